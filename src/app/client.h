@@ -1,0 +1,49 @@
+#pragma once
+// The Client owns the whole run: the platform seams and one object per subsystem, each holding
+// that subsystem's state and procedures. Subsystems reach each other through it.
+
+#include "platform/platform.h"
+
+#include "chat/chat.h"
+#include "claims/claims.h"
+#include "mainwindow/mainwindow.h"
+#include "match/match.h"
+#include "media/media.h"
+#include "protocol/protocol.h"
+#include "rewards/rewards.h"
+#include "settlement/settlement.h"
+#include "spectator/spectator.h"
+#include "table/table.h"
+
+#include <memory>
+
+class Client {
+public:
+    explicit Client(std::unique_ptr<Platform> platform);
+    ~Client();
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    Platform& platform() { return *platform_; }
+    Clock& clock() { return *platform_->clock; }
+    const QString& appDir() const { return platform_->appDir; }
+    // Shows a message box (also logged to standard error); returns the answer.
+    int msgBox(const QString& prompt, int buttons, const QString& title);
+    // Ends the program through the one exit (hooks first). Never returns.
+    [[noreturn]] void end(int status);
+
+private:
+    std::unique_ptr<Platform> platform_;
+
+public:
+    Protocol protocol;
+    Media media;
+    Table table;
+    Claims claims;
+    MainWindow mainwindow;
+    Settlement settlement;
+    Spectator spectator;
+    Chat chat;
+    Match match;
+    Rewards rewards;
+};

@@ -1,0 +1,66 @@
+#pragma once
+// The one clock seam: every timing, pause and random number of the program goes through a Clock,
+// so that tests can run the table in virtual time.
+
+#include <QDateTime>
+#include <QTime>
+#include <cstdint>
+#include <random>
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Monotonic milliseconds since an arbitrary start (the original's tick counters).
+    virtual std::int64_t milliseconds() = 0;
+    // Blocking pause: repaint what is pending, then block the thread for the time.
+    virtual void sleepSeconds(double seconds) = 0;
+    // Waits for the time while still handling window and socket events.
+    virtual void waitSeconds(double seconds) = 0;
+    // Local date and time (the original's Now, Time and Timer).
+    virtual QDateTime now() = 0;
+    // Seconds since local midnight, with fractions (the original's Timer).
+    double timer();
+    // Next random number in [0, 1) (the original's Rnd).
+    virtual double rnd() = 0;
+    // Reseeds the random source (the original's Randomize); a fake clock keeps its seed.
+    virtual void randomize() = 0;
+};
+
+class RealClock final : public Clock {
+public:
+    RealClock();
+    std::int64_t milliseconds() override;
+    void sleepSeconds(double seconds) override;
+    void waitSeconds(double seconds) override;
+    QDateTime now() override;
+    double rnd() override;
+    void randomize() override;
+
+private:
+    std::mt19937_64 random_;
+};
+
+// Virtual time: sleeps and waits advance it at once; tests move it with advance().
+class FakeClock final : public Clock {
+public:
+    explicit FakeClock(std::uint64_t seed = 1);
+    std::int64_t milliseconds() override { return ms_; }
+    void sleepSeconds(double seconds) override;
+    void waitSeconds(double seconds) override;
+    QDateTime now() override;
+    double rnd() override;
+    void randomize() override {}
+
+    void advance(std::int64_t ms) { ms_ += ms; }
+    void setNow(const QDateTime& start) { start_ = start; }
+    // Seconds slept and waited so far, for tests that check a pause happened.
+    double sleptSeconds() const { return slept_; }
+    double waitedSeconds() const { return waited_; }
+
+private:
+    std::int64_t ms_ = 0;
+    double slept_ = 0;
+    double waited_ = 0;
+    QDateTime start_;
+    std::mt19937_64 random_;
+};

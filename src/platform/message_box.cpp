@@ -1,0 +1,100 @@
+#include "platform/message_box.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+struct ButtonSet {
+    std::vector<int> answers; // in the order the buttons stand
+};
+
+ButtonSet buttonsOf(int buttons)
+{
+    switch (buttons & 7) {
+    case vbmsg::OKCancel: return {{vbmsg::OK, vbmsg::Cancel}};
+    case vbmsg::AbortRetryIgnore: return {{vbmsg::Abort, vbmsg::Retry, vbmsg::Ignore}};
+    case vbmsg::YesNoCancel: return {{vbmsg::Yes, vbmsg::No, vbmsg::Cancel}};
+    case vbmsg::YesNo: return {{vbmsg::Yes, vbmsg::No}};
+    case vbmsg::RetryCancel: return {{vbmsg::Retry, vbmsg::Cancel}};
+    default: return {{vbmsg::OK}};
+    }
+}
+
+QString buttonText(int answer)
+{
+    switch (answer) {
+    case vbmsg::OK: return QStringLiteral("确定");
+    case vbmsg::Cancel: return QStringLiteral("取消");
+    case vbmsg::Abort: return QStringLiteral("中止");
+    case vbmsg::Retry: return QStringLiteral("重试");
+    case vbmsg::Ignore: return QStringLiteral("忽略");
+    case vbmsg::Yes: return QStringLiteral("是");
+    default: return QStringLiteral("否");
+    }
+}
+
+void logLine(const QString& prompt, const QString& title)
+{
+    const QByteArray line = (title + QStringLiteral(": ") + prompt).toUtf8();
+    std::fprintf(stderr, "%s\n", line.constData());
+    std::fflush(stderr);
+}
+
+} // namespace
+
+int defaultAnswer(int buttons)
+{
+    const auto set = buttonsOf(buttons);
+    std::size_t index = 0;
+    if (buttons & vbmsg::DefaultButton3)
+        index = 2;
+    else if (buttons & vbmsg::DefaultButton2)
+        index = 1;
+    return set.answers[std::min(index, set.answers.size() - 1)];
+}
+
+int QtMessageBoxes::show(const QString& prompt, int buttons, const QString& title)
+{
+    logLine(prompt, title);
+    if (!qEnvironmentVariableIsEmpty("MJTABLE_AUTOCLOSE_DIALOGS"))
+        return defaultAnswer(buttons);
+
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(prompt);
+    switch (buttons & 0x70) {
+    case vbmsg::Critical: box.setIcon(QMessageBox::Critical); break;
+    case vbmsg::Question: box.setIcon(QMessageBox::Question); break;
+    case vbmsg::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbmsg::Information: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    const int fallback = defaultAnswer(buttons);
+    std::vector<std::pair<QPushButton*, int>> pushed;
+    for (int answer : buttonsOf(buttons).answers) {
+        auto* b = box.addButton(buttonText(answer), QMessageBox::AcceptRole);
+        pushed.emplace_back(b, answer);
+        if (answer == fallback)
+            box.setDefaultButton(b);
+    }
+    box.exec();
+    for (auto& [b, answer] : pushed)
+        if (box.clickedButton() == b)
+            return answer;
+    return fallback;
+}
+
+int RecordingMessageBoxes::show(const QString& prompt, int buttons, const QString& title)
+{
+    logLine(prompt, title);
+    shown.push_back({prompt, buttons, title});
+    if (!answers.empty()) {
+        const int a = answers.front();
+        answers.erase(answers.begin());
+        return a;
+    }
+    return defaultAnswer(buttons);
+}

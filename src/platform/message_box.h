@@ -1,0 +1,46 @@
+#pragma once
+// Message boxes as the original's MsgBox: a prompt, a button set and a title, returning the
+// button pressed. Every box also writes "title: text" as one line to standard error. With
+// MJTABLE_AUTOCLOSE_DIALOGS set, a box answers its default button at once.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace vbmsg {
+// Button sets and icons (combine with |), and the answers.
+enum : int {
+    OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
+    Critical = 16, Question = 32, Exclamation = 48, Information = 64,
+    DefaultButton2 = 256, DefaultButton3 = 512,
+};
+enum : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+} // namespace vbmsg
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual int show(const QString& prompt, int buttons, const QString& title) = 0;
+};
+
+// Real boxes (QMessageBox), logging to standard error, auto-closing when the environment asks.
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    int show(const QString& prompt, int buttons, const QString& title) override;
+};
+
+// For tests: records every box and answers the default button (or the next queued answer).
+class RecordingMessageBoxes final : public MessageBoxes {
+public:
+    struct Shown {
+        QString prompt;
+        int buttons;
+        QString title;
+    };
+    int show(const QString& prompt, int buttons, const QString& title) override;
+    std::vector<Shown> shown;
+    std::vector<int> answers; // consumed front to back
+};
+
+// The button a box answers with when nobody presses one.
+int defaultAnswer(int buttons);

@@ -1,0 +1,32 @@
+#include "platform/platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+QString programFolder()
+{
+    const QByteArray env = qgetenv("MJ_APP_DIR");
+    if (!env.isEmpty())
+        return QDir(QString::fromLocal8Bit(env)).absolutePath();
+    return QCoreApplication::applicationDirPath();
+}
+
+std::unique_ptr<Platform> Platform::real()
+{
+    auto p = std::make_unique<Platform>();
+    p->clock = std::make_unique<RealClock>();
+    p->boxes = std::make_unique<QtMessageBoxes>();
+    p->end = std::make_unique<ProgramEnd>(ProgramEnd::Mode::Process);
+    p->appDir = programFolder();
+    return p;
+}
+
+std::unique_ptr<Platform> Platform::forTests(const QString& appDir)
+{
+    auto p = std::make_unique<Platform>();
+    p->clock = std::make_unique<FakeClock>();
+    p->boxes = std::make_unique<RecordingMessageBoxes>();
+    p->end = std::make_unique<ProgramEnd>(ProgramEnd::Mode::Throw);
+    p->appDir = appDir;
+    return p;
+}

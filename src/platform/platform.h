@@ -1,0 +1,28 @@
+#pragma once
+// The seams between the program and the machine, bundled: the clock, message boxes, the one way
+// to end, and the program folder. The program builds the real set; tests build one with fakes.
+
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/program_end.h"
+
+#include <QString>
+#include <memory>
+
+struct Platform {
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<MessageBoxes> boxes;
+    std::unique_ptr<ProgramEnd> end;
+    // The program folder: MJ_APP_DIR when set, otherwise the executable's folder.
+    QString appDir;
+
+    static std::unique_ptr<Platform> real();
+    // Fake clock, recording message boxes, ProgramEnd throwing ProgramExit.
+    static std::unique_ptr<Platform> forTests(const QString& appDir);
+
+    FakeClock& fakeClock() { return static_cast<FakeClock&>(*clock); }
+    RecordingMessageBoxes& recordedBoxes() { return static_cast<RecordingMessageBoxes&>(*boxes); }
+};
+
+// The program folder as the environment and the executable give it.
+QString programFolder();

@@ -1,0 +1,2 @@
+#pragma once
+// Windowless controls on a Surface.
