@@ -1,2 +1,119 @@
 #pragma once
-// Windowless controls on a Surface.
+// A Surface is the widget that holds windowless controls (VB's picture box or form as their
+// container, such as the table surface Pic1). It keeps its controls in one ordered list, back to
+// front, paints them in that order over its own back colour and picture, and routes each mouse
+// event to the topmost visible, enabled control under the pointer:
+//
+// - Hidden and disabled controls are transparent to the mouse: the event goes to the next control
+//   below, or to the surface's own events when no control is under the pointer (as VB's container
+//   gets the clicks on its blank area and on disabled controls).
+// - MouseDown captures the receiver: it gets MouseMove and MouseUp until every button is released,
+//   wherever the pointer goes. Click (left or right button) follows the MouseUp when the pointer is
+//   still over the receiver. A left double click gives DblClick in place of the second MouseDown,
+//   and no second Click (VB's order: MouseDown, MouseUp, Click, DblClick, MouseUp).
+// - Without a button held, MouseMove goes to the control under the pointer, whose MousePointer and
+//   ToolTipText the surface shows.
+//
+// Windowed controls (list boxes, text boxes, panels) are ordinary child widgets and lie above the
+// windowless ones.
+
+#include "ui/colors.h"
+#include "ui/control.h"
+#include "ui/picture.h"
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+class Surface : public QWidget {
+    Q_OBJECT
+
+public:
+    // The name is the surface's control name ("Pic1"), kept as its objectName.
+    explicit Surface(const QString& name, QWidget* parent = nullptr);
+    ~Surface() override;
+
+    // Where Image::setPicture(id) finds pictures; not owned; may be null.
+    PictureSource* pictureSource() const { return pictures_; }
+    void setPictureSource(PictureSource* pictures) { pictures_ = pictures; }
+
+    // The controls in drawing order: the first is at the back, the last at the front.
+    const std::vector<Control*>& controls() const { return controls_; }
+    // The position in the drawing order, 0 at the back; -1 for a control of another surface.
+    int zRank(const Control& control) const;
+    // The topmost visible, enabled control whose painted rectangle holds the point, or null.
+    Control* controlAt(QPointF point) const;
+
+    // The surface's own events, for the mouse on its blank area (Index -1, X/Y in surface pixels).
+    ControlEvents& events() { return events_; }
+    // Keys while the surface has the focus: VB key code and shift state (ui/keys.h).
+    std::function<void(int keyCode, int shift)> KeyDown;
+    std::function<void(int keyCode, int shift)> KeyUp;
+
+    // The surface's own look: a back colour, and a picture drawn at its natural size at (0, 0).
+    VbColor BackColor() const { return backColor_; }
+    void setBackColor(VbColor color);
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+    // From the picture source; false keeps the old picture.
+    bool setPicture(int id);
+    void clearPicture();
+
+    int MousePointer() const { return mousePointer_; }
+    void setMousePointer(int mousePointer);
+    void setMouseIcon(const QCursor& icon);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    friend class Control;
+    // Who receives the events of a press until its buttons are released.
+    enum class Grab { None, Surface, Control, Lost };
+
+    void add(Control* control);
+    void remove(Control* control);
+    void moveToFront(Control* control);
+    void moveToBack(Control* control);
+    void updateCursor(QPointF point);
+    void controlPointerChanged(const Control* control);
+    void press(QMouseEvent* event, bool doubleClick);
+    bool alive(const Control* control) const;
+    using MouseHandler = std::function<void(int, const MouseEvent&)> ControlEvents::*;
+    using ClickHandler = std::function<void(int)> ControlEvents::*;
+    // Raises a mouse event on the control, or on the surface itself when target is null.
+    void raise(Control* target, MouseHandler which, QPointF point, int button,
+               Qt::KeyboardModifiers modifiers);
+    void raise(Control* target, ClickHandler which);
+
+    PictureSource* pictures_ = nullptr;
+    std::vector<Control*> controls_;
+    ControlEvents events_;
+    VbColor backColor_ = kButtonFace;
+    Picture picture_;
+    int mousePointer_ = 0;
+    QCursor mouseIcon_;
+
+    // Where the pointer was last seen over the surface, for cursor updates between moves.
+    QPointF pointer_;
+    bool pointerInside_ = false;
+
+    Grab grab_ = Grab::None;
+    Control* grabbed_ = nullptr;
+    // The receiver of the last press and whether a double click replaced this press's MouseDown.
+    Control* lastPressed_ = nullptr;
+    Grab lastPressGrab_ = Grab::None;
+    bool suppressClick_ = false;
+};
+
+} // namespace ui

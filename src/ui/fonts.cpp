@@ -1,0 +1,51 @@
+#include "ui/fonts.h"
+
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+struct FontMapping {
+    const char16_t* name;
+    const char* family;
+};
+
+// The font names of the program and the installed families that show them.
+constexpr FontMapping kFontTable[] = {
+    {u"宋体", "AR PL UMing CN"},
+    {u"SimSun", "AR PL UMing CN"},
+    {u"楷体_GB2312", "AR PL UKai CN"},
+    {u"KaiTi_GB2312", "AR PL UKai CN"},
+};
+constexpr const char* kOtherFamily = "WenQuanYi Micro Hei";
+
+} // namespace
+
+QString fontFamily(const QString& name)
+{
+    for (const FontMapping& m : kFontTable) {
+        if (name.compare(QString::fromUtf16(m.name), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(m.family);
+    }
+    return QString::fromLatin1(kOtherFamily);
+}
+
+int fontPixelSize(double points)
+{
+    if (!std::isfinite(points) || points <= 0)
+        return 1;
+    return std::max(1, static_cast<int>(std::lround(std::min(points, 4096.0) * 96.0 / 72.0)));
+}
+
+QFont toQFont(const FontSpec& spec)
+{
+    QFont font(fontFamily(spec.name));
+    font.setPixelSize(fontPixelSize(spec.size));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+} // namespace ui

@@ -1,0 +1,336 @@
+#include "ui/surface.h"
+
+#include "ui/keys.h"
+#include "ui/pointers.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+
+namespace ui {
+
+Surface::Surface(const QString& name, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    // paintEvent fills every pixel it is asked for.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Surface::~Surface()
+{
+    // Controls that outlive their surface must not reach back into it.
+    for (Control* control : controls_)
+        control->surface_ = nullptr;
+}
+
+int Surface::zRank(const Control& control) const
+{
+    const auto it = std::find(controls_.begin(), controls_.end(), &control);
+    return it == controls_.end() ? -1 : static_cast<int>(it - controls_.begin());
+}
+
+Control* Surface::controlAt(QPointF point) const
+{
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        Control* control = *it;
+        if (!control->Visible() || !control->Enabled())
+            continue;
+        const QRect rect = control->paintRect();
+        if (point.x() >= rect.left() && point.x() < rect.left() + rect.width() &&
+            point.y() >= rect.top() && point.y() < rect.top() + rect.height())
+            return control;
+    }
+    return nullptr;
+}
+
+void Surface::setBackColor(VbColor color)
+{
+    if (color == backColor_)
+        return;
+    backColor_ = color;
+    update();
+}
+
+void Surface::setPicture(const Picture& picture)
+{
+    // The old and the new picture's area.
+    update(QRect(QPoint(), picture_.pixmap.size()));
+    picture_ = picture;
+    update(QRect(QPoint(), picture_.pixmap.size()));
+}
+
+bool Surface::setPicture(int id)
+{
+    if (!pictures_)
+        return false;
+    QPixmap pixmap = pictures_->picture(id);
+    if (pixmap.isNull())
+        return false;
+    setPicture(Picture{id, std::move(pixmap)});
+    return true;
+}
+
+void Surface::clearPicture()
+{
+    setPicture(Picture{});
+}
+
+void Surface::setMousePointer(int mousePointer)
+{
+    mousePointer_ = mousePointer;
+    if (pointerInside_ && grab_ == Grab::None)
+        updateCursor(pointer_);
+}
+
+void Surface::setMouseIcon(const QCursor& icon)
+{
+    mouseIcon_ = icon;
+    if (pointerInside_ && grab_ == Grab::None)
+        updateCursor(pointer_);
+}
+
+void Surface::add(Control* control)
+{
+    controls_.push_back(control);
+}
+
+void Surface::remove(Control* control)
+{
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+    if (grabbed_ == control) {
+        grabbed_ = nullptr;
+        grab_ = Grab::Lost;
+    }
+    if (lastPressed_ == control) {
+        lastPressed_ = nullptr;
+        lastPressGrab_ = Grab::None;
+    }
+}
+
+void Surface::moveToFront(Control* control)
+{
+    const auto it = std::find(controls_.begin(), controls_.end(), control);
+    if (it == controls_.end() || it + 1 == controls_.end())
+        return;
+    std::rotate(it, it + 1, controls_.end());
+    control->invalidate();
+}
+
+void Surface::moveToBack(Control* control)
+{
+    const auto it = std::find(controls_.begin(), controls_.end(), control);
+    if (it == controls_.end() || it == controls_.begin())
+        return;
+    std::rotate(controls_.begin(), it, it + 1);
+    control->invalidate();
+}
+
+bool Surface::alive(const Control* control) const
+{
+    return std::find(controls_.begin(), controls_.end(), control) != controls_.end();
+}
+
+void Surface::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, toQColor(backColor_));
+    if (!picture_.isNull())
+        painter.drawPixmap(0, 0, picture_.pixmap);
+    for (const Control* control : controls_) {
+        if (control->Visible() && control->paintRect().intersects(dirty))
+            control->paint(painter);
+    }
+}
+
+void Surface::raise(Control* target, MouseHandler which, QPointF point, int button,
+                    Qt::KeyboardModifiers modifiers)
+{
+    const int shift = vbShift(modifiers);
+    if (!target) {
+        // A copy: the handler may replace itself.
+        const auto handler = events_.*which;
+        if (handler)
+            handler(-1, MouseEvent{button, shift, point.x(), point.y()});
+        return;
+    }
+    if (!alive(target))
+        return;
+    const std::shared_ptr<ControlEvents> events = target->sharedEvents();
+    const auto handler = (*events).*which;
+    if (handler)
+        handler(target->Index(),
+                MouseEvent{button, shift, point.x() - target->Left(), point.y() - target->Top()});
+}
+
+void Surface::raise(Control* target, ClickHandler which)
+{
+    if (!target) {
+        const auto handler = events_.*which;
+        if (handler)
+            handler(-1);
+        return;
+    }
+    if (!alive(target))
+        return;
+    const std::shared_ptr<ControlEvents> events = target->sharedEvents();
+    const auto handler = (*events).*which;
+    if (handler)
+        handler(target->Index());
+}
+
+void Surface::mousePressEvent(QMouseEvent* event)
+{
+    press(event, false);
+}
+
+void Surface::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    press(event, true);
+}
+
+void Surface::press(QMouseEvent* event, bool doubleClick)
+{
+    const int button = vbButtons(event->button());
+    if (button == 0)
+        return;
+    const QPointF point = event->position();
+    if (grab_ == Grab::None) {
+        Control* hit = controlAt(point);
+        const Grab grab = hit ? Grab::Control : Grab::Surface;
+        // A double click counts only on the receiver of the press before it.
+        if (doubleClick && (grab != lastPressGrab_ || hit != lastPressed_))
+            doubleClick = false;
+        grab_ = grab;
+        grabbed_ = hit;
+        lastPressGrab_ = grab;
+        lastPressed_ = hit;
+    } else {
+        // Another button while one is held goes to the receiver of the first.
+        doubleClick = false;
+    }
+    if (grab_ == Grab::Lost)
+        return;
+    if (doubleClick && button == 1) {
+        suppressClick_ = true;
+        raise(grabbed_, &ControlEvents::DblClick);
+    } else {
+        raise(grabbed_, &ControlEvents::MouseDown, point, button, event->modifiers());
+    }
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int button = vbButtons(event->button());
+    if (button == 0 || grab_ == Grab::None)
+        return;
+    const QPointF point = event->position();
+    const Grab grab = grab_;
+    Control* target = grabbed_;
+    if (vbButtons(event->buttons()) == 0) {
+        grab_ = Grab::None;
+        grabbed_ = nullptr;
+    }
+    const bool clickSuppressed = suppressClick_ && button == 1;
+    if (button == 1)
+        suppressClick_ = false;
+    if (grab != Grab::Lost) {
+        raise(target, &ControlEvents::MouseUp, point, button, event->modifiers());
+        const bool over = target ? alive(target) && controlAt(point) == target
+                                 : rect().contains(point.toPoint()) && controlAt(point) == nullptr;
+        if (button != 4 && !clickSuppressed && over)
+            raise(target, &ControlEvents::Click);
+    }
+    if (grab_ == Grab::None)
+        updateCursor(point);
+}
+
+void Surface::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF point = event->position();
+    pointer_ = point;
+    pointerInside_ = rect().contains(point.toPoint());
+    const int buttons = vbButtons(event->buttons());
+    if (grab_ != Grab::None) {
+        if (grab_ != Grab::Lost)
+            raise(grabbed_, &ControlEvents::MouseMove, point, buttons, event->modifiers());
+        return;
+    }
+    raise(controlAt(point), &ControlEvents::MouseMove, point, buttons, event->modifiers());
+    updateCursor(point);
+}
+
+void Surface::leaveEvent(QEvent* event)
+{
+    pointerInside_ = false;
+    QWidget::leaveEvent(event);
+}
+
+void Surface::updateCursor(QPointF point)
+{
+    const Control* control = controlAt(point);
+    int pointer = mousePointer_;
+    const QCursor* icon = &mouseIcon_;
+    if (control && control->MousePointer() != pointer::Default) {
+        pointer = control->MousePointer();
+        icon = &control->MouseIcon();
+    }
+    if (pointer == pointer::Default)
+        unsetCursor();
+    else if (pointer == pointer::Custom)
+        setCursor(*icon);
+    else if (!testAttribute(Qt::WA_SetCursor) || cursor().shape() != cursorShape(pointer))
+        setCursor(cursorShape(pointer));
+}
+
+void Surface::controlPointerChanged(const Control* control)
+{
+    if (pointerInside_ && grab_ == Grab::None && control->paintRect().contains(pointer_.toPoint()))
+        updateCursor(pointer_);
+}
+
+void Surface::keyPressEvent(QKeyEvent* event)
+{
+    const int code = vbKeyCode(*event);
+    if (code && KeyDown) {
+        const auto handler = KeyDown;
+        handler(code, vbShift(event->modifiers()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Surface::keyReleaseEvent(QKeyEvent* event)
+{
+    const int code = vbKeyCode(*event);
+    if (code && KeyUp) {
+        const auto handler = KeyUp;
+        handler(code, vbShift(event->modifiers()));
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+bool Surface::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const Control* control = controlAt(help->pos());
+        const QString text = control ? control->ToolTipText() : toolTip();
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this,
+                               control ? control->paintRect() : rect());
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+} // namespace ui
