@@ -1,17 +1,34 @@
 #include "platform/clock.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QThread>
-#include <QWidget>
+#include <QTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
+#include <thread>
 
 double Clock::timer()
 {
     const QTime t = now().time();
     return t.msecsSinceStartOfDay() / 1000.0;
+}
+
+std::int64_t Clock::roundedMilliseconds(double seconds)
+{
+    const double ms = std::nearbyint(seconds * 1000.0); // the default rounding: half to even
+    if (!(ms > 0))
+        return 0;
+    return static_cast<std::int64_t>(
+        std::min(ms, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+}
+
+// The top 53 bits as a fraction: strictly below 1, so that Int(Rnd * n) never reaches n.
+double Clock::unitInterval(std::uint64_t bits)
+{
+    return static_cast<double>(bits >> 11) * 0x1.0p-53;
 }
 
 RealClock::RealClock() : random_(std::random_device{}()) {}
@@ -24,18 +41,36 @@ std::int64_t RealClock::milliseconds()
 
 void RealClock::sleepSeconds(double seconds)
 {
-    // The original repainted pending changes before blocking; so do we.
+    // The pause must show what was drawn before it: widgets post their repaints as these events.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
-    if (seconds > 0)
-        QThread::msleep(static_cast<unsigned long>(seconds * 1000.0));
+    const std::int64_t ms = roundedMilliseconds(seconds);
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void RealClock::waitSeconds(double seconds)
 {
-    QDeadlineTimer deadline(static_cast<qint64>(seconds * 1000.0));
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!QCoreApplication::instance()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(roundedMilliseconds(seconds)));
+        return;
+    }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const double limitNs = seconds * 1e9;
+    // Handles what is pending at least once, then sleeps in the event loop until an event comes
+    // or the wake-up timer fires at the end of the time, so that waiting costs no processor time.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    while (elapsed.nsecsElapsed() <= limitNs) {
+        if (!wake.isActive()) {
+            const double leftMs = (limitNs - static_cast<double>(elapsed.nsecsElapsed())) / 1e6;
+            wake.start(static_cast<int>(std::min(std::ceil(leftMs) + 1, 1e9)));
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 QDateTime RealClock::now()
@@ -45,7 +80,7 @@ QDateTime RealClock::now()
 
 double RealClock::rnd()
 {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
+    return unitInterval(random_());
 }
 
 void RealClock::randomize()
@@ -53,21 +88,20 @@ void RealClock::randomize()
     random_.seed(std::random_device{}());
 }
 
-FakeClock::FakeClock(std::uint64_t seed)
-    : start_(QDate(2026, 1, 1).startOfDay()), random_(seed)
-{
-}
+FakeClock::FakeClock(std::uint64_t seed) : start_(QDate(2026, 1, 1).startOfDay()), random_(seed) {}
 
 void FakeClock::sleepSeconds(double seconds)
 {
     slept_ += seconds;
-    ms_ += static_cast<std::int64_t>(seconds * 1000.0);
+    ms_ += roundedMilliseconds(seconds);
 }
 
 void FakeClock::waitSeconds(double seconds)
 {
+    if (duringWait)
+        duringWait(seconds);
     waited_ += seconds;
-    ms_ += static_cast<std::int64_t>(seconds * 1000.0);
+    ms_ += roundedMilliseconds(seconds);
 }
 
 QDateTime FakeClock::now()
@@ -77,5 +111,5 @@ QDateTime FakeClock::now()
 
 double FakeClock::rnd()
 {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
+    return unitInterval(random_());
 }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QTime>
 #include <cstdint>
+#include <functional>
 #include <random>
 
 class Clock {
@@ -12,9 +13,10 @@ public:
     virtual ~Clock() = default;
     // Monotonic milliseconds since an arbitrary start (the original's tick counters).
     virtual std::int64_t milliseconds() = 0;
-    // Blocking pause: repaint what is pending, then block the thread for the time.
+    // Blocking pause: repaint what is pending, then block the thread for the time, rounded to
+    // whole milliseconds; no events are handled meanwhile. Zero or less does not block.
     virtual void sleepSeconds(double seconds) = 0;
-    // Waits for the time while still handling window and socket events.
+    // Handles events (timers, sockets, input) until more than the time has elapsed.
     virtual void waitSeconds(double seconds) = 0;
     // Local date and time (the original's Now, Time and Timer).
     virtual QDateTime now() = 0;
@@ -24,6 +26,11 @@ public:
     virtual double rnd() = 0;
     // Reseeds the random source (the original's Randomize); a fake clock keeps its seed.
     virtual void randomize() = 0;
+
+    // seconds × 1000 rounded half to even, 0 for anything not positive, at most a Long.
+    static std::int64_t roundedMilliseconds(double seconds);
+    // 64 random bits as a number in [0, 1).
+    static double unitInterval(std::uint64_t bits);
 };
 
 class RealClock final : public Clock {
@@ -52,10 +59,14 @@ public:
     void randomize() override {}
 
     void advance(std::int64_t ms) { ms_ += ms; }
-    void setNow(const QDateTime& start) { start_ = start; }
+    // From here on now() is this time, moving on with virtual time.
+    void setNow(const QDateTime& time) { start_ = time.addMSecs(-ms_); }
     // Seconds slept and waited so far, for tests that check a pause happened.
     double sleptSeconds() const { return slept_; }
     double waitedSeconds() const { return waited_; }
+    // Runs at the start of every wait, before virtual time moves: stands for the events that a
+    // real wait would handle (a lobby message, a timer tick) in tests that need them.
+    std::function<void(double seconds)> duringWait;
 
 private:
     std::int64_t ms_ = 0;

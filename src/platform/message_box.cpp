@@ -1,8 +1,10 @@
 #include "platform/message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -14,31 +16,56 @@ struct ButtonSet {
 ButtonSet buttonsOf(int buttons)
 {
     switch (buttons & 7) {
-    case vbmsg::OKCancel: return {{vbmsg::OK, vbmsg::Cancel}};
-    case vbmsg::AbortRetryIgnore: return {{vbmsg::Abort, vbmsg::Retry, vbmsg::Ignore}};
-    case vbmsg::YesNoCancel: return {{vbmsg::Yes, vbmsg::No, vbmsg::Cancel}};
-    case vbmsg::YesNo: return {{vbmsg::Yes, vbmsg::No}};
-    case vbmsg::RetryCancel: return {{vbmsg::Retry, vbmsg::Cancel}};
-    default: return {{vbmsg::OK}};
+    case vbmsg::OKCancel:
+        return {{vbmsg::OK, vbmsg::Cancel}};
+    case vbmsg::AbortRetryIgnore:
+        return {{vbmsg::Abort, vbmsg::Retry, vbmsg::Ignore}};
+    case vbmsg::YesNoCancel:
+        return {{vbmsg::Yes, vbmsg::No, vbmsg::Cancel}};
+    case vbmsg::YesNo:
+        return {{vbmsg::Yes, vbmsg::No}};
+    case vbmsg::RetryCancel:
+        return {{vbmsg::Retry, vbmsg::Cancel}};
+    default:
+        return {{vbmsg::OK}};
     }
 }
 
 QString buttonText(int answer)
 {
     switch (answer) {
-    case vbmsg::OK: return QStringLiteral("确定");
-    case vbmsg::Cancel: return QStringLiteral("取消");
-    case vbmsg::Abort: return QStringLiteral("中止");
-    case vbmsg::Retry: return QStringLiteral("重试");
-    case vbmsg::Ignore: return QStringLiteral("忽略");
-    case vbmsg::Yes: return QStringLiteral("是");
-    default: return QStringLiteral("否");
+    case vbmsg::OK:
+        return QStringLiteral("确定");
+    case vbmsg::Cancel:
+        return QStringLiteral("取消");
+    case vbmsg::Abort:
+        return QStringLiteral("中止");
+    case vbmsg::Retry:
+        return QStringLiteral("重试");
+    case vbmsg::Ignore:
+        return QStringLiteral("忽略");
+    case vbmsg::Yes:
+        return QStringLiteral("是");
+    default:
+        return QStringLiteral("否");
     }
 }
 
+// A box without a title shows the program's name, as the original's boxes did.
+QString effectiveTitle(const QString& title)
+{
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+// "title: text" as one line, whatever line breaks the text holds, so that a reader of the log
+// can take one line per box.
 void logLine(const QString& prompt, const QString& title)
 {
-    const QByteArray line = (title + QStringLiteral(": ") + prompt).toUtf8();
+    QString text = prompt;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QByteArray line = (effectiveTitle(title) + QStringLiteral(": ") + text).toUtf8();
     std::fprintf(stderr, "%s\n", line.constData());
     std::fflush(stderr);
 }
@@ -63,22 +90,35 @@ int QtMessageBoxes::show(const QString& prompt, int buttons, const QString& titl
         return defaultAnswer(buttons);
 
     QMessageBox box;
-    box.setWindowTitle(title);
+    box.setWindowTitle(effectiveTitle(title));
     box.setText(prompt);
     switch (buttons & 0x70) {
-    case vbmsg::Critical: box.setIcon(QMessageBox::Critical); break;
-    case vbmsg::Question: box.setIcon(QMessageBox::Question); break;
-    case vbmsg::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbmsg::Information: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case vbmsg::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case vbmsg::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case vbmsg::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case vbmsg::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
     }
     const int fallback = defaultAnswer(buttons);
+    const ButtonSet set = buttonsOf(buttons);
     std::vector<std::pair<QPushButton*, int>> pushed;
-    for (int answer : buttonsOf(buttons).answers) {
+    for (int answer : set.answers) {
         auto* b = box.addButton(buttonText(answer), QMessageBox::AcceptRole);
         pushed.emplace_back(b, answer);
         if (answer == fallback)
             box.setDefaultButton(b);
+        // Closing the box answers Cancel where there is one, and OK when OK is all there is.
+        if (answer == vbmsg::Cancel || set.answers.size() == 1)
+            box.setEscapeButton(b);
     }
     box.exec();
     for (auto& [b, answer] : pushed)

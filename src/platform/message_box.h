@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes as the original's MsgBox: a prompt, a button set and a title, returning the
-// button pressed. Every box also writes "title: text" as one line to standard error. With
+// button pressed. Every box also writes "title: text" as one line to standard error (line breaks
+// in the text become blanks). An empty title stands for the program's name. With
 // MJTABLE_AUTOCLOSE_DIALOGS set, a box answers its default button at once.
 
 #include <QString>
@@ -10,9 +11,18 @@
 namespace vbmsg {
 // Button sets and icons (combine with |), and the answers.
 enum : int {
-    OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
-    Critical = 16, Question = 32, Exclamation = 48, Information = 64,
-    DefaultButton2 = 256, DefaultButton3 = 512,
+    OKOnly = 0,
+    OKCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5,
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64,
+    DefaultButton2 = 256,
+    DefaultButton3 = 512,
 };
 enum : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 } // namespace vbmsg

@@ -1,7 +1,11 @@
 #include "platform/platform.h"
 
+#include "platform/logging.h"
+
 #include <QCoreApplication>
 #include <QDir>
+
+Q_LOGGING_CATEGORY(lcPlatform, "mj.platform", QtInfoMsg)
 
 QString programFolder()
 {
