@@ -1,0 +1,79 @@
+// GBK throughput: encoding and decoding table text (chat lines, names, notices: Chinese with ASCII
+// digits, names and punctuation between), as whole texts of several sizes and as the short fields
+// a frame holds. Bytes per second count the GBK bytes.
+#include "core/gbk.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace {
+
+// One chat-like mix: about two thirds of the bytes are double-byte characters.
+QString MixedText(qsizetype bytesWanted)
+{
+    static const char16_t* const lines[] = {
+        u"张三说道： 今天手气不错，再来一局！",  u"系统提示：比赛将在15秒内开始，请做好准备。",
+        u"你对player_07说 ：碰! 杠! 胡了 (8番)", u"沃岚麻将 — 东南西北 中发白 1万 2条 3筒",
+        u"李四 wins 12000 金币 & 3 jade",
+    };
+    QString text;
+    for (int i = 0; gbk::encode(text).size() < bytesWanted; ++i)
+        text += QString::fromUtf16(lines[i % std::size(lines)]);
+    return text;
+}
+
+void BM_GbkEncode(benchmark::State& state)
+{
+    const QString text = MixedText(state.range(0));
+    const qsizetype bytes = gbk::encode(text).size();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gbk::encode(text));
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(BM_GbkEncode)->Arg(32)->Arg(200)->Arg(4096)->Arg(1 << 20);
+
+void BM_GbkDecode(benchmark::State& state)
+{
+    const QByteArray bytes = gbk::encode(MixedText(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gbk::decode(bytes));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_GbkDecode)->Arg(32)->Arg(200)->Arg(4096)->Arg(1 << 20);
+
+// The chat field of a frame: write a line, read it back, as sender and receiver do per frame.
+void BM_GbkChatField(benchmark::State& state)
+{
+    const QString line = MixedText(150).left(100);
+    std::array<std::uint8_t, 272> frame{};
+    std::size_t written = 0;
+    for (auto _ : state) {
+        written = gbk::writeField(frame, 16, 200, line, true);
+        benchmark::DoNotOptimize(gbk::readField(frame, 16, 200));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(written) * 2);
+}
+BENCHMARK(BM_GbkChatField);
+
+// Short ASCII and pair fields of a player profile: the common case of a name.
+void BM_GbkProfileFields(benchmark::State& state)
+{
+    std::array<std::uint8_t, 272> frame{};
+    gbk::writeField(frame, 16, 32, u"player_07", true);
+    gbk::writeField(frame, 72, 8, u"雀圣", true);
+    gbk::writeField(frame, 168, 16, u"player07", true);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(gbk::readField(frame, 16, 32));
+        benchmark::DoNotOptimize(gbk::readField(frame, 72, 8, gbk::ByteRule::BytePairs));
+        benchmark::DoNotOptimize(gbk::readField(frame, 168, 16, gbk::ByteRule::SingleBytes));
+    }
+    state.SetBytesProcessed(state.iterations() * (9 + 4 + 8));
+}
+BENCHMARK(BM_GbkProfileFields);
+
+} // namespace
+
+BENCHMARK_MAIN();
