@@ -1,4 +1,5 @@
 #include "app/client.h"
+#include "mainwindow/main_form.h"
 
 #include <QApplication>
 
@@ -6,5 +7,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Client client(Platform::real());
-    return app.exec();
+    client.mainForm().show();
+    const int status = app.exec();
+    // Closing the last window ends through the one exit, so that its hooks run.
+    client.end(status == 0 ? ProgramEnd::kPlanned : ProgramEnd::kError);
 }

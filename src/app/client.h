@@ -17,6 +17,8 @@
 
 #include <memory>
 
+class MainForm;
+
 class Client {
 public:
     explicit Client(std::unique_ptr<Platform> platform);
@@ -32,6 +34,9 @@ public:
     // Ends the program through the one exit (hooks first). Never returns.
     [[noreturn]] void end(int status);
 
+    // The main window, created on first use.
+    MainForm& mainForm();
+
 private:
     std::unique_ptr<Platform> platform_;
 
@@ -46,4 +51,8 @@ public:
     Chat chat;
     Match match;
     Rewards rewards;
+
+private:
+    // Windows last, so that they go before the subsystems their handlers use.
+    std::unique_ptr<MainForm> mainForm_;
 };
