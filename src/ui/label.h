@@ -2,7 +2,9 @@
 // VB's Label control: windowless text. The caption is drawn from the top, aligned left, right or
 // centred, wrapped at the label's width. With AutoSize on, the label fits its caption: without
 // WordWrap it takes the width and height of the caption's lines; with WordWrap it keeps its width
-// and takes the height of the wrapped text. Left and Top stay where they are.
+// and takes the height of the wrapped text. Left and Top stay where they are. The caption is plain
+// text: an "&" is shown as it is, so that names holding one are shown whole. A disabled label draws
+// its caption grey.
 
 #include "ui/colors.h"
 #include "ui/control.h"

@@ -10,9 +10,10 @@
 //   "lists": [{"name": "Sysmsg", "index": 0, "items": ["..."]}],
 //   "texts": [{"name": "Chat", "index": -1, "text": "..."}]}]}
 //
-// Windows are sorted by name; controls are listed per surface in drawing order, "z" counting from
-// 0 at the back. "index" is -1 outside a control array; a windowed control gives its index through
-// the dynamic property "Index". Hidden windows are included.
+// The windows are the top-level Forms and any other top-level widget holding a surface (Qt's own
+// tool tips and menus are left out), sorted by name; controls are listed per surface in drawing
+// order, "z" counting from 0 at the back. "index" is -1 outside a control array; a windowed control
+// gives its index through the dynamic property "Index". Hidden windows are included.
 
 #include <QJsonObject>
 #include <QString>
