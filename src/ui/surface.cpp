@@ -201,6 +201,9 @@ void Surface::press(QMouseEvent* event, bool doubleClick)
     if (button == 0)
         return;
     const QPointF point = event->position();
+    // A release that never arrived (a pop-up took the mouse) must not keep the old capture.
+    if (grab_ != Grab::None && event->buttons() == event->button())
+        grab_ = Grab::None;
     if (grab_ == Grab::None) {
         Control* hit = controlAt(point);
         const Grab grab = hit ? Grab::Control : Grab::Surface;
@@ -257,6 +260,11 @@ void Surface::mouseMoveEvent(QMouseEvent* event)
     pointer_ = point;
     pointerInside_ = rect().contains(point.toPoint());
     const int buttons = vbButtons(event->buttons());
+    if (grab_ != Grab::None && buttons == 0) {
+        // The release went elsewhere: the capture ends here.
+        grab_ = Grab::None;
+        grabbed_ = nullptr;
+    }
     if (grab_ != Grab::None) {
         if (grab_ != Grab::Lost)
             raise(grabbed_, &ControlEvents::MouseMove, point, buttons, event->modifiers());

@@ -158,6 +158,16 @@ TEST_F(ImagePicture, MissingPictureKeepsTheOldOne)
     EXPECT_EQ(b.PictureId(), 0);
 }
 
+TEST_F(ImagePicture, SurfacePictureFromTheSource)
+{
+    ASSERT_TRUE(s.setPicture(202));
+    EXPECT_EQ(s.picture().id, 202);
+    EXPECT_FALSE(s.setPicture(999));
+    EXPECT_EQ(s.picture().id, 202);
+    s.clearPicture();
+    EXPECT_TRUE(s.picture().isNull());
+}
+
 TEST_F(ImagePicture, PictureCopiedFromAnotherControlKeepsItsId)
 {
     ui::Image a(s, "A"), b(s, "B");

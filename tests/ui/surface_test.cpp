@@ -186,6 +186,24 @@ TEST(SurfaceRouting, PressCapturesUntilRelease)
               (Lines{"Down Pic1(-1) b1 s0", "Move Pic1(-1) b1 s0", "Up Pic1(-1) b1 s0"}));
 }
 
+TEST(SurfaceRouting, LostReleaseEndsTheCapture)
+{
+    ui::Surface s("Pic1");
+    ui::Image a(s, "A"), b(s, "B");
+    a.Move(0, 0, 50, 50);
+    b.Move(100, 0, 50, 50);
+    EventLog log;
+    log.hook(a);
+    log.hook(b);
+
+    press(s, {10, 10}); // its release goes to a pop-up
+    move(s, {120, 10});
+    press(s, {120, 10}); // the release of this press is lost too
+    click(s, {10, 10});
+    EXPECT_EQ(log.take(), (Lines{"Down A(-1) b1 s0", "Move B(-1) b0 s0", "Down B(-1) b1 s0",
+                                 "Down A(-1) b1 s0", "Up A(-1) b1 s0", "Click A(-1)"}));
+}
+
 TEST(SurfaceRouting, SecondButtonGoesToTheCapturingControl)
 {
     ui::Surface s("Pic1");
