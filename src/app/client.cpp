@@ -1,6 +1,7 @@
 #include "app/client.h"
 
 #include "mainwindow/main_form.h"
+#include "media/sound_settings.h"
 #include "ui/scene_dump.h"
 
 Client::Client(std::unique_ptr<Platform> platform)
@@ -23,6 +24,13 @@ MainForm& Client::mainForm()
     if (!mainForm_)
         mainForm_ = std::make_unique<MainForm>(*this);
     return *mainForm_;
+}
+
+VosSet& Client::vosSet()
+{
+    if (!vosSet_)
+        vosSet_ = std::make_unique<VosSet>(*this);
+    return *vosSet_;
 }
 
 void Client::end(int status)

@@ -18,6 +18,7 @@
 #include <memory>
 
 class MainForm;
+class VosSet;
 
 class Client {
 public:
@@ -36,6 +37,8 @@ public:
 
     // The main window, created on first use.
     MainForm& mainForm();
+    // The sound settings window, created on first use.
+    VosSet& vosSet();
 
 private:
     std::unique_ptr<Platform> platform_;
@@ -55,4 +58,5 @@ public:
 private:
     // Windows last, so that they go before the subsystems their handlers use.
     std::unique_ptr<MainForm> mainForm_;
+    std::unique_ptr<VosSet> vosSet_;
 };

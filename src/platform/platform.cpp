@@ -21,6 +21,7 @@ std::unique_ptr<Platform> Platform::real()
     p->clock = std::make_unique<RealClock>();
     p->boxes = std::make_unique<QtMessageBoxes>();
     p->end = std::make_unique<ProgramEnd>(ProgramEnd::Mode::Process);
+    p->sound = std::make_unique<QtSoundDevice>();
     p->appDir = programFolder();
     return p;
 }
@@ -31,6 +32,7 @@ std::unique_ptr<Platform> Platform::forTests(const QString& appDir)
     p->clock = std::make_unique<FakeClock>();
     p->boxes = std::make_unique<RecordingMessageBoxes>();
     p->end = std::make_unique<ProgramEnd>(ProgramEnd::Mode::Throw);
+    p->sound = std::make_unique<RecordingSoundDevice>();
     p->appDir = appDir;
     return p;
 }

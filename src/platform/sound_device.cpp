@@ -1,0 +1,202 @@
+#include "platform/sound_device.h"
+
+#include "platform/logging.h"
+
+#include <QAudio>
+#include <QAudioDevice>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace {
+
+// The buffer's place in the arrays; at() throws std::out_of_range for a value outside the enum.
+constexpr std::size_t slot(SoundBuffer buffer)
+{
+    return static_cast<std::size_t>(buffer);
+}
+
+// Whether the file starts as a RIFF WAVE file. QSoundEffect reads the rest while loading; a file
+// that fails there plays nothing.
+bool isWaveFile(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(12);
+    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+
+} // namespace
+
+QString soundBufferName(SoundBuffer buffer)
+{
+    if (buffer == SoundBuffer::Main)
+        return QStringLiteral("main");
+    return QStringLiteral("channel %1").arg(static_cast<int>(buffer) - 1);
+}
+
+double linearGain(int hundredthsOfDecibel)
+{
+    if (hundredthsOfDecibel <= SoundDevice::kSilent)
+        return 0.0;
+    if (hundredthsOfDecibel >= SoundDevice::kFull)
+        return 1.0;
+    return QAudio::convertVolume(hundredthsOfDecibel / 100.0, QAudio::DecibelVolumeScale,
+                                 QAudio::LinearVolumeScale);
+}
+
+// ---- QtSoundDevice
+
+struct QtSoundDevice::Output {
+    QAudioDevice device;
+};
+
+QtSoundDevice::QtSoundDevice() = default;
+
+QtSoundDevice::~QtSoundDevice() = default;
+
+bool QtSoundDevice::open()
+{
+    if (output_)
+        return true;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        qCInfo(lcPlatform) << "no audio output device: sound stays off";
+        return false;
+    }
+    output_ = std::make_unique<Output>(Output{device});
+    return true;
+}
+
+bool QtSoundDevice::load(SoundBuffer buffer, const QString& wavPath)
+{
+    release(buffer);
+    if (!output_ || !isWaveFile(wavPath))
+        return false;
+    auto effect = std::make_unique<QSoundEffect>(output_->device);
+    effect->setSource(QUrl::fromLocalFile(QFileInfo(wavPath).absoluteFilePath()));
+    effect->setVolume(1.0f);
+    effects_.at(slot(buffer)) = std::move(effect);
+    return true;
+}
+
+bool QtSoundDevice::holds(SoundBuffer buffer) const
+{
+    return effects_.at(slot(buffer)) != nullptr;
+}
+
+bool QtSoundDevice::play(SoundBuffer buffer, bool looped)
+{
+    QSoundEffect* effect = effects_.at(slot(buffer)).get();
+    if (!effect)
+        return false;
+    effect->stop();
+    effect->setLoopCount(looped ? QSoundEffect::Infinite : 1);
+    // While the file is still being read, the effect starts as soon as it is ready.
+    effect->play();
+    return true;
+}
+
+bool QtSoundDevice::stop(SoundBuffer buffer)
+{
+    if (QSoundEffect* effect = effects_.at(slot(buffer)).get())
+        effect->stop();
+    return true;
+}
+
+void QtSoundDevice::release(SoundBuffer buffer)
+{
+    if (auto& effect = effects_.at(slot(buffer))) {
+        effect->stop();
+        effect.reset();
+    }
+}
+
+bool QtSoundDevice::setVolume(SoundBuffer buffer, int hundredthsOfDecibel)
+{
+    QSoundEffect* effect = effects_.at(slot(buffer)).get();
+    if (!effect || hundredthsOfDecibel < kSilent || hundredthsOfDecibel > kFull)
+        return false;
+    effect->setVolume(static_cast<float>(linearGain(hundredthsOfDecibel)));
+    return true;
+}
+
+// ---- RecordingSoundDevice
+
+bool RecordingSoundDevice::open()
+{
+    opened = opened || hasDevice;
+    log << (opened ? QStringLiteral("open") : QStringLiteral("open failed"));
+    return opened;
+}
+
+bool RecordingSoundDevice::load(SoundBuffer which, const QString& wavPath)
+{
+    at(which) = Buffer{};
+    const bool ok = opened && !wavPath.isEmpty() && QFileInfo(wavPath).isFile();
+    log << QStringLiteral("load %1 %2%3")
+               .arg(soundBufferName(which), wavPath, ok ? QString() : QStringLiteral(" failed"));
+    if (ok)
+        at(which).path = wavPath;
+    return ok;
+}
+
+bool RecordingSoundDevice::holds(SoundBuffer which) const
+{
+    return !buffer(which).path.isEmpty();
+}
+
+bool RecordingSoundDevice::play(SoundBuffer which, bool looped)
+{
+    if (!holds(which))
+        return false;
+    Buffer& b = at(which);
+    b.playing = true;
+    b.looped = looped;
+    ++b.plays;
+    log << QStringLiteral("play %1 %2")
+               .arg(soundBufferName(which),
+                    looped ? QStringLiteral("looped") : QStringLiteral("once"));
+    return true;
+}
+
+bool RecordingSoundDevice::stop(SoundBuffer which)
+{
+    if (failStop) {
+        log << QStringLiteral("stop %1 failed").arg(soundBufferName(which));
+        return false;
+    }
+    at(which).playing = false;
+    log << QStringLiteral("stop %1").arg(soundBufferName(which));
+    return true;
+}
+
+void RecordingSoundDevice::release(SoundBuffer which)
+{
+    at(which) = Buffer{};
+    log << QStringLiteral("release %1").arg(soundBufferName(which));
+}
+
+bool RecordingSoundDevice::setVolume(SoundBuffer which, int hundredthsOfDecibel)
+{
+    if (!holds(which) || hundredthsOfDecibel < kSilent || hundredthsOfDecibel > kFull)
+        return false;
+    at(which).volume = hundredthsOfDecibel;
+    log << QStringLiteral("volume %1 %2").arg(soundBufferName(which)).arg(hundredthsOfDecibel);
+    return true;
+}
+
+const RecordingSoundDevice::Buffer& RecordingSoundDevice::buffer(SoundBuffer which) const
+{
+    return buffers_.at(slot(which));
+}
+
+RecordingSoundDevice::Buffer& RecordingSoundDevice::at(SoundBuffer which)
+{
+    return buffers_.at(slot(which));
+}
