@@ -1,0 +1,362 @@
+#include "sheets.h"
+
+#include "art.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+#include <functional>
+
+namespace sheets {
+
+namespace {
+
+using pictures::Format;
+using pictures::Job;
+
+Job make(const char* type, const QString& name, Format format, std::function<QImage()> draw)
+{
+    return {
+        QString::fromLatin1(type), name, format, [draw = std::move(draw)] {
+            return QList<gif::Frame>{gif::Frame{draw().convertToFormat(QImage::Format_ARGB32), 0}};
+        }};
+}
+
+art::TextStyle goldText(double px, const QString& family = art::kKai)
+{
+    art::TextStyle t;
+    t.family = family;
+    t.maxPixels = px;
+    t.fill = QColor(255, 226, 90);
+    t.outline = QColor(110, 30, 0);
+    t.outlineWidth = 2;
+    t.bold = true;
+    return t;
+}
+
+// A column of cells, each showing one digit.
+QImage digitColumn(int cellW, int cellH, QColor colour)
+{
+    QImage image = art::canvas(cellW, cellH * 10);
+    QPainter p(&image);
+    art::prepare(p);
+    for (int d = 0; d < 10; ++d) {
+        art::TextStyle t = goldText(cellH * 1.1, art::kHei);
+        t.fill = colour;
+        t.outlineWidth = cellH > 40 ? 2.5 : 1.5;
+        art::drawText(p, QRectF(0, cellH * d, cellW, cellH), QString::number(d), t);
+    }
+    p.end();
+    return image;
+}
+
+// 802: the lottery box labelled 奖金 with an empty field for the eleven digit reels; the three
+// cells differ in the glow of the border.
+QImage lotteryFrames()
+{
+    const int w = 603;
+    const int h = 115;
+    QImage image = art::canvas(w, h * 3);
+    QPainter p(&image);
+    art::prepare(p);
+    for (int k = 0; k < 3; ++k) {
+        const QRectF cell(0, h * k, w, h);
+        const QRectF box = cell.adjusted(6, 6, -6, -6);
+        for (int glow = 0; glow < 3 + 2 * k; ++glow) {
+            p.setPen(QPen(QColor(255, 200, 60, 60 - glow * 8), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(box.adjusted(-glow, -glow, glow, glow), 18, 18);
+        }
+        QLinearGradient g(box.topLeft(), box.bottomLeft());
+        g.setColorAt(0, QColor(190, 30, 30));
+        g.setColorAt(1, QColor(110, 10, 10));
+        p.setBrush(g);
+        p.setPen(QPen(QColor(250, 200, 60), 3));
+        p.drawRoundedRect(box, 16, 16);
+        art::drawText(p, QRectF(box.left() + 10, box.top(), 110, box.height()),
+                      QStringLiteral("奖金"), goldText(44));
+        // The field behind the reels: x 136..588, y 30..94 of the cell.
+        const QRectF field(cell.left() + 134, cell.top() + 30, 452, 64);
+        p.setBrush(QColor(30, 5, 5, 220));
+        p.setPen(QPen(QColor(200, 150, 40), 2));
+        p.drawRoundedRect(field, 8, 8);
+    }
+    p.end();
+    return image;
+}
+
+// 803: a turning jade disc with sparkles, 4 x 4 cells of 350 x 350.
+QImage jadeAnimation()
+{
+    const int cell = 350;
+    QImage image = art::canvas(cell * 4, cell * 4);
+    QPainter p(&image);
+    art::prepare(p);
+    for (int n = 0; n < 16; ++n) {
+        const QPointF c((n % 4) * cell + cell / 2.0, (n / 4) * cell + cell / 2.0);
+        const double t = n / 16.0;
+        const double squeeze = std::abs(std::cos(t * M_PI)); // the disc turns about its axis
+        p.save();
+        p.translate(c);
+        p.scale(std::max(0.12, squeeze), 1);
+        QRadialGradient g(QPointF(-30, -30), 150);
+        g.setColorAt(0, QColor(170, 240, 190));
+        g.setColorAt(0.6, QColor(40, 160, 90));
+        g.setColorAt(1, QColor(10, 90, 50));
+        QPainterPath disc;
+        disc.addEllipse(QPointF(0, 0), 120, 120);
+        QPainterPath hole;
+        hole.addEllipse(QPointF(0, 0), 38, 38);
+        p.setPen(QPen(QColor(10, 70, 40), 3));
+        p.setBrush(g);
+        p.drawPath(disc.subtracted(hole));
+        p.setPen(QPen(QColor(220, 255, 230, 120), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(0, 0), 80, 80);
+        p.restore();
+        p.setPen(Qt::NoPen);
+        for (int s = 0; s < 8; ++s) {
+            const double a = (s * 45 + n * 22.5) * M_PI / 180;
+            const double r = 140 + 20 * std::sin((n + s) * 0.8);
+            const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * r;
+            const double size = 4 + 3 * ((n + s) % 3);
+            p.setBrush(QColor(255, 255, 200, 220));
+            QPainterPath star;
+            for (int k = 0; k < 8; ++k) {
+                const double b = k * M_PI / 4;
+                const QPointF pt =
+                    at + QPointF(std::cos(b), std::sin(b)) * (k % 2 ? size / 3 : size);
+                k == 0 ? star.moveTo(pt) : star.lineTo(pt);
+            }
+            star.closeSubpath();
+            p.drawPath(star);
+        }
+    }
+    p.end();
+    return image;
+}
+
+QImage finishedBanner()
+{
+    QImage image = art::canvas(418, 83);
+    QPainter p(&image);
+    art::prepare(p);
+    const QRectF r(2, 2, 414, 79);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(60, 170, 100, 235));
+    g.setColorAt(1, QColor(15, 90, 50, 235));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(250, 210, 80), 3));
+    p.drawRoundedRect(r, 30, 30);
+    art::drawText(p, r.adjusted(20, 4, -20, -4), QStringLiteral("翡翠任务完成"), goldText(50));
+    p.end();
+    return image;
+}
+
+// ---- window pictures -----------------------------------------------------------------------
+
+const QColor kFrameWood(110, 36, 20);
+const QColor kFrameGold(222, 178, 80);
+
+// The nine-slice skin of the main window, 46 x 220: corners 8 wide, title bar 20 high, bottom
+// edge 8 high; the pieces between x 16 and 38 are never used.
+QImage skin()
+{
+    QImage image = art::canvas(46, 220);
+    QPainter p(&image);
+    art::prepare(p);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QLinearGradient title(0, 0, 0, 20);
+    title.setColorAt(0, kFrameWood.lighter(150));
+    title.setColorAt(0.5, kFrameWood);
+    title.setColorAt(1, kFrameWood.darker(140));
+    p.fillRect(QRect(0, 0, 46, 20), title);
+    QLinearGradient side(0, 0, 8, 0);
+    side.setColorAt(0, kFrameWood.darker(150));
+    side.setColorAt(1, kFrameWood);
+    p.fillRect(QRect(0, 20, 8, 192), side);
+    QLinearGradient rside(38, 0, 46, 0);
+    rside.setColorAt(0, kFrameWood);
+    rside.setColorAt(1, kFrameWood.darker(150));
+    p.fillRect(QRect(38, 20, 8, 192), rside);
+    QLinearGradient bottom(0, 212, 0, 220);
+    bottom.setColorAt(0, kFrameWood);
+    bottom.setColorAt(1, kFrameWood.darker(160));
+    p.fillRect(QRect(0, 212, 46, 8), bottom);
+    // Gold lines along the inner edge of the frame and the title bar.
+    p.setPen(kFrameGold);
+    p.drawLine(0, 18, 45, 18);
+    p.drawLine(6, 19, 6, 213);
+    p.drawLine(39, 19, 39, 213);
+    p.drawLine(6, 213, 39, 213);
+    p.setPen(kFrameGold.darker(150));
+    p.drawLine(0, 0, 45, 0);
+    p.drawLine(0, 0, 0, 219);
+    p.drawLine(45, 0, 45, 219);
+    p.drawLine(0, 219, 45, 219);
+    p.end();
+    return image;
+}
+
+QImage chrome(bool close, art::State state)
+{
+    QImage image = art::canvas(16, 16);
+    QPainter p(&image);
+    art::prepare(p);
+    const QColor base = close ? QColor(200, 50, 40) : QColor(160, 110, 40);
+    art::drawPlate(p, QRectF(0, 0, 16, 16), base, state, 3);
+    p.setPen(QPen(QColor(255, 245, 225), 1.8, Qt::SolidLine, Qt::RoundCap));
+    const QPointF o = state == art::State::Pressed ? QPointF(0.5, 0.5) : QPointF();
+    if (close) {
+        p.drawLine(QPointF(4.5, 4.5) + o, QPointF(11.5, 11.5) + o);
+        p.drawLine(QPointF(4.5, 11.5) + o, QPointF(11.5, 4.5) + o);
+    } else {
+        p.drawLine(QPointF(4, 11) + o, QPointF(12, 11) + o);
+    }
+    p.end();
+    return image;
+}
+
+QImage panel(int w, int h, const QString& title)
+{
+    QImage image = art::canvas(w, h);
+    QPainter p(&image);
+    art::prepare(p);
+    art::drawPanel(p, QRectF(0, 0, w, h), QColor(70, 40, 24), kFrameGold, title);
+    p.end();
+    return image;
+}
+
+// A background of framed columns, each with a header band, a tall middle and a bottom band, and
+// minimise and close marks at the top right.
+QImage columns(int w, int h, int count, const QString& title)
+{
+    QImage image = art::canvas(w, h);
+    QPainter p(&image);
+    art::prepare(p);
+    art::drawPanel(p, QRectF(0, 0, w, h), QColor(60, 34, 20), kFrameGold, title);
+    const double left = 18;
+    const double gap = 8;
+    const double colW = (w - 2 * left - gap * (count - 1)) / count;
+    for (int i = 0; i < count; ++i) {
+        const QRectF col(left + i * (colW + gap), 44, colW, h - 62);
+        p.setPen(QPen(kFrameGold.darker(130), 1));
+        p.setBrush(QColor(250, 240, 215));
+        p.drawRoundedRect(col, 6, 6);
+        p.setBrush(QColor(150, 60, 30));
+        p.drawRoundedRect(QRectF(col.left(), col.top(), col.width(), 36), 6, 6);
+        p.setBrush(QColor(235, 220, 180));
+        p.drawRoundedRect(QRectF(col.left(), col.bottom() - 40, col.width(), 40), 6, 6);
+    }
+    for (int k = 0; k < 2; ++k) {
+        const QRectF mark(w - 52 + k * 22, 12, 16, 16);
+        art::drawPlate(p, mark, k ? QColor(200, 50, 40) : QColor(160, 110, 40), art::State::Normal,
+                       3);
+        p.setPen(QPen(QColor(255, 245, 225), 1.8, Qt::SolidLine, Qt::RoundCap));
+        if (k) {
+            p.drawLine(mark.topLeft() + QPointF(4.5, 4.5), mark.bottomRight() - QPointF(4.5, 4.5));
+            p.drawLine(mark.bottomLeft() + QPointF(4.5, -4.5),
+                       mark.topRight() + QPointF(-4.5, 4.5));
+        } else {
+            p.drawLine(mark.bottomLeft() + QPointF(4, -5), mark.bottomRight() + QPointF(-4, -5));
+        }
+    }
+    p.end();
+    return image;
+}
+
+QImage rowLabel(const QString& text)
+{
+    QImage image = art::canvas(91, 35);
+    QPainter p(&image);
+    art::prepare(p);
+    art::drawPlate(p, QRectF(0, 0, 91, 35), QColor(120, 50, 25), art::State::Normal, 8);
+    art::drawText(p, QRectF(4, 2, 83, 31), text, goldText(20));
+    p.end();
+    return image;
+}
+
+// The table: green felt with a faint weave and an emblem in the middle.
+QImage table()
+{
+    QImage image(1024, 768, QImage::Format_RGB32);
+    art::Noise noise(1234);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double dx = (x - 512) / 512.0;
+            const double dy = (y - 384) / 384.0;
+            const double vignette = 1 - 0.35 * (dx * dx + dy * dy);
+            const double weave = ((x + y) % 4 == 0 ? 6 : 0) + noise.next() * 8;
+            row[x] = qRgb(int(18 * vignette + weave / 3), int(104 * vignette + weave),
+                          int(62 * vignette + weave / 2));
+        }
+    }
+    QPainter p(&image);
+    art::prepare(p);
+    p.setPen(QPen(QColor(255, 255, 255, 28), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(512, 360), 150, 110);
+    art::TextStyle t = goldText(64);
+    t.fill = QColor(255, 255, 255, 36);
+    t.outline = QColor(0, 0, 0, 0);
+    art::drawText(p, QRectF(362, 300, 300, 120), QStringLiteral("沃岚麻将"), t);
+    p.end();
+    return image;
+}
+
+} // namespace
+
+QList<Job> jobs()
+{
+    QList<Job> list;
+    list.append(make("CUSTOM", QStringLiteral("801"), Format::Png,
+                     [=] { return digitColumn(38, 53, QColor(255, 220, 80)); }));
+    list.append(
+        make("CUSTOM", QStringLiteral("802"), Format::Png, [=] { return lotteryFrames(); }));
+    list.append(
+        make("CUSTOM", QStringLiteral("803"), Format::Png, [=] { return jadeAnimation(); }));
+    list.append(make("CUSTOM", QStringLiteral("804"), Format::Png,
+                     [=] { return digitColumn(22, 29, QColor(120, 255, 160)); }));
+    list.append(
+        make("CUSTOM", QStringLiteral("805"), Format::Png, [=] { return finishedBanner(); }));
+
+    list.append(make("FORM", QStringLiteral("skin"), Format::Png, [=] { return skin(); }));
+    const struct {
+        const char* name;
+        bool close;
+        art::State state;
+    } chromes[] = {
+        {"close_normal", true, art::State::Normal},   {"close_hover", true, art::State::Hover},
+        {"close_pressed", true, art::State::Pressed}, {"min_normal", false, art::State::Normal},
+        {"min_hover", false, art::State::Hover},      {"min_pressed", false, art::State::Pressed},
+    };
+    for (const auto& c : chromes) {
+        list.append(make("FORM", QString::fromLatin1(c.name), Format::Png,
+                         [=] { return chrome(c.close, c.state); }));
+    }
+    list.append(make("FORM", QStringLiteral("vosset_back"), Format::Png,
+                     [=] { return panel(220, 330, QStringLiteral("音效设置")); }));
+    const char* rows[] = {"背景音乐", "系统声音", "功能声音", "方言选择"};
+    for (int i = 0; i < 4; ++i) {
+        list.append(make("FORM", QStringLiteral("vosset_row%1").arg(i), Format::Png,
+                         [=] { return rowLabel(QString::fromUtf8(rows[i])); }));
+    }
+    list.append(make("FORM", QStringLiteral("rule_back"), Format::Png,
+                     [=] { return panel(337, 534, QString()); }));
+    list.append(make("FORM", QStringLiteral("huifu_back"), Format::Png,
+                     [=] { return panel(320, 180, QString()); }));
+    list.append(make("FORM", QStringLiteral("talk_back"), Format::Png,
+                     [=] { return panel(320, 180, QString()); }));
+    list.append(make("FORM", QStringLiteral("info_back"), Format::Png,
+                     [=] { return panel(220, 330, QString()); }));
+    list.append(make("FORM", QStringLiteral("score_back"), Format::Png,
+                     [=] { return columns(668, 578, 4, QStringLiteral("结算")); }));
+    list.append(make("FORM", QStringLiteral("hero_back"), Format::Jpeg,
+                     [=] { return columns(655, 454, 5, QStringLiteral("战绩")); }));
+    list.append(make("FORM", QStringLiteral("table"), Format::Jpeg, [=] { return table(); }));
+    return list;
+}
+
+} // namespace sheets
