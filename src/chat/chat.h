@@ -1,5 +1,12 @@
 #pragma once
 // Chat, speech bubbles and emoticons.
+//
+// FilterChatText and ShowSpeakBox stand in for the chat display until it is built: the filter
+// passes the text through unchanged, and every call is noted in stubCalls.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
 
 class Client;
 
@@ -10,4 +17,15 @@ public:
     Chat& operator=(const Chat&) = delete;
 
     Client& c;
+
+    std::int32_t DBQ_click_time = 0; // time of the last sent emoticon
+    int DBQS_flag = 0;               // truth value: an animated emoticon is showing
+    int DBQS_Num = 0;                // ticks since it was shown
+
+    // The text with the filtered words removed.
+    QString FilterChatText(const QString& text);
+    // Opens a speech bubble next to the seat (a RelSeat 0..3).
+    void ShowSpeakBox(int seat);
+
+    QStringList stubCalls;
 };

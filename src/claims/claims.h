@@ -1,5 +1,12 @@
 #pragma once
 // Claims and melds: the own claim cycle and every announced operation.
+//
+// ApplyClaimOperation stands in for the claim display until it is built: it does nothing and
+// notes each call in stubCalls.
+
+#include <QStringList>
+#include <array>
+#include <cstdint>
 
 class Client;
 
@@ -10,4 +17,16 @@ public:
     Claims& operator=(const Claims&) = delete;
 
     Client& c;
+
+    // Truth values (-1/0).
+    int ClaimReplySent = 0; // the own seat has answered the current offer
+    int TingFlag = 0;       // the own seat has declared ting in this hand
+    int OperationFlags = 0;
+    int WinClaimTile = 0;
+
+    // Shows the operation of any seat and applies it to the seat's record and tile images.
+    void ApplyClaimOperation(std::int16_t op, std::uint8_t seat,
+                             const std::array<std::int16_t, 3>& tiles);
+
+    QStringList stubCalls;
 };

@@ -1,13 +1,52 @@
 #pragma once
 // Table input and main window: MainForm, keys, tool bar, tile input, exit dialog, rules.
+//
+// The handlers below stand in for the table input until it is built: they do nothing and note each
+// call in stubCalls.
+
+#include <QStringList>
+#include <QTimer>
+#include <array>
+#include <memory>
 
 class Client;
+struct TableControls;
 
 class MainWindow {
 public:
-    explicit MainWindow(Client& c) : c(c) {}
+    explicit MainWindow(Client& c);
+    ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
     Client& c;
+
+    // The table controls on MainForm's surface Pic1, made on first use.
+    TableControls& controls();
+
+    // Table input state.
+    int InputState = 0;  // 0 open, 2 an answer or discard was just made, 3 locked
+    int DiscardTurn = 0; // truth value: the own seat must discard
+    int BossKeyActive = 0;
+    int TimeoutCount = 0; // turn-countdown expiries in a row
+    int TipShown = 0;
+    std::array<int, 9> AnNiuState{}; // "used" mark per tool-bar button (-1 set)
+    int ReadyPressed = 0;
+    int LeaveOnStart = 0;
+    int SeatShufflePending = 0;
+    QTimer TimerShuffle; // seat-shuffle caption, 1000 ms (300 ms while shuffling)
+
+    // The player's default action when the turn countdown runs out.
+    void TimeoutAutoPlay();
+    // Key handler of the table (112 with shift 0 is the boss key).
+    void Pic1_KeyDown(int keyCode, int shift);
+    // Avatar click (seat 1..3) and hover (seat 0..3).
+    void Tou_Click(int index);
+    void Tou_MouseMove(int index, int button, int shift, double x, double y);
+    void TimerShuffle_Timer();
+
+    QStringList stubCalls;
+
+private:
+    std::unique_ptr<TableControls> controls_;
 };

@@ -1,13 +1,273 @@
 #pragma once
 // Connection and server protocol: frames, rings, the tick, dispatch, start-up, the lobby link.
+//
+// The moving parts, in the order a received frame meets them:
+//   Winsock1_DataArrival  appends the socket's bytes to ReceiveRing          (socket_events.cpp)
+//   TimerBong_Timer       every 50 ms: sends one queued frame, cuts one frame (scheduler.cpp)
+//   ReceiveFrame          cuts the frame at ReceiveReadPos into Msg / Rinfo  (frames.cpp)
+//   DispatchServerMessage runs the command's handler On<Command>            (dispatch.cpp)
+// and in the other direction SendCommand / QueueFrame append whole frames to SendRing, which the
+// tick writes to the socket, one frame per tick.
+
+#include "protocol/game_frame.h"
+#include "protocol/player_info.h"
+#include "protocol/winsock.h"
+
+#include <QLoggingCategory>
+#include <QString>
+#include <QTimer>
+#include <QVariantList>
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+Q_DECLARE_LOGGING_CATEGORY(lcProtocol)
 
 class Client;
+class QListWidget;
+
+// Both rings hold exactly 512 frames; a frame never straddles the end of ReceiveRing.
+inline constexpr std::int32_t kRingSize = 0x22000;
+inline constexpr int kRingFrames = kRingSize / static_cast<int>(kFrameSize);
+static_assert(kRingSize % kFrameSize == 0);
+
+// Window messages between the lobby and the client.
+enum LobbyMessage : std::uint32_t {
+    LobbyMsgReconnect = 22,
+    LobbyMsgClose = 771,
+    LobbyMsgLeft = 1024,
+    LobbyMsgBusy = 1125,
+    LobbyMsgLoginPending = 1126,
+    LobbyMsgHandStarted = 1127,
+};
 
 class Protocol {
 public:
-    explicit Protocol(Client& c) : c(c) {}
+    explicit Protocol(Client& c);
+    ~Protocol();
     Protocol(const Protocol&) = delete;
     Protocol& operator=(const Protocol&) = delete;
 
     Client& c;
+
+    // ---- Frames -------------------------------------------------------------------------------
+    CommandRecord Rinfo; // header of the frame last cut
+    GameFrame Msg{};     // that frame, whole
+    std::array<std::uint8_t, 2> SessionBytes{};
+    std::uint8_t TurnToken = 0;         // byte 7 of the last ClaimOffer to the own seat
+    QString ChatSendText;               // the chat line SendCommand packs next
+    std::array<QString, 4> SeatNames{}; // names announced by PlayerName, by seat index
+    GameFrame LoginFrame{};
+
+    // Packs the record into a frame and queues it. Never fails.
+    void SendCommand(CommandRecord& record);
+    // Writes SessionBytes into bytes 260-261 of the caller's frame and queues it. Never fails.
+    void QueueFrame(GameFrame& frame);
+    // Cuts the frame at ReceiveReadPos into Msg and Rinfo and moves past it; a PlayerName's name
+    // is appended to SeatNames, a ChatCommand is shown. Needs 272 waiting bytes.
+    void ReceiveFrame();
+    // Appends one frame to the send queue as it is (SendCommand, QueueFrame, SendMatchCommand).
+    void AppendToSendRing(const GameFrame& frame);
+
+    // ---- Rings and socket events --------------------------------------------------------------
+    std::vector<std::uint8_t> ReceiveRing;
+    std::int32_t ReceiveWritePos = 0;
+    std::int32_t ReceiveReadPos = 0;
+    std::vector<std::uint8_t> SendRing;
+    std::int32_t SendWritePos = 0;
+    std::int32_t SendReadPos = 0;
+    bool ReceivePending = false;
+    bool SendPending = false;
+    int ReceiveTicks = 0;
+    int SendTicks = 0;
+    bool ProxyThrough = true; // arriving bytes belong to the game stream (not the SOCKS5 handshake)
+    // Frames queued while SendRing holds 511 frames wait here, in order, and move into the ring as
+    // it drains: a frame is never overwritten or lost.
+    std::deque<GameFrame> SendBacklog;
+
+    std::array<std::uint8_t, 1024> ProxyReplyBuffer{};
+    int ProxyReplyWritePos = 0;
+    int ProxyReplyReadPos = 0;
+    int ProxyState = 0;
+
+    Winsock Winsock1;
+    void Winsock1_DataArrival(qint64 bytesTotal);
+    void Winsock1_Close();
+    // Bytes waiting in each ring.
+    std::int32_t ReceiveWaiting() const;
+    std::int32_t SendWaiting() const;
+
+    // ---- Tick scheduler -----------------------------------------------------------------------
+    QTimer TimerBong;      // 50 ms
+    QTimer TimerKeepAlive; // 5000 ms
+    void TimerBong_Timer();
+    void TimerKeepAlive_Timer();
+
+    bool LoginPending = false;
+    bool BlinkOn = false;
+    bool CountdownOn = false;
+    bool ContinueCountdownOn = false;
+    bool LinkWatchOn = false;
+    bool ActionBubbleOn = false;
+    bool VipBadgesOn = false;
+    int LoginTicks = 0;
+    int BlinkTicks = 0;
+    int LinkWatchTicks = 0;
+    int CountdownTicks = 0;
+    int ContinueTicks = 0;
+    int BubbleTicks = 0;
+    std::array<int, 4> VipTicks{};
+    std::array<int, 4> VipFrame{};
+    int ChatBlinkCount = 0;
+    int ActionBubbleIndex = 0;
+    int CountDown = 0;    // seconds shown by the countdown label Number
+    int TurnSeconds = 8;  // seconds of a turn
+    int TimeoutLimit = 0; // expiries in a row after which the boss key is pressed (0 never)
+    int AutoDiscardIndex = 0;
+    std::array<int, 14> AutoHand{};
+    // The login waits for the socket's connected signal; the tick that started it finishes then.
+    bool LoginWaitingForLink = false;
+
+    // Props follow-up of a hand's end and the plug-in's output buffers.
+    bool SettlementPending = false;
+    int PropScoreReady = 0; // truth value
+    QString PluginOutPicture;
+    QString PluginOutText;
+    std::vector<std::uint8_t> PluginOutFrame;
+    int PluginOutKind = -1;
+    QVariantList PluginOutExtra;
+
+    // Frames held back between a hand's end and the next HandStart.
+    bool DeferMessages = false;
+    bool HoldPropFrameA = false;
+    bool HoldPropFrameB = false;
+    GameFrame HeldPropFrameA{};
+    GameFrame HeldPropFrameB{};
+    // Slots of ReceiveRing dispatched ahead of a deferred frame (see the receive task).
+    std::bitset<kRingFrames> DispatchedAhead;
+
+    // Seat-shuffle display.
+    bool SeatShuffleArmed = false;
+    bool SeatShuffleShown = false;
+    int ShuffleCaptionIndex = 0;
+    std::array<QString, 4> ShuffleTexts{};
+    QString ShufflePageUrl;
+
+    // ---- Table-wide state of this subsystem ---------------------------------------------------
+    bool GameRunning = false; // a hand is in progress
+    bool InGame = false;      // seated at a running game
+    bool Connected = false;   // the table of this run has been set up
+    bool g_bCanRecon = false; // reconnecting is allowed
+    bool LoginAwaited = false;
+    bool IsSpectator = false;
+    bool BuyDeferredFlag = false;
+    int EndFrameCount = 0;
+    std::int32_t WealthMultiple = 0;
+    std::array<std::int32_t, 4> SeatCoinValues{};
+    std::array<PlayerInfoRecord, 4> PlayerInfoTable{};
+    double ScaleX = 1.0;
+    double ScaleY = 1.0;
+
+    // ---- Lobby link ---------------------------------------------------------------------------
+    QString LobbyCaption;
+    int LobbyHwnd = 0; // 1 when the last look-up found the lobby window, else 0
+    // Restores the lobby window; ends the program (with that status) when it is gone. Does
+    // nothing while LobbyCaption is blank.
+    void RestoreLobbyWindow(int statusWhenGone = 0);
+    // Posts a message to the lobby window when there is one.
+    void PostToLobby(std::uint32_t msg);
+    // The common error exit: restore the lobby window, then end with the error status.
+    [[noreturn]] void ErrorExit();
+
+    // ---- Dispatch -----------------------------------------------------------------------------
+    void DispatchServerMessage(CommandRecord& info);
+    // The tile services the handlers call: the own-seat display, or its spectator twin while
+    // watching.
+    void ViewAddTilesToHand(std::uint8_t seat, std::uint8_t count,
+                            const std::array<std::int16_t, 4>& tiles);
+    void ViewShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t image);
+    void ViewApplyClaimOperation(std::int16_t op, std::uint8_t seat,
+                                 const std::array<std::int16_t, 3>& tiles);
+
+    // Handlers of the server commands, one per command (handlers_*.cpp).
+    void OnDeal(CommandRecord& info);
+    void OnDiscard(CommandRecord& info);
+    void OnPlayerName(CommandRecord& info);
+    void OnHandStart(CommandRecord& info);
+    void OnDrawTile(CommandRecord& info);
+    void OnClaimOffer(CommandRecord& info);
+    void OnClaimOperation(CommandRecord& info);
+    void OnCoinBalance(CommandRecord& info);
+    void OnBaoTileEvent(CommandRecord& info);
+    void OnCountdownAnimation(CommandRecord& info);
+    void OnRevealTiles(CommandRecord& info);
+    void OnContinuePrompt(CommandRecord& info);
+    void OnHandSettlement(CommandRecord& info);
+    void OnLoginReply(CommandRecord& info);
+    void OnChatCommand(CommandRecord& info);
+    void OnPlayerProfile(CommandRecord& info);
+    void OnPlayerLeft(CommandRecord& info);
+    void OnGameAborted(CommandRecord& info);
+    void OnPlayerReady(CommandRecord& info);
+    void OnReconnectReply(CommandRecord& info);
+    void OnTableSnapshot(CommandRecord& info);
+    void OnSnapshotStart(CommandRecord& info);
+
+    // The received-chat branch of ReceiveFrame (chat_receive.cpp).
+    void ReceiveChatCommand();
+    // The SOCKS5 handshake's reply handling (proxy_link.cpp).
+    void OnProxyReply();
+    // Loads the hidden reconnect window, which starts reconnecting at once (reconnect.cpp).
+    void LoadReconnectWindow();
+
+    // ---- Shared helpers -----------------------------------------------------------------------
+    static std::uint8_t SeatIndexFromBit(std::uint8_t mask);
+    static std::uint8_t SeatBitFromIndex(std::uint8_t n);
+    bool IsTileInHand(int image) const;
+    int FindTileInHand(int image) const;
+    void SleepSeconds(double s);
+    void WaitSeconds(double s);
+    static void AddWrappedText(QListWidget& list, const QString& text, int width);
+    static QStringList WrapByColumns(const QString& text, int width);
+    static bool IsSingleByteChar(const QString& s);
+    static QString PadRight(const QString& s, int n);
+    void ShowWallTile(int image, int picture);
+    void ResetNetBuffers();
+    std::int32_t LeastPositiveCoins() const;
+
+    // Calls made to the stand-ins of this subsystem's later procedures, for tests.
+    QStringList stubCalls;
+
+private:
+    // Cuts the frame at a ring position into Msg and Rinfo (no position moves).
+    void CutFrame(std::int32_t position);
+    void RunHandler(CommandRecord& info);
+    // Scheduler steps.
+    void TickHooks();
+    void SendTask();
+    void ReceiveTask();
+    void SkipFramesDispatchedAhead();
+    bool DispatchAheadOfDeferred();
+    // Returns false when the tick has to wait for the connection.
+    bool LoginTask();
+    void SendLoginFrame();
+    void OnWinsockConnected();
+    // Steps 7 to 15 of a tick (blink to VIP badges, then the timer back on).
+    void FinishTick();
+    void BlinkTask();
+    void TurnCountdownTask();
+    void ContinueCountdownTask();
+    void StartSeatShuffle();
+    void LinkWatchTask();
+    void ActionBubbleTask();
+    // False when the tick ends here.
+    bool PluginPollTask();
+    void HandlePluginOutput();
+    void ShowHandResult();
+    void ChestCountdownTask();
+    void EmoticonTask();
+    void VipBadgeTask();
+    void ShowCountdownSecond();
 };

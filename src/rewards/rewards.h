@@ -1,5 +1,18 @@
 #pragma once
 // Bets, props plug-in host and rewards.
+//
+// The procedures below stand in for the rewards subsystem until it is built: they do nothing but
+// what the rest of the table relies on (ShowTreasureChests starts the chest countdown, DelayMs
+// waits on the clock) and note each call in stubCalls.
+
+#include "rewards/prop_plugin.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 class Client;
 
@@ -10,4 +23,58 @@ public:
     Rewards& operator=(const Rewards&) = delete;
 
     Client& c;
+
+    // The props plug-in: -1 disabled, 0 not loaded, 1 active, 2 active with treasure chests.
+    std::int16_t Prop_GameDllState = 0;
+    PropPluginObject PropPlugin;
+    bool PropPluginReady = false;
+
+    void InitPropPlugin();
+    void ExitPropPlugin(int& mode);
+    void AddPropMessage(const QString& text);
+    void ShowPropNotice(const QString& text, const std::vector<int>& parameters,
+                        const QVariantList& extra);
+    void ShowTreasureChests();
+    void OpenTreasureChest(int chest);
+    void ShowPropHandResult();
+
+    // Treasure chests and the plug-in's hand result.
+    bool ChestCountdownOn = false;
+    int ChestTicks = 0;
+    int ChestSeconds = 0;
+    bool ChestPicked = false;
+    bool PropChestPending = false;
+    std::array<double, 4> PropScore{};
+    std::array<QString, 4> PropScoreText{};
+    std::array<std::array<QString, 4>, 2> PropInfo{};
+    std::vector<int> PropNoticeParams;
+    int PropFollowMode = 0;
+    bool PropFollowUp = false;
+
+    // Jade tasks, lottery and prize pool: the scheduler's per-tick steps and their switches.
+    bool JadeRewardStepOn = false;
+    bool ScoreWindowPending = false;
+    bool RewardFinishOn = false;
+    bool LotteryRunning = false;
+    bool PrizeRollActive = false;
+    std::int32_t JadeShowTime = 0;
+    void FinishJadeAward();
+    void ShowScoreWhenIdle();
+    void JadeTaskFinish();
+    void AnimatePrizeReels();
+    void AnimatePrizeLabels();
+    void InitJadeTaskPanel();
+    void InitPrizeChipPanel();
+
+    // Cigarette bets.
+    bool PendingBuyFlag = false;
+    std::int32_t PendingBuyCount = 0;
+    bool ChipResendSkip = false;
+    void SendChipMessage(std::uint8_t kind, std::int32_t itemId, std::int32_t value);
+    void RefreshChipText(int force);
+
+    // Waits ms milliseconds while window events keep being handled.
+    void DelayMs(int ms);
+
+    QStringList stubCalls;
 };

@@ -1,0 +1,56 @@
+#pragma once
+// The main window's table controls that the scheduler and the dispatcher drive: the countdown, the
+// tile images, the tool bar, the speech bubbles, the badges and panels. They lie on MainForm's
+// table surface Pic1 and are made the first time anything asks for them.
+//
+// Until the table layout places them, they sit where they are made (hidden, at 0, 0); the web
+// panel and the emoticon slots are small stand-ins that keep what is asked of them.
+
+#include "ui/control_array.h"
+#include "ui/image.h"
+#include "ui/label.h"
+
+#include <QString>
+#include <array>
+
+namespace ui {
+class Surface;
+}
+
+// A web panel on the main window (WebBrowser1, WebBrowser2): it remembers the address it was sent
+// to and whether it shows.
+struct WebPanel {
+    QString LocationURL;
+    bool Visible = false;
+    int zOrderCalls = 0;
+    void Navigate(const QString& url) { LocationURL = url; }
+    void setVisible(bool visible) { Visible = visible; }
+    void ZOrder(int) { ++zOrderCalls; }
+};
+
+// An animated emoticon slot (ucAni_BBQS): whether it holds an animation.
+struct AnimatedGifSlot {
+    bool hasAnimation = false;
+    void clearAnimation() { hasAnimation = false; }
+};
+
+struct TableControls {
+    explicit TableControls(ui::Surface& pic1);
+
+    static constexpr int kTileImages = 136;
+
+    ui::Label Number;   // seconds of the turn and continue countdowns
+    ui::Image Time_Img; // the countdown's clock picture
+    ui::Image img_Tip;
+    ui::ControlArray<ui::Image> MJ_Image; // 0..135
+    ui::ControlArray<ui::Image> AnNiu;    // tool bar 0..8
+    ui::ControlArray<ui::Image> Speak;    // speech bubbles 0..5
+    ui::Image Words;                      // the claim action word
+    ui::ControlArray<ui::Image> img_vip;  // VIP badges 0..3
+    ui::Image ImgJadeExch;
+    ui::Label LbProp;
+    ui::Image ImgShuffle;
+    ui::Label LblShuffle;
+    std::array<AnimatedGifSlot, 4> ucAni_BBQS{};
+    WebPanel WebBrowser2;
+};

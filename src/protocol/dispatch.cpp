@@ -1,0 +1,104 @@
+// Every frame received from the game server takes effect here: the session bytes are kept, the
+// command's handler runs (or the frame goes to the props plug-in or the match subsystem), and the
+// jade exchange button comes back to the front. A handler that fails ends the program through the
+// common error exit.
+
+#include "app/client.h"
+#include "mainwindow/table_controls.h"
+#include "protocol/commands.h"
+#include "protocol/protocol.h"
+#include "ui/scene_dump.h"
+
+void Protocol::DispatchServerMessage(CommandRecord& info)
+{
+    const int command = Msg[3];
+    if (!(command == cmd::ReconnectReply || (command >= 71 && command <= 99))) {
+        SessionBytes[0] = Msg[kSessionOffset];
+        SessionBytes[1] = Msg[kSessionOffset + 1];
+    }
+    qCDebug(lcProtocol) << "dispatch"
+                        << cmd::logName(info.Command, cmd::Direction::FromServer).c_str();
+    try {
+        RunHandler(info);
+        c.mainwindow.controls().ImgJadeExch.ZOrder(0);
+    } catch (const std::exception& e) {
+        qCWarning(lcProtocol) << cmd::logName(info.Command, cmd::Direction::FromServer).c_str()
+                              << "failed:" << e.what();
+        ErrorExit();
+    }
+    ui::writeSceneDumpIfRequested();
+}
+
+void Protocol::RunHandler(CommandRecord& info)
+{
+    const cmd::Info row = cmd::fromServer(info.Command);
+    Rewards& r = c.rewards;
+    switch (row.route) {
+    case cmd::Route::Handler:
+        switch (info.Command) {
+#define MJ_DISPATCH_Handler(number, name)                                                          \
+    case number:                                                                                   \
+        On##name(info);                                                                            \
+        return;
+#define MJ_DISPATCH_PropPlugin(number, name)
+#define MJ_DISPATCH_PropScore(number, name)
+#define MJ_DISPATCH_MatchStandings(number, name)
+#define MJ_DISPATCH_Match(number, name)
+#define MJ_DISPATCH_None(number, name)
+#define MJ_DISPATCH(number, name, direction, route) MJ_DISPATCH_##route(number, name)
+            MJ_PROTOCOL_COMMANDS(MJ_DISPATCH)
+#undef MJ_DISPATCH
+#undef MJ_DISPATCH_None
+#undef MJ_DISPATCH_Match
+#undef MJ_DISPATCH_MatchStandings
+#undef MJ_DISPATCH_PropScore
+#undef MJ_DISPATCH_PropPlugin
+#undef MJ_DISPATCH_Handler
+        default:
+            return;
+        }
+    case cmd::Route::PropScore:
+        if (r.Prop_GameDllState > 0) {
+            PropScoreReady = vb::kTrue;
+            r.PropPlugin.Rec_MSG(Msg);
+        }
+        return;
+    case cmd::Route::MatchStandings:
+        c.match.HandleMatchRoomStandings(Msg);
+        return;
+    case cmd::Route::Match:
+        c.match.HandleMatchMessage(Msg);
+        return;
+    case cmd::Route::PropPlugin:
+    case cmd::Route::None:
+        if (r.Prop_GameDllState > 0)
+            r.PropPlugin.Rec_MSG(Msg);
+        return;
+    }
+}
+
+void Protocol::ViewAddTilesToHand(std::uint8_t seat, std::uint8_t count,
+                                  const std::array<std::int16_t, 4>& tiles)
+{
+    if (IsSpectator)
+        c.spectator.SpectatorAddTilesToHand(seat, count, tiles);
+    else
+        c.table.AddTilesToHand(seat, count, tiles);
+}
+
+void Protocol::ViewShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t image)
+{
+    if (IsSpectator)
+        c.spectator.SpectatorShowDiscard(seat, code, image);
+    else
+        c.table.ShowDiscard(seat, code, image);
+}
+
+void Protocol::ViewApplyClaimOperation(std::int16_t op, std::uint8_t seat,
+                                       const std::array<std::int16_t, 3>& tiles)
+{
+    if (IsSpectator)
+        c.spectator.SpectatorApplyClaimOperation(op, seat, tiles);
+    else
+        c.claims.ApplyClaimOperation(op, seat, tiles);
+}

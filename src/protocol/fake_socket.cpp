@@ -1,0 +1,47 @@
+#include "protocol/fake_socket.h"
+
+void FakeSocket::connectToHost(const QString& toHost, std::uint16_t toPort)
+{
+    host = toHost;
+    port = toPort;
+    ++connects;
+    state_ = sck::Connecting;
+}
+
+void FakeSocket::write(std::span<const std::uint8_t> bytes)
+{
+    ++writeCount;
+    if (!recordWrites)
+        return;
+    writes.emplace_back(reinterpret_cast<const char*>(bytes.data()),
+                        static_cast<qsizetype>(bytes.size()));
+}
+
+QByteArray FakeSocket::readAll()
+{
+    return std::exchange(incoming_, {});
+}
+
+void FakeSocket::close()
+{
+    ++closes;
+    state_ = sck::Closed;
+}
+
+void FakeSocket::accept()
+{
+    state_ = sck::Connected;
+    emit connected();
+}
+
+void FakeSocket::arrive(const QByteArray& bytes)
+{
+    incoming_ += bytes;
+    emit readyRead();
+}
+
+void FakeSocket::peerClose()
+{
+    state_ = sck::Closing;
+    emit peerClosed();
+}

@@ -1,0 +1,22 @@
+#include "protocol/protocol.h"
+
+Q_LOGGING_CATEGORY(lcProtocol, "mj.protocol", QtWarningMsg)
+
+Protocol::Protocol(Client& c)
+    : c(c), ReceiveRing(static_cast<std::size_t>(kRingSize)),
+      SendRing(static_cast<std::size_t>(kRingSize))
+{
+    TimerBong.setObjectName(QStringLiteral("TimerBong"));
+    TimerBong.setInterval(50);
+    TimerKeepAlive.setObjectName(QStringLiteral("TimerKeepAlive"));
+    TimerKeepAlive.setInterval(5000);
+    QObject::connect(&TimerBong, &QTimer::timeout, &TimerBong, [this] { TimerBong_Timer(); });
+    QObject::connect(&TimerKeepAlive, &QTimer::timeout, &TimerKeepAlive,
+                     [this] { TimerKeepAlive_Timer(); });
+    QObject::connect(&Winsock1, &Winsock::DataArrival, &Winsock1,
+                     [this](qint64 bytesTotal) { Winsock1_DataArrival(bytesTotal); });
+    QObject::connect(&Winsock1, &Winsock::CloseEvent, &Winsock1, [this] { Winsock1_Close(); });
+    QObject::connect(&Winsock1, &Winsock::Connected, &Winsock1, [this] { OnWinsockConnected(); });
+}
+
+Protocol::~Protocol() = default;

@@ -1,0 +1,602 @@
+// The 50 ms tick that drives the client, and the keep-alive timer.
+//
+// A tick runs its tasks in a fixed order; each task has a switch and a tick counter, and a counter
+// that has reached its task's threshold starts again from 0 whether the task ran or not. The timer
+// is off for the whole tick, so that no tick starts inside another.
+
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/table_controls.h"
+#include "platform/window_bus.h"
+#include "protocol/commands.h"
+#include "protocol/protocol.h"
+#include "protocol/ring.h"
+
+namespace {
+
+// Thresholds of the tick counters.
+constexpr int kSendEvery = 1;
+constexpr int kReceiveEvery = 2;
+constexpr int kLoginEvery = 4;
+constexpr int kBlinkEvery = 8;
+constexpr int kLinkWatchEvery = 2;
+constexpr int kSecond = 20;
+constexpr int kBubbleTicks = 40;
+constexpr int kEmoticonTicks = 60;
+constexpr int kVipStepTicks = 10;
+
+constexpr ui::VbColor kRed = 255;
+constexpr ui::VbColor kGreen = 65280;
+
+// Frames that go on past a deferred ContinuePrompt or PlayerLeft: the settlement that ends the
+// deferral and the props plug-in's frames.
+bool dispatchedPastDeferral(std::uint8_t command)
+{
+    return command == cmd::HandSettlement || command == cmd::PropFrame44 ||
+           command == cmd::PropFrame || command == cmd::PropScoreFrame;
+}
+
+bool deferrable(int command)
+{
+    return command == cmd::PlayerLeft || command == cmd::ContinuePrompt;
+}
+
+} // namespace
+
+void Protocol::TimerBong_Timer()
+{
+    TimerBong.stop();
+    try {
+        ++SendTicks;
+        ++ReceiveTicks;
+        ++LoginTicks;
+        ++BlinkTicks;
+        ++LinkWatchTicks;
+        ++CountdownTicks;
+        ++ContinueTicks;
+        ++BubbleTicks;
+        TickHooks();
+        SendTask();
+        ReceiveTask();
+        if (!LoginTask())
+            return; // finished by OnWinsockConnected, with the timer still off
+    } catch (const std::exception& e) {
+        qCWarning(lcProtocol) << "tick failed:" << e.what();
+        ErrorExit();
+    }
+    FinishTick();
+}
+
+void Protocol::FinishTick()
+{
+    try {
+        BlinkTask();
+        if (CountdownTicks >= kSecond) {
+            if (CountdownOn && InGame)
+                TurnCountdownTask();
+            CountdownTicks = 0;
+        }
+        if (ContinueTicks >= kSecond) {
+            if (ContinueCountdownOn && InGame)
+                ContinueCountdownTask();
+            ContinueTicks = 0;
+        }
+        LinkWatchTask();
+        ActionBubbleTask();
+        if (!c.rewards.PropPluginReady || PluginPollTask()) {
+            EmoticonTask();
+            VipBadgeTask();
+        }
+    } catch (const std::exception& e) {
+        qCWarning(lcProtocol) << "tick failed:" << e.what();
+        ErrorExit();
+    }
+    TimerBong.start();
+}
+
+void Protocol::TickHooks()
+{
+    Rewards& r = c.rewards;
+    c.match.MatchTimerTick();
+    if (r.LotteryRunning)
+        r.AnimatePrizeReels();
+    if (r.JadeRewardStepOn)
+        r.FinishJadeAward();
+    if (r.ScoreWindowPending)
+        r.ShowScoreWhenIdle();
+    if (r.RewardFinishOn)
+        r.JadeTaskFinish();
+    ++c.chat.DBQS_Num;
+    if (r.PrizeRollActive)
+        r.AnimatePrizeLabels();
+}
+
+void Protocol::SendTask()
+{
+    if (SendTicks < kSendEvery)
+        return;
+    SendTicks = 0;
+    if (!SendPending)
+        return;
+    if (SendWaiting() < static_cast<std::int32_t>(kFrameSize)) {
+        SendPending = false;
+        return;
+    }
+    GameFrame out;
+    SendReadPos = ring::read(SendRing, SendReadPos, out.data(), out.size());
+    // A frame freed its place in the ring: the oldest waiting one takes it.
+    if (!SendBacklog.empty()) {
+        SendWritePos = ring::write(SendRing, SendWritePos, SendBacklog.front().data(),
+                                   SendBacklog.front().size());
+        SendBacklog.pop_front();
+    }
+    const int group = frame::headerWord0(out) / 8;
+    if (out[3] == cmd::PropFrame && HoldPropFrameA && group == 129) {
+        HeldPropFrameA = out;
+        HoldPropFrameA = false;
+    } else if (out[3] == cmd::PropFrame && !GameRunning && HoldPropFrameB && group == 386) {
+        HeldPropFrameB = out;
+        HoldPropFrameB = false;
+    } else if (Winsock1.State() == sck::Connected) {
+        Winsock1.SendData(out);
+        qCDebug(lcProtocol) << "sent" << cmd::logName(out[3], cmd::Direction::ToServer).c_str();
+    } else {
+        SendPending = false; // the link is down: the frame is dropped
+    }
+}
+
+// While DeferMessages is set, a ContinuePrompt or PlayerLeft at the head of the ring stays there,
+// and the frames behind it wait, in order, until the deferral ends. Only the frames that can end
+// the deferral (the hand's settlement frames) and the plug-in's frames are dispatched past it, one
+// per tick; their ring slots are marked so that the read position skips them later.
+void Protocol::ReceiveTask()
+{
+    if (ReceiveTicks < kReceiveEvery)
+        return;
+    if (!ReceivePending) {
+        ReceiveTicks = 0;
+        return;
+    }
+    SkipFramesDispatchedAhead();
+    if (ReceiveWaiting() >= static_cast<std::int32_t>(kFrameSize)) {
+        const std::int32_t start = ReceiveReadPos;
+        ReceiveFrame();
+        if (DeferMessages && deferrable(Rinfo.Command)) {
+            ReceiveReadPos = start;
+            if ((Rinfo.seat & 15) != c.table.custom[0].seat && !TimerKeepAlive.isActive())
+                TimerKeepAlive.start();
+            DispatchAheadOfDeferred();
+        } else {
+            DispatchServerMessage(Rinfo);
+            SkipFramesDispatchedAhead();
+        }
+    }
+    ReceiveTicks = ReceiveWaiting() >= static_cast<std::int32_t>(kFrameSize) ? 1 : 0;
+}
+
+void Protocol::SkipFramesDispatchedAhead()
+{
+    while (ReceiveWaiting() >= static_cast<std::int32_t>(kFrameSize)) {
+        const auto slot = static_cast<std::size_t>(ReceiveReadPos / kFrameSize);
+        if (!DispatchedAhead.test(slot))
+            return;
+        DispatchedAhead.reset(slot);
+        ReceiveReadPos = (ReceiveReadPos + static_cast<std::int32_t>(kFrameSize)) % kRingSize;
+    }
+}
+
+bool Protocol::DispatchAheadOfDeferred()
+{
+    const std::int32_t frames = ReceiveWaiting() / static_cast<std::int32_t>(kFrameSize);
+    for (std::int32_t k = 1; k < frames; ++k) {
+        const std::int32_t position =
+            (ReceiveReadPos + k * static_cast<std::int32_t>(kFrameSize)) % kRingSize;
+        const auto slot = static_cast<std::size_t>(position / kFrameSize);
+        if (DispatchedAhead.test(slot))
+            continue;
+        if (!dispatchedPastDeferral(ReceiveRing[static_cast<std::size_t>(position) + 3]))
+            continue;
+        try {
+            CutFrame(position);
+        } catch (const std::exception& e) {
+            qCWarning(lcProtocol) << "cannot read a received frame:" << e.what();
+            ErrorExit();
+        }
+        DispatchedAhead.set(slot);
+        DispatchServerMessage(Rinfo);
+        return true;
+    }
+    return false;
+}
+
+bool Protocol::LoginTask()
+{
+    if (LoginTicks < kLoginEvery)
+        return true;
+    const bool ringEmpty = ReceiveWritePos == ReceiveReadPos;
+    if (!ringEmpty || !LoginPending || LoginWaitingForLink) {
+        LoginTicks = 0;
+        return true;
+    }
+    PostToLobby(LobbyMsgReconnect);
+    if (Winsock1.State() != sck::Connected) {
+        // The rest of this tick runs once the connection is up (OnWinsockConnected); until then the
+        // timer stays off, as the tick would wait here.
+        LoginWaitingForLink = true;
+        qCDebug(lcProtocol) << "login waits for the connection";
+        return false;
+    }
+    SendLoginFrame();
+    return true;
+}
+
+void Protocol::OnWinsockConnected()
+{
+    if (!LoginWaitingForLink)
+        return;
+    LoginWaitingForLink = false;
+    if (!LoginPending)
+        return;
+    try {
+        SendLoginFrame();
+    } catch (const std::exception& e) {
+        qCWarning(lcProtocol) << "login failed:" << e.what();
+        ErrorExit();
+    }
+    // The waiting tick ends now, unless ticks have been started again meanwhile.
+    if (!TimerBong.isActive())
+        FinishTick();
+}
+
+void Protocol::SendLoginFrame()
+{
+    LoginAwaited = true;
+    LoginFrame[kSessionOffset] = SessionBytes[0];
+    LoginFrame[kSessionOffset + 1] = SessionBytes[1];
+    Winsock1.SendData(LoginFrame);
+    LinkWatchOn = true;
+    LinkWatchTicks = 0;
+    LoginPending = false;
+    LoginTicks = 0;
+    if (c.rewards.Prop_GameDllState > 0)
+        c.rewards.PropPlugin.rec_state(3, vb::kTrue);
+    qCDebug(lcProtocol) << "login sent";
+}
+
+void Protocol::BlinkTask()
+{
+    if (BlinkTicks < kBlinkEvery)
+        return;
+    BlinkTicks = 0;
+    if (!BlinkOn)
+        return;
+    Table& t = c.table;
+    TableControls& ui = c.mainwindow.controls();
+    if (t.BlinkCount > 0) {
+        --t.BlinkCount;
+        if (t.LastTileImage >= 0) {
+            ui::Image& last = ui.MJ_Image[t.LastTileImage];
+            last.setVisible(!last.Visible());
+        }
+        if (t.PrevBlinkImage >= 0 && t.PrevBlinkImage != t.LastTileImage)
+            ui.MJ_Image[t.PrevBlinkImage].setVisible(true);
+        t.PrevBlinkImage = t.LastTileImage;
+    } else if (t.LastTileImage >= 0) {
+        ui.MJ_Image[t.LastTileImage].setVisible(true);
+    }
+    int button = 2;
+    if (ChatBlinkCount > 0) {
+        --ChatBlinkCount;
+        button = ChatBlinkCount % 2 == 0 ? 3 : 2;
+    }
+    c.media.LoadResGif(c.media.GifButtons[button], QStringLiteral("GIF"), ui.AnNiu[1]);
+}
+
+void Protocol::ShowCountdownSecond()
+{
+    ui::Label& number = c.mainwindow.controls().Number;
+    --CountDown;
+    number.setCaption(QString::number(CountDown));
+    number.setForeColor(CountDown <= 5 ? kRed : kGreen);
+}
+
+void Protocol::TurnCountdownTask()
+{
+    MainWindow& mw = c.mainwindow;
+    if (CountDown > 0) {
+        ShowCountdownSecond();
+        if (CountDown <= 5 && c.media.SoundOn == vb::kTrue) {
+            c.media.PlaySoundFile(c.media.SoundNames[6]);
+            c.media.SetSoundVolume(3000);
+        }
+        return;
+    }
+    if (mw.InputState >= 2)
+        return;
+    if (c.claims.TingFlag != 0 && AutoDiscardIndex < 2) {
+        mw.TimeoutCount = 0;
+        mw.InputState = 2;
+    } else {
+        mw.InputState = 3;
+        if (mw.BossKeyActive == 0) {
+            ++mw.TimeoutCount;
+            if (TimeoutLimit > 0 && mw.TimeoutCount >= TimeoutLimit) {
+                if (c.rewards.Prop_GameDllState > 0)
+                    c.rewards.PropPlugin.SetKeyDown(112);
+                mw.Pic1_KeyDown(112, 0);
+            }
+        }
+    }
+    TableControls& ui = mw.controls();
+    ui.Time_Img.setVisible(false);
+    ui.Number.setVisible(false);
+    CountDown = TurnSeconds;
+    CountdownOn = false;
+    if (mw.TipShown != 0) {
+        mw.TipShown = 0;
+        ui.img_Tip.setVisible(false);
+    }
+    mw.TimeoutAutoPlay();
+}
+
+void Protocol::ContinueCountdownTask()
+{
+    if (CountDown > 0) {
+        ShowCountdownSecond();
+        return;
+    }
+    MainWindow& mw = c.mainwindow;
+    TableControls& ui = mw.controls();
+    ui.Number.setVisible(false);
+    ui.Time_Img.setVisible(false);
+    if (!Connected) {
+        c.media.LoadResGif(c.media.GifButtons[6], QStringLiteral("GIF"), ui.AnNiu[2]);
+        mw.AnNiuState[2] = vb::kTrue;
+        c.table.ResetTableForHand();
+        c.table.ClearTableDisplay();
+        c.table.ResetSeatRecords();
+        Connected = true;
+    }
+    CommandRecord ready;
+    ready.Command = cmd::ContinueReply;
+    ready.seat = c.table.custom[0].seat;
+    ready.Value[3] = 1;
+    SendCommand(ready);
+    if (SeatShuffleArmed && mw.SeatShufflePending != 0)
+        StartSeatShuffle();
+    ContinueCountdownOn = false;
+}
+
+void Protocol::StartSeatShuffle()
+{
+    MainWindow& mw = c.mainwindow;
+    TableControls& ui = mw.controls();
+    for (SeatRecord& seat : c.table.custom)
+        seat.seat = 0;
+    ui.ImgShuffle.setVisible(true);
+    ui.ImgShuffle.ZOrder(0);
+    ui.LblShuffle.setVisible(true);
+    ui.LblShuffle.ZOrder(0);
+    mw.TimerShuffle.setInterval(300);
+    mw.TimerShuffle.start();
+    ui.LblShuffle.setCaption(ShuffleTexts[0]);
+    ui.WebBrowser2.Navigate(ShufflePageUrl);
+    ui.WebBrowser2.setVisible(true);
+    ui.WebBrowser2.ZOrder(0);
+    ShuffleCaptionIndex = 0;
+    SeatShuffleArmed = false;
+    SeatShuffleShown = true;
+}
+
+void Protocol::LinkWatchTask()
+{
+    if (LinkWatchTicks < kLinkWatchEvery)
+        return;
+    if (LinkWatchOn && Winsock1.State() != sck::Connected) {
+        if (c.rewards.Prop_GameDllState > 0)
+            c.rewards.PropPlugin.rec_state(3, vb::kFalse);
+        LobbyHwnd = windowbus::findWindow(LobbyCaption) ? 1 : 0;
+        if (LobbyHwnd == 0) {
+            qCInfo(lcProtocol) << "link lost and the lobby window is gone";
+            c.end(ProgramEnd::kPlanned);
+        }
+        if (g_bCanRecon) {
+            InGame = false;
+            LinkWatchOn = false;
+            LinkWatchTicks = 0;
+            LoadReconnectWindow();
+        }
+    }
+    LinkWatchTicks = 0;
+}
+
+void Protocol::ActionBubbleTask()
+{
+    if (BubbleTicks < kBubbleTicks)
+        return;
+    if (ActionBubbleOn) {
+        TableControls& ui = c.mainwindow.controls();
+        ui.Speak[ActionBubbleIndex].setVisible(false);
+        ui.Words.setVisible(false);
+    }
+    BubbleTicks = 0;
+}
+
+bool Protocol::PluginPollTask()
+{
+    Rewards& r = c.rewards;
+    if (r.Prop_GameDllState > 0) {
+        const int outputs = r.PropPlugin.CheckSendBuff();
+        for (int i = 0; i < outputs; ++i) {
+            PluginOutKind = -1;
+            if (r.Prop_GameDllState <= 0)
+                return false;
+            r.PropPlugin.GetSendBuff(PluginOutPicture, PluginOutText, PluginOutFrame, PluginOutKind,
+                                     r.PropNoticeParams, PluginOutExtra);
+            HandlePluginOutput();
+        }
+    }
+    if (SettlementPending) {
+        if (r.Prop_GameDllState <= 0) {
+            SettlementPending = false;
+            if (r.PropChestPending)
+                r.ShowPropHandResult();
+            else
+                c.settlement.ShowSettlement();
+            return false;
+        }
+        if (PropScoreReady != 0) {
+            if (r.PropPlugin.GetScoreInfo(r.PropScoreText, r.PropScore, r.PropInfo) == 1) {
+                PropScoreReady = 0;
+                SettlementPending = false;
+                r.ChestPicked = false;
+                if (r.Prop_GameDllState == 2)
+                    r.ShowTreasureChests();
+                else
+                    ShowHandResult();
+            }
+        } else {
+            SettlementPending = false;
+            ShowHandResult();
+        }
+    }
+    ChestCountdownTask();
+    return true;
+}
+
+void Protocol::ShowHandResult()
+{
+    Rewards& r = c.rewards;
+    if (r.PropChestPending)
+        r.ShowPropHandResult();
+    else
+        c.settlement.ShowSettlement();
+    if (r.Prop_GameDllState > 0)
+        r.PropPlugin.InitShowNext(false);
+}
+
+void Protocol::HandlePluginOutput()
+{
+    // The seat or key a plug-in output names, as a whole number; none when the text holds none
+    // that fits.
+    auto number = [this]() -> std::optional<int> {
+        const double v = vb::Val(PluginOutText);
+        if (!(v > -32768.5 && v < 32767.5))
+            return std::nullopt;
+        return vb::CInt(v);
+    };
+    Rewards& r = c.rewards;
+    switch (PluginOutKind) {
+    case PluginText:
+        if (!PluginOutText.isEmpty()) {
+            r.AddPropMessage(PluginOutText);
+            PluginOutText.clear();
+        }
+        break;
+    case PluginNotice:
+        if (!PluginOutText.isEmpty() && r.PropNoticeParams.size() == 4) {
+            r.ShowPropNotice(PluginOutText, r.PropNoticeParams, PluginOutExtra);
+            PluginOutText.clear();
+            r.PropNoticeParams.clear();
+            PluginOutExtra.clear();
+        }
+        break;
+    case PluginFrame:
+        if (PluginOutFrame.size() == kFrameSize) {
+            GameFrame out;
+            std::copy(PluginOutFrame.begin(), PluginOutFrame.end(), out.begin());
+            QueueFrame(out);
+            std::copy(out.begin(), out.end(), PluginOutFrame.begin());
+        }
+        break;
+    case PluginHeadClick:
+        if (const auto k = number(); k && *k >= 1 && *k <= 3)
+            c.mainwindow.Tou_Click(*k);
+        break;
+    case PluginKey:
+        if (const auto k = number())
+            c.mainwindow.Pic1_KeyDown(*k, 0);
+        break;
+    case PluginHeadHover:
+        if (const auto k = number(); k && *k >= 0 && *k <= 3)
+            c.mainwindow.Tou_MouseMove(*k, 0, 0, 0, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void Protocol::ChestCountdownTask()
+{
+    Rewards& r = c.rewards;
+    if (!r.ChestCountdownOn)
+        return;
+    if (++r.ChestTicks < kSecond)
+        return;
+    r.ChestTicks = 0;
+    --r.ChestSeconds;
+    if (r.ChestPicked) {
+        r.ChestCountdownOn = false;
+        return;
+    }
+    ui::Label& notice = c.mainwindow.controls().LbProp;
+    const QString seconds = QString::number(r.ChestSeconds);
+    if (r.PropScore[0] <= 0 && r.PropInfo[1][0].isEmpty()) {
+        notice.setCaption(QStringLiteral("请等待玩家打开宝箱\r\n") + seconds);
+        if (r.ChestSeconds <= 2) {
+            r.ChestCountdownOn = false;
+            r.OpenTreasureChest(-1);
+        }
+    } else {
+        notice.setCaption(QStringLiteral("请选择一个宝箱打开\r\n") + seconds);
+        if (r.ChestSeconds <= 0) {
+            r.ChestCountdownOn = false;
+            r.OpenTreasureChest(vb::CInt(c.clock().rnd() * 4));
+        }
+    }
+}
+
+void Protocol::EmoticonTask()
+{
+    Chat& chat = c.chat;
+    if (chat.DBQS_flag != 0 && chat.DBQS_Num >= kEmoticonTicks) {
+        for (AnimatedGifSlot& slot : c.mainwindow.controls().ucAni_BBQS)
+            slot.clearAnimation();
+        chat.DBQS_flag = 0;
+        chat.DBQS_Num = 0;
+    }
+    if (chat.DBQS_Num >= kEmoticonTicks)
+        chat.DBQS_Num = 0;
+}
+
+void Protocol::VipBadgeTask()
+{
+    if (!VipBadgesOn)
+        return;
+    TableControls& ui = c.mainwindow.controls();
+    for (int j = 0; j < 4; ++j) {
+        ui::Image& badge = ui.img_vip[j];
+        if (!badge.Visible())
+            continue;
+        if (++VipTicks[j] < kVipStepTicks)
+            continue;
+        VipFrame[j] = ((VipFrame[j] + 1) % 4) + 1;
+        const int grade = PlayerInfoTable[j].VipGrade;
+        if (grade < 1 || grade > 6) {
+            badge.setVisible(false);
+        } else {
+            badge.setVisible(true);
+            c.media.LoadResGif(4 * grade + 906 + VipFrame[j], QStringLiteral("GIF"), badge);
+            badge.ZOrder(0);
+        }
+        VipTicks[j] = 0;
+    }
+}
+
+void Protocol::TimerKeepAlive_Timer()
+{
+    CommandRecord keepAlive;
+    keepAlive.Command = cmd::KeepAlive;
+    keepAlive.seat = c.table.custom[0].seat;
+    SendCommand(keepAlive);
+}

@@ -1,0 +1,98 @@
+#pragma once
+// Winsock1: the one TCP connection to the game server, with the members the table code uses
+// (RemoteHost, RemotePort, Connect, State, SendData, GetData, Close) and its two events, data
+// arrival and close by the peer. The socket itself sits behind a SocketTransport, so that tests put
+// a scripted one in its place.
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTcpSocket>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+// The socket states as the table code reads them.
+namespace sck {
+enum : int {
+    Closed = 0,
+    Open = 1,
+    Listening = 2,
+    ConnectionPending = 3,
+    ResolvingHost = 4,
+    HostResolved = 5,
+    Connecting = 6,
+    Connected = 7,
+    Closing = 8, // the peer closed; Close() has not been called yet
+    Error = 9,
+};
+}
+
+class SocketTransport : public QObject {
+    Q_OBJECT
+public:
+    ~SocketTransport() override = default;
+    virtual void connectToHost(const QString& host, std::uint16_t port) = 0;
+    virtual int state() const = 0;
+    virtual void write(std::span<const std::uint8_t> bytes) = 0;
+    virtual qint64 bytesAvailable() const = 0;
+    virtual QByteArray readAll() = 0;
+    virtual void close() = 0;
+
+signals:
+    void connected();
+    void readyRead();
+    // The peer closed the connection (or it broke).
+    void peerClosed();
+};
+
+class TcpTransport final : public SocketTransport {
+    Q_OBJECT
+public:
+    TcpTransport();
+    void connectToHost(const QString& host, std::uint16_t port) override;
+    int state() const override;
+    void write(std::span<const std::uint8_t> bytes) override;
+    qint64 bytesAvailable() const override;
+    QByteArray readAll() override;
+    void close() override;
+
+private:
+    QTcpSocket socket_;
+    bool peerClosed_ = false;
+    bool failed_ = false;
+    bool closingByUs_ = false;
+};
+
+class Winsock : public QObject {
+    Q_OBJECT
+public:
+    explicit Winsock(std::unique_ptr<SocketTransport> transport = std::make_unique<TcpTransport>());
+    ~Winsock() override;
+
+    // Puts another transport in place (tests); the old one is closed and dropped.
+    void setTransport(std::unique_ptr<SocketTransport> transport);
+    SocketTransport& transport() { return *transport_; }
+
+    QString RemoteHost;
+    int RemotePort = 0;
+
+    // Starts connecting to RemoteHost:RemotePort without waiting.
+    void Connect();
+    int State() const { return transport_->state(); }
+    void SendData(std::span<const std::uint8_t> bytes) { transport_->write(bytes); }
+    // Takes every byte that has arrived.
+    QByteArray GetData() { return transport_->readAll(); }
+    void Close() { transport_->close(); }
+
+signals:
+    void DataArrival(qint64 bytesTotal);
+    // The peer closed the connection (Winsock1_Close).
+    void CloseEvent();
+    // The connection is up.
+    void Connected();
+
+private:
+    void attach();
+    std::unique_ptr<SocketTransport> transport_;
+};

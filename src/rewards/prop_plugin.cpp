@@ -1,0 +1,88 @@
+#include "rewards/prop_plugin.h"
+
+#include "core/vb.h"
+
+void PropPluginObject::Rec_MSG(std::array<std::uint8_t, 272>& frame)
+{
+    calls << QStringLiteral("Rec_MSG(%1)").arg(frame[3]);
+    if (recMsgError != 0)
+        throw vb::Error(recMsgError, "plug-in call failed");
+}
+
+int PropPluginObject::CheckSendBuff()
+{
+    return static_cast<int>(outputs.size());
+}
+
+void PropPluginObject::GetSendBuff(QString& picture, QString& text,
+                                   std::vector<std::uint8_t>& frame, int& kind,
+                                   std::vector<int>& parameters, QVariantList& extra)
+{
+    calls << QStringLiteral("GetSendBuff");
+    if (outputs.empty())
+        return;
+    Output out = std::move(outputs.front());
+    outputs.pop_front();
+    picture = out.picture;
+    text = out.text;
+    frame = std::move(out.frame);
+    kind = out.kind;
+    parameters = std::move(out.parameters);
+    extra = out.extra;
+}
+
+int PropPluginObject::GetScoreInfo(std::array<QString, 4>&, std::array<double, 4>&,
+                                   std::array<std::array<QString, 4>, 2>&)
+{
+    calls << QStringLiteral("GetScoreInfo");
+    return scoreInfoResult;
+}
+
+void PropPluginObject::InitShowEnd()
+{
+    calls << QStringLiteral("InitShowEnd");
+}
+
+void PropPluginObject::InitShowNext(bool flag)
+{
+    calls << QStringLiteral("InitShowNext(%1)").arg(flag ? -1 : 0);
+}
+
+void PropPluginObject::rec_state(int kind, int value, int seat)
+{
+    calls << (seat < 0 ? QStringLiteral("rec_state(%1,%2)").arg(kind).arg(value)
+                       : QStringLiteral("rec_state(%1,%2,%3)").arg(kind).arg(value).arg(seat));
+}
+
+bool PropPluginObject::SetUserinfo(const QString& nickname, const QString&, std::uint8_t seat,
+                                   int relativeSeat, int, std::uint8_t, const QString&,
+                                   const QString&)
+{
+    calls << QStringLiteral("SetUserinfo(%1,%2,%3)").arg(nickname).arg(seat).arg(relativeSeat);
+    return true;
+}
+
+void PropPluginObject::ClearUser(int seat)
+{
+    calls << QStringLiteral("ClearUser(%1)").arg(seat);
+}
+
+void PropPluginObject::SetKeyDown(int key)
+{
+    calls << QStringLiteral("SetKeyDown(%1)").arg(key);
+}
+
+void PropPluginObject::FixBuffPos()
+{
+    calls << QStringLiteral("FixBuffPos");
+}
+
+void PropPluginObject::Ainit(const QString& fileName)
+{
+    calls << QStringLiteral("Ainit(%1)").arg(fileName);
+}
+
+void PropPluginObject::InitExit(int mode)
+{
+    calls << QStringLiteral("InitExit(%1)").arg(mode);
+}

@@ -1,0 +1,6 @@
+#include "settlement/settlement.h"
+
+void Settlement::ShowSettlement()
+{
+    stubCalls << QStringLiteral("ShowSettlement");
+}

@@ -1,0 +1,199 @@
+// The dispatcher: session bytes, the route of every command number, the jade exchange button on
+// top, the spectator twins and the error exit.
+
+#include "platform/window_bus.h"
+#include "protocol/commands.h"
+#include "protocol_fixture.h"
+#include "ui/surface.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QUuid>
+
+namespace {
+
+// Receives one frame and dispatches it as the receive task does.
+void receive(ProtocolTest& t, FakeSocket& socket, Protocol& p, const GameFrame& f)
+{
+    socket.arrive(bytesOf(f));
+    p.ReceiveFrame();
+    p.DispatchServerMessage(p.Rinfo);
+}
+
+class DispatchTest : public ProtocolTest {
+protected:
+    void dispatch(const GameFrame& f) { receive(*this, *socket, p, f); }
+};
+
+struct SessionCase {
+    int command;
+    bool captured;
+};
+
+class SessionCapture : public DispatchTest, public ::testing::WithParamInterface<SessionCase> {};
+
+TEST_P(SessionCapture, ByCommand)
+{
+    const SessionCase& row = GetParam();
+    dispatch(serverFrame(cmd::LoginReply, 0, {}, {7, 9}));
+    ASSERT_EQ(p.SessionBytes, (std::array<std::uint8_t, 2>{7, 9}));
+    dispatch(serverFrame(row.command, 0, {}, {0, 0}));
+    const std::array<std::uint8_t, 2> expected =
+        row.captured ? std::array<std::uint8_t, 2>{0, 0} : std::array<std::uint8_t, 2>{7, 9};
+    EXPECT_EQ(p.SessionBytes, expected) << "command " << row.command;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SessionCapture,
+                         ::testing::Values(SessionCase{cmd::CoinBalance, true},
+                                           SessionCase{cmd::ReconnectReply, false},
+                                           SessionCase{70, true}, SessionCase{71, false},
+                                           SessionCase{72, false}, SessionCase{85, false},
+                                           SessionCase{99, false}, SessionCase{100, true},
+                                           SessionCase{47, true}, SessionCase{0, true}));
+
+struct RouteCase {
+    int command;
+    std::int16_t pluginState;
+    QStringList handlers; // protocol handlers that ran
+    QStringList plugin;   // plug-in calls
+    QStringList match;    // match subsystem calls
+    int propScoreReady;
+};
+
+class Routing : public DispatchTest, public ::testing::WithParamInterface<RouteCase> {};
+
+TEST_P(Routing, ByCommand)
+{
+    const RouteCase& row = GetParam();
+    client.rewards.Prop_GameDllState = row.pluginState;
+    dispatch(serverFrame(row.command));
+    EXPECT_EQ(handled(), row.handlers) << "command " << row.command;
+    EXPECT_EQ(client.rewards.PropPlugin.calls, row.plugin) << "command " << row.command;
+    EXPECT_EQ(client.match.stubCalls, row.match) << "command " << row.command;
+    EXPECT_EQ(p.PropScoreReady, row.propScoreReady) << "command " << row.command;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Routing,
+    ::testing::Values(
+        RouteCase{44, 1, {}, {"Rec_MSG(44)"}, {}, 0}, RouteCase{44, 0, {}, {}, {}, 0},
+        RouteCase{45, 2, {}, {"Rec_MSG(45)"}, {}, 0}, RouteCase{46, 1, {}, {"Rec_MSG(46)"}, {}, -1},
+        RouteCase{46, 0, {}, {}, {}, 0}, RouteCase{46, -1, {}, {}, {}, 0},
+        RouteCase{47, 1, {}, {}, {"HandleMatchRoomStandings(47)"}, 0},
+        RouteCase{47, 0, {}, {}, {"HandleMatchRoomStandings(47)"}, 0},
+        RouteCase{71, 1, {}, {"Rec_MSG(71)"}, {}, 0}, RouteCase{71, 0, {}, {}, {}, 0},
+        RouteCase{72, 1, {}, {}, {"HandleMatchMessage(72)"}, 0},
+        RouteCase{76, 1, {}, {}, {"HandleMatchMessage(76)"}, 0},
+        RouteCase{99, 1, {}, {}, {"HandleMatchMessage(99)"}, 0},
+        RouteCase{100, 1, {}, {"Rec_MSG(100)"}, {}, 0}, RouteCase{100, 0, {}, {}, {}, 0},
+        RouteCase{24, 1, {}, {"Rec_MSG(24)"}, {}, 0}, RouteCase{8, 1, {}, {"Rec_MSG(8)"}, {}, 0},
+        RouteCase{1, 1, {"OnDeal"}, {}, {}, 0}, RouteCase{2, 1, {"OnDiscard"}, {}, {}, 0},
+        RouteCase{3, 1, {"OnPlayerName"}, {}, {}, 0}, RouteCase{4, 1, {"OnHandStart"}, {}, {}, 0},
+        RouteCase{5, 1, {"OnDrawTile"}, {}, {}, 0}, RouteCase{6, 1, {"OnClaimOffer"}, {}, {}, 0},
+        RouteCase{7, 1, {"OnClaimOperation"}, {}, {}, 0},
+        RouteCase{9, 1, {"OnCoinBalance"}, {}, {}, 0},
+        RouteCase{10, 1, {"OnBaoTileEvent"}, {}, {}, 0},
+        RouteCase{13, 1, {"OnCountdownAnimation"}, {}, {}, 0},
+        RouteCase{15, 1, {"OnRevealTiles"}, {}, {}, 0},
+        RouteCase{16, 1, {"OnContinuePrompt"}, {}, {}, 0},
+        RouteCase{17, 1, {"OnHandSettlement"}, {}, {}, 0},
+        RouteCase{18, 1, {"OnLoginReply"}, {}, {}, 0},
+        RouteCase{19, 1, {"ReceiveChatCommand"}, {}, {}, 0},
+        RouteCase{20, 1, {"OnPlayerProfile"}, {}, {}, 0},
+        RouteCase{21, 1, {"OnPlayerLeft"}, {}, {}, 0},
+        RouteCase{22, 1, {"OnGameAborted"}, {}, {}, 0},
+        RouteCase{23, 1, {"OnPlayerReady"}, {}, {}, 0},
+        RouteCase{29, 1, {"OnReconnectReply"}, {}, {}, 0},
+        RouteCase{40, 1, {"OnTableSnapshot"}, {}, {}, 0},
+        RouteCase{41, 1, {"OnSnapshotStart"}, {}, {}, 0}));
+
+TEST_F(DispatchTest, TheHighCommandByteIsIgnored)
+{
+    GameFrame f = serverFrame(20);
+    f[2] = 0x01; // bytes 2-3 = 01 14
+    dispatch(f);
+    EXPECT_EQ(p.Rinfo.Command, 20);
+    EXPECT_EQ(handled(), QStringList{"OnPlayerProfile"});
+}
+
+TEST_F(DispatchTest, TheJadeExchangeButtonComesToTheFrontAfterEveryCommand)
+{
+    ui::Surface& pic1 = *controls().ImgJadeExch.surface();
+    for (int command : {1, 46, 47, 72, 100, 250}) {
+        controls().Words.ZOrder(0);
+        ASSERT_NE(pic1.controls().back(), &controls().ImgJadeExch);
+        dispatch(serverFrame(command));
+        EXPECT_EQ(pic1.controls().back(), &controls().ImgJadeExch) << "command " << command;
+    }
+}
+
+TEST_F(DispatchTest, TheSpectatorTwinsTakeTheTilesWhileWatching)
+{
+    const std::array<std::int16_t, 4> tiles{0x11, 0x12, 0x13, 0x14};
+    const std::array<std::int16_t, 3> claim{0x21, 0x22, 0x23};
+    for (bool watching : {false, true}) {
+        p.IsSpectator = watching;
+        p.ViewAddTilesToHand(2, 4, tiles);
+        p.ViewShowDiscard(4, 0x25, 7);
+        p.ViewApplyClaimOperation(8, 1, claim);
+    }
+    EXPECT_EQ(client.table.stubCalls,
+              (QStringList{"AddTilesToHand(2,4,17,18,19,20)", "ShowDiscard(4,37,7)"}));
+    EXPECT_EQ(client.claims.stubCalls, QStringList{"ApplyClaimOperation(8,1,33,34,35)"});
+    EXPECT_EQ(
+        client.spectator.stubCalls,
+        (QStringList{"SpectatorAddTilesToHand(2,4,17,18,19,20)", "SpectatorShowDiscard(4,37,7)",
+                     "SpectatorApplyClaimOperation(8,1,33,34,35)"}));
+}
+
+TEST_F(DispatchTest, AFailingHandlerTakesTheErrorExitBeforeTheFinalStep)
+{
+    client.rewards.Prop_GameDllState = 1;
+    client.rewards.PropPlugin.recMsgError = 5;
+    controls().Words.ZOrder(0);
+    ui::Surface& pic1 = *controls().Words.surface();
+    const int status = endStatus([&] { dispatch(serverFrame(44)); });
+    EXPECT_EQ(status, ProgramEnd::kError);
+    EXPECT_EQ(pic1.controls().back(), &controls().Words) << "the final step did not run";
+}
+
+TEST_F(DispatchTest, TheErrorExitRestoresTheLobbyWindow)
+{
+    const QString caption = QStringLiteral("lobby-") + QUuid::createUuid().toString();
+    WindowBinding lobby;
+    ASSERT_TRUE(lobby.bind(caption));
+    std::vector<std::array<std::uint32_t, 3>> received;
+    QObject::connect(&lobby, &WindowBinding::message, &lobby,
+                     [&](std::uint32_t m, std::uint32_t w, std::uint32_t l) {
+                         received.push_back({m, w, l});
+                     });
+    p.LobbyCaption = caption;
+    client.rewards.Prop_GameDllState = 1;
+    client.rewards.PropPlugin.recMsgError = 9;
+    EXPECT_EQ(endStatus([&] { dispatch(serverFrame(100)); }), ProgramEnd::kError);
+    for (int i = 0; i < 50 && received.empty(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0], (std::array<std::uint32_t, 3>{WM_SYSCOMMAND, SC_RESTORE, 0}));
+}
+
+TEST_F(DispatchTest, TheErrorExitEndsWithTheErrorStatusEvenWhenTheLobbyIsGone)
+{
+    p.LobbyCaption = QStringLiteral("no-such-lobby-") + QUuid::createUuid().toString();
+    client.rewards.Prop_GameDllState = 1;
+    client.rewards.PropPlugin.recMsgError = 9;
+    EXPECT_EQ(endStatus([&] { dispatch(serverFrame(100)); }), ProgramEnd::kError);
+}
+
+TEST_F(DispatchTest, TheSceneIsDumpedAfterEveryDispatchedFrame)
+{
+    const QString path = dir.filePath(QStringLiteral("scene.json"));
+    qputenv("MJTABLE_SCENE_DUMP", path.toUtf8());
+    dispatch(serverFrame(cmd::PlayerReady));
+    qunsetenv("MJTABLE_SCENE_DUMP");
+    QFile dump(path);
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(dump.readAll().contains("ImgJadeExch"));
+}
+
+} // namespace

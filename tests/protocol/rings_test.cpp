@@ -1,0 +1,212 @@
+// The receive and send rings: arrivals, cutting whole frames, the two quiet ticks, the pace of one
+// frame per tick, the wrap at the ring's end, a full receive ring and a send queue past the ring.
+
+#include "protocol/commands.h"
+#include "protocol_fixture.h"
+
+namespace {
+
+// Ticks until the first handler runs; -1 when none has run after `limit` ticks.
+int ticksUntilHandled(ProtocolTest& t, Protocol& p, int limit)
+{
+    for (int i = 1; i <= limit; ++i) {
+        p.TimerBong_Timer();
+        if (!p.stubCalls.isEmpty())
+            return i;
+    }
+    return -1;
+}
+
+TEST_F(ProtocolTest, ThreeFramesInOneArrivalAreDispatchedOnePerTickAfterTwoQuietTicks)
+{
+    socket->arrive(
+        bytesOf({serverFrame(cmd::HandStart), serverFrame(cmd::Deal), serverFrame(cmd::DrawTile)}));
+    EXPECT_TRUE(p.ReceivePending);
+    EXPECT_EQ(p.ReceiveWaiting(), 3 * 272);
+    const QStringList perTick[] = {{}, {"OnHandStart"}, {"OnDeal"}, {"OnDrawTile"}, {}};
+    for (const QStringList& expected : perTick) {
+        tick();
+        EXPECT_EQ(handled(), expected);
+    }
+    EXPECT_EQ(p.ReceiveReadPos, 3 * 272);
+}
+
+TEST_F(ProtocolTest, EveryArrivalRestartsTheTwoQuietTicks)
+{
+    const QByteArray f = bytesOf(serverFrame(cmd::HandStart));
+    socket->arrive(f.left(100));
+    tick();
+    socket->arrive(f.mid(100));
+    tick();
+    EXPECT_TRUE(handled().isEmpty()) << "one tick after the last piece";
+    tick();
+    EXPECT_EQ(handled(), QStringList{"OnHandStart"});
+}
+
+TEST_F(ProtocolTest, AFrameInTwoPiecesWaitsForTheSecond)
+{
+    const QByteArray f = bytesOf(serverFrame(cmd::HandStart));
+    socket->arrive(f.left(100));
+    tick(5);
+    EXPECT_TRUE(handled().isEmpty());
+    socket->arrive(f.mid(100, 171));
+    tick(5);
+    EXPECT_TRUE(handled().isEmpty()) << "271 bytes are left alone";
+    EXPECT_EQ(p.ReceiveReadPos, 0);
+    socket->arrive(f.mid(271));
+    EXPECT_EQ(ticksUntilHandled(*this, p, 5), 2);
+}
+
+TEST_F(ProtocolTest, AnEmptyArrivalStillRestartsTheQuietTicks)
+{
+    p.ReceiveTicks = 7;
+    socket->arrive(QByteArray());
+    EXPECT_TRUE(p.ReceivePending);
+    EXPECT_EQ(p.ReceiveTicks, 0);
+}
+
+TEST_F(ProtocolTest, AFrameAtTheRingsEndIsCutWholeAndTheReadPositionWraps)
+{
+    p.ReceiveReadPos = p.ReceiveWritePos = 139264 - 272;
+    socket->arrive(bytesOf(serverFrame(cmd::PlayerReady, 2)));
+    EXPECT_EQ(p.ReceiveWritePos, 0);
+    EXPECT_EQ(ticksUntilHandled(*this, p, 5), 2);
+    EXPECT_EQ(handled(), QStringList{"OnPlayerReady"});
+    EXPECT_EQ(p.ReceiveReadPos, 0);
+    EXPECT_EQ(p.Rinfo.seat, 2);
+}
+
+TEST_F(ProtocolTest, EveryFrameMovesTheReadPositionByOneFrameAndWrapsAfter512)
+{
+    const QByteArray frames[] = {bytesOf(serverFrame(cmd::PlayerName, 1)),
+                                 bytesOf(serverFrame(cmd::ChatCommand, 1)),
+                                 bytesOf(serverFrame(200, 1))};
+    std::int32_t expected = 0;
+    for (int n = 0; n < 512; ++n) {
+        socket->arrive(frames[n % 3]);
+        p.ReceiveFrame();
+        expected = (expected + 272) % 0x22000;
+        ASSERT_EQ(p.ReceiveReadPos, expected) << "frame " << n;
+    }
+    EXPECT_EQ(p.ReceiveReadPos, 0);
+}
+
+TEST_F(ProtocolTest, AFullReceiveRingTakesTheErrorExit)
+{
+    const int status = endStatus([&] { socket->arrive(QByteArray(0x22000, '\0')); });
+    EXPECT_EQ(status, ProgramEnd::kError);
+}
+
+TEST_F(ProtocolTest, TheRingHolds511FramesUnread)
+{
+    QByteArray frames;
+    for (int i = 0; i < 511; ++i)
+        frames += bytesOf(serverFrame(cmd::PlayerReady));
+    EXPECT_EQ(endStatus([&] { socket->arrive(frames); }), -1);
+    EXPECT_EQ(p.ReceiveWaiting(), 511 * 272);
+}
+
+TEST_F(ProtocolTest, PlayerNameAppendsToTheSeatsName)
+{
+    GameFrame name = serverFrame(cmd::PlayerName, 4);
+    name[16] = 'a';
+    name[17] = 'b';
+    name[18] = 'c';
+    name[20] = 'z'; // after the zero: not part of the name
+    socket->arrive(bytesOf({name, name}));
+    p.ReceiveFrame();
+    EXPECT_EQ(p.SeatNames[2], QStringLiteral("abc"));
+    p.ReceiveFrame();
+    EXPECT_EQ(p.SeatNames[2], QStringLiteral("abcabc")) << "a second name before a reset";
+
+    GameFrame full = serverFrame(cmd::PlayerName, 0);
+    std::fill(full.begin() + 16, full.begin() + 32, 'q');
+    full[32] = 'r';
+    socket->arrive(bytesOf(full));
+    p.ReceiveFrame();
+    EXPECT_EQ(p.SeatNames[0], QString(16, QLatin1Char('q'))) << "16 bytes without a zero";
+}
+
+TEST_F(ProtocolTest, TwoFramesQueuedTogetherGoOutOnTwoTicks)
+{
+    connect();
+    CommandRecord a;
+    a.Command = cmd::KeepAlive;
+    CommandRecord b;
+    b.Command = cmd::ContinueReply;
+    p.SendCommand(a);
+    p.SendCommand(b);
+    tick();
+    auto sent = sentFrames();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][3], cmd::KeepAlive);
+    tick();
+    sent = sentFrames();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][3], cmd::ContinueReply);
+    tick();
+    EXPECT_TRUE(sentFrames().empty());
+    EXPECT_FALSE(p.SendPending);
+}
+
+TEST_F(ProtocolTest, FramesTakenWhileTheLinkIsDownAreDropped)
+{
+    socket->setState(sck::Closed);
+    CommandRecord a;
+    a.Command = cmd::KeepAlive;
+    p.SendCommand(a);
+    p.SendCommand(a);
+    tick();
+    EXPECT_FALSE(p.SendPending);
+    EXPECT_EQ(p.SendWaiting(), 272) << "one frame taken and dropped";
+    connect();
+    tick();
+    EXPECT_TRUE(sentFrames().empty()) << "nothing is sent until a frame is queued again";
+    p.SendCommand(a);
+    tick(2);
+    EXPECT_EQ(sentFrames().size(), 2u);
+}
+
+TEST_F(ProtocolTest, ASendQueueBeyondTheRingLosesNothingAndKeepsItsOrder)
+{
+    const int count = 1200;
+    for (int i = 0; i < count; ++i) {
+        CommandRecord r;
+        r.Command = cmd::KeepAlive;
+        r.Value[0] = static_cast<std::int16_t>(i);
+        p.SendCommand(r);
+    }
+    EXPECT_EQ(p.SendWaiting(), 511 * 272) << "the ring itself holds 511 frames";
+    connect();
+    int next = 0;
+    for (int t = 0; t < count + 5; ++t) {
+        tick();
+        for (const GameFrame& f : sentFrames()) {
+            ASSERT_EQ(f[3], cmd::KeepAlive);
+            ASSERT_EQ(f[8] << 8 | f[9], next) << "frame order";
+            ++next;
+        }
+        ASSERT_EQ(p.SendReadPos % 272, 0);
+        ASSERT_EQ(p.SendWritePos % 272, 0);
+    }
+    EXPECT_EQ(next, count);
+    EXPECT_TRUE(p.SendBacklog.empty());
+}
+
+TEST_F(ProtocolTest, ResetNetBuffersEmptiesBothRingsAndTheBacklog)
+{
+    for (int i = 0; i < 600; ++i) {
+        CommandRecord r;
+        r.Command = cmd::KeepAlive;
+        p.SendCommand(r);
+    }
+    socket->arrive(bytesOf(serverFrame(cmd::Deal)));
+    p.ResetNetBuffers();
+    EXPECT_EQ(p.SendWaiting(), 0);
+    EXPECT_EQ(p.ReceiveWaiting(), 0);
+    EXPECT_TRUE(p.SendBacklog.empty());
+    EXPECT_EQ(p.ReceiveReadPos, 0);
+    EXPECT_EQ(p.SendWritePos, 0);
+}
+
+} // namespace

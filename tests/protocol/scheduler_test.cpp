@@ -1,0 +1,694 @@
+// The tick's tasks: login, deferral of ContinuePrompt and PlayerLeft, held plug-in frames, the turn
+// and continue countdowns, the link watch, blinking, bubbles, emoticons, VIP badges, the plug-in
+// poll and the keep-alive.
+
+#include "platform/window_bus.h"
+#include "protocol/commands.h"
+#include "protocol_fixture.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QUuid>
+
+namespace {
+
+// ---- Login -------------------------------------------------------------------------------------
+
+class LoginTest : public ProtocolTest {
+protected:
+    LoginTest()
+    {
+        p.LoginFrame[3] = cmd::Login;
+        p.LoginFrame[14] = 1;
+        p.LoginFrame[16] = 'u';
+        p.LoginPending = true;
+        p.LoginTicks = 0;
+    }
+};
+
+TEST_F(LoginTest, SentOnTheFourthTickOnceConnected)
+{
+    connect();
+    p.SessionBytes = {3, 4};
+    tick(3);
+    EXPECT_TRUE(sentFrames().empty());
+    tick();
+    const auto sent = sentFrames();
+    ASSERT_EQ(sent.size(), 1u);
+    GameFrame expected = p.LoginFrame;
+    expected[260] = 3;
+    expected[261] = 4;
+    EXPECT_EQ(sent[0], expected);
+    EXPECT_FALSE(p.LoginPending);
+    EXPECT_TRUE(p.LoginAwaited);
+    EXPECT_TRUE(p.LinkWatchOn);
+    EXPECT_EQ(p.LoginTicks, 0);
+    EXPECT_TRUE(p.TimerBong.isActive());
+    tick(8);
+    EXPECT_TRUE(sentFrames().empty()) << "sent once";
+}
+
+TEST_F(LoginTest, HeldWhileUnreadBytesWait)
+{
+    connect();
+    socket->arrive(QByteArray(100, '\1'));
+    tick(12);
+    EXPECT_TRUE(sentFrames().empty());
+    EXPECT_TRUE(p.LoginPending);
+    p.ReceiveReadPos = p.ReceiveWritePos; // read at last
+    tick(4);
+    EXPECT_EQ(sentFrames().size(), 1u);
+}
+
+TEST_F(LoginTest, WaitsForTheConnectionWithoutBlocking)
+{
+    socket->setState(sck::Connecting);
+    tick(4);
+    EXPECT_TRUE(p.LoginWaitingForLink);
+    EXPECT_FALSE(p.TimerBong.isActive()) << "the tick is not over until the link is up";
+    EXPECT_TRUE(sentFrames().empty());
+
+    p.BlinkOn = true;
+    p.BlinkTicks = 8; // the rest of the waiting tick still has to run
+    client.table.LastTileImage = 5;
+    client.table.BlinkCount = 2;
+    controls().MJ_Image[5].setVisible(true);
+    socket->accept();
+    const auto sent = sentFrames();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][3], cmd::Login);
+    EXPECT_FALSE(p.LoginWaitingForLink);
+    EXPECT_TRUE(p.TimerBong.isActive());
+    EXPECT_FALSE(controls().MJ_Image[5].Visible()) << "the blink step of that tick ran";
+}
+
+TEST_F(LoginTest, PostsTheReconnectMessageToTheLobbyFirst)
+{
+    const QString caption = QStringLiteral("lobby-") + QUuid::createUuid().toString();
+    WindowBinding lobby;
+    ASSERT_TRUE(lobby.bind(caption));
+    std::vector<std::uint32_t> received;
+    QObject::connect(
+        &lobby, &WindowBinding::message, &lobby,
+        [&](std::uint32_t msg, std::uint32_t, std::uint32_t) { received.push_back(msg); });
+    p.LobbyCaption = caption;
+    connect();
+    tick(4);
+    for (int i = 0; i < 50 && received.empty(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(received, std::vector<std::uint32_t>{LobbyMsgReconnect});
+    EXPECT_EQ(sentFrames().size(), 1u);
+}
+
+// ---- Deferral ----------------------------------------------------------------------------------
+
+class DeferralTest : public ProtocolTest {
+protected:
+    DeferralTest()
+    {
+        p.DeferMessages = true;
+        client.table.custom[0].seat = 1;
+        client.rewards.Prop_GameDllState = 1;
+    }
+    // Names of what each tick dispatched (handlers, plug-in frames, chat cut), tick by tick.
+    std::vector<QStringList> run(int ticks)
+    {
+        std::vector<QStringList> out;
+        for (int i = 0; i < ticks; ++i) {
+            tick();
+            QStringList step = handled();
+            for (const QString& call : std::exchange(client.rewards.PropPlugin.calls, {}))
+                step << call;
+            out.push_back(step);
+        }
+        return out;
+    }
+};
+
+TEST_F(DeferralTest, SettlementAndPluginFramesGoPastADeferredPromptOthersWaitInOrder)
+{
+    GameFrame name = serverFrame(cmd::PlayerName, 2);
+    name[16] = 'b';
+    socket->arrive(
+        bytesOf({serverFrame(cmd::ContinuePrompt, 1), serverFrame(cmd::ChatCommand, 2),
+                 serverFrame(cmd::HandSettlement, 1), name, serverFrame(cmd::PropFrame44, 1),
+                 serverFrame(cmd::HandStart, 1), serverFrame(cmd::HandSettlement, 2)}));
+    tick(); // first quiet tick
+    const auto deferred = run(4);
+    const std::vector<QStringList> expectDeferred = {
+        {"OnHandSettlement"}, {"Rec_MSG(44)"}, {"OnHandSettlement"}, {}};
+    EXPECT_EQ(deferred, expectDeferred);
+    EXPECT_TRUE(p.SeatNames[1].isEmpty()) << "a name behind the deferred frame is not cut yet";
+    EXPECT_EQ(p.ReceiveReadPos, 0) << "the prompt stays first";
+
+    p.DeferMessages = false; // the settlement has ended the deferral
+    const auto after = run(5);
+    const std::vector<QStringList> expectAfter = {
+        {"OnContinuePrompt"}, {"ReceiveChatCommand"}, {"OnPlayerName"}, {"OnHandStart"}, {}};
+    EXPECT_EQ(after, expectAfter);
+    EXPECT_EQ(p.SeatNames[1], QStringLiteral("b"));
+    EXPECT_EQ(p.ReceiveWaiting(), 0);
+    EXPECT_EQ(p.ReceiveReadPos, 7 * 272);
+    EXPECT_TRUE(p.DispatchedAhead.none());
+}
+
+TEST_F(DeferralTest, APlayerLeftBetweenTheFirstCoinBalanceAndTheSettlementNoLongerFreezesTheTable)
+{
+    // First CoinBalance already dispatched; then a player leaves before the settlement frames.
+    socket->arrive(
+        bytesOf({serverFrame(cmd::PlayerLeft, 4), serverFrame(cmd::HandSettlement, 1),
+                 serverFrame(cmd::HandSettlement, 2), serverFrame(cmd::HandSettlement, 4),
+                 serverFrame(cmd::HandSettlement, 8), serverFrame(cmd::ContinuePrompt, 1)}));
+    tick();
+    int settlements = 0;
+    for (const QStringList& step : run(8))
+        settlements += static_cast<int>(step.count(QStringLiteral("OnHandSettlement")));
+    EXPECT_EQ(settlements, 4);
+    p.DeferMessages = false;
+    const auto after = run(3);
+    const std::vector<QStringList> expectAfter = {{"OnPlayerLeft"}, {"OnContinuePrompt"}, {}};
+    EXPECT_EQ(after, expectAfter);
+}
+
+TEST_F(DeferralTest, ADeferredFrameOfAnotherSeatSwitchesTheKeepAliveOn)
+{
+    socket->arrive(bytesOf(serverFrame(cmd::PlayerLeft, 1)));
+    tick(3);
+    EXPECT_FALSE(p.TimerKeepAlive.isActive()) << "the own seat's frame";
+    p.ResetNetBuffers();
+    socket->arrive(bytesOf(serverFrame(cmd::PlayerLeft, 0x24))); // seat nibble 4
+    tick(3);
+    EXPECT_TRUE(p.TimerKeepAlive.isActive());
+    EXPECT_EQ(p.ReceiveTicks, 1) << "the deferred frame is looked at again every tick";
+}
+
+TEST_F(DeferralTest, WithoutDeferralFramesGoInArrivalOrder)
+{
+    p.DeferMessages = false;
+    socket->arrive(
+        bytesOf({serverFrame(cmd::ContinuePrompt, 1), serverFrame(cmd::HandSettlement, 1)}));
+    tick();
+    const auto steps = run(3);
+    const std::vector<QStringList> expected = {{"OnContinuePrompt"}, {"OnHandSettlement"}, {}};
+    EXPECT_EQ(steps, expected);
+}
+
+// ---- Held plug-in frames -----------------------------------------------------------------------
+
+TEST_F(ProtocolTest, APropFrameOfGroup129IsHeldOnceWhileArmed)
+{
+    connect();
+    p.HoldPropFrameA = true;
+    GameFrame prop{};
+    prop[3] = cmd::PropFrame;
+    prop[8] = 0x04; // 1032 = 129 * 8
+    prop[9] = 0x08;
+    prop[100] = 0xAB;
+    p.QueueFrame(prop);
+    p.QueueFrame(prop);
+    tick();
+    EXPECT_TRUE(sentFrames().empty());
+    EXPECT_EQ(p.HeldPropFrameA, prop);
+    EXPECT_FALSE(p.HoldPropFrameA);
+    tick();
+    EXPECT_EQ(sentFrames().size(), 1u) << "the second one is sent";
+}
+
+TEST_F(ProtocolTest, APropFrameOfGroup386IsHeldOnlyBetweenHands)
+{
+    connect();
+    p.HoldPropFrameB = true;
+    GameFrame prop{};
+    prop[3] = cmd::PropFrame;
+    prop[8] = 0x0C; // 3088 = 386 * 8
+    prop[9] = 0x10;
+    p.GameRunning = true;
+    p.QueueFrame(prop);
+    tick();
+    EXPECT_EQ(sentFrames().size(), 1u) << "a hand is running";
+    p.GameRunning = false;
+    p.QueueFrame(prop);
+    tick();
+    EXPECT_TRUE(sentFrames().empty());
+    EXPECT_EQ(p.HeldPropFrameB, prop);
+    EXPECT_FALSE(p.HoldPropFrameB);
+}
+
+// ---- Turn countdown ----------------------------------------------------------------------------
+
+class CountdownTest : public ProtocolTest {
+protected:
+    CountdownTest()
+    {
+        p.InGame = true;
+        p.CountdownOn = true;
+        p.CountDown = 8;
+        p.CountdownTicks = 0;
+        p.TurnSeconds = 8;
+        client.media.SoundOn = -1;
+        const QString tick = dir.filePath(QStringLiteral("tishi.wav"));
+        QFile(tick).open(QIODevice::WriteOnly);
+        client.media.SoundNames[6] = tick;
+        client.platform().recordedSound().open();
+        controls().Number.setVisible(true);
+        controls().Time_Img.setVisible(true);
+    }
+    void second() { tick(20); }
+    // Sounds started on the main buffer since the last call.
+    int sounds()
+    {
+        const QStringList log = std::exchange(client.platform().recordedSound().log, {});
+        return static_cast<int>(log.count(QStringLiteral("play main once")));
+    }
+};
+
+TEST_F(CountdownTest, FromEightGreenThenRedWithTheTickSoundThenTimesOut)
+{
+    struct Second {
+        const char* caption;
+        ui::VbColor color;
+        int sound;
+    };
+    const Second seconds[] = {{"7", 65280, 0}, {"6", 65280, 0}, {"5", 255, 1}, {"4", 255, 1},
+                              {"3", 255, 1},   {"2", 255, 1},   {"1", 255, 1}, {"0", 255, 1}};
+    tick(19);
+    EXPECT_EQ(controls().Number.Caption(), QString()) << "nothing before the first second";
+    for (const Second& s : seconds) {
+        second();
+        EXPECT_EQ(controls().Number.Caption(), QString::fromLatin1(s.caption));
+        EXPECT_EQ(controls().Number.ForeColor(), s.color) << s.caption;
+        EXPECT_EQ(sounds(), s.sound) << s.caption;
+        EXPECT_TRUE(client.mainwindow.stubCalls.isEmpty()) << s.caption;
+    }
+    second();
+    EXPECT_EQ(client.mainwindow.stubCalls, QStringList{"TimeoutAutoPlay"});
+    EXPECT_FALSE(controls().Number.Visible());
+    EXPECT_FALSE(controls().Time_Img.Visible());
+    EXPECT_FALSE(p.CountdownOn);
+    EXPECT_EQ(p.CountDown, 8);
+    EXPECT_EQ(client.mainwindow.InputState, 3);
+    EXPECT_EQ(client.mainwindow.TimeoutCount, 1);
+}
+
+TEST_F(CountdownTest, NoSoundWhileSoundIsOff)
+{
+    client.media.SoundOn = 0;
+    for (int i = 0; i < 8; ++i)
+        second();
+    EXPECT_EQ(sounds(), 0);
+    EXPECT_EQ(controls().Number.ForeColor(), 255u);
+}
+
+TEST_F(CountdownTest, StopsOutsideAGame)
+{
+    p.InGame = false;
+    second();
+    EXPECT_EQ(p.CountDown, 8);
+}
+
+struct ExpiryCase {
+    const char* what;
+    int tingFlag;
+    int autoDiscardIndex;
+    int inputState;
+    int bossKey;
+    int expectedInputState;
+    int expectedTimeoutCount; // from 4
+    bool autoPlays;
+};
+
+class CountdownExpiry : public CountdownTest, public ::testing::WithParamInterface<ExpiryCase> {};
+
+TEST_P(CountdownExpiry, Outcome)
+{
+    const ExpiryCase& row = GetParam();
+    auto& mw = client.mainwindow;
+    p.CountDown = 0;
+    client.claims.TingFlag = row.tingFlag;
+    p.AutoDiscardIndex = row.autoDiscardIndex;
+    mw.InputState = row.inputState;
+    mw.BossKeyActive = row.bossKey;
+    mw.TimeoutCount = 4;
+    mw.TipShown = -1;
+    controls().img_Tip.setVisible(true);
+    second();
+    EXPECT_EQ(mw.InputState, row.expectedInputState) << row.what;
+    EXPECT_EQ(mw.TimeoutCount, row.expectedTimeoutCount) << row.what;
+    EXPECT_EQ(mw.stubCalls.contains(QStringLiteral("TimeoutAutoPlay")), row.autoPlays) << row.what;
+    EXPECT_EQ(p.CountdownOn, !row.autoPlays) << row.what;
+    EXPECT_EQ(controls().img_Tip.Visible(), !row.autoPlays) << row.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CountdownExpiry,
+    ::testing::Values(ExpiryCase{"plain expiry", 0, 0, 0, 0, 3, 5, true},
+                      ExpiryCase{"in ting without choices", -1, 1, 0, 0, 2, 0, true},
+                      ExpiryCase{"in ting with choices", -1, 2, 0, 0, 3, 5, true},
+                      ExpiryCase{"boss key showing: not counted", 0, 0, 0, -1, 3, 4, true},
+                      ExpiryCase{"an answer was just made", 0, 0, 2, 0, 2, 4, false},
+                      ExpiryCase{"input locked", -1, 0, 3, 0, 3, 4, false}));
+
+TEST_F(CountdownTest, TheTenthExpiryInARowPressesTheBossKey)
+{
+    auto& mw = client.mainwindow;
+    p.TimeoutLimit = 10;
+    client.rewards.Prop_GameDllState = 1;
+    auto expire = [&] {
+        mw.InputState = 0;
+        p.CountdownOn = true;
+        p.CountDown = 0;
+        mw.stubCalls.clear();
+        client.rewards.PropPlugin.calls.clear();
+        second();
+        return mw.stubCalls.contains(QStringLiteral("Pic1_KeyDown(112,0)"));
+    };
+    for (int expiry = 1; expiry <= 10; ++expiry) {
+        const bool pressed = expire();
+        EXPECT_EQ(pressed, expiry == 10) << expiry;
+        EXPECT_EQ(client.rewards.PropPlugin.calls.contains(QStringLiteral("SetKeyDown(112)")),
+                  expiry == 10)
+            << expiry;
+    }
+    mw.TimeoutCount = 0; // a tile click starts the count again
+    for (int expiry = 1; expiry <= 9; ++expiry)
+        EXPECT_FALSE(expire()) << expiry;
+    EXPECT_TRUE(expire());
+}
+
+// ---- Continue countdown ------------------------------------------------------------------------
+
+TEST_F(ProtocolTest, TheContinueCountdownSendsReadyWhenItRunsOut)
+{
+    connect();
+    p.InGame = true;
+    p.ContinueCountdownOn = true;
+    p.ContinueTicks = 0;
+    p.CountDown = 2;
+    p.Connected = false;
+    client.table.custom[0].seat = 4;
+    client.media.GifButtons[6] = QStringLiteral("107");
+    tick(20);
+    EXPECT_EQ(controls().Number.Caption(), QStringLiteral("1"));
+    EXPECT_EQ(controls().Number.ForeColor(), 255u);
+    tick(20);
+    EXPECT_EQ(controls().Number.Caption(), QStringLiteral("0"));
+    EXPECT_TRUE(sentFrames().empty());
+    tick(20);
+    EXPECT_FALSE(p.ContinueCountdownOn);
+    EXPECT_TRUE(p.Connected);
+    EXPECT_EQ(client.table.stubCalls,
+              (QStringList{"ResetTableForHand", "ClearTableDisplay", "ResetSeatRecords"}));
+    EXPECT_EQ(client.mainwindow.AnNiuState[2], -1);
+    EXPECT_EQ(controls().AnNiu[2].PictureId(), 107);
+    tick();
+    const auto sent = sentFrames();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(sent[0].data()), 16).toHex(' '),
+              QByteArray("00 00 00 10 00 00 04 00 00 00 00 00 00 00 00 01"));
+}
+
+TEST_F(ProtocolTest, TheContinueCountdownStartsTheSeatShuffleWhenArmed)
+{
+    p.InGame = true;
+    p.ContinueCountdownOn = true;
+    p.CountDown = 0;
+    p.Connected = true;
+    p.SeatShuffleArmed = true;
+    client.mainwindow.SeatShufflePending = -1;
+    p.ShuffleTexts[0] = QStringLiteral("正在随机换座中..");
+    p.ShufflePageUrl = QStringLiteral("http://ads.example/x.gamead");
+    client.table.custom[2].seat = 4;
+    tick(20);
+    EXPECT_EQ(client.table.custom[2].seat, 0);
+    EXPECT_TRUE(controls().LblShuffle.Visible());
+    EXPECT_EQ(controls().LblShuffle.Caption(), p.ShuffleTexts[0]);
+    EXPECT_TRUE(controls().ImgShuffle.Visible());
+    EXPECT_TRUE(client.mainwindow.TimerShuffle.isActive());
+    EXPECT_EQ(client.mainwindow.TimerShuffle.interval(), 300);
+    EXPECT_EQ(controls().WebBrowser2.LocationURL, p.ShufflePageUrl);
+    EXPECT_TRUE(controls().WebBrowser2.Visible);
+    EXPECT_FALSE(p.SeatShuffleArmed);
+    EXPECT_TRUE(p.SeatShuffleShown);
+    client.mainwindow.TimerShuffle.stop();
+}
+
+// ---- Link watch --------------------------------------------------------------------------------
+
+class LinkWatchTest : public ProtocolTest {
+protected:
+    LinkWatchTest()
+    {
+        lobby.bind(caption);
+        p.LobbyCaption = caption;
+        p.LinkWatchOn = true;
+        p.InGame = true;
+        connect();
+    }
+    QString caption = QStringLiteral("lobby-") + QUuid::createUuid().toString();
+    WindowBinding lobby;
+};
+
+TEST_F(LinkWatchTest, ALostLinkWithoutReconnectLeavesTheClientCheckingEveryTwoTicks)
+{
+    socket->peerClose();
+    EXPECT_EQ(socket->closes, 1) << "a close by the server closes our side";
+    p.LobbyHwnd = 0;
+    tick(2);
+    EXPECT_EQ(p.LobbyHwnd, 1);
+    p.LobbyHwnd = 0;
+    tick();
+    EXPECT_EQ(p.LobbyHwnd, 0);
+    tick();
+    EXPECT_EQ(p.LobbyHwnd, 1);
+    EXPECT_TRUE(p.InGame);
+    EXPECT_TRUE(p.LinkWatchOn);
+    EXPECT_TRUE(handled().isEmpty());
+}
+
+TEST_F(LinkWatchTest, ALostLinkWithReconnectLoadsTheReconnectWindow)
+{
+    p.g_bCanRecon = true;
+    client.rewards.Prop_GameDllState = 1;
+    socket->setState(sck::Closed);
+    tick(2);
+    EXPECT_EQ(handled(), QStringList{"LoadReconnectWindow"});
+    EXPECT_FALSE(p.InGame);
+    EXPECT_FALSE(p.LinkWatchOn);
+    EXPECT_EQ(client.rewards.PropPlugin.calls, QStringList{"rec_state(3,0)"});
+}
+
+TEST_F(LinkWatchTest, ALostLinkWithTheLobbyGoneEndsTheProgram)
+{
+    lobby.unbind();
+    socket->setState(sck::Closed);
+    EXPECT_EQ(endStatus([&] { tick(2); }), ProgramEnd::kPlanned);
+}
+
+TEST_F(LinkWatchTest, AnUpLinkIsLeftAlone)
+{
+    lobby.unbind();
+    tick(10);
+    EXPECT_TRUE(p.LinkWatchOn);
+}
+
+// ---- Blink, bubbles, emoticons, badges ---------------------------------------------------------
+
+TEST_F(ProtocolTest, TheLastDiscardBlinksEvery400msAndEndsVisible)
+{
+    p.BlinkOn = true;
+    client.table.LastTileImage = 10;
+    client.table.PrevBlinkImage = 3;
+    client.table.BlinkCount = 3;
+    ui::Image& tile = controls().MJ_Image[10];
+    tile.setVisible(true);
+    controls().MJ_Image[3].setVisible(false);
+    const bool visibleAfterStep[] = {false, true, false, true, true};
+    tick(7);
+    EXPECT_TRUE(tile.Visible());
+    for (bool visible : visibleAfterStep) {
+        tick(8);
+        EXPECT_EQ(tile.Visible(), visible);
+    }
+    EXPECT_TRUE(controls().MJ_Image[3].Visible()) << "the image that blinked before";
+    EXPECT_EQ(client.table.PrevBlinkImage, 10);
+}
+
+TEST_F(ProtocolTest, TheChatButtonBlinksBetweenItsTwoPictures)
+{
+    p.BlinkOn = true;
+    client.table.LastTileImage = -1;
+    p.ChatBlinkCount = 3;
+    for (int i = 0; i < 20; ++i)
+        client.media.GifButtons[static_cast<std::size_t>(i)] = QString::number(101 + i);
+    std::vector<int> pictures;
+    for (int step = 0; step < 5; ++step) {
+        tick(8);
+        pictures.push_back(controls().AnNiu[1].PictureId());
+    }
+    // Counts 2, 1, 0 after the steps: GifButtons(3) on even, (2) on odd; (2) once it is out.
+    const std::vector<int> expected = {104, 103, 104, 103, 103};
+    EXPECT_EQ(pictures, expected);
+}
+
+TEST_F(ProtocolTest, AnActionBubbleHidesTwoSecondsLater)
+{
+    p.ActionBubbleOn = true;
+    p.ActionBubbleIndex = 4;
+    p.BubbleTicks = 0;
+    controls().Speak[4].setVisible(true);
+    controls().Words.setVisible(true);
+    tick(39);
+    EXPECT_TRUE(controls().Speak[4].Visible());
+    tick();
+    EXPECT_FALSE(controls().Speak[4].Visible());
+    EXPECT_FALSE(controls().Words.Visible());
+}
+
+TEST_F(ProtocolTest, AnEmoticonIsClearedSixtyTicksAfterItShowed)
+{
+    auto& emoticons = controls().ucAni_BBQS;
+    for (auto& slot : emoticons)
+        slot.hasAnimation = true;
+    client.chat.DBQS_flag = -1;
+    client.chat.DBQS_Num = 0;
+    tick(59);
+    EXPECT_TRUE(emoticons[2].hasAnimation);
+    tick();
+    for (const auto& slot : emoticons)
+        EXPECT_FALSE(slot.hasAnimation);
+    EXPECT_EQ(client.chat.DBQS_flag, 0);
+    EXPECT_EQ(client.chat.DBQS_Num, 0);
+    tick(60);
+    EXPECT_EQ(client.chat.DBQS_Num, 0) << "the counter cycles at 60";
+}
+
+TEST_F(ProtocolTest, VipBadgesAlternateBetweenTwoPictures)
+{
+    p.VipBadgesOn = true;
+    controls().img_vip[1].setVisible(true);
+    p.PlayerInfoTable[1].VipGrade = 2;
+    p.VipFrame[1] = 1;
+    controls().img_vip[3].setVisible(true);
+    p.PlayerInfoTable[3].VipGrade = 7;
+    std::vector<int> pictures;
+    for (int step = 0; step < 3; ++step) {
+        tick(10);
+        pictures.push_back(controls().img_vip[1].PictureId());
+    }
+    EXPECT_EQ(pictures, (std::vector<int>{917, 915, 917}));
+    EXPECT_FALSE(controls().img_vip[3].Visible()) << "a grade outside 1..6";
+}
+
+// ---- Props plug-in poll ------------------------------------------------------------------------
+
+TEST_F(ProtocolTest, APluginFrameIsQueuedWithTheSessionBytes)
+{
+    connect();
+    Rewards& r = client.rewards;
+    r.PropPluginReady = true;
+    r.Prop_GameDllState = 1;
+    p.SessionBytes = {5, 6};
+    PropPluginObject::Output frameOut;
+    frameOut.kind = PluginFrame;
+    frameOut.frame.assign(272, 0);
+    frameOut.frame[3] = 45;
+    PropPluginObject::Output text;
+    text.kind = PluginText;
+    text.text = QStringLiteral("你好");
+    PropPluginObject::Output click;
+    click.kind = PluginHeadClick;
+    click.text = QStringLiteral("2.5");
+    PropPluginObject::Output badClick;
+    badClick.kind = PluginHeadClick;
+    badClick.text = QStringLiteral("9e99");
+    r.PropPlugin.outputs = {frameOut, text, click, badClick};
+    tick();
+    EXPECT_EQ(r.stubCalls, QStringList{"AddPropMessage(你好)"});
+    EXPECT_EQ(client.mainwindow.stubCalls, QStringList{"Tou_Click(2)"});
+    tick();
+    const auto sent = sentFrames();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][3], 45);
+    EXPECT_EQ(sent[0][260], 5);
+    EXPECT_EQ(sent[0][261], 6);
+}
+
+TEST_F(ProtocolTest, APendingSettlementWithTheDisabledPluginIsShownOnce)
+{
+    Rewards& r = client.rewards;
+    r.PropPluginReady = true;
+    r.Prop_GameDllState = -1;
+    p.SettlementPending = true;
+    client.chat.DBQS_flag = -1;
+    client.chat.DBQS_Num = 59;
+    tick();
+    EXPECT_EQ(client.settlement.stubCalls, QStringList{"ShowSettlement"});
+    EXPECT_FALSE(p.SettlementPending);
+    EXPECT_TRUE(p.TimerBong.isActive()) << "the tick that ended early still starts the next";
+    EXPECT_EQ(client.chat.DBQS_flag, -1) << "the rest of that tick is skipped";
+    tick(5);
+    EXPECT_EQ(client.settlement.stubCalls, QStringList{"ShowSettlement"});
+}
+
+TEST_F(ProtocolTest, ThePluginsHandResultIsAwaitedThenShown)
+{
+    Rewards& r = client.rewards;
+    r.PropPluginReady = true;
+    r.Prop_GameDllState = 1;
+    p.SettlementPending = true;
+    p.PropScoreReady = -1;
+    tick(3);
+    EXPECT_TRUE(client.settlement.stubCalls.isEmpty());
+    r.PropPlugin.scoreInfoResult = 1;
+    tick();
+    EXPECT_EQ(client.settlement.stubCalls, QStringList{"ShowSettlement"});
+    EXPECT_TRUE(r.PropPlugin.calls.contains(QStringLiteral("InitShowNext(0)")));
+    EXPECT_EQ(p.PropScoreReady, 0);
+}
+
+TEST_F(ProtocolTest, TreasureChestsOpenWhenTheirCountdownRunsOut)
+{
+    Rewards& r = client.rewards;
+    r.PropPluginReady = true;
+    r.Prop_GameDllState = 2;
+    p.SettlementPending = true;
+    p.PropScoreReady = -1;
+    r.PropPlugin.scoreInfoResult = 1;
+    tick();
+    EXPECT_EQ(r.stubCalls, QStringList{"ShowTreasureChests"});
+    tick(20 * 2);
+    EXPECT_EQ(controls().LbProp.Caption(), QStringLiteral("请等待玩家打开宝箱\r\n3"));
+    tick(20);
+    EXPECT_EQ(r.stubCalls.last(), QStringLiteral("OpenTreasureChest(-1)"));
+    EXPECT_FALSE(r.ChestCountdownOn);
+}
+
+// ---- Keep-alive and per-tick hooks ------------------------------------------------------------
+
+TEST_F(ProtocolTest, KeepAliveSendsTheOwnSeat)
+{
+    connect();
+    client.table.custom[0].seat = 8;
+    p.TimerKeepAlive_Timer();
+    tick();
+    const auto sent = sentFrames();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(sent[0].data()), 16).toHex(' '),
+              QByteArray("00 00 00 18 00 00 08 00 00 00 00 00 00 00 00 00"));
+    EXPECT_EQ(p.TimerKeepAlive.interval(), 5000);
+    EXPECT_EQ(p.TimerBong.interval(), 50);
+}
+
+TEST_F(ProtocolTest, TheRewardAnimationsRunEveryTickWhileSwitchedOn)
+{
+    Rewards& r = client.rewards;
+    r.LotteryRunning = true;
+    r.ScoreWindowPending = true;
+    r.PrizeRollActive = true;
+    tick(2);
+    EXPECT_EQ(r.stubCalls,
+              (QStringList{"AnimatePrizeReels", "ShowScoreWhenIdle", "AnimatePrizeLabels",
+                           "AnimatePrizeReels", "ShowScoreWhenIdle", "AnimatePrizeLabels"}));
+}
+
+} // namespace
