@@ -1,5 +1,4 @@
 #include "app/client.h"
-#include "mainwindow/main_form.h"
 
 #include <QApplication>
 
@@ -7,7 +6,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Client client(Platform::real());
-    client.mainForm().show();
+    // Loading the main window is the whole start-up: it shows the window or ends the program.
+    client.protocol.Form_Load();
     const int status = app.exec();
     // Closing the last window ends through the one exit, so that its hooks run.
     client.end(status == 0 ? ProgramEnd::kPlanned : ProgramEnd::kError);

@@ -1,5 +1,8 @@
 #include "chat/chat.h"
 
+#include <QApplication>
+#include <QWidget>
+
 QString Chat::FilterChatText(const QString& text)
 {
     stubCalls << QStringLiteral("FilterChatText");
@@ -9,4 +12,14 @@ QString Chat::FilterChatText(const QString& text)
 void Chat::ShowSpeakBox(int seat)
 {
     stubCalls << QStringLiteral("ShowSpeakBox(%1)").arg(seat);
+}
+
+QList<QWidget*> Chat::SpeakBoxes()
+{
+    QList<QWidget*> boxes;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowTitle() == QLatin1String("speakbox"))
+            boxes << w;
+    }
+    return boxes;
 }

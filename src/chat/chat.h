@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class Client;
+class QWidget;
 
 class Chat {
 public:
@@ -21,11 +22,14 @@ public:
     std::int32_t DBQ_click_time = 0; // time of the last sent emoticon
     int DBQS_flag = 0;               // truth value: an animated emoticon is showing
     int DBQS_Num = 0;                // ticks since it was shown
+    int ChatReady = 0;               // truth value: the 800 ms pause after a chat line is over
 
     // The text with the filtered words removed.
     QString FilterChatText(const QString& text);
     // Opens a speech bubble next to the seat (a RelSeat 0..3).
     void ShowSpeakBox(int seat);
+    // The loaded speech-bubble windows: every top-level window whose caption is "speakbox".
+    static QList<QWidget*> SpeakBoxes();
 
     QStringList stubCalls;
 };

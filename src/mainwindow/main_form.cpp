@@ -2,11 +2,151 @@
 
 #include "app/client.h"
 
+#include <QCloseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+
+double px(double twips)
+{
+    return twips / kTwipsPerPixel;
+}
+
+// The eight pieces of the frame, in twips: where each is cut from the skin picture, and where it
+// goes on a window of width w and height h. The skin's middle column (x 240..570) and its centre
+// are never used.
+struct SkinPiece {
+    QRectF source;
+    double left, top; // a negative value counts from the right or bottom edge
+    double width;     // 0: the window's width minus 240
+    double height;    // 0: the window's height minus 420
+};
+
+constexpr SkinPiece kSkinPieces[] = {
+    {{0, 0, 120, 300}, 0, 0, 120, 300},            // top-left corner
+    {{120, 0, 120, 300}, 120, 0, 0, 300},          // title bar
+    {{570, 0, 120, 300}, -120, 0, 120, 300},       // top-right corner
+    {{0, 300, 120, 2880}, 0, 300, 120, 0},         // left edge
+    {{570, 300, 120, 2880}, -120, 300, 120, 0},    // right edge
+    {{0, 3180, 120, 120}, 0, -120, 120, 120},      // bottom-left corner
+    {{120, 3180, 120, 120}, 120, -120, 0, 120},    // bottom edge
+    {{570, 3180, 120, 120}, -120, -120, 120, 120}, // bottom-right corner
+};
+
+QRectF destination(const SkinPiece& piece, double w, double h)
+{
+    const double left = piece.left < 0 ? w + piece.left : piece.left;
+    const double top = piece.top < 0 ? h + piece.top : piece.top;
+    const double width = piece.width == 0 ? w - 240 : piece.width;
+    const double height = piece.height == 0 ? h - 420 : piece.height;
+    return {left, top, width, height};
+}
+
+QRectF inPixels(const QRectF& twips)
+{
+    return {px(twips.left()), px(twips.top()), px(twips.width()), px(twips.height())};
+}
+
+} // namespace
+
 MainForm::MainForm(Client& c)
     : ui::Form(QStringLiteral("MainForm"), Qt::FramelessWindowHint), c(c),
-      Pic1(QStringLiteral("Pic1"), this)
+      FormArea(QStringLiteral("MainForm"), this), Pic1(QStringLiteral("Pic1"), this),
+      Skin(FormArea, QStringLiteral("Skin")), ImgIcon(FormArea, QStringLiteral("ImgIcon")),
+      ImgClose(FormArea, QStringLiteral("ImgClose")), ImgMin(FormArea, QStringLiteral("ImgMin")),
+      LbMove(FormArea, QStringLiteral("LbMove")), lcaption(FormArea, QStringLiteral("lcaption"))
 {
+    setCaption(QString::fromUtf16(kCaption));
     resize(kDesignWidth, kDesignHeight);
+    FormArea.setGeometry(0, 0, kDesignWidth, kDesignHeight);
+    FormArea.setPictureSource(&c.media.pictures);
     Pic1.setGeometry(0, 0, kDesignWidth, kDesignHeight);
     Pic1.setPictureSource(&c.media.pictures);
+
+    media::PictureStore& pictures = c.media.pictures;
+    const QPixmap table = pictures.form(QStringLiteral("table"));
+    Pic1.setPicture(ui::Picture{0, table});
+    if (!table.isNull())
+        Pic2 =
+            ui::Picture{0, table.scaled(800, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+
+    Skin.setVisible(false);
+    Skin.setPicture(ui::Picture{0, pictures.form(QStringLiteral("skin"))});
+    ImgClose.Load(1);
+    ImgClose[1].setPicture(ui::Picture{0, pictures.form(QStringLiteral("close_normal"))});
+    ImgClose[0].setPicture(ImgClose[1].picture());
+    ImgMin.Load(1);
+    ImgMin[1].setPicture(ui::Picture{0, pictures.form(QStringLiteral("min_normal"))});
+    ImgMin[0].setPicture(ImgMin[1].picture());
+    LbMove.setBackStyle(ui::Label::Transparent);
+    lcaption.setBackStyle(ui::Label::Transparent);
+    lcaption.setAutoSize(true);
+    lcaption.setCaption(QString::fromUtf16(kCaption));
+}
+
+void MainForm::DrawWindowSkin()
+{
+    const double w = width() * kTwipsPerPixel;
+    const double h = height() * kTwipsPerPixel;
+    const double scaleWidth = w; // no border: the inner width is the window's
+
+    // 1. The eight pieces over what the background already holds; the inner area stays.
+    QPixmap back(size());
+    back.fill(ui::toQColor(FormArea.BackColor()));
+    QPainter painter(&back);
+    if (!FormArea.picture().isNull())
+        painter.drawPixmap(0, 0, FormArea.picture().pixmap);
+    const QPixmap& skin = Skin.picture().pixmap;
+    if (!skin.isNull()) {
+        for (const SkinPiece& piece : kSkinPieces)
+            painter.drawPixmap(inPixels(destination(piece, w, h)), skin, inPixels(piece.source));
+    }
+    painter.end();
+    FormArea.setPicture(ui::Picture{0, back});
+
+    // 2. The window's icon, when it has one.
+    if (!windowIcon().isNull()) {
+        ImgIcon.setStretch(true);
+        ImgIcon.setPicture(ui::Picture{0, windowIcon().pixmap(16, 16)});
+        ImgIcon.Move(px(50), px(50), px(240), px(240));
+    }
+    // 3.-6. The title bar: close and minimise buttons, the drag area, the caption.
+    ui::Image& close = ImgClose[0];
+    close.Move(px(scaleWidth) - close.Width() - px(70), px(25));
+    close.setPicture(ImgClose[1].picture());
+    close.ZOrder(0);
+    ui::Image& minimise = ImgMin[0];
+    minimise.Move(close.Left() - minimise.Width() - px(30), px(25));
+    minimise.setPicture(ImgMin[1].picture());
+    minimise.ZOrder(0);
+    LbMove.Move(px(290), 0, minimise.Left() - px(290), close.Height() + px(50));
+    lcaption.Move(px(300), px(25));
+    lcaption.setForeColor(0xFFFFFF);
+}
+
+void MainForm::keepFormAreaAtBack()
+{
+    FormArea.lower();
+}
+
+void MainForm::resizeEvent(QResizeEvent* event)
+{
+    FormArea.setGeometry(rect());
+    ui::Form::resizeEvent(event);
+}
+
+void MainForm::changeEvent(QEvent* event)
+{
+    ui::Form::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && Resized)
+        Resized();
+}
+
+void MainForm::closeEvent(QCloseEvent* event)
+{
+    if (Unloading)
+        Unloading();
+    event->accept();
 }

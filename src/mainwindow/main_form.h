@@ -1,9 +1,19 @@
 #pragma once
 // The main window: borderless, laid out for 1024 x 768 design pixels, with the table surface Pic1
 // covering it. Every table control lies on Pic1.
+//
+// On a screen larger than the table the window is 1040 x 796 pixels and framed by its skin: the
+// form's own surface (named "MainForm", always at the back) carries the painted frame and the
+// title-bar controls, and Pic1 lies inside the frame at (8, 20).
 
+#include "ui/control_array.h"
 #include "ui/form.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/picture.h"
 #include "ui/surface.h"
+
+#include <functional>
 
 class Client;
 
@@ -13,9 +23,42 @@ class MainForm : public ui::Form {
 public:
     static constexpr int kDesignWidth = 1024;
     static constexpr int kDesignHeight = 768;
+    // The caption the window has unless the lobby gives it one.
+    static constexpr const char16_t* kCaption = u"沃岚麻将";
 
     explicit MainForm(Client& c);
 
     Client& c;
+    // The form's own surface: background, frame and title bar. Declared before Pic1, so that it
+    // lies beneath it.
+    ui::Surface FormArea;
     ui::Surface Pic1;
+    // The small-screen table picture, painted onto Pic1 below 1024 x 768.
+    ui::Picture Pic2;
+
+    // Title-bar controls on the form. Skin holds the frame picture (hidden); element 1 of ImgClose
+    // and ImgMin holds the button's normal face.
+    ui::Image Skin;
+    ui::Image ImgIcon;
+    ui::ControlArray<ui::Image> ImgClose;
+    ui::ControlArray<ui::Image> ImgMin;
+    ui::Label LbMove;
+    ui::Label lcaption;
+
+    // Paints the nine-slice frame for the window's current size from Skin's picture and places
+    // the title-bar controls.
+    void DrawWindowSkin();
+    // Keeps the form's own surface under everything else (after a windowed control was sent to the
+    // back).
+    void keepFormAreaAtBack();
+
+    // The window events of the start-up code: minimised or restored, and closing. Closing never
+    // returns to Qt when the handler ends the program.
+    std::function<void()> Resized;
+    std::function<void()> Unloading;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 };

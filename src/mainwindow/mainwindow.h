@@ -34,6 +34,9 @@ public:
     int ReadyPressed = 0;
     int LeaveOnStart = 0;
     int SeatShufflePending = 0;
+    int ToolBarHoverOn = 0; // truth value: the tool-bar buttons react to the mouse
+    // Truth values of the handlers of the web panels WebBrowser1 and WebBrowser2.
+    std::array<int, 2> WebPanelMarks{};
     QTimer TimerShuffle; // seat-shuffle caption, 1000 ms (300 ms while shuffling)
 
     // The player's default action when the turn countdown runs out.

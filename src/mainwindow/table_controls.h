@@ -4,7 +4,9 @@
 // table surface Pic1 and are made the first time anything asks for them.
 //
 // Until the table layout places them, they sit where they are made (hidden, at 0, 0); the web
-// panel and the emoticon slots are small stand-ins that keep what is asked of them.
+// panels and the emoticon slots are small stand-ins that keep what is asked of them. The windowed
+// controls (list boxes, the chat box, the match panels) are child widgets of Pic1, which owns them;
+// the notice lists sit at a provisional place until the table layout places them.
 
 #include "ui/control_array.h"
 #include "ui/image.h"
@@ -12,6 +14,10 @@
 
 #include <QString>
 #include <array>
+
+class QLineEdit;
+class QListWidget;
+class QWidget;
 
 namespace ui {
 class Surface;
@@ -52,5 +58,31 @@ struct TableControls {
     ui::Image ImgShuffle;
     ui::Label LblShuffle;
     std::array<AnimatedGifSlot, 4> ucAni_BBQS{};
+    WebPanel WebBrowser1;
     WebPanel WebBrowser2;
+
+    // The compass, the dealer mark and wind, and the room title.
+    ui::Image ZhiNan;
+    ui::Image Host;
+    ui::Label Zhuang;
+    ui::Label Location;
+    // Per relative seat 0..3: avatar, name, coins, level, ready mark.
+    ui::ControlArray<ui::Image> Tou;
+    ui::ControlArray<ui::Label> Nid;
+    ui::ControlArray<ui::Label> Cash;
+    ui::ControlArray<ui::Label> Level;
+    ui::ControlArray<ui::Image> OK;
+    ui::Image KP_Image; // the bao tile's face
+    ui::Label lbwealth; // the wealth multiple
+    ui::Image Imgwealth;
+    // Match panels and buttons.
+    ui::Image ImgShowMatch;
+    ui::Image ImgShowSort;
+    ui::Image ImgOpenMatchBtn;
+    ui::Label lbl_matchtime;
+    QWidget* Pic_matchDetail;
+    QWidget* Pic_sortDetail;
+    // The notice list (0) and the hand status list (1), and the chat line.
+    std::array<QListWidget*, 2> Sysmsg;
+    QLineEdit* Chat;
 };

@@ -1,9 +1,79 @@
-// The answer to the login: accepted or refused.
-// Not built yet: each handler only notes that it ran.
+// The answer to the login: every reply starts the keep-alive and clears what an earlier connection
+// left; an accepted one seats the player, a refused one tells the lobby and ends the program.
 
+#include "app/client.h"
+#include "core/gbk.h"
+#include "mainwindow/table_controls.h"
 #include "protocol/protocol.h"
+
+#include <QListWidget>
+
+namespace {
+
+// Frame bytes of the reply.
+constexpr int kTimeoutLimitByte = 9;
+constexpr int kTurnTimeByte = 11;
+constexpr int kResultByte = 15;
+constexpr std::size_t kAdUrlOffset = 16;
+constexpr std::size_t kAdUrlBytes = 100;
+
+constexpr int kAccepted = 1;
+constexpr int kStartFailed = 2;
+
+// The operator's web site, named in the welcome line.
+const QString kWelcome = QStringLiteral("欢迎进入沃岚麻将 mj.wolan.example");
+
+} // namespace
 
 void Protocol::OnLoginReply(CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnLoginReply");
+    // Whatever the result.
+    if (!TimerKeepAlive.isActive())
+        TimerKeepAlive.start();
+    HoldPropFrameA = HoldPropFrameB = false;
+    PropSeatStateDue = 0;
+    c.match.ExitRequested = 0;
+    HeldPropFrameA = {};
+    HeldPropFrameB = {};
+    DeferMessages = false;
+    c.table.HandStarted = 0;
+    c.settlement.SessionTotal = {};
+    c.settlement.juNum = 0;
+    ContinueArmed = vb::kTrue;
+    LoginAwaited = false;
+
+    TableControls& ui = c.mainwindow.controls();
+    const int result = Msg[kResultByte];
+    if (result != kAccepted) {
+        PostToLobby(LobbyMsgReconnect);
+        ui.Sysmsg[0]->clear();
+        ui.Sysmsg[1]->clear();
+        ui.Sysmsg[0]->addItem(result == kStartFailed
+                                  ? QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！")
+                                  : QStringLiteral("验证错误，请重新登陆游戏！"));
+        qCInfo(lcProtocol) << "login refused, result" << result;
+        RestoreLobbyWindow();
+        c.end(ProgramEnd::kPlanned);
+    }
+
+    InGame = true;
+    PostToLobby(LobbyMsgClose);
+    TimeoutLimit = Msg[kTimeoutLimitByte];
+    ui.Sysmsg[0]->clear();
+    ui.Sysmsg[1]->clear();
+    ui.Sysmsg[0]->addItem(QStringLiteral("连接服务器成功！"));
+    ui.Sysmsg[1]->addItem(kWelcome);
+    c.match.ResetMatchData();
+    ui.Pic_matchDetail->hide();
+    ui.Pic_sortDetail->hide();
+    ui.ImgShowMatch.setVisible(false);
+    ui.ImgShowSort.setVisible(false);
+    TurnSeconds = c.spectator.TrusteeMode != 0 ? 2 : (Msg[kTurnTimeByte] & 15) * 2;
+    g_bCanRecon = true;
+    AdUrl = gbk::readField(Msg, kAdUrlOffset, kAdUrlBytes, gbk::ByteRule::SingleBytes);
+    if (!AdUrl.isEmpty()) {
+        ui.WebBrowser1.Navigate(AdUrl);
+        ShufflePageUrl = AdUrl + QStringLiteral(".gamead");
+        ui.WebBrowser1.setVisible(true);
+    }
 }

@@ -1,15 +1,34 @@
-// The link with the lobby window, found by its caption on the window bus: restoring it, posting
-// status messages to it, and the common error exit.
+// The link with the lobby window, found by its caption on the window bus: restoring and minimising
+// it, posting status messages to it, the common error exit, and the main window's procedure that
+// answers the lobby's four messages.
 
 #include "app/client.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/table_controls.h"
 #include "platform/window_bus.h"
 #include "protocol/protocol.h"
+
+namespace {
+
+constexpr std::uint32_t WM_CLOSE = 0x0010;
+
+} // namespace
 
 void Protocol::RestoreLobbyWindow(int statusWhenGone)
 {
     if (LobbyCaption.trimmed().isEmpty())
         return;
     if (!windowbus::restoreWindow(LobbyCaption)) {
+        qCInfo(lcProtocol) << "the lobby window is gone";
+        c.end(statusWhenGone);
+    }
+}
+
+void Protocol::MinimizeLobbyWindow(int statusWhenGone)
+{
+    if (LobbyCaption.trimmed().isEmpty())
+        return;
+    if (!windowbus::minimizeWindow(LobbyCaption)) {
         qCInfo(lcProtocol) << "the lobby window is gone";
         c.end(statusWhenGone);
     }
@@ -24,4 +43,103 @@ void Protocol::ErrorExit()
 {
     RestoreLobbyWindow(ProgramEnd::kError);
     c.end(ProgramEnd::kError);
+}
+
+void Protocol::HookLobbyMessages()
+{
+    const QString caption = c.mainForm().Caption();
+    if (!MainWindowBinding.bind(caption))
+        qCWarning(lcProtocol) << "another window is already called" << caption
+                              << "- the lobby's messages will not arrive";
+}
+
+void Protocol::UnhookLobbyMessages()
+{
+    MainWindowBinding.unbind();
+}
+
+int Protocol::subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t lParam)
+{
+    switch (msg) {
+    case LobbyMsgBusy:
+        LobbyHwnd = windowbus::findWindow(LobbyCaption) ? 1 : 0;
+        if (LobbyHwnd != 0)
+            PostToLobby(GameRunning ? LobbyMsgBusy : LobbyMsgLeft);
+        return 0;
+    case LobbyMsgClose:
+        LobbyHwnd = windowbus::findWindow(LobbyCaption) ? 1 : 0;
+        if (LobbyHwnd == 0)
+            return 0;
+        if (LoginAwaited) {
+            PostToLobby(LobbyMsgLoginPending);
+            return 0;
+        }
+        if (GameRunning) {
+            PostToLobby(LobbyMsgBusy);
+            return 0;
+        }
+        if (Winsock1.State() == sck::Connected) {
+            LinkWatchOn = false;
+            LinkWatchTicks = 0;
+            SendLeaveTable();
+        }
+        ResetTableState();
+        PostToLobby(LobbyMsgLeft);
+        return 0;
+    case LobbyMsgLeft:
+        // No answer reaches the lobby: the original posted it to no window at all.
+        if (Winsock1.State() == sck::Connected) {
+            LinkWatchOn = false;
+            LinkWatchTicks = 0;
+            SendLeaveTable();
+        }
+        ResetTableState();
+        return 0;
+    case LobbyMsgReconnect: {
+        ProxyThrough = true;
+        LoginAwaited = true;
+        // The connection of start-up is no longer the one to wait for.
+        ConnectWatch.stop();
+        if (ConnectMode == 0) {
+            ResetNetBuffers();
+            Winsock1.RemoteHost = ServerHost;
+            Winsock1.RemotePort = ServerPort;
+            if (Winsock1.State() != sck::Closed)
+                Winsock1.Close();
+            Winsock1.Connect();
+            if (!Connected) {
+                c.table.ResetTableForHand();
+                c.table.ClearTableDisplay();
+                c.table.SetInit();
+                Connected = true;
+            }
+            TimerBong.start();
+            LoginPending = true;
+            LoginTicks = 0;
+        } else if (ConnectMode == 5) {
+            LoginPending = false;
+            ConnectViaProxy();
+        }
+        TableControls& ui = c.mainwindow.controls();
+        c.mainwindow.AnNiuState[2] = 0;
+        c.media.LoadResGif(c.media.GifButtons[4], QStringLiteral("GIF"), ui.AnNiu[2]);
+        ui.Time_Img.setVisible(false);
+        ui.Number.setVisible(false);
+        return 0;
+    }
+    default:
+        return OldWndProc(msg, wParam, lParam);
+    }
+}
+
+int Protocol::OldWndProc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t /*lParam*/)
+{
+    MainForm& form = c.mainForm();
+    if (msg == WM_SYSCOMMAND && wParam == SC_RESTORE)
+        form.showNormal();
+    else if (msg == WM_SYSCOMMAND && wParam == SC_MINIMIZE)
+        form.showMinimized();
+    else if (msg == WM_CLOSE)
+        form.close();
+    return 0;
 }

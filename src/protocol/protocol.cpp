@@ -17,6 +17,20 @@ Protocol::Protocol(Client& c)
                      [this](qint64 bytesTotal) { Winsock1_DataArrival(bytesTotal); });
     QObject::connect(&Winsock1, &Winsock::CloseEvent, &Winsock1, [this] { Winsock1_Close(); });
     QObject::connect(&Winsock1, &Winsock::Connected, &Winsock1, [this] { OnWinsockConnected(); });
+    ConnectWatch.setObjectName(QStringLiteral("ConnectWatch"));
+    ConnectWatch.setInterval(100);
+    QObject::connect(&ConnectWatch, &QTimer::timeout, &ConnectWatch,
+                     [this] { ConnectWatch_Timer(); });
+    QObject::connect(&MainWindowBinding, &WindowBinding::message, &MainWindowBinding,
+                     [this](std::uint32_t msg, std::uint32_t wParam, std::uint32_t lParam) {
+                         try {
+                             subwndproc(msg, wParam, lParam);
+                         } catch (const std::exception& e) {
+                             qCWarning(lcProtocol)
+                                 << "lobby message" << msg << "failed:" << e.what();
+                             ErrorExit();
+                         }
+                     });
 }
 
 Protocol::~Protocol() = default;

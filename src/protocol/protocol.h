@@ -9,11 +9,14 @@
 // and in the other direction SendCommand / QueueFrame append whole frames to SendRing, which the
 // tick writes to the socket, one frame per tick.
 
+#include "platform/instance_lock.h"
+#include "platform/window_bus.h"
 #include "protocol/game_frame.h"
 #include "protocol/player_info.h"
 #include "protocol/winsock.h"
 
 #include <QLoggingCategory>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 #include <QVariantList>
@@ -143,6 +146,7 @@ public:
     bool DeferMessages = false;
     bool HoldPropFrameA = false;
     bool HoldPropFrameB = false;
+    int PropSeatStateDue = 0; // truth value: the plug-in is told the seats' state at hand start
     GameFrame HeldPropFrameA{};
     GameFrame HeldPropFrameB{};
     // Slots of ReceiveRing dispatched ahead of a deferred frame (see the receive task).
@@ -170,16 +174,86 @@ public:
     double ScaleX = 1.0;
     double ScaleY = 1.0;
 
+    // ---- Start-up (startup.cpp) ---------------------------------------------------------------
+    // The lobby's command-line fields, in order.
+    QString AccountName;
+    QString LobbyTicket;
+    QString ServerHost;
+    int ServerPort = 0;
+    int ConnectMode = 0; // 0 direct, 5 through SOCKS5
+    QString ProxyHost;
+    int ProxyPort = 0;
+    QString ProxyUser;
+    std::uint8_t ProxyUserLen = 0;
+    QString ProxyPassword;
+    std::uint8_t ProxyPasswordLen = 0;
+    bool WindowCaptionMode = false; // the window takes WindowCaption, the lobby is LobbyCaption
+    QString WindowCaption;
+    int Prop_swicth = 0; // 1: load the props plug-in
+    int PropInitValue = 0;
+    bool Reconnected = false; // a reconnect was accepted during this run
+    int OpponentCount = 0;    // opponents shown through seat-0 profiles
+    int ContinueArmed = 0; // truth value: the next hand-over prompt starts the continue countdown
+    QString AdUrl;         // the advertisement page of the login reply
+
+    // The start-up: the process's command line and the screen.
+    void Form_Load();
+    // The same with the command line and the screen size (pixels) given.
+    void Form_Load(const QString& commandLine, QSize screen);
+    // The process's command line: the one argument the lobby passes, or all of them joined with
+    // blanks.
+    static QString Command();
+    // Reads the trimmed command line into the fields above (step 13); throws vb::Error for a
+    // malformed field. Ends the program on an empty line.
+    void ParseCommandLine(const QString& commandLine);
+    // Builds LoginFrame from AccountName and LobbyTicket; throws vb::Error when a character takes
+    // two bytes, the account takes more than 16 bytes or the ticket would reach the session bytes.
+    void BuildLoginFrame();
+    // The start-up's failure: the message, the lobby window restored, the error status.
+    [[noreturn]] void StartupFailed();
+    // The connection of start-up must be up within this time.
+    static constexpr int kConnectTimeoutMs = 10000;
+    QTimer ConnectWatch; // checks the start-up connection until it is up
+    std::int64_t ConnectDeadline = 0;
+    void ConnectWatch_Timer();
+    // The one client of this program folder.
+    InstanceLock instanceLock;
+
+    // ---- Window resize and shutdown (shutdown.cpp) ---------------------------------------------
+    void Form_Resize();
+    // Closing the main window ends the program.
+    [[noreturn]] void Form_Unload();
+
     // ---- Lobby link ---------------------------------------------------------------------------
     QString LobbyCaption;
     int LobbyHwnd = 0; // 1 when the last look-up found the lobby window, else 0
     // Restores the lobby window; ends the program (with that status) when it is gone. Does
     // nothing while LobbyCaption is blank.
     void RestoreLobbyWindow(int statusWhenGone = 0);
+    // The same with SC_MINIMIZE.
+    void MinimizeLobbyWindow(int statusWhenGone = 0);
     // Posts a message to the lobby window when there is one.
     void PostToLobby(std::uint32_t msg);
     // The common error exit: restore the lobby window, then end with the error status.
     [[noreturn]] void ErrorExit();
+    // The main window's message procedure while the lobby's messages are hooked: the four lobby
+    // messages are handled here (result 0), any other goes to OldWndProc.
+    int subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t lParam);
+    // The main window's own procedure: restore and minimise by WM_SYSCOMMAND, close by WM_CLOSE.
+    int OldWndProc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t lParam);
+    // Hooking: the main window is found by its caption on the window bus from the end of start-up
+    // until it unloads.
+    WindowBinding MainWindowBinding;
+    void HookLobbyMessages();
+    void UnhookLobbyMessages();
+
+    // ---- Leaving the table (leaving.cpp) -------------------------------------------------------
+    // Writes the leave frame straight to the socket and silences the scheduler.
+    void SendLeaveTable();
+    // Returns every piece of table state to a client at no table and closes the socket.
+    void ResetTableState();
+    // The leave frame of the own seat.
+    GameFrame LeaveFrame() const;
 
     // ---- Dispatch -----------------------------------------------------------------------------
     void DispatchServerMessage(CommandRecord& info);
@@ -219,6 +293,8 @@ public:
     void ReceiveChatCommand();
     // The SOCKS5 handshake's reply handling (proxy_link.cpp).
     void OnProxyReply();
+    // Starts a SOCKS5 connection to the game server through the proxy (proxy_link.cpp).
+    void ConnectViaProxy();
     // Loads the hidden reconnect window, which starts reconnecting at once (reconnect.cpp).
     void LoadReconnectWindow();
 

@@ -7,3 +7,9 @@ void Protocol::OnProxyReply()
     // Not built yet: the handshake's replies are only collected in ProxyReplyBuffer.
     stubCalls << QStringLiteral("OnProxyReply");
 }
+
+void Protocol::ConnectViaProxy()
+{
+    // Not built yet: no proxy connection is opened.
+    stubCalls << QStringLiteral("ConnectViaProxy");
+}

@@ -19,6 +19,7 @@ public:
     Client& c;
 
     int SnapshotReceived = 0; // truth value: a table snapshot has completed
+    int TrusteeMode = 0;      // truth value: the automatic turn plays for the player (never set)
     // Tiles seen on the table by SuitIndex 0..3 and rank 1..9.
     std::array<std::array<int, 10>, 4> SeenTiles{};
 

@@ -35,7 +35,7 @@ class SessionCapture : public DispatchTest, public ::testing::WithParamInterface
 TEST_P(SessionCapture, ByCommand)
 {
     const SessionCase& row = GetParam();
-    dispatch(serverFrame(cmd::LoginReply, 0, {}, {7, 9}));
+    dispatch(serverFrame(cmd::LoginReply, 0, {0, 0, 0, 1}, {7, 9})); // an accepted login
     ASSERT_EQ(p.SessionBytes, (std::array<std::uint8_t, 2>{7, 9}));
     dispatch(serverFrame(row.command, 0, {}, {0, 0}));
     const std::array<std::uint8_t, 2> expected =
@@ -97,7 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{15, 1, {"OnRevealTiles"}, {}, {}, 0},
         RouteCase{16, 1, {"OnContinuePrompt"}, {}, {}, 0},
         RouteCase{17, 1, {"OnHandSettlement"}, {}, {}, 0},
-        RouteCase{18, 1, {"OnLoginReply"}, {}, {}, 0},
         RouteCase{19, 1, {"ReceiveChatCommand"}, {}, {}, 0},
         RouteCase{20, 1, {"OnPlayerProfile"}, {}, {}, 0},
         RouteCase{21, 1, {"OnPlayerLeft"}, {}, {}, 0},

@@ -1,0 +1,157 @@
+// Leaving the table without ending the program: the leave frame, and the reset to a client that
+// sits at no table (minimised, no connection, empty seats), from which the lobby can seat the
+// player again.
+
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/table_controls.h"
+#include "protocol/commands.h"
+#include "protocol/protocol.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+// The hand-history file beside the program.
+constexpr const char* kHistoryFile = "info.KP";
+
+// The scheduler's switches and counters, and the emoticon state, as leaving the table sets them.
+void silenceScheduler(Protocol& p, Chat& chat)
+{
+    p.SendPending = p.ReceivePending = p.LoginPending = p.BlinkOn = p.LinkWatchOn = false;
+    p.LoginWaitingForLink = false;
+    chat.DBQS_flag = 0;
+    chat.DBQS_Num = 0;
+    chat.DBQ_click_time = 0;
+    p.LinkWatchTicks = 0;
+    p.CountdownOn = p.ContinueCountdownOn = p.ActionBubbleOn = false;
+}
+
+} // namespace
+
+GameFrame Protocol::LeaveFrame() const
+{
+    GameFrame frame{};
+    frame[3] = cmd::ContinueReply;
+    frame[6] = c.table.custom[0].seat;
+    return frame; // Value(3) = 0: leaving, not ready
+}
+
+void Protocol::SendLeaveTable()
+{
+    const GameFrame frame = LeaveFrame();
+    silenceScheduler(*this, c.chat);
+    TimerBong.stop();
+    TimerKeepAlive.stop();
+    // Straight to the socket: frames still queued in SendRing are never sent.
+    Winsock1.SendData(frame);
+    WaitSeconds(Reconnected ? 0.8 : 0.4);
+    g_bCanRecon = false;
+    TableControls& ui = c.mainwindow.controls();
+    ui.LblShuffle.setVisible(false);
+    ui.ImgShuffle.setVisible(false);
+    c.mainwindow.TimerShuffle.stop();
+    SeatShuffleArmed = SeatShuffleShown = false;
+    ui.WebBrowser2.setVisible(false);
+}
+
+void Protocol::ResetTableState()
+{
+    TableControls& ui = c.mainwindow.controls();
+    MainWindow& mw = c.mainwindow;
+    // 1.-3.
+    GameRunning = false;
+    mw.AnNiuState[2] = vb::kTrue;
+    silenceScheduler(*this, c.chat);
+    DeferMessages = false;
+    TimerBong.stop();
+    TimerKeepAlive.stop();
+    ConnectWatch.stop();
+    ui.Sysmsg[0]->clear();
+    ui.Sysmsg[1]->clear();
+
+    // 4. The connection closed.
+    Winsock1.Close();
+    LoginAwaited = false;
+    while (Winsock1.State() == sck::Connected)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    // 5.-7. The seats emptied (account, name tag, voice and user id stay).
+    for (int i = 0; i < 4; ++i) {
+        ui.Tou[i].clearPicture();
+        ui.Nid[i].setCaption(QString());
+        ui.Cash[i].setCaption(QString());
+        ui.Level[i].setCaption(QString());
+        c.table.custom[i].name.clear();
+        c.table.custom[i].seat = 0;
+        PlayerInfoRecord& r = PlayerInfoTable[i];
+        r.Nick.clear();
+        r.Avatar.clear();
+        r.Title.clear();
+        r.LevelText.clear();
+        r.Gender = 0;
+        r.ScoreValue = r.ProfileValueA = r.Coins = r.ProfileValueB = 0;
+        r.ProfileValueC = r.ProfileValueD = r.ProfileValueE = 0;
+        r.ProfileCountA = r.ProfileCountB = r.Wins = r.Losses = 0;
+        r.VipGrade = 0;
+        ui.img_vip[i].setVisible(false);
+        VipTicks[i] = 0;
+        VipFrame[i] = 0;
+        ui.OK[i].setVisible(false);
+    }
+    VipBadgesOn = false;
+
+    // 8. The hand history of this table goes.
+    const QString history = QDir(c.appDir()).filePath(QLatin1String(kHistoryFile));
+    if (QFile::exists(history))
+        QFile::remove(history);
+
+    // 9.-13.
+    for (int i = 0; i <= 5; ++i)
+        ui.Speak[i].setVisible(false);
+    ui.Words.setVisible(false);
+    OpponentCount = 0;
+    GameRunning = false;
+    BuyDeferredFlag = false;
+    c.rewards.PendingBuyFlag = false;
+    c.rewards.PendingBuyCount = 0;
+    ui.KP_Image.setVisible(false);
+    Connected = false;
+    c.mainForm().showMinimized();
+    mw.TimeoutCount = 0;
+    mw.BossKeyActive = 0;
+
+    // 15.-17. The start button's face, the speech bubbles, the props plug-in.
+    c.media.LoadResGif(c.media.GifButtons[4], QStringLiteral("GIF"), ui.AnNiu[2]);
+    mw.ToolBarHoverOn = vb::kTrue;
+    for (QWidget* box : Chat::SpeakBoxes())
+        box->close();
+    if (c.rewards.Prop_GameDllState > 0) {
+        int mode = 0;
+        c.rewards.ExitPropPlugin(mode);
+    }
+
+    // 18.-22. Chat line, wealth, match panels, bet and jade-task panels.
+    ui.Chat->clear();
+    ui.lbwealth.setCaption(QStringLiteral("0"));
+    ui.lbwealth.setVisible(false);
+    ui.Imgwealth.setVisible(false);
+    SeatCoinValues = {};
+    for (ui::Image* button : {&ui.ImgShowMatch, &ui.ImgShowSort}) {
+        button->setVisible(false);
+        button->setEnabled(false);
+    }
+    ui.Pic_matchDetail->hide();
+    ui.Pic_sortDetail->hide();
+    ui.ImgOpenMatchBtn.setVisible(false);
+    ui.ImgOpenMatchBtn.setEnabled(false);
+    c.rewards.InitPrizeChipPanel();
+    ui.lbl_matchtime.setCaption(QString());
+    ui.lbl_matchtime.setVisible(false);
+    c.rewards.InitJadeTaskPanel();
+}
