@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QWindowStateChangeEvent>
 
 namespace {
 
@@ -140,7 +141,11 @@ void MainForm::resizeEvent(QResizeEvent* event)
 void MainForm::changeEvent(QEvent* event)
 {
     ui::Form::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && Resized)
+    if (event->type() != QEvent::WindowStateChange || !Resized)
+        return;
+    // Only minimising and restoring count; the platform may report a state more than once.
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (change->oldState().testFlag(Qt::WindowMinimized) != isMinimized())
         Resized();
 }
 

@@ -1,0 +1,265 @@
+// The whole start-up: window and scale for the screen, the connection, the captions and the lobby
+// window, the ways it fails, and the time the connection may take.
+#include "platform/instance_lock.h"
+#include "startup_fixture.h"
+
+#include <QImage>
+
+TEST_F(StartupTest, WindowAndScaleFollowTheScreen)
+{
+    struct Case {
+        QSize screen;
+        QRect form;
+        QRect pic1;
+        double scale;
+    };
+    const Case cases[] = {
+        {{800, 600}, {0, 0, 800, 600}, {0, 0, 800, 600}, 0.78125},
+        {{1024, 768}, {0, 0, 1024, 768}, {0, 0, 1024, 768}, 1.0},
+        {{1280, 1024}, {0, 0, 1040, 796}, {8, 20, 1024, 768}, 1.0},
+        {{1280, 720}, {0, 0, 1040, 720}, {8, 0, 1024, 720}, 0.78125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.width());
+        QTemporaryDir folder;
+        Client fresh(Platform::forTests(folder.path()));
+        fresh.protocol.Winsock1.setTransport(std::make_unique<FakeSocket>());
+        ASSERT_EQ(endStatus([&] { fresh.protocol.Form_Load(line(), c.screen); }), -1);
+        MainForm& form = fresh.mainForm();
+        EXPECT_EQ(form.geometry(), c.form);
+        EXPECT_EQ(form.Pic1.geometry(), c.pic1);
+        EXPECT_EQ(fresh.protocol.ScaleX, c.scale);
+        EXPECT_EQ(fresh.protocol.ScaleY, c.scale);
+        const ui::Image& compass = fresh.mainwindow.controls().ZhiNan;
+        EXPECT_EQ(compass.Left(), 10 * c.scale);
+        EXPECT_EQ(compass.Top(), 104 * c.scale);
+        EXPECT_EQ(compass.Width(), 77 * c.scale);
+        EXPECT_EQ(compass.Height(), 77 * c.scale);
+        // The tool bar's pictures follow the scale.
+        EXPECT_EQ(fresh.media.GifButtons[2], c.scale == 1.0 ? "103" : "381");
+        fresh.protocol.UnhookLobbyMessages();
+    }
+}
+
+TEST_F(StartupTest, SmallScreenLayout)
+{
+    ASSERT_EQ(start(line(), {800, 600}), -1);
+    MainForm& form = client.mainForm();
+    EXPECT_EQ(ui().Host.Left(), 6);
+    EXPECT_EQ(ui().Host.Top(), 192);
+    EXPECT_EQ(ui().Zhuang.Left(), 45);
+    EXPECT_EQ(ui().Zhuang.Top(), 192);
+    EXPECT_EQ(ui().Time_Img.Left(), 6);
+    EXPECT_EQ(ui().Time_Img.Top(), 570);
+    EXPECT_EQ(ui().Number.Left(), 53);
+    EXPECT_EQ(ui().Number.Top(), 224);
+    EXPECT_EQ(ui().Sysmsg[0]->font().pixelSize(), ui::fontPixelSize(8));
+    // The small table picture, and the table surface behind the other windowed controls but above
+    // the form's own background.
+    EXPECT_EQ(form.Pic1.picture().pixmap.size(), QSize(800, 600));
+    const QObjectList& children = form.children();
+    EXPECT_LT(children.indexOf(&form.FormArea), children.indexOf(&form.Pic1));
+}
+
+TEST_F(StartupTest, LargeScreenGetsTheSkinnedFrame)
+{
+    ASSERT_EQ(start(line(), {1280, 1024}), -1);
+    MainForm& form = client.mainForm();
+    const QImage back = form.FormArea.picture().pixmap.toImage();
+    ASSERT_EQ(back.size(), QSize(1040, 796));
+    const QImage skin = form.Skin.picture().pixmap.toImage();
+    ASSERT_EQ(skin.size(), QSize(46, 220));
+    // Corners copied, title bar and edges stretched from the skin's pieces, the inside untouched.
+    EXPECT_EQ(back.pixel(3, 3), skin.pixel(3, 3));
+    EXPECT_EQ(back.pixel(1036, 793), skin.pixel(42, 217));
+    EXPECT_EQ(back.pixel(520, 10), skin.pixel(12, 10));
+    EXPECT_EQ(back.pixel(2, 400), skin.pixel(2, 100));
+    EXPECT_EQ(back.pixel(1037, 400), skin.pixel(43, 100));
+    EXPECT_EQ(back.pixel(520, 793), skin.pixel(12, 217));
+    EXPECT_EQ(back.pixel(520, 400), ui::toQColor(form.FormArea.BackColor()).rgb());
+    // The title bar: buttons right, the drag area up to the minimise button, the caption.
+    const ui::Image& close = form.ImgClose[0];
+    const ui::Image& minimise = form.ImgMin[0];
+    EXPECT_DOUBLE_EQ(close.Left(), 1040 - close.Width() - 70 / 15.0);
+    EXPECT_DOUBLE_EQ(close.Top(), 25 / 15.0);
+    EXPECT_FALSE(close.picture().isNull());
+    EXPECT_DOUBLE_EQ(minimise.Left(), close.Left() - minimise.Width() - 30 / 15.0);
+    EXPECT_DOUBLE_EQ(form.LbMove.Left(), 290 / 15.0);
+    EXPECT_DOUBLE_EQ(form.LbMove.Width(), minimise.Left() - 290 / 15.0);
+    EXPECT_DOUBLE_EQ(form.LbMove.Height(), close.Height() + 50 / 15.0);
+    EXPECT_DOUBLE_EQ(form.lcaption.Left(), 20);
+    EXPECT_EQ(form.lcaption.ForeColor(), 0xFFFFFFu);
+    // No icon: ImgIcon keeps its place and picture.
+    EXPECT_TRUE(form.ImgIcon.picture().isNull());
+    EXPECT_EQ(form.ImgIcon.Left(), 0);
+}
+
+TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
+{
+    ASSERT_EQ(start(line({{3, "10.1.2.3"}, {4, "5000"}})), -1);
+    EXPECT_EQ(socket->host, "10.1.2.3");
+    EXPECT_EQ(socket->port, 5000);
+    EXPECT_EQ(socket->connects, 1);
+    EXPECT_TRUE(p.TimerBong.isActive());
+    EXPECT_TRUE(p.LoginPending);
+    EXPECT_TRUE(p.ProxyThrough);
+    EXPECT_EQ(notices(0), QStringList{"正在连接服务器..."});
+    EXPECT_EQ(p.LoginFrame[3], 18);
+    EXPECT_EQ(p.LoginFrame[16], 'u');
+    // Caption mode: the own caption, a 15 s turn until the login reply, the lobby found by
+    // field 12.
+    MainForm& form = client.mainForm();
+    EXPECT_EQ(form.Caption(), ownCaption);
+    EXPECT_EQ(p.TurnSeconds, 15);
+    EXPECT_EQ(p.LobbyCaption, lobbyCaption);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kRestored});
+    // The lobby's messages reach the main window by its caption.
+    EXPECT_TRUE(p.MainWindowBinding.isBound());
+    EXPECT_EQ(p.MainWindowBinding.caption(), ownCaption);
+    // Start-up ran the other subsystems' parts in order.
+    EXPECT_EQ(client.table.stubCalls, (QStringList{"InitTableLayout", "LoadTableControls"}));
+    EXPECT_EQ(client.match.stubCalls,
+              (QStringList{"ResetMatchData", "GetMatchTypeById(0)", "ApplyRoomKindLayout"}));
+    EXPECT_EQ(client.rewards.stubCalls, (QStringList{"InitPrizeChipPanel", "InitJadeTaskPanel"}));
+    // Sound on, the background music looping.
+    EXPECT_EQ(client.media.MusicOn, vb::kTrue);
+    EXPECT_EQ(client.chat.ChatReady, vb::kTrue);
+    EXPECT_EQ(p.ShuffleTexts[3], "正在随机换座中.....");
+    EXPECT_EQ(client.table.PrevBlinkImage, -15);
+}
+
+// The fixed lobby caption "凯坡山庄" may be held by a lobby outside this test (a demo, an
+// end-to-end test): start-up then goes on instead of ending there.
+namespace {
+bool endedOrWent(int status)
+{
+    return status == 0 || status == -1;
+}
+} // namespace
+
+TEST_F(StartupTest, WithoutCaptionModeTheLobbyIsKaipoShanzhuang)
+{
+    // Caption mode 0 and a blank field 12: the lobby caption is the fixed one, which no window of
+    // this test holds, so start-up ends when it restores the lobby window.
+    EXPECT_TRUE(endedOrWent(start(line({{11, "0"}, {12, ""}}))));
+    EXPECT_EQ(p.LobbyCaption, "凯坡山庄");
+    EXPECT_EQ(client.mainForm().Caption(), "沃岚麻将");
+    EXPECT_EQ(p.TurnSeconds, 8);
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(StartupTest, OtherConnectionModes)
+{
+    ASSERT_EQ(start(line({{6, "5"}})), -1);
+    EXPECT_FALSE(p.LoginPending);
+    EXPECT_EQ(p.stubCalls, QStringList{"ConnectViaProxy"});
+    EXPECT_EQ(socket->connects, 0);
+
+    QTemporaryDir other;
+    Client idle(Platform::forTests(other.path()));
+    auto fake = std::make_unique<FakeSocket>();
+    FakeSocket* idleSocket = fake.get();
+    idle.protocol.Winsock1.setTransport(std::move(fake));
+    ASSERT_EQ(endStatus([&] { idle.protocol.Form_Load(line({{6, "3"}}), {1280, 1024}); }), -1);
+    EXPECT_EQ(idleSocket->connects, 0);
+    EXPECT_FALSE(idle.protocol.TimerBong.isActive());
+    idle.protocol.UnhookLobbyMessages();
+}
+
+TEST_F(StartupTest, SpectatorConnectsDirectly)
+{
+    // A spectator's line: five fields and the watched player's id; field 12 is never reached, so
+    // the lobby caption is the fixed one.
+    const QString watching = QStringLiteral("u1$t1$10.1.2.3$5000$房间$987654");
+    EXPECT_TRUE(endedOrWent(start(watching)));
+    EXPECT_TRUE(p.IsSpectator);
+    EXPECT_EQ(p.PlayerInfoTable[0].UserId, 987654);
+    EXPECT_EQ(socket->connects, 1);
+}
+
+TEST_F(StartupTest, SecondInstanceIsRefused)
+{
+    InstanceLock first;
+    ASSERT_TRUE(first.acquire(dir.path()));
+    EXPECT_EQ(start(line()), 0);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].prompt, " 沃岚麻将游戏已经运行！");
+    EXPECT_EQ(boxes()[0].title, "警告");
+    EXPECT_EQ(socket->connects, 0);
+    // The lobby caption is not known yet: the lobby window is left alone.
+    EXPECT_TRUE(lobbyMessages().empty());
+}
+
+TEST_F(StartupTest, MalformedLineFailsStartUp)
+{
+    struct Case {
+        const char* what;
+        Fields fields;
+        bool lobbyKnown; // the lobby caption was read before the failure
+    };
+    const Case cases[] = {
+        {"port", {{4, "abc"}}, false},
+        {"proxy port", {{8, ""}}, false},
+        {"account", {{1, "王五"}}, true},
+        {"long account", {{1, "abcdefghijklmnopq"}}, true},
+        {"long ticket", {{2, QString(229, QLatin1Char('t'))}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        Client fresh(Platform::forTests(folder.path()));
+        auto fake = std::make_unique<FakeSocket>();
+        FakeSocket* freshSocket = fake.get();
+        fresh.protocol.Winsock1.setTransport(std::move(fake));
+        EXPECT_EQ(endStatus([&] { fresh.protocol.Form_Load(line(c.fields), {1280, 1024}); }), 1);
+        const auto& shown = fresh.platform().recordedBoxes().shown;
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].prompt, "游戏启动失败！");
+        EXPECT_EQ(shown[0].title, "");
+        EXPECT_EQ(freshSocket->connects, 0) << "no login goes out";
+        EXPECT_EQ(lobbyMessages(c.lobbyKnown ? 1 : 0),
+                  c.lobbyKnown ? std::vector<Posted>{kRestored} : std::vector<Posted>{});
+    }
+}
+
+TEST_F(StartupTest, NoLobbyWindowEndsWithoutAMessage)
+{
+    EXPECT_EQ(start(line({{12, "没有这个窗口"}})), 0);
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(StartupTest, ConnectionNotUpWithinTenSecondsFailsStartUp)
+{
+    ASSERT_EQ(start(line()), -1);
+    lobbyMessages(1);
+    ASSERT_TRUE(p.ConnectWatch.isActive());
+    clock().advance(Protocol::kConnectTimeoutMs - 1);
+    EXPECT_EQ(endStatus([&] { p.ConnectWatch_Timer(); }), -1);
+    clock().advance(1);
+    EXPECT_EQ(endStatus([&] { p.ConnectWatch_Timer(); }), 1);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].prompt, "游戏启动失败！");
+    EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kRestored});
+}
+
+TEST_F(StartupTest, ConnectionRefusedFailsStartUpAtOnce)
+{
+    ASSERT_EQ(start(line()), -1);
+    socket->setState(sck::Error);
+    EXPECT_EQ(endStatus([&] { p.ConnectWatch_Timer(); }), 1);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].prompt, "游戏启动失败！");
+}
+
+TEST_F(StartupTest, ConnectionUpInTimeEndsTheWatch)
+{
+    ASSERT_EQ(start(line()), -1);
+    socket->accept();
+    p.ConnectWatch_Timer();
+    EXPECT_FALSE(p.ConnectWatch.isActive());
+    // A later loss of the link is the link watch's business, not start-up's.
+    clock().advance(60000);
+    socket->setState(sck::Error);
+    EXPECT_FALSE(p.ConnectWatch.isActive());
+}

@@ -1,0 +1,137 @@
+// Leaving the table: the leave frame on the wire, and the client reset to no table.
+#include "startup_fixture.h"
+
+#include <QFile>
+#include <QLineEdit>
+
+TEST_F(StartupTest, LeaveFrameForEverySeat)
+{
+    for (std::uint8_t seat : {1, 2, 4, 8}) {
+        SCOPED_TRACE(seat);
+        socket->accept();
+        client.table.custom[0].seat = seat;
+        p.SendLeaveTable();
+        const std::vector<QByteArray> writes = socket->takeWrites();
+        ASSERT_EQ(writes.size(), 1u);
+        QByteArray want(272, '\0');
+        want[3] = 0x10;
+        want[6] = static_cast<char>(seat);
+        EXPECT_EQ(writes[0].toHex(' '), want.toHex(' '));
+    }
+}
+
+TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
+{
+    socket->accept();
+    p.TimerBong.start();
+    p.TimerKeepAlive.start();
+    p.SendPending = p.ReceivePending = p.LoginPending = p.BlinkOn = p.LinkWatchOn = true;
+    p.CountdownOn = p.ContinueCountdownOn = p.ActionBubbleOn = true;
+    client.chat.DBQS_flag = -1;
+    client.chat.DBQ_click_time = 99;
+    p.g_bCanRecon = true;
+    p.SeatShuffleArmed = p.SeatShuffleShown = true;
+    ui().LblShuffle.setVisible(true);
+    client.mainwindow.TimerShuffle.start();
+    // A frame queued just before leaving never goes out.
+    CommandRecord keepAlive;
+    keepAlive.Command = 24;
+    p.SendCommand(keepAlive);
+
+    p.SendLeaveTable();
+    EXPECT_EQ(socket->takeWrites().size(), 1u);
+    EXPECT_DOUBLE_EQ(clock().waitedSeconds(), 0.4);
+    EXPECT_FALSE(p.TimerBong.isActive());
+    EXPECT_FALSE(p.TimerKeepAlive.isActive());
+    EXPECT_FALSE(p.SendPending || p.ReceivePending || p.LoginPending || p.BlinkOn || p.LinkWatchOn);
+    EXPECT_FALSE(p.CountdownOn || p.ContinueCountdownOn || p.ActionBubbleOn);
+    EXPECT_EQ(client.chat.DBQS_flag, 0);
+    EXPECT_EQ(client.chat.DBQ_click_time, 0);
+    EXPECT_FALSE(p.g_bCanRecon);
+    EXPECT_FALSE(p.SeatShuffleArmed || p.SeatShuffleShown);
+    EXPECT_FALSE(ui().LblShuffle.Visible());
+    EXPECT_FALSE(client.mainwindow.TimerShuffle.isActive());
+    p.TimerBong_Timer();
+    EXPECT_TRUE(socket->takeWrites().empty());
+
+    // After a reconnect in this run the pause is longer.
+    p.Reconnected = true;
+    p.SendLeaveTable();
+    EXPECT_DOUBLE_EQ(clock().waitedSeconds(), 0.4 + 0.8);
+}
+
+TEST_F(StartupTest, ResetLeavesNoTableBehind)
+{
+    socket->accept();
+    QFile history(dir.filePath("info.KP"));
+    ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+    history.close();
+    for (int i = 0; i < 4; ++i) {
+        client.table.custom[i].name = QStringLiteral("p%1").arg(i);
+        client.table.custom[i].seat = static_cast<std::uint8_t>(1 << i);
+        PlayerInfoRecord& r = p.PlayerInfoTable[i];
+        r.Nick = QStringLiteral("nick");
+        r.Coins = 100;
+        r.Wins = 3;
+        r.VipGrade = 2;
+        r.Account = QStringLiteral("acc%1").arg(i);
+        r.NameTag = QStringLiteral("tag");
+        r.VoiceCode = QStringLiteral("v");
+        r.VoiceNumber = 2;
+        r.UserId = 42;
+        ui().Nid[i].setCaption(QStringLiteral("nick"));
+        ui().img_vip[i].setVisible(true);
+        p.VipFrame[i] = 3;
+    }
+    p.GameRunning = true;
+    p.Connected = true;
+    p.OpponentCount = 3;
+    p.SeatCoinValues = {1, 2, 3, 4};
+    ui().lbwealth.setCaption(QStringLiteral("7"));
+    ui().lbwealth.setVisible(true);
+    ui().Chat->setText(QStringLiteral("你好"));
+    ui().Sysmsg[1]->addItem(QStringLiteral("旧"));
+    client.rewards.Prop_GameDllState = 1;
+
+    p.ResetTableState();
+    EXPECT_EQ(socket->closes, 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath("info.KP")));
+    EXPECT_FALSE(p.GameRunning);
+    EXPECT_FALSE(p.Connected);
+    EXPECT_EQ(p.OpponentCount, 0);
+    EXPECT_EQ(client.mainwindow.AnNiuState[2], -1);
+    EXPECT_EQ(client.mainwindow.ToolBarHoverOn, -1);
+    EXPECT_EQ(ui().lbwealth.Caption(), "0");
+    EXPECT_FALSE(ui().lbwealth.Visible());
+    EXPECT_EQ(p.SeatCoinValues, (std::array<std::int32_t, 4>{}));
+    EXPECT_TRUE(ui().Chat->text().isEmpty());
+    EXPECT_TRUE(notices(1).isEmpty());
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(client.table.custom[i].name, "");
+        EXPECT_EQ(client.table.custom[i].seat, 0);
+        EXPECT_EQ(ui().Nid[i].Caption(), "");
+        EXPECT_FALSE(ui().img_vip[i].Visible());
+        EXPECT_EQ(p.VipFrame[i], 0);
+        const PlayerInfoRecord& r = p.PlayerInfoTable[i];
+        EXPECT_EQ(r.Nick, "");
+        EXPECT_EQ(r.Coins, 0);
+        EXPECT_EQ(r.Wins, 0);
+        EXPECT_EQ(r.VipGrade, 0);
+        EXPECT_EQ(r.Account, QStringLiteral("acc%1").arg(i));
+        EXPECT_EQ(r.NameTag, "tag");
+        EXPECT_EQ(r.VoiceCode, "v");
+        EXPECT_EQ(r.VoiceNumber, 2);
+        EXPECT_EQ(r.UserId, 42);
+    }
+    EXPECT_TRUE(client.mainForm().isMinimized());
+    EXPECT_EQ(client.rewards.stubCalls,
+              (QStringList{"ExitPropPlugin(0)", "InitPrizeChipPanel", "InitJadeTaskPanel"}));
+}
+
+TEST_F(StartupTest, ResetWithTheSocketAlreadyClosedReturns)
+{
+    p.ResetTableState();
+    EXPECT_EQ(socket->state(), sck::Closed);
+    EXPECT_FALSE(p.LoginAwaited);
+}

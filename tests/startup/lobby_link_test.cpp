@@ -1,0 +1,197 @@
+// The lobby's four messages to the main window and the client's answers, and the lobby window
+// restored, minimised and posted to.
+#include "protocol/commands.h"
+#include "startup_fixture.h"
+
+namespace {
+
+class LobbyLinkTest : public StartupTest {
+protected:
+    LobbyLinkTest()
+    {
+        p.LobbyCaption = lobbyCaption;
+        p.ServerHost = QStringLiteral("10.1.2.3");
+        p.ServerPort = 5000;
+    }
+    // The posted answers (message numbers), once n have arrived.
+    std::vector<std::uint32_t> answers(std::size_t n)
+    {
+        std::vector<std::uint32_t> numbers;
+        for (const Posted& m : lobbyMessages(n))
+            numbers.push_back(m.msg);
+        return numbers;
+    }
+    std::vector<GameFrame> written()
+    {
+        std::vector<GameFrame> frames;
+        for (const QByteArray& w : socket->takeWrites()) {
+            GameFrame f{};
+            std::copy_n(reinterpret_cast<const std::uint8_t*>(w.constData()),
+                        std::min<qsizetype>(w.size(), 272), f.begin());
+            frames.push_back(f);
+        }
+        return frames;
+    }
+};
+
+} // namespace
+
+TEST_F(LobbyLinkTest, StatusQueryAnswersBusyOnlyDuringAHand)
+{
+    p.GameRunning = true;
+    EXPECT_EQ(p.subwndproc(LobbyMsgBusy, 0, 0), 0);
+    EXPECT_EQ(answers(1), std::vector<std::uint32_t>{LobbyMsgBusy});
+    p.GameRunning = false;
+    p.subwndproc(LobbyMsgBusy, 0, 0);
+    EXPECT_EQ(answers(1), std::vector<std::uint32_t>{LobbyMsgLeft});
+    // No lobby window: nothing is posted, nothing else happens.
+    p.LobbyCaption = QStringLiteral("没有这个窗口");
+    EXPECT_EQ(p.subwndproc(LobbyMsgBusy, 0, 0), 0);
+    EXPECT_TRUE(lobbyMessages().empty());
+}
+
+TEST_F(LobbyLinkTest, LeaveRequestWhileTheLoginIsAwaitedIsAnsweredPending)
+{
+    for (bool running : {false, true}) {
+        socket->accept();
+        p.LoginAwaited = true;
+        p.GameRunning = running;
+        ui().Sysmsg[0]->addItem(QStringLiteral("桌上"));
+        EXPECT_EQ(p.subwndproc(LobbyMsgClose, 0, 0), 0);
+        EXPECT_EQ(answers(1), std::vector<std::uint32_t>{LobbyMsgLoginPending});
+        EXPECT_TRUE(written().empty());
+        EXPECT_EQ(socket->state(), sck::Connected);
+        EXPECT_FALSE(notices(0).isEmpty()) << "the table is left untouched";
+    }
+}
+
+TEST_F(LobbyLinkTest, LeaveRequestDuringAHandIsAnsweredBusy)
+{
+    socket->accept();
+    p.GameRunning = true;
+    p.subwndproc(LobbyMsgClose, 0, 0);
+    EXPECT_EQ(answers(1), std::vector<std::uint32_t>{LobbyMsgBusy});
+    EXPECT_TRUE(written().empty());
+}
+
+TEST_F(LobbyLinkTest, LeaveRequestSendsTheLeaveFrameResetsAndAnswersLeft)
+{
+    socket->accept();
+    p.LinkWatchOn = true;
+    p.LinkWatchTicks = 1;
+    client.table.custom[0].seat = 4;
+    ui().Sysmsg[0]->addItem(QStringLiteral("桌上"));
+    EXPECT_EQ(p.subwndproc(LobbyMsgClose, 0, 0), 0);
+    const std::vector<GameFrame> frames = written();
+    ASSERT_EQ(frames.size(), 1u);
+    GameFrame leave{};
+    leave[3] = 16;
+    leave[6] = 4;
+    EXPECT_EQ(frames[0], leave);
+    EXPECT_FALSE(p.LinkWatchOn);
+    EXPECT_EQ(socket->state(), sck::Closed);
+    EXPECT_TRUE(notices(0).isEmpty());
+    EXPECT_TRUE(client.mainForm().isMinimized());
+    EXPECT_EQ(answers(1), std::vector<std::uint32_t>{LobbyMsgLeft});
+}
+
+TEST_F(LobbyLinkTest, LeaveRequestWithTheSocketClosedStillResetsAndAnswers)
+{
+    ui().Sysmsg[0]->addItem(QStringLiteral("桌上"));
+    p.subwndproc(LobbyMsgClose, 0, 0);
+    EXPECT_TRUE(written().empty());
+    EXPECT_TRUE(notices(0).isEmpty());
+    EXPECT_EQ(answers(1), std::vector<std::uint32_t>{LobbyMsgLeft});
+}
+
+TEST_F(LobbyLinkTest, LeaveNowLeavesWithoutAnAnswer)
+{
+    socket->accept();
+    p.GameRunning = true; // no busy check
+    EXPECT_EQ(p.subwndproc(LobbyMsgLeft, 0, 0), 0);
+    ASSERT_EQ(written().size(), 1u);
+    EXPECT_FALSE(p.GameRunning);
+    EXPECT_TRUE(lobbyMessages().empty());
+}
+
+TEST_F(LobbyLinkTest, ConnectAgainOnADirectConnection)
+{
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        p.ReceiveWritePos = 272;
+        EXPECT_EQ(p.subwndproc(LobbyMsgReconnect, 0, 0), 0);
+        EXPECT_EQ(socket->host, "10.1.2.3");
+        EXPECT_EQ(socket->port, 5000);
+        EXPECT_EQ(socket->connects, round);
+        EXPECT_EQ(p.ReceiveWritePos, 0);
+        EXPECT_TRUE(p.ProxyThrough);
+        EXPECT_TRUE(p.LoginAwaited);
+        EXPECT_TRUE(p.LoginPending);
+        EXPECT_EQ(p.LoginTicks, 0);
+        EXPECT_TRUE(p.TimerBong.isActive());
+        EXPECT_EQ(client.mainwindow.AnNiuState[2], 0);
+        EXPECT_EQ(ui().AnNiu[2].PictureId(), client.media.GifButtons[4].toInt());
+    }
+    // The half-open socket of the first round is closed before the second connects; the first-time
+    // table set-up runs once.
+    EXPECT_EQ(socket->closes, 1);
+    EXPECT_EQ(client.table.stubCalls,
+              (QStringList{"ResetTableForHand", "ClearTableDisplay", "SetInit"}));
+    EXPECT_TRUE(p.Connected);
+}
+
+TEST_F(LobbyLinkTest, ConnectAgainThroughTheProxyOrNot)
+{
+    p.ConnectMode = 5;
+    p.subwndproc(LobbyMsgReconnect, 0, 0);
+    EXPECT_FALSE(p.LoginPending);
+    EXPECT_EQ(p.stubCalls, QStringList{"ConnectViaProxy"});
+    p.stubCalls.clear();
+    p.ConnectMode = 2;
+    p.subwndproc(LobbyMsgReconnect, 0, 0);
+    EXPECT_EQ(socket->connects, 0);
+    EXPECT_TRUE(p.stubCalls.isEmpty());
+}
+
+TEST_F(LobbyLinkTest, OtherMessagesGoToTheWindowsOwnProcedure)
+{
+    MainForm& form = client.mainForm();
+    form.show();
+    EXPECT_EQ(p.subwndproc(WM_SYSCOMMAND, SC_MINIMIZE, 0), 0);
+    EXPECT_TRUE(form.isMinimized());
+    EXPECT_EQ(p.subwndproc(WM_SYSCOMMAND, SC_RESTORE, 0), 0);
+    EXPECT_FALSE(form.isMinimized());
+    EXPECT_EQ(p.subwndproc(0x000F, 0, 0), 0); // a paint message changes nothing
+    EXPECT_TRUE(lobbyMessages().empty());
+}
+
+TEST_F(LobbyLinkTest, MessagesArriveOverTheWindowBus)
+{
+    client.mainForm().setCaption(ownCaption);
+    p.HookLobbyMessages();
+    ASSERT_TRUE(windowbus::postMessage(ownCaption, LobbyMsgBusy, 0, 0));
+    EXPECT_EQ(answers(1), std::vector<std::uint32_t>{LobbyMsgLeft});
+    p.UnhookLobbyMessages();
+    EXPECT_FALSE(windowbus::findWindow(ownCaption));
+}
+
+TEST_F(LobbyLinkTest, RestoreAndMinimiseTheLobbyWindow)
+{
+    p.RestoreLobbyWindow();
+    p.MinimizeLobbyWindow();
+    EXPECT_EQ(lobbyMessages(2), (std::vector<Posted>{kRestored, kMinimised}));
+    // A blank caption: no look-up, no end.
+    p.LobbyCaption = QStringLiteral("   ");
+    EXPECT_EQ(endStatus([&] { p.RestoreLobbyWindow(); }), -1);
+    EXPECT_EQ(endStatus([&] { p.MinimizeLobbyWindow(); }), -1);
+    // Gone: restoring and minimising end the program, posting does not.
+    p.LobbyCaption = QStringLiteral("没有这个窗口");
+    EXPECT_EQ(endStatus([&] { p.PostToLobby(LobbyMsgLeft); }), -1);
+    EXPECT_EQ(endStatus([&] { p.RestoreLobbyWindow(); }), 0);
+}
+
+TEST_F(LobbyLinkTest, MinimisingAGoneLobbyEndsTheProgram)
+{
+    p.LobbyCaption = QStringLiteral("没有这个窗口");
+    EXPECT_EQ(endStatus([&] { p.MinimizeLobbyWindow(); }), 0);
+}

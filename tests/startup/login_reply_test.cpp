@@ -1,0 +1,153 @@
+// The answer to the login, through the dispatcher as the tick delivers it.
+#include "protocol/commands.h"
+#include "startup_fixture.h"
+
+namespace {
+
+class LoginReplyTest : public StartupTest {
+protected:
+    LoginReplyTest() { p.LobbyCaption = lobbyCaption; }
+
+    // A LoginReply: result in byte 15, the timeout limit in byte 9, the turn code in byte 11.
+    static GameFrame reply(int result, int timeoutLimit = 0, int turnCode = 0)
+    {
+        GameFrame f{};
+        f[3] = cmd::LoginReply;
+        f[9] = static_cast<std::uint8_t>(timeoutLimit);
+        f[11] = static_cast<std::uint8_t>(turnCode);
+        f[15] = static_cast<std::uint8_t>(result);
+        return f;
+    }
+    static void putText(GameFrame& f, int offset, const QByteArray& text)
+    {
+        std::copy(text.begin(), text.end(), f.begin() + offset);
+    }
+    // Dispatches the frame as the receive task does; the end status, or -1.
+    int dispatch(const GameFrame& f)
+    {
+        p.Msg = f;
+        p.Rinfo = CommandRecord{};
+        p.Rinfo.Command = f[3];
+        return endStatus([&] { p.DispatchServerMessage(p.Rinfo); });
+    }
+    // State an earlier connection left behind.
+    void dirty()
+    {
+        p.HoldPropFrameA = p.HoldPropFrameB = true;
+        p.PropSeatStateDue = -1;
+        client.match.ExitRequested = -1;
+        p.HeldPropFrameA.fill(1);
+        p.HeldPropFrameB.fill(2);
+        p.DeferMessages = true;
+        client.table.HandStarted = -1;
+        client.settlement.SessionTotal = {1, 2, 3, 4};
+        client.settlement.juNum = 5;
+        p.ContinueArmed = 0;
+        p.LoginAwaited = true;
+    }
+    void expectCleaned()
+    {
+        EXPECT_TRUE(p.TimerKeepAlive.isActive());
+        EXPECT_FALSE(p.HoldPropFrameA);
+        EXPECT_FALSE(p.HoldPropFrameB);
+        EXPECT_EQ(p.PropSeatStateDue, 0);
+        EXPECT_EQ(client.match.ExitRequested, 0);
+        EXPECT_EQ(p.HeldPropFrameA, GameFrame{});
+        EXPECT_EQ(p.HeldPropFrameB, GameFrame{});
+        EXPECT_FALSE(p.DeferMessages);
+        EXPECT_EQ(client.table.HandStarted, 0);
+        EXPECT_EQ(client.settlement.SessionTotal, (std::array<double, 4>{}));
+        EXPECT_EQ(client.settlement.juNum, 0);
+        EXPECT_EQ(p.ContinueArmed, -1);
+        EXPECT_FALSE(p.LoginAwaited);
+    }
+};
+
+} // namespace
+
+TEST_F(LoginReplyTest, AcceptedSeatsThePlayer)
+{
+    dirty();
+    ui().ImgShowMatch.setVisible(true);
+    ui().Pic_matchDetail->show();
+    GameFrame f = reply(1, 10, 0x17);
+    putText(f, 16, "http://ad.example.invalid/p");
+    f[260] = 7;
+    f[261] = 9;
+    ASSERT_EQ(dispatch(f), -1);
+    expectCleaned();
+    EXPECT_TRUE(p.InGame);
+    EXPECT_TRUE(p.g_bCanRecon);
+    EXPECT_EQ(p.TimeoutLimit, 10);
+    EXPECT_EQ(p.TurnSeconds, 14); // (0x17 And 15) x 2
+    EXPECT_EQ(p.SessionBytes, (std::array<std::uint8_t, 2>{7, 9}));
+    EXPECT_EQ(notices(0), QStringList{"连接服务器成功！"});
+    ASSERT_EQ(notices(1).size(), 1);
+    EXPECT_TRUE(notices(1)[0].startsWith("欢迎进入沃岚麻将 "));
+    EXPECT_EQ(client.match.stubCalls, QStringList{"ResetMatchData"});
+    EXPECT_FALSE(ui().ImgShowMatch.Visible());
+    EXPECT_FALSE(ui().Pic_matchDetail->isVisibleTo(&client.mainForm()));
+    EXPECT_EQ(p.AdUrl, "http://ad.example.invalid/p");
+    EXPECT_EQ(ui().WebBrowser1.LocationURL, "http://ad.example.invalid/p");
+    EXPECT_TRUE(ui().WebBrowser1.Visible);
+    EXPECT_EQ(p.ShufflePageUrl, "http://ad.example.invalid/p.gamead");
+    EXPECT_EQ(lobbyMessages(1), (std::vector<Posted>{{LobbyMsgClose, 0}}));
+}
+
+TEST_F(LoginReplyTest, TurnTimeFromTheLowFourBits)
+{
+    struct Case {
+        int code;
+        int trustee;
+        int seconds;
+    };
+    for (const Case& c : {Case{0x17, 0, 14}, Case{0x0F, 0, 30}, Case{0, 0, 0}, Case{0x17, -1, 2}}) {
+        client.spectator.TrusteeMode = c.trustee;
+        ASSERT_EQ(dispatch(reply(1, 0, c.code)), -1);
+        EXPECT_EQ(p.TurnSeconds, c.seconds) << c.code;
+    }
+}
+
+TEST_F(LoginReplyTest, AdvertisementAddress)
+{
+    // No address: the web panel keeps its page and visibility, the shuffle page its address.
+    ui().WebBrowser1.Navigate(QStringLiteral("old"));
+    p.ShufflePageUrl = QStringLiteral("old.gamead");
+    ASSERT_EQ(dispatch(reply(1)), -1);
+    EXPECT_EQ(p.AdUrl, "");
+    EXPECT_EQ(ui().WebBrowser1.LocationURL, "old");
+    EXPECT_FALSE(ui().WebBrowser1.Visible);
+    EXPECT_EQ(p.ShufflePageUrl, "old.gamead");
+
+    // A full field of 100 bytes is taken whole; byte 116 is not part of it.
+    GameFrame f = reply(1);
+    putText(f, 16, QByteArray(100, 'a'));
+    f[116] = 'b';
+    ASSERT_EQ(dispatch(f), -1);
+    EXPECT_EQ(p.AdUrl, QString(100, QLatin1Char('a')));
+}
+
+TEST_F(LoginReplyTest, RefusedTellsTheLobbyAndEnds)
+{
+    struct Case {
+        int result;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2, "启动游戏失败，请重新在大厅就座后进入游戏！"},
+        {0, "验证错误，请重新登陆游戏！"},
+        {3, "验证错误，请重新登陆游戏！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        dirty();
+        ui().Sysmsg[1]->addItem(QStringLiteral("旧"));
+        EXPECT_EQ(dispatch(reply(c.result)), 0);
+        expectCleaned();
+        EXPECT_FALSE(p.InGame);
+        EXPECT_FALSE(p.g_bCanRecon);
+        EXPECT_EQ(notices(0), QStringList{QString::fromUtf8(c.text)});
+        EXPECT_TRUE(notices(1).isEmpty());
+        EXPECT_EQ(lobbyMessages(2), (std::vector<Posted>{{LobbyMsgReconnect, 0}, kRestored}));
+    }
+}
