@@ -93,7 +93,7 @@ void MainForm::DrawWindowSkin()
     const double h = height() * kTwipsPerPixel;
     const double scaleWidth = w; // no border: the inner width is the window's
 
-    // 1. The eight pieces over what the background already holds; the inner area stays.
+    // The eight pieces over what the background already holds; the inner area stays.
     QPixmap back(size());
     back.fill(ui::toQColor(FormArea.BackColor()));
     QPainter painter(&back);
@@ -107,13 +107,13 @@ void MainForm::DrawWindowSkin()
     painter.end();
     FormArea.setPicture(ui::Picture{0, back});
 
-    // 2. The window's icon, when it has one.
+    // The window's icon, when it has one.
     if (!windowIcon().isNull()) {
         ImgIcon.setStretch(true);
         ImgIcon.setPicture(ui::Picture{0, windowIcon().pixmap(16, 16)});
         ImgIcon.Move(px(50), px(50), px(240), px(240));
     }
-    // 3.-6. The title bar: close and minimise buttons, the drag area, the caption.
+    // The title bar: close and minimise buttons, the drag area, the caption.
     ui::Image& close = ImgClose[0];
     close.Move(px(scaleWidth) - close.Width() - px(70), px(25));
     close.setPicture(ImgClose[1].picture());

@@ -60,11 +60,13 @@ void Protocol::SendLeaveTable()
     ui.WebBrowser2.setVisible(false);
 }
 
+// The table's pop-up windows (rules, score sheet, hand history, chat history, the exit dialogs)
+// join this reset as they are built.
 void Protocol::ResetTableState()
 {
     TableControls& ui = c.mainwindow.controls();
     MainWindow& mw = c.mainwindow;
-    // 1.-3.
+    // No hand, no tick, no notices.
     GameRunning = false;
     mw.AnNiuState[2] = vb::kTrue;
     silenceScheduler(*this, c.chat);
@@ -75,13 +77,13 @@ void Protocol::ResetTableState()
     ui.Sysmsg[0]->clear();
     ui.Sysmsg[1]->clear();
 
-    // 4. The connection closed.
+    // The connection closed.
     Winsock1.Close();
     LoginAwaited = false;
     while (Winsock1.State() == sck::Connected)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 
-    // 5.-7. The seats emptied (account, name tag, voice and user id stay).
+    // The seats emptied (account, name tag, voice and user id stay).
     for (int i = 0; i < 4; ++i) {
         ui.Tou[i].clearPicture();
         ui.Nid[i].setCaption(QString());
@@ -106,12 +108,12 @@ void Protocol::ResetTableState()
     }
     VipBadgesOn = false;
 
-    // 8. The hand history of this table goes.
+    // The hand history of this table goes.
     const QString history = QDir(c.appDir()).filePath(QLatin1String(kHistoryFile));
     if (QFile::exists(history))
         QFile::remove(history);
 
-    // 9.-13.
+    // Bubbles, counters, the bao tile; the window minimised.
     for (int i = 0; i <= 5; ++i)
         ui.Speak[i].setVisible(false);
     ui.Words.setVisible(false);
@@ -126,7 +128,7 @@ void Protocol::ResetTableState()
     mw.TimeoutCount = 0;
     mw.BossKeyActive = 0;
 
-    // 15.-17. The start button's face, the speech bubbles, the props plug-in.
+    // The start button's face, the speech bubbles, the props plug-in.
     c.media.LoadResGif(c.media.GifButtons[4], QStringLiteral("GIF"), ui.AnNiu[2]);
     mw.ToolBarHoverOn = vb::kTrue;
     for (QWidget* box : Chat::SpeakBoxes())
@@ -136,7 +138,7 @@ void Protocol::ResetTableState()
         c.rewards.ExitPropPlugin(mode);
     }
 
-    // 18.-22. Chat line, wealth, match panels, bet and jade-task panels.
+    // Chat line, wealth, match panels, bet and jade-task panels.
     ui.Chat->clear();
     ui.lbwealth.setCaption(QStringLiteral("0"));
     ui.lbwealth.setVisible(false);

@@ -203,7 +203,7 @@ public:
     // The process's command line: the one argument the lobby passes, or all of them joined with
     // blanks.
     static QString Command();
-    // Reads the trimmed command line into the fields above (step 13); throws vb::Error for a
+    // Reads the trimmed command line into the fields above; throws vb::Error for a
     // malformed field. Ends the program on an empty line.
     void ParseCommandLine(const QString& commandLine);
     // Builds LoginFrame from AccountName and LobbyTicket; throws vb::Error when a character takes

@@ -113,7 +113,7 @@ void Protocol::Form_Load()
 void Protocol::Form_Load(const QString& commandLine, QSize screen)
 {
     try {
-        // 1.-2. One client per program folder.
+        // One client per program folder.
         ResetNetBuffers();
         if (!instanceLock.acquire(c.appDir())) {
             c.msgBox(QStringLiteral(" 沃岚麻将游戏已经运行！"), vbmsg::OKOnly,
@@ -126,14 +126,14 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
         form.Resized = [this] { Form_Resize(); };
         form.Unloading = [this] { Form_Unload(); };
 
-        // 3.
+        // The turn time until the login reply says, and the panels' switches.
         TurnSeconds = 8;
         DeferMessages = false;
         c.spectator.TrusteeMode = vb::kFalse;
         c.mainwindow.ToolBarHoverOn = vb::kTrue;
         ui.WebBrowser2.setVisible(false);
 
-        // 4. The window: the whole screen up to 1024 x 768, the framed design size beyond.
+        // The window: the whole screen up to 1024 x 768, the framed design size beyond.
         if (screen.height() <= MainForm::kDesignHeight) {
             form.setGeometry(form.x(), 0, form.width(), screen.height());
             form.Pic1.setGeometry(form.Pic1.x(), 0, form.Pic1.width(), form.height());
@@ -153,7 +153,7 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
                                   px(kFormWidthTwips - kFrameWidthTwips), form.Pic1.height());
         }
 
-        // 5. The scale, and the small-screen table.
+        // The scale, and the small-screen table.
         if (screen.height() >= MainForm::kDesignHeight &&
             screen.width() >= MainForm::kDesignWidth) {
             ScaleX = 1.0;
@@ -175,7 +175,7 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
             ui.Number.Move(53, 224);
         }
 
-        // 6. The scheduler's switches and the module flags.
+        // The scheduler's switches and the module flags.
         SendPending = ReceivePending = LoginPending = BlinkOn = LinkWatchOn = false;
         CountdownOn = ContinueCountdownOn = false;
         LinkWatchTicks = 0;
@@ -184,7 +184,7 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
         c.chat.ChatReady = vb::kTrue;
         LoginAwaited = false;
 
-        // 7. Sound on, and the background music looping.
+        // Sound on, and the background music looping.
         Media& m = c.media;
         m.MusicOn = m.SystemSoundOn = m.SoundOn = vb::kTrue;
         m.InitSoundPaths();
@@ -195,7 +195,7 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
             m.SetSoundVolume(3000);
         }
 
-        // 8. The seat-shuffle display.
+        // The seat-shuffle display.
         g_bCanRecon = false;
         ShuffleCaptionIndex = 0;
         c.mainwindow.TimerShuffle.stop();
@@ -206,7 +206,7 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
                         QStringLiteral("正在随机换座中...."),
                         QStringLiteral("正在随机换座中.....")};
 
-        // 9.-12. The table's state and layout at the chosen scale.
+        // The table's state and layout at the chosen scale.
         Connected = false;
         ChatBlinkCount = 0;
         OpponentCount = 0;
@@ -226,19 +226,19 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
         c.match.RoomKind = 0;
         WindowCaptionMode = false;
 
-        // 13. The lobby's command line.
+        // The lobby's command line.
         ParseCommandLine(commandLine);
         c.match.RoomKind = c.match.GetMatchTypeById(c.match.MatchRoomId);
         c.match.ApplyRoomKindLayout();
 
-        // 14.-15.
+        // The login frame, sent once the connection is up.
         ui.Sysmsg[0]->clear();
         ui.Sysmsg[0]->addItem(QStringLiteral("正在连接服务器..."));
         TimerBong.stop();
         ProxyThrough = true;
         BuildLoginFrame();
 
-        // 16. The connection; the tick sends the login once it is up.
+        // The connection; the tick sends the login once it is up.
         if (ConnectMode == 0) {
             Winsock1.RemoteHost = ServerHost;
             Winsock1.RemotePort = ServerPort;
@@ -253,7 +253,7 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
             ConnectViaProxy();
         }
 
-        // 17.-18. Captions, the lobby window, the table shown.
+        // Captions, the lobby window, the table shown.
         if (WindowCaptionMode) {
             form.setCaption(WindowCaption);
             TurnSeconds = 15;
@@ -265,7 +265,7 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
         c.table.LoadTableControls();
         c.rewards.InitJadeTaskPanel();
 
-        // 19.-20.
+        // No seat yet; from here on the lobby's messages reach the window.
         c.table.custom[0].seat = 0;
         Reconnected = false;
         c.mainwindow.LeaveOnStart = 0;
