@@ -78,21 +78,31 @@ bool QtSoundDevice::load(SoundBuffer buffer, const QString& wavPath)
     release(buffer);
     if (!output_ || !isWaveFile(wavPath))
         return false;
-    auto effect = std::make_unique<QSoundEffect>(output_->device);
-    effect->setSource(QUrl::fromLocalFile(QFileInfo(wavPath).absoluteFilePath()));
+    Buffer& b = buffers_.at(slot(buffer));
+    const QString file = QFileInfo(wavPath).absoluteFilePath();
+    std::unique_ptr<QSoundEffect>& effect = b.byFile[file];
+    if (!effect) {
+        effect = std::make_unique<QSoundEffect>(output_->device);
+        effect->setSource(QUrl::fromLocalFile(file));
+    }
     effect->setVolume(1.0f);
-    effects_.at(slot(buffer)) = std::move(effect);
+    b.current = effect.get();
     return true;
+}
+
+QSoundEffect* QtSoundDevice::current(SoundBuffer buffer) const
+{
+    return buffers_.at(slot(buffer)).current;
 }
 
 bool QtSoundDevice::holds(SoundBuffer buffer) const
 {
-    return effects_.at(slot(buffer)) != nullptr;
+    return current(buffer) != nullptr;
 }
 
 bool QtSoundDevice::play(SoundBuffer buffer, bool looped)
 {
-    QSoundEffect* effect = effects_.at(slot(buffer)).get();
+    QSoundEffect* effect = current(buffer);
     if (!effect)
         return false;
     effect->stop();
@@ -104,26 +114,32 @@ bool QtSoundDevice::play(SoundBuffer buffer, bool looped)
 
 bool QtSoundDevice::stop(SoundBuffer buffer)
 {
-    if (QSoundEffect* effect = effects_.at(slot(buffer)).get())
+    if (QSoundEffect* effect = current(buffer))
         effect->stop();
     return true;
 }
 
 void QtSoundDevice::release(SoundBuffer buffer)
 {
-    if (auto& effect = effects_.at(slot(buffer))) {
+    // The effect stays with its file for the next time the file is played.
+    if (QSoundEffect*& effect = buffers_.at(slot(buffer)).current) {
         effect->stop();
-        effect.reset();
+        effect = nullptr;
     }
 }
 
 bool QtSoundDevice::setVolume(SoundBuffer buffer, int hundredthsOfDecibel)
 {
-    QSoundEffect* effect = effects_.at(slot(buffer)).get();
+    QSoundEffect* effect = current(buffer);
     if (!effect || hundredthsOfDecibel < kSilent || hundredthsOfDecibel > kFull)
         return false;
     effect->setVolume(static_cast<float>(linearGain(hundredthsOfDecibel)));
     return true;
+}
+
+std::size_t QtSoundDevice::filesLoaded(SoundBuffer buffer) const
+{
+    return buffers_.at(slot(buffer)).byFile.size();
 }
 
 // ---- RecordingSoundDevice

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <map>
 #include <memory>
 
 class QSoundEffect;
@@ -54,7 +55,9 @@ public:
     virtual bool setVolume(SoundBuffer buffer, int hundredthsOfDecibel) = 0;
 };
 
-// The real device, over Qt Multimedia's QSoundEffect on the default audio output.
+// The real device, over Qt Multimedia's QSoundEffect on the default audio output. Each buffer
+// keeps the effects of the files it has played: a file played again is neither read nor decoded
+// again, and keeps its audio output, so that it starts at once.
 class QtSoundDevice final : public SoundDevice {
 public:
     QtSoundDevice();
@@ -68,10 +71,19 @@ public:
     void release(SoundBuffer buffer) override;
     bool setVolume(SoundBuffer buffer, int hundredthsOfDecibel) override;
 
+    // How many files the buffer has loaded so far, each once.
+    std::size_t filesLoaded(SoundBuffer buffer) const;
+
 private:
     struct Output;
+    struct Buffer {
+        QSoundEffect* current = nullptr; // what the buffer holds now; null when empty
+        std::map<QString, std::unique_ptr<QSoundEffect>> byFile; // by absolute path
+    };
+    QSoundEffect* current(SoundBuffer buffer) const;
+
     std::unique_ptr<Output> output_;
-    std::array<std::unique_ptr<QSoundEffect>, kSoundBuffers> effects_;
+    std::array<Buffer, kSoundBuffers> buffers_;
 };
 
 // For tests: a device that plays nothing but keeps the state of each buffer and logs each call

@@ -243,6 +243,34 @@ TEST(SoundDevices, TheRealDeviceOpensOnlyWithAnAudioOutput)
     EXPECT_FALSE(device.setVolume(SoundBuffer::Main, 0));
 }
 
+// A sound played again must not be read and decoded again: the discard click and the countdown
+// tick come many times a hand.
+TEST(SoundDevices, TheRealDeviceReadsEachFileOnce)
+{
+    QtSoundDevice device;
+    if (!device.open())
+        GTEST_SKIP() << "this machine has no audio output";
+    const QString click = QStringLiteral(MJ_BUILD_COMMON_DIR "/music/dapai.wav");
+    const QString tick = QStringLiteral(MJ_BUILD_COMMON_DIR "/music/tishi.wav");
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(device.load(SoundBuffer::Main, click));
+        EXPECT_TRUE(device.play(SoundBuffer::Main, false));
+        ASSERT_TRUE(device.load(SoundBuffer::Main, tick));
+        EXPECT_TRUE(device.setVolume(SoundBuffer::Main, -3000));
+        device.release(SoundBuffer::Main);
+        EXPECT_FALSE(device.holds(SoundBuffer::Main));
+    }
+    EXPECT_EQ(device.filesLoaded(SoundBuffer::Main), 2u);
+    EXPECT_FALSE(device.load(SoundBuffer::Main, QStringLiteral("/nowhere/gone.wav")));
+    EXPECT_FALSE(device.holds(SoundBuffer::Main));
+    EXPECT_EQ(device.filesLoaded(SoundBuffer::Main), 2u);
+
+    // Each buffer keeps its own: a seat's phrase never takes over the main buffer's sound.
+    ASSERT_TRUE(device.load(channelBuffer(2), click));
+    EXPECT_EQ(device.filesLoaded(channelBuffer(2)), 1u);
+    EXPECT_FALSE(device.holds(SoundBuffer::Main));
+}
+
 TEST(SoundDevices, AClientOnAMachineWithoutAudioRunsSilently)
 {
     if (!QMediaDevices::audioOutputs().isEmpty())
