@@ -42,6 +42,16 @@ void prepare(QPainter& p)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
+QImage picture(QSize size, const std::function<void(QPainter&)>& draw)
+{
+    QImage image = canvas(size.width(), size.height());
+    QPainter p(&image);
+    prepare(p);
+    draw(p);
+    p.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 static QFont makeFont(const TextStyle& style, double pixels)
 {
     QFont font(style.family);

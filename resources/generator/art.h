@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <QSize>
 #include <QString>
+#include <functional>
 
 namespace art {
 
@@ -41,6 +43,9 @@ struct TextStyle {
 // A transparent ARGB picture to draw on, with antialiasing.
 QImage canvas(int w, int h, QColor fill = Qt::transparent);
 void prepare(QPainter& p);
+// The picture that `draw` paints on a transparent canvas of `size` with antialiasing, in the
+// straight-alpha format that the encoders take.
+QImage picture(QSize size, const std::function<void(QPainter&)>& draw);
 
 // The largest font of the style's family not above maxPixels whose text fits the rectangle.
 QFont fittedFont(const QString& text, const QRectF& rect, const TextStyle& style);

@@ -74,6 +74,7 @@ constexpr QRgb kGold = 0xFFC08A1C;
 constexpr QRgb kPurple = 0xFF7A4AA0;
 
 const char* const kToolLabels = "聊天|开始|继续|设置|隐藏|战绩|历史|规则|退出";
+const char* const kActionWords = "吃|碰|杠|暗杠|红中杠|凯坡杠|开杠|胡|听";
 
 const Row kRows[] = {
     {101, 102, 48, 30, Art::Tool, "发送", "NH", kWood},
@@ -186,10 +187,10 @@ const Row kRows[] = {
      "N"},
     {910, 925, 38, 31, Art::Badge, "1|2|3|4", "0123"},
     {926, 933, 31, 31, Art::Badge, "5|6", "0123"},
-    {940, 948, 79, 79, Art::ActionWord, "吃|碰|杠|暗杠|红中杠|凯坡杠|开杠|胡|听", "N"},
-    {950, 958, 90, 67, Art::ActionWord, "吃|碰|杠|暗杠|红中杠|凯坡杠|开杠|胡|听", "N"},
-    {960, 968, 79, 79, Art::ActionWord, "吃|碰|杠|暗杠|红中杠|凯坡杠|开杠|胡|听", "N"},
-    {970, 978, 90, 67, Art::ActionWord, "吃|碰|杠|暗杠|红中杠|凯坡杠|开杠|胡|听", "N"},
+    {940, 948, 79, 79, Art::ActionWord, kActionWords, "N"},
+    {950, 958, 90, 67, Art::ActionWord, kActionWords, "N"},
+    {960, 968, 79, 79, Art::ActionWord, kActionWords, "N"},
+    {970, 978, 90, 67, Art::ActionWord, kActionWords, "N"},
 };
 
 QList<gif::Frame> still(const QImage& image)

@@ -38,17 +38,14 @@ art::TextStyle goldText(double px, const QString& family = art::kKai)
 // A column of cells, each showing one digit.
 QImage digitColumn(int cellW, int cellH, QColor colour)
 {
-    QImage image = art::canvas(cellW, cellH * 10);
-    QPainter p(&image);
-    art::prepare(p);
-    for (int d = 0; d < 10; ++d) {
-        art::TextStyle t = goldText(cellH * 1.1, art::kHei);
-        t.fill = colour;
-        t.outlineWidth = cellH > 40 ? 2.5 : 1.5;
-        art::drawText(p, QRectF(0, cellH * d, cellW, cellH), QString::number(d), t);
-    }
-    p.end();
-    return image;
+    return art::picture(QSize(cellW, cellH * 10), [&](QPainter& p) {
+        for (int d = 0; d < 10; ++d) {
+            art::TextStyle t = goldText(cellH * 1.1, art::kHei);
+            t.fill = colour;
+            t.outlineWidth = cellH > 40 ? 2.5 : 1.5;
+            art::drawText(p, QRectF(0, cellH * d, cellW, cellH), QString::number(d), t);
+        }
+    });
 }
 
 // 802: the lottery box labelled 奖金 with an empty field for the eleven digit reels; the three
@@ -57,101 +54,92 @@ QImage lotteryFrames()
 {
     const int w = 603;
     const int h = 115;
-    QImage image = art::canvas(w, h * 3);
-    QPainter p(&image);
-    art::prepare(p);
-    for (int k = 0; k < 3; ++k) {
-        const QRectF cell(0, h * k, w, h);
-        const QRectF box = cell.adjusted(6, 6, -6, -6);
-        for (int glow = 0; glow < 3 + 2 * k; ++glow) {
-            p.setPen(QPen(QColor(255, 200, 60, 60 - glow * 8), 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(box.adjusted(-glow, -glow, glow, glow), 18, 18);
+    return art::picture(QSize(w, h * 3), [&](QPainter& p) {
+        for (int k = 0; k < 3; ++k) {
+            const QRectF cell(0, h * k, w, h);
+            const QRectF box = cell.adjusted(6, 6, -6, -6);
+            for (int glow = 0; glow < 3 + 2 * k; ++glow) {
+                p.setPen(QPen(QColor(255, 200, 60, 60 - glow * 8), 2));
+                p.setBrush(Qt::NoBrush);
+                p.drawRoundedRect(box.adjusted(-glow, -glow, glow, glow), 18, 18);
+            }
+            QLinearGradient g(box.topLeft(), box.bottomLeft());
+            g.setColorAt(0, QColor(190, 30, 30));
+            g.setColorAt(1, QColor(110, 10, 10));
+            p.setBrush(g);
+            p.setPen(QPen(QColor(250, 200, 60), 3));
+            p.drawRoundedRect(box, 16, 16);
+            art::drawText(p, QRectF(box.left() + 10, box.top(), 110, box.height()),
+                          QStringLiteral("奖金"), goldText(44));
+            // The field behind the reels: x 136..588, y 30..94 of the cell.
+            const QRectF field(cell.left() + 134, cell.top() + 30, 452, 64);
+            p.setBrush(QColor(30, 5, 5, 220));
+            p.setPen(QPen(QColor(200, 150, 40), 2));
+            p.drawRoundedRect(field, 8, 8);
         }
-        QLinearGradient g(box.topLeft(), box.bottomLeft());
-        g.setColorAt(0, QColor(190, 30, 30));
-        g.setColorAt(1, QColor(110, 10, 10));
-        p.setBrush(g);
-        p.setPen(QPen(QColor(250, 200, 60), 3));
-        p.drawRoundedRect(box, 16, 16);
-        art::drawText(p, QRectF(box.left() + 10, box.top(), 110, box.height()),
-                      QStringLiteral("奖金"), goldText(44));
-        // The field behind the reels: x 136..588, y 30..94 of the cell.
-        const QRectF field(cell.left() + 134, cell.top() + 30, 452, 64);
-        p.setBrush(QColor(30, 5, 5, 220));
-        p.setPen(QPen(QColor(200, 150, 40), 2));
-        p.drawRoundedRect(field, 8, 8);
-    }
-    p.end();
-    return image;
+    });
 }
 
 // 803: a turning jade disc with sparkles, 4 x 4 cells of 350 x 350.
 QImage jadeAnimation()
 {
     const int cell = 350;
-    QImage image = art::canvas(cell * 4, cell * 4);
-    QPainter p(&image);
-    art::prepare(p);
-    for (int n = 0; n < 16; ++n) {
-        const QPointF c((n % 4) * cell + cell / 2.0, (n / 4) * cell + cell / 2.0);
-        const double t = n / 16.0;
-        const double squeeze = std::abs(std::cos(t * M_PI)); // the disc turns about its axis
-        p.save();
-        p.translate(c);
-        p.scale(std::max(0.12, squeeze), 1);
-        QRadialGradient g(QPointF(-30, -30), 150);
-        g.setColorAt(0, QColor(170, 240, 190));
-        g.setColorAt(0.6, QColor(40, 160, 90));
-        g.setColorAt(1, QColor(10, 90, 50));
-        QPainterPath disc;
-        disc.addEllipse(QPointF(0, 0), 120, 120);
-        QPainterPath hole;
-        hole.addEllipse(QPointF(0, 0), 38, 38);
-        p.setPen(QPen(QColor(10, 70, 40), 3));
-        p.setBrush(g);
-        p.drawPath(disc.subtracted(hole));
-        p.setPen(QPen(QColor(220, 255, 230, 120), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(0, 0), 80, 80);
-        p.restore();
-        p.setPen(Qt::NoPen);
-        for (int s = 0; s < 8; ++s) {
-            const double a = (s * 45 + n * 22.5) * M_PI / 180;
-            const double r = 140 + 20 * std::sin((n + s) * 0.8);
-            const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * r;
-            const double size = 4 + 3 * ((n + s) % 3);
-            p.setBrush(QColor(255, 255, 200, 220));
-            QPainterPath star;
-            for (int k = 0; k < 8; ++k) {
-                const double b = k * M_PI / 4;
-                const QPointF pt =
-                    at + QPointF(std::cos(b), std::sin(b)) * (k % 2 ? size / 3 : size);
-                k == 0 ? star.moveTo(pt) : star.lineTo(pt);
+    return art::picture(QSize(cell * 4, cell * 4), [&](QPainter& p) {
+        for (int n = 0; n < 16; ++n) {
+            const QPointF c((n % 4) * cell + cell / 2.0, (n / 4) * cell + cell / 2.0);
+            const double t = n / 16.0;
+            const double squeeze = std::abs(std::cos(t * M_PI)); // the disc turns about its axis
+            p.save();
+            p.translate(c);
+            p.scale(std::max(0.12, squeeze), 1);
+            QRadialGradient g(QPointF(-30, -30), 150);
+            g.setColorAt(0, QColor(170, 240, 190));
+            g.setColorAt(0.6, QColor(40, 160, 90));
+            g.setColorAt(1, QColor(10, 90, 50));
+            QPainterPath disc;
+            disc.addEllipse(QPointF(0, 0), 120, 120);
+            QPainterPath hole;
+            hole.addEllipse(QPointF(0, 0), 38, 38);
+            p.setPen(QPen(QColor(10, 70, 40), 3));
+            p.setBrush(g);
+            p.drawPath(disc.subtracted(hole));
+            p.setPen(QPen(QColor(220, 255, 230, 120), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(0, 0), 80, 80);
+            p.restore();
+            p.setPen(Qt::NoPen);
+            for (int s = 0; s < 8; ++s) {
+                const double a = (s * 45 + n * 22.5) * M_PI / 180;
+                const double r = 140 + 20 * std::sin((n + s) * 0.8);
+                const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * r;
+                const double size = 4 + 3 * ((n + s) % 3);
+                p.setBrush(QColor(255, 255, 200, 220));
+                QPainterPath star;
+                for (int k = 0; k < 8; ++k) {
+                    const double b = k * M_PI / 4;
+                    const QPointF pt =
+                        at + QPointF(std::cos(b), std::sin(b)) * (k % 2 ? size / 3 : size);
+                    k == 0 ? star.moveTo(pt) : star.lineTo(pt);
+                }
+                star.closeSubpath();
+                p.drawPath(star);
             }
-            star.closeSubpath();
-            p.drawPath(star);
         }
-    }
-    p.end();
-    return image;
+    });
 }
 
 QImage finishedBanner()
 {
-    QImage image = art::canvas(418, 83);
-    QPainter p(&image);
-    art::prepare(p);
-    const QRectF r(2, 2, 414, 79);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(60, 170, 100, 235));
-    g.setColorAt(1, QColor(15, 90, 50, 235));
-    p.setBrush(g);
-    p.setPen(QPen(QColor(250, 210, 80), 3));
-    p.drawRoundedRect(r, 30, 30);
-    art::drawText(p, r.adjusted(20, 4, -20, -4), QStringLiteral("翡翠任务完成"), goldText(50));
-    p.end();
-    return image;
+    return art::picture(QSize(418, 83), [&](QPainter& p) {
+        const QRectF r(2, 2, 414, 79);
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, QColor(60, 170, 100, 235));
+        g.setColorAt(1, QColor(15, 90, 50, 235));
+        p.setBrush(g);
+        p.setPen(QPen(QColor(250, 210, 80), 3));
+        p.drawRoundedRect(r, 30, 30);
+        art::drawText(p, r.adjusted(20, 4, -20, -4), QStringLiteral("翡翠任务完成"), goldText(50));
+    });
 }
 
 // ---- window pictures -----------------------------------------------------------------------
@@ -163,118 +151,99 @@ const QColor kFrameGold(222, 178, 80);
 // edge 8 high; the pieces between x 16 and 38 are never used.
 QImage skin()
 {
-    QImage image = art::canvas(46, 220);
-    QPainter p(&image);
-    art::prepare(p);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    QLinearGradient title(0, 0, 0, 20);
-    title.setColorAt(0, kFrameWood.lighter(150));
-    title.setColorAt(0.5, kFrameWood);
-    title.setColorAt(1, kFrameWood.darker(140));
-    p.fillRect(QRect(0, 0, 46, 20), title);
-    QLinearGradient side(0, 0, 8, 0);
-    side.setColorAt(0, kFrameWood.darker(150));
-    side.setColorAt(1, kFrameWood);
-    p.fillRect(QRect(0, 20, 8, 192), side);
-    QLinearGradient rside(38, 0, 46, 0);
-    rside.setColorAt(0, kFrameWood);
-    rside.setColorAt(1, kFrameWood.darker(150));
-    p.fillRect(QRect(38, 20, 8, 192), rside);
-    QLinearGradient bottom(0, 212, 0, 220);
-    bottom.setColorAt(0, kFrameWood);
-    bottom.setColorAt(1, kFrameWood.darker(160));
-    p.fillRect(QRect(0, 212, 46, 8), bottom);
-    // Gold lines along the inner edge of the frame and the title bar.
-    p.setPen(kFrameGold);
-    p.drawLine(0, 18, 45, 18);
-    p.drawLine(6, 19, 6, 213);
-    p.drawLine(39, 19, 39, 213);
-    p.drawLine(6, 213, 39, 213);
-    p.setPen(kFrameGold.darker(150));
-    p.drawLine(0, 0, 45, 0);
-    p.drawLine(0, 0, 0, 219);
-    p.drawLine(45, 0, 45, 219);
-    p.drawLine(0, 219, 45, 219);
-    p.end();
-    return image;
+    return art::picture(QSize(46, 220), [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QLinearGradient title(0, 0, 0, 20);
+        title.setColorAt(0, kFrameWood.lighter(150));
+        title.setColorAt(0.5, kFrameWood);
+        title.setColorAt(1, kFrameWood.darker(140));
+        p.fillRect(QRect(0, 0, 46, 20), title);
+        QLinearGradient side(0, 0, 8, 0);
+        side.setColorAt(0, kFrameWood.darker(150));
+        side.setColorAt(1, kFrameWood);
+        p.fillRect(QRect(0, 20, 8, 192), side);
+        QLinearGradient rside(38, 0, 46, 0);
+        rside.setColorAt(0, kFrameWood);
+        rside.setColorAt(1, kFrameWood.darker(150));
+        p.fillRect(QRect(38, 20, 8, 192), rside);
+        QLinearGradient bottom(0, 212, 0, 220);
+        bottom.setColorAt(0, kFrameWood);
+        bottom.setColorAt(1, kFrameWood.darker(160));
+        p.fillRect(QRect(0, 212, 46, 8), bottom);
+        // Gold lines along the inner edge of the frame and the title bar.
+        p.setPen(kFrameGold);
+        p.drawLine(0, 18, 45, 18);
+        p.drawLine(6, 19, 6, 213);
+        p.drawLine(39, 19, 39, 213);
+        p.drawLine(6, 213, 39, 213);
+        p.setPen(kFrameGold.darker(150));
+        p.drawLine(0, 0, 45, 0);
+        p.drawLine(0, 0, 0, 219);
+        p.drawLine(45, 0, 45, 219);
+        p.drawLine(0, 219, 45, 219);
+    });
+}
+
+// A window's minimise or close button on the 16 x 16 square at `at`; pressed, its mark sinks by
+// half a pixel.
+void drawWindowButton(QPainter& p, QPointF at, bool close, art::State state)
+{
+    const QColor base = close ? QColor(200, 50, 40) : QColor(160, 110, 40);
+    art::drawPlate(p, QRectF(at, QSizeF(16, 16)), base, state, 3);
+    p.setPen(QPen(QColor(255, 245, 225), 1.8, Qt::SolidLine, Qt::RoundCap));
+    const QPointF o = at + (state == art::State::Pressed ? QPointF(0.5, 0.5) : QPointF());
+    if (close) {
+        p.drawLine(o + QPointF(4.5, 4.5), o + QPointF(11.5, 11.5));
+        p.drawLine(o + QPointF(4.5, 11.5), o + QPointF(11.5, 4.5));
+    } else {
+        p.drawLine(o + QPointF(4, 11), o + QPointF(12, 11));
+    }
 }
 
 QImage chrome(bool close, art::State state)
 {
-    QImage image = art::canvas(16, 16);
-    QPainter p(&image);
-    art::prepare(p);
-    const QColor base = close ? QColor(200, 50, 40) : QColor(160, 110, 40);
-    art::drawPlate(p, QRectF(0, 0, 16, 16), base, state, 3);
-    p.setPen(QPen(QColor(255, 245, 225), 1.8, Qt::SolidLine, Qt::RoundCap));
-    const QPointF o = state == art::State::Pressed ? QPointF(0.5, 0.5) : QPointF();
-    if (close) {
-        p.drawLine(QPointF(4.5, 4.5) + o, QPointF(11.5, 11.5) + o);
-        p.drawLine(QPointF(4.5, 11.5) + o, QPointF(11.5, 4.5) + o);
-    } else {
-        p.drawLine(QPointF(4, 11) + o, QPointF(12, 11) + o);
-    }
-    p.end();
-    return image;
+    return art::picture(QSize(16, 16),
+                        [&](QPainter& p) { drawWindowButton(p, QPointF(0, 0), close, state); });
 }
 
 QImage panel(int w, int h, const QString& title)
 {
-    QImage image = art::canvas(w, h);
-    QPainter p(&image);
-    art::prepare(p);
-    art::drawPanel(p, QRectF(0, 0, w, h), QColor(70, 40, 24), kFrameGold, title);
-    p.end();
-    return image;
+    return art::picture(QSize(w, h), [&](QPainter& p) {
+        art::drawPanel(p, QRectF(0, 0, w, h), QColor(70, 40, 24), kFrameGold, title);
+    });
 }
 
 // A background of framed columns, each with a header band, a tall middle and a bottom band, and
 // minimise and close marks at the top right.
 QImage columns(int w, int h, int count, const QString& title)
 {
-    QImage image = art::canvas(w, h);
-    QPainter p(&image);
-    art::prepare(p);
-    art::drawPanel(p, QRectF(0, 0, w, h), QColor(60, 34, 20), kFrameGold, title);
-    const double left = 18;
-    const double gap = 8;
-    const double colW = (w - 2 * left - gap * (count - 1)) / count;
-    for (int i = 0; i < count; ++i) {
-        const QRectF col(left + i * (colW + gap), 44, colW, h - 62);
-        p.setPen(QPen(kFrameGold.darker(130), 1));
-        p.setBrush(QColor(250, 240, 215));
-        p.drawRoundedRect(col, 6, 6);
-        p.setBrush(QColor(150, 60, 30));
-        p.drawRoundedRect(QRectF(col.left(), col.top(), col.width(), 36), 6, 6);
-        p.setBrush(QColor(235, 220, 180));
-        p.drawRoundedRect(QRectF(col.left(), col.bottom() - 40, col.width(), 40), 6, 6);
-    }
-    for (int k = 0; k < 2; ++k) {
-        const QRectF mark(w - 52 + k * 22, 12, 16, 16);
-        art::drawPlate(p, mark, k ? QColor(200, 50, 40) : QColor(160, 110, 40), art::State::Normal,
-                       3);
-        p.setPen(QPen(QColor(255, 245, 225), 1.8, Qt::SolidLine, Qt::RoundCap));
-        if (k) {
-            p.drawLine(mark.topLeft() + QPointF(4.5, 4.5), mark.bottomRight() - QPointF(4.5, 4.5));
-            p.drawLine(mark.bottomLeft() + QPointF(4.5, -4.5),
-                       mark.topRight() + QPointF(-4.5, 4.5));
-        } else {
-            p.drawLine(mark.bottomLeft() + QPointF(4, -5), mark.bottomRight() + QPointF(-4, -5));
+    return art::picture(QSize(w, h), [&](QPainter& p) {
+        art::drawPanel(p, QRectF(0, 0, w, h), QColor(60, 34, 20), kFrameGold, title);
+        const double left = 18;
+        const double gap = 8;
+        const double colW = (w - 2 * left - gap * (count - 1)) / count;
+        for (int i = 0; i < count; ++i) {
+            const QRectF col(left + i * (colW + gap), 44, colW, h - 62);
+            p.setPen(QPen(kFrameGold.darker(130), 1));
+            p.setBrush(QColor(250, 240, 215));
+            p.drawRoundedRect(col, 6, 6);
+            p.setBrush(QColor(150, 60, 30));
+            p.drawRoundedRect(QRectF(col.left(), col.top(), col.width(), 36), 6, 6);
+            p.setBrush(QColor(235, 220, 180));
+            p.drawRoundedRect(QRectF(col.left(), col.bottom() - 40, col.width(), 40), 6, 6);
         }
-    }
-    p.end();
-    return image;
+        for (int k = 0; k < 2; ++k) {
+            drawWindowButton(p, QPointF(w - 52 + k * 22, 12), k == 1, art::State::Normal);
+        }
+    });
 }
 
 QImage rowLabel(const QString& text)
 {
-    QImage image = art::canvas(91, 35);
-    QPainter p(&image);
-    art::prepare(p);
-    art::drawPlate(p, QRectF(0, 0, 91, 35), QColor(120, 50, 25), art::State::Normal, 8);
-    art::drawText(p, QRectF(4, 2, 83, 31), text, goldText(20));
-    p.end();
-    return image;
+    return art::picture(QSize(91, 35), [&](QPainter& p) {
+        art::drawPlate(p, QRectF(0, 0, 91, 35), QColor(120, 50, 25), art::State::Normal, 8);
+        art::drawText(p, QRectF(4, 2, 83, 31), text, goldText(20));
+    });
 }
 
 // The table: green felt with a faint weave and an emblem in the middle.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace synth {
 
@@ -95,6 +96,14 @@ void fadeOut(std::vector<float>& s, double seconds)
     }
 }
 
+// The effect brought to its peak and faded out over its last `fadeSeconds`.
+std::vector<float> finished(std::vector<float> samples, double peak, double fadeSeconds)
+{
+    normalise(samples, peak);
+    fadeOut(samples, fadeSeconds);
+    return samples;
+}
+
 // ---- the tune ------------------------------------------------------------------------------
 
 struct Note {
@@ -147,9 +156,7 @@ std::vector<float> discard()
     Random random(7);
     strike(out, 0.0, {2350, 3720, 5100}, 0.018, 1.0, random);
     strike(out, 0.0, {180, 420}, 0.03, 0.5, random); // the table under the tile
-    normalise(out, 0.85);
-    fadeOut(out, 0.02);
-    return out;
+    return finished(std::move(out), 0.85, 0.02);
 }
 
 std::vector<float> draw()
@@ -158,9 +165,7 @@ std::vector<float> draw()
     Random random(11);
     strike(out, 0.0, {3100, 4700}, 0.01, 0.6, random);
     strike(out, 0.045, {2800, 4300}, 0.012, 0.8, random);
-    normalise(out, 0.7);
-    fadeOut(out, 0.02);
-    return out;
+    return finished(std::move(out), 0.7, 0.02);
 }
 
 std::vector<float> shuffle()
@@ -183,9 +188,7 @@ std::vector<float> shuffle()
         lowpass = float(lowpass * 0.97 + random.signedUnit() * 0.03);
         out[i] += float(lowpass * 2.5 * std::sin(M_PI * std::min(1.0, time / 1.8)));
     }
-    normalise(out, 0.75);
-    fadeOut(out, 0.15);
-    return out;
+    return finished(std::move(out), 0.75, 0.15);
 }
 
 std::vector<float> dice()
@@ -205,9 +208,7 @@ std::vector<float> dice()
             gain *= 0.86;
         }
     }
-    normalise(out, 0.8);
-    fadeOut(out, 0.05);
-    return out;
+    return finished(std::move(out), 0.8, 0.05);
 }
 
 std::vector<float> tick()
@@ -215,9 +216,7 @@ std::vector<float> tick()
     std::vector<float> out;
     Random random(19);
     strike(out, 0.0, {1250, 2480}, 0.03, 1.0, random);
-    normalise(out, 0.8);
-    fadeOut(out, 0.03);
-    return out;
+    return finished(std::move(out), 0.8, 0.03);
 }
 
 } // namespace
