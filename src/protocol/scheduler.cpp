@@ -480,7 +480,12 @@ void Protocol::HandlePluginOutput()
     // The seat or key a plug-in output names, as a whole number; none when the text holds none
     // that fits.
     auto number = [this]() -> std::optional<int> {
-        const double v = vb::Val(PluginOutText);
+        double v = 0;
+        try {
+            v = vb::Val(PluginOutText);
+        } catch (const vb::Error&) {
+            return std::nullopt; // beyond a Double ("1e999")
+        }
         if (!(v > -32768.5 && v < 32767.5))
             return std::nullopt;
         return vb::CInt(v);

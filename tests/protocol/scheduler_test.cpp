@@ -182,6 +182,22 @@ TEST_F(DeferralTest, ADeferredFrameOfAnotherSeatSwitchesTheKeepAliveOn)
     EXPECT_EQ(p.ReceiveTicks, 1) << "the deferred frame is looked at again every tick";
 }
 
+TEST_F(DeferralTest, EmptiedRingsForgetTheFramesDispatchedAhead)
+{
+    socket->arrive(
+        bytesOf({serverFrame(cmd::ContinuePrompt, 1), serverFrame(cmd::HandSettlement, 1)}));
+    tick(2);
+    EXPECT_EQ(handled(), QStringList{"OnHandSettlement"});
+    // A new connection empties the rings; its frames take the same places in the ring.
+    p.ResetNetBuffers();
+    p.DeferMessages = false;
+    socket->arrive(bytesOf({serverFrame(cmd::Deal, 1), serverFrame(cmd::DrawTile, 1)}));
+    tick();
+    const auto steps = run(3);
+    const std::vector<QStringList> expected = {{"OnDeal"}, {"OnDrawTile"}, {}};
+    EXPECT_EQ(steps, expected);
+}
+
 TEST_F(DeferralTest, WithoutDeferralFramesGoInArrivalOrder)
 {
     p.DeferMessages = false;
@@ -601,8 +617,11 @@ TEST_F(ProtocolTest, APluginFrameIsQueuedWithTheSessionBytes)
     PropPluginObject::Output badClick;
     badClick.kind = PluginHeadClick;
     badClick.text = QStringLiteral("9e99");
-    r.PropPlugin.outputs = {frameOut, text, click, badClick};
-    tick();
+    PropPluginObject::Output hugeKey;
+    hugeKey.kind = PluginKey;
+    hugeKey.text = QStringLiteral("1e999"); // beyond a Double: ignored, not an error exit
+    r.PropPlugin.outputs = {frameOut, text, click, badClick, hugeKey};
+    EXPECT_EQ(endStatus([&] { tick(); }), -1);
     EXPECT_EQ(r.stubCalls, QStringList{"AddPropMessage(你好)"});
     EXPECT_EQ(client.mainwindow.stubCalls, QStringList{"Tou_Click(2)"});
     tick();
