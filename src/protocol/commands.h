@@ -98,7 +98,7 @@ struct Info {
 // The row of a command as the server sends it; numbers without a row are plug-in frames
 // (name "PropFrame", route PropPlugin).
 Info fromServer(int number);
-// The name of a command the client sends ("Command<n>" when it has none).
+// The name of a command the client sends (empty when it has none).
 std::string_view toServerName(int number);
 // "Deal(1)", for logs.
 std::string logName(int number, Direction direction);
