@@ -303,26 +303,31 @@ void Surface::controlPointerChanged(const Control* control)
         updateCursor(pointer_);
 }
 
+namespace {
+
+// Hands a key to the surface's handler (a copy: the handler may replace itself); false when there
+// is no handler or the key has no VB code.
+bool deliverKey(std::function<void(int, int)> handler, const QKeyEvent& event)
+{
+    const int code = vbKeyCode(event);
+    if (!code || !handler)
+        return false;
+    handler(code, vbShift(event.modifiers()));
+    return true;
+}
+
+} // namespace
+
 void Surface::keyPressEvent(QKeyEvent* event)
 {
-    const int code = vbKeyCode(*event);
-    if (code && KeyDown) {
-        const auto handler = KeyDown;
-        handler(code, vbShift(event->modifiers()));
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!deliverKey(KeyDown, *event))
+        QWidget::keyPressEvent(event);
 }
 
 void Surface::keyReleaseEvent(QKeyEvent* event)
 {
-    const int code = vbKeyCode(*event);
-    if (code && KeyUp) {
-        const auto handler = KeyUp;
-        handler(code, vbShift(event->modifiers()));
-        return;
-    }
-    QWidget::keyReleaseEvent(event);
+    if (!deliverKey(KeyUp, *event))
+        QWidget::keyReleaseEvent(event);
 }
 
 bool Surface::event(QEvent* event)

@@ -146,16 +146,26 @@ TEST(SurfaceRouting, MouseCoordinatesAreTheControlsOwn)
     EXPECT_DOUBLE_EQ(log.last.Y, 30);
 }
 
-TEST(SurfaceRouting, PressCapturesUntilRelease)
-{
-    ui::Surface s("Pic1");
-    s.resize(200, 200);
-    ui::Image a(s, "A"), b(s, "B");
-    a.Move(0, 0, 50, 50);
-    b.Move(100, 0, 50, 50);
+// Two images side by side, A at 0..50 and B at 100..150, whose events are logged.
+class SurfaceCapture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        s.resize(200, 200);
+        a.Move(0, 0, 50, 50);
+        b.Move(100, 0, 50, 50);
+        log.hook(a);
+        log.hook(b);
+    }
+
+    ui::Surface s{"Pic1"};
+    ui::Image a{s, "A"};
+    ui::Image b{s, "B"};
     EventLog log;
-    log.hook(a);
-    log.hook(b);
+};
+
+TEST_F(SurfaceCapture, PressCapturesUntilRelease)
+{
     log.hook(s);
 
     press(s, {10, 10});
@@ -186,16 +196,8 @@ TEST(SurfaceRouting, PressCapturesUntilRelease)
               (Lines{"Down Pic1(-1) b1 s0", "Move Pic1(-1) b1 s0", "Up Pic1(-1) b1 s0"}));
 }
 
-TEST(SurfaceRouting, LostReleaseEndsTheCapture)
+TEST_F(SurfaceCapture, LostReleaseEndsTheCapture)
 {
-    ui::Surface s("Pic1");
-    ui::Image a(s, "A"), b(s, "B");
-    a.Move(0, 0, 50, 50);
-    b.Move(100, 0, 50, 50);
-    EventLog log;
-    log.hook(a);
-    log.hook(b);
-
     press(s, {10, 10}); // its release goes to a pop-up
     move(s, {120, 10});
     press(s, {120, 10}); // the release of this press is lost too
@@ -204,16 +206,8 @@ TEST(SurfaceRouting, LostReleaseEndsTheCapture)
                                  "Down A(-1) b1 s0", "Up A(-1) b1 s0", "Click A(-1)"}));
 }
 
-TEST(SurfaceRouting, SecondButtonGoesToTheCapturingControl)
+TEST_F(SurfaceCapture, SecondButtonGoesToTheCapturingControl)
 {
-    ui::Surface s("Pic1");
-    ui::Image a(s, "A"), b(s, "B");
-    a.Move(0, 0, 50, 50);
-    b.Move(100, 0, 50, 50);
-    EventLog log;
-    log.hook(a);
-    log.hook(b);
-
     press(s, {10, 10});
     mouse(s, QEvent::MouseButtonPress, {120, 10}, Qt::RightButton,
           Qt::LeftButton | Qt::RightButton);
@@ -269,16 +263,8 @@ TEST(SurfaceRouting, MouseMoveGivesTheButtonsHeld)
     EXPECT_EQ(log.last.Button, 2);
 }
 
-TEST(SurfaceRouting, DoubleClickFollowsVbOrder)
+TEST_F(SurfaceCapture, DoubleClickFollowsVbOrder)
 {
-    ui::Surface s("Pic1");
-    ui::Image a(s, "A"), b(s, "B");
-    a.Move(0, 0, 50, 50);
-    b.Move(100, 0, 50, 50);
-    EventLog log;
-    log.hook(a);
-    log.hook(b);
-
     press(s, {5, 5});
     release(s, {5, 5});
     mouse(s, QEvent::MouseButtonDblClick, {5, 5}, Qt::LeftButton, Qt::LeftButton);
@@ -373,7 +359,7 @@ TEST(SurfacePointer, ControlPointerShowsOverTheControl)
     EXPECT_EQ(s.cursor().shape(), Qt::SizeAllCursor);
 }
 
-TEST(SurfaceKeys, KeyDownGetsVbCodes)
+TEST(SurfaceKeys, KeyDownAndKeyUpGetVbCodes)
 {
     struct Case {
         int qtKey;
@@ -386,13 +372,22 @@ TEST(SurfaceKeys, KeyDownGetsVbCodes)
         {Qt::Key_5, Qt::ShiftModifier, 53, 1},   {Qt::Key_Return, Qt::ControlModifier, 13, 2},
     };
     ui::Surface s("Pic1");
-    std::vector<std::pair<int, int>> got;
-    s.KeyDown = [&](int code, int shift) { got.emplace_back(code, shift); };
+    std::vector<std::pair<int, int>> down, up;
+    s.KeyDown = [&](int code, int shift) { down.emplace_back(code, shift); };
+    s.KeyUp = [&](int code, int shift) { up.emplace_back(code, shift); };
     for (const Case& c : cases) {
-        QKeyEvent event(QEvent::KeyPress, c.qtKey, c.modifiers);
-        QCoreApplication::sendEvent(&s, &event);
-        ASSERT_FALSE(got.empty());
-        EXPECT_EQ(got.back(), std::make_pair(c.code, c.shift)) << c.qtKey;
-        got.clear();
+        QKeyEvent press(QEvent::KeyPress, c.qtKey, c.modifiers);
+        QCoreApplication::sendEvent(&s, &press);
+        QKeyEvent release(QEvent::KeyRelease, c.qtKey, c.modifiers);
+        QCoreApplication::sendEvent(&s, &release);
+        const std::vector<std::pair<int, int>> expected{{c.code, c.shift}};
+        EXPECT_EQ(down, expected) << c.qtKey;
+        EXPECT_EQ(up, expected) << c.qtKey;
+        down.clear();
+        up.clear();
     }
+    // A key without a VB code reaches no handler.
+    QKeyEvent menu(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+    QCoreApplication::sendEvent(&s, &menu);
+    EXPECT_TRUE(down.empty());
 }
