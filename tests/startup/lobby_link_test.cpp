@@ -21,17 +21,6 @@ protected:
             numbers.push_back(m.msg);
         return numbers;
     }
-    std::vector<GameFrame> written()
-    {
-        std::vector<GameFrame> frames;
-        for (const QByteArray& w : socket->takeWrites()) {
-            GameFrame f{};
-            std::copy_n(reinterpret_cast<const std::uint8_t*>(w.constData()),
-                        std::min<qsizetype>(w.size(), 272), f.begin());
-            frames.push_back(f);
-        }
-        return frames;
-    }
 };
 
 } // namespace
@@ -59,7 +48,7 @@ TEST_F(LobbyLinkTest, LeaveRequestWhileTheLoginIsAwaitedIsAnsweredPending)
         ui().Sysmsg[0]->addItem(QStringLiteral("桌上"));
         EXPECT_EQ(p.subwndproc(LobbyMsgClose, 0, 0), 0);
         EXPECT_EQ(answers(1), std::vector<std::uint32_t>{LobbyMsgLoginPending});
-        EXPECT_TRUE(written().empty());
+        EXPECT_TRUE(sentFrames().empty());
         EXPECT_EQ(socket->state(), sck::Connected);
         EXPECT_FALSE(notices(0).isEmpty()) << "the table is left untouched";
     }
@@ -71,7 +60,7 @@ TEST_F(LobbyLinkTest, LeaveRequestDuringAHandIsAnsweredBusy)
     p.GameRunning = true;
     p.subwndproc(LobbyMsgClose, 0, 0);
     EXPECT_EQ(answers(1), std::vector<std::uint32_t>{LobbyMsgBusy});
-    EXPECT_TRUE(written().empty());
+    EXPECT_TRUE(sentFrames().empty());
 }
 
 TEST_F(LobbyLinkTest, LeaveRequestSendsTheLeaveFrameResetsAndAnswersLeft)
@@ -82,7 +71,7 @@ TEST_F(LobbyLinkTest, LeaveRequestSendsTheLeaveFrameResetsAndAnswersLeft)
     client.table.custom[0].seat = 4;
     ui().Sysmsg[0]->addItem(QStringLiteral("桌上"));
     EXPECT_EQ(p.subwndproc(LobbyMsgClose, 0, 0), 0);
-    const std::vector<GameFrame> frames = written();
+    const std::vector<GameFrame> frames = sentFrames();
     ASSERT_EQ(frames.size(), 1u);
     GameFrame leave{};
     leave[3] = 16;
@@ -99,7 +88,7 @@ TEST_F(LobbyLinkTest, LeaveRequestWithTheSocketClosedStillResetsAndAnswers)
 {
     ui().Sysmsg[0]->addItem(QStringLiteral("桌上"));
     p.subwndproc(LobbyMsgClose, 0, 0);
-    EXPECT_TRUE(written().empty());
+    EXPECT_TRUE(sentFrames().empty());
     EXPECT_TRUE(notices(0).isEmpty());
     EXPECT_EQ(answers(1), std::vector<std::uint32_t>{LobbyMsgLeft});
 }
@@ -109,7 +98,7 @@ TEST_F(LobbyLinkTest, LeaveNowLeavesWithoutAnAnswer)
     socket->accept();
     p.GameRunning = true; // no busy check
     EXPECT_EQ(p.subwndproc(LobbyMsgLeft, 0, 0), 0);
-    ASSERT_EQ(written().size(), 1u);
+    ASSERT_EQ(sentFrames().size(), 1u);
     EXPECT_FALSE(p.GameRunning);
     EXPECT_TRUE(lobbyMessages().empty());
 }

@@ -1,20 +1,16 @@
 #pragma once
-// A Client with the fake clock and a scripted socket, started as the lobby starts it, and a lobby
-// window held by the test on the window bus (its messages are collected).
+// The protocol's fixture (a Client with the fake clock and a scripted socket), started as the lobby
+// starts it, and a lobby window held by the test on the window bus (its messages are collected).
 //
 // The captions are the test's own (caption mode), so that test programs run side by side.
 
-#include "app/client.h"
+#include "../protocol/protocol_fixture.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
 #include "platform/window_bus.h"
-#include "protocol/fake_socket.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
@@ -33,13 +29,10 @@ inline void PrintTo(const Posted& m, std::ostream* os)
 inline const Posted kRestored{WM_SYSCOMMAND, SC_RESTORE};
 inline const Posted kMinimised{WM_SYSCOMMAND, SC_MINIMIZE};
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public ProtocolTest {
 protected:
-    StartupTest() : client(Platform::forTests(dir.path()))
+    StartupTest()
     {
-        auto fake = std::make_unique<FakeSocket>();
-        socket = fake.get();
-        p.Winsock1.setTransport(std::move(fake));
         static int serial = 0;
         const QString tag =
             QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial);
@@ -64,17 +57,6 @@ protected:
         return f.join(QLatin1Char('$')) + QLatin1Char('$');
     }
 
-    // Runs the body; the status the program ended with, or -1 when it did not end.
-    template <typename F> int endStatus(F&& body)
-    {
-        try {
-            body();
-        } catch (const ProgramExit& e) {
-            return e.status;
-        }
-        return -1;
-    }
-
     // Starts the client with the line on a screen of that size; the status when it ended.
     int start(const QString& commandLine, QSize screen = {1280, 1024})
     {
@@ -84,7 +66,7 @@ protected:
     // The messages the lobby window received, once the n-th has arrived (or a second passed).
     std::vector<Posted> lobbyMessages(std::size_t n = 0)
     {
-        QTest::qWaitFor([&] { return received.size() >= n; }, 1000);
+        static_cast<void>(QTest::qWaitFor([&] { return received.size() >= n; }, 1000));
         QCoreApplication::processEvents();
         return std::exchange(received, {});
     }
@@ -94,7 +76,7 @@ protected:
         return client.platform().recordedBoxes().shown;
     }
     FakeClock& clock() { return client.platform().fakeClock(); }
-    TableControls& ui() { return client.mainwindow.controls(); }
+    TableControls& ui() { return controls(); }
     QStringList notices(int list)
     {
         QStringList items;
@@ -103,10 +85,6 @@ protected:
         return items;
     }
 
-    QTemporaryDir dir;
-    Client client;
-    Protocol& p = client.protocol;
-    FakeSocket* socket = nullptr;
     QString lobbyCaption;
     QString ownCaption;
     WindowBinding lobby;
