@@ -48,6 +48,13 @@ void Protocol::ErrorExit()
 void Protocol::HookLobbyMessages()
 {
     const QString caption = c.mainForm().Caption();
+    // Answering to the lobby's caption would make the client its own lobby: what it posts to the
+    // lobby (the notice before each login among it) would come back to it as the lobby's request.
+    if (caption == LobbyCaption) {
+        qCWarning(lcProtocol) << "the window's caption is the lobby's" << caption
+                              << "- the lobby's messages will not arrive";
+        return;
+    }
     if (!MainWindowBinding.bind(caption))
         qCWarning(lcProtocol) << "another window is already called" << caption
                               << "- the lobby's messages will not arrive";

@@ -164,6 +164,18 @@ TEST_F(LobbyLinkTest, MessagesArriveOverTheWindowBus)
     EXPECT_FALSE(windowbus::findWindow(ownCaption));
 }
 
+TEST_F(LobbyLinkTest, TheClientIsNeverItsOwnLobby)
+{
+    // Caption mode with both captions blank: the window must not answer to the lobby's (blank)
+    // caption, or the notice before each login would come back as the lobby's "connect again".
+    ASSERT_EQ(start(line({{12, ""}, {13, ""}})), -1);
+    EXPECT_FALSE(p.MainWindowBinding.isBound());
+    p.PostToLobby(LobbyMsgReconnect);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(p.LoginAwaited);
+    EXPECT_EQ(socket->connects, 1);
+}
+
 TEST_F(LobbyLinkTest, RestoreAndMinimiseTheLobbyWindow)
 {
     p.RestoreLobbyWindow();
