@@ -14,24 +14,32 @@ constexpr std::uint32_t WM_CLOSE = 0x0010;
 
 } // namespace
 
-void Protocol::RestoreLobbyWindow(int statusWhenGone)
+namespace {
+
+// Sends WM_SYSCOMMAND to the lobby window; ends the program when there is no such window. A lobby
+// that is slow to read its messages is still there: the message is then lost, not the program.
+void sendToLobby(Client& c, const QString& caption, std::uint32_t command, int statusWhenGone)
 {
-    if (LobbyCaption.trimmed().isEmpty())
+    if (caption.trimmed().isEmpty())
         return;
-    if (!windowbus::restoreWindow(LobbyCaption)) {
+    if (!windowbus::findWindow(caption)) {
         qCInfo(lcProtocol) << "the lobby window is gone";
         c.end(statusWhenGone);
     }
+    if (!windowbus::postMessage(caption, WM_SYSCOMMAND, command, 0))
+        qCWarning(lcProtocol) << "the lobby window did not take its message" << Qt::hex << command;
+}
+
+} // namespace
+
+void Protocol::RestoreLobbyWindow(int statusWhenGone)
+{
+    sendToLobby(c, LobbyCaption, SC_RESTORE, statusWhenGone);
 }
 
 void Protocol::MinimizeLobbyWindow(int statusWhenGone)
 {
-    if (LobbyCaption.trimmed().isEmpty())
-        return;
-    if (!windowbus::minimizeWindow(LobbyCaption)) {
-        qCInfo(lcProtocol) << "the lobby window is gone";
-        c.end(statusWhenGone);
-    }
+    sendToLobby(c, LobbyCaption, SC_MINIMIZE, statusWhenGone);
 }
 
 void Protocol::PostToLobby(std::uint32_t msg)

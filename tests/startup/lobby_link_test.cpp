@@ -191,6 +191,16 @@ TEST_F(LobbyLinkTest, RestoreAndMinimiseTheLobbyWindow)
     EXPECT_EQ(endStatus([&] { p.RestoreLobbyWindow(); }), 0);
 }
 
+TEST_F(LobbyLinkTest, ABusyLobbyIsNotAGoneLobby)
+{
+    // The lobby reads none of its messages for a while: its queue fills up.
+    int queued = 0;
+    while (windowbus::postMessage(lobbyCaption, LobbyMsgBusy, 0, 0))
+        ASSERT_LT(++queued, 100000);
+    EXPECT_EQ(endStatus([&] { p.RestoreLobbyWindow(); }), -1);
+    EXPECT_EQ(endStatus([&] { p.MinimizeLobbyWindow(); }), -1);
+}
+
 TEST_F(LobbyLinkTest, MinimisingAGoneLobbyEndsTheProgram)
 {
     p.LobbyCaption = QStringLiteral("没有这个窗口");
