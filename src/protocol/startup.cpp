@@ -169,8 +169,11 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
             ui.ZhiNan.Move(10 * ScaleX, 104 * ScaleY, 77 * ScaleX, 77 * ScaleY);
             ui.Host.Move(6, 192);
             ui.Zhuang.Move(45, 192);
-            for (QListWidget* list : ui.Sysmsg)
-                list->setFont(ui::toQFont(ui::FontSpec{QStringLiteral("宋体"), 8}));
+            for (QListWidget* list : ui.Sysmsg) {
+                QFont font = list->font();
+                font.setPixelSize(ui::fontPixelSize(8));
+                list->setFont(font);
+            }
             ui.Time_Img.Move(6, 570);
             ui.Number.Move(53, 224);
         }

@@ -43,6 +43,7 @@ TEST_F(StartupTest, WindowAndScaleFollowTheScreen)
 
 TEST_F(StartupTest, SmallScreenLayout)
 {
+    const QString family = ui().Sysmsg[0]->font().family();
     ASSERT_EQ(start(line(), {800, 600}), -1);
     MainForm& form = client.mainForm();
     EXPECT_EQ(ui().Host.Left(), 6);
@@ -53,7 +54,10 @@ TEST_F(StartupTest, SmallScreenLayout)
     EXPECT_EQ(ui().Time_Img.Top(), 570);
     EXPECT_EQ(ui().Number.Left(), 53);
     EXPECT_EQ(ui().Number.Top(), 224);
-    EXPECT_EQ(ui().Sysmsg[0]->font().pixelSize(), ui::fontPixelSize(8));
+    for (QListWidget* list : ui().Sysmsg) {
+        EXPECT_EQ(list->font().pixelSize(), ui::fontPixelSize(8));
+        EXPECT_EQ(list->font().family(), family) << "only the size changes";
+    }
     // The small table picture, and the table surface behind the other windowed controls but above
     // the form's own background.
     EXPECT_EQ(form.Pic1.picture().pixmap.size(), QSize(800, 600));
