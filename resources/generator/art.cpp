@@ -228,14 +228,13 @@ void drawPanel(QPainter& p, const QRectF& rect, QColor ground, QColor frame, con
         const double bandHeight = std::clamp(r.height() * 0.1, 18.0, 34.0);
         QRectF band(r.left() + r.width() * 0.25, r.top() + 2, r.width() * 0.5, bandHeight);
         drawPlate(p, band, frame, State::Normal, bandHeight / 2);
-        TextStyle t;
-        t.family = kKai;
-        t.maxPixels = bandHeight * 0.75;
-        t.fill = QColor(255, 245, 200);
-        t.outline = frame.darker(250);
-        t.outlineWidth = 1;
-        t.bold = true;
-        drawText(p, band, title, t);
+        drawText(p, band, title,
+                 {.family = kKai,
+                  .maxPixels = bandHeight * 0.75,
+                  .fill = QColor(255, 245, 200),
+                  .outline = frame.darker(250),
+                  .outlineWidth = 1,
+                  .bold = true});
     }
     p.restore();
 }

@@ -17,14 +17,12 @@ QRectF area(QSize s)
 
 art::TextStyle labelStyle(double maxPixels, const QString& family = art::kHei)
 {
-    art::TextStyle t;
-    t.family = family;
-    t.maxPixels = maxPixels;
-    t.fill = QColor(255, 250, 230);
-    t.outline = QColor(40, 20, 10, 220);
-    t.outlineWidth = maxPixels > 14 ? 1.5 : 1;
-    t.bold = true;
-    return t;
+    return {.family = family,
+            .maxPixels = maxPixels,
+            .fill = QColor(255, 250, 230),
+            .outline = QColor(40, 20, 10, 220),
+            .outlineWidth = maxPixels > 14 ? 1.5 : 1,
+            .bold = true};
 }
 
 } // namespace
@@ -475,14 +473,13 @@ QImage tab(QSize size, const QString& label, State state, QColor base)
 QImage digit(QSize size, const QString& text, QColor colour)
 {
     return art::picture(size, [&](QPainter& p) {
-        art::TextStyle t;
-        t.family = art::kHei;
-        t.maxPixels = size.height() * 1.15;
-        t.fill = colour;
-        t.outline = colour.darker(300);
-        t.outlineWidth = 1.5;
-        t.bold = true;
-        art::drawText(p, area(size), text, t);
+        art::drawText(p, area(size), text,
+                      {.family = art::kHei,
+                       .maxPixels = size.height() * 1.15,
+                       .fill = colour,
+                       .outline = colour.darker(300),
+                       .outlineWidth = 1.5,
+                       .bold = true});
     });
 }
 
@@ -629,14 +626,12 @@ namespace {
 
 art::TextStyle bannerStyle(double px)
 {
-    art::TextStyle t;
-    t.family = art::kKai;
-    t.maxPixels = px;
-    t.fill = QColor(255, 230, 90);
-    t.outline = QColor(120, 10, 10);
-    t.outlineWidth = 2;
-    t.bold = true;
-    return t;
+    return {.family = art::kKai,
+            .maxPixels = px,
+            .fill = QColor(255, 230, 90),
+            .outline = QColor(120, 10, 10),
+            .outlineWidth = 2,
+            .bold = true};
 }
 
 } // namespace
@@ -871,13 +866,12 @@ void drawExtra(QPainter& p, int kind, double t)
         heart(p, QPointF(22, -18 - 10 * std::fmod(t + 0.5, 1.0)), 6);
         break;
     case 3: {
-        art::TextStyle z;
-        z.family = art::kHei;
-        z.maxPixels = 10 + 6 * t;
-        z.fill = QColor(80, 110, 220);
-        z.outline = Qt::white;
-        z.outlineWidth = 1;
-        art::drawText(p, QRectF(14, -34 - 4 * t, 22, 16), QStringLiteral("Z"), z);
+        art::drawText(p, QRectF(14, -34 - 4 * t, 22, 16), QStringLiteral("Z"),
+                      {.family = art::kHei,
+                       .maxPixels = 10 + 6 * t,
+                       .fill = QColor(80, 110, 220),
+                       .outline = Qt::white,
+                       .outlineWidth = 1});
         break;
     }
     case 4:
@@ -953,14 +947,13 @@ QList<gif::Frame> emoticon(QSize size, int number, const QString& label)
             drawMouth(p, e.mouth, 0.5 + 0.5 * std::abs(wave));
             drawExtra(p, e.eyes == 3 ? 1 : e.extra, t);
             p.resetTransform();
-            art::TextStyle s;
-            s.family = art::kHei;
-            s.maxPixels = 14;
-            s.fill = QColor(255, 255, 255);
-            s.outline = QColor(120, 40, 0);
-            s.outlineWidth = 1.5;
-            s.bold = true;
-            art::drawText(p, QRectF(2, size.height() - 19, size.width() - 4, 17), label, s);
+            art::drawText(p, QRectF(2, size.height() - 19, size.width() - 4, 17), label,
+                          {.family = art::kHei,
+                           .maxPixels = 14,
+                           .fill = QColor(255, 255, 255),
+                           .outline = QColor(120, 40, 0),
+                           .outlineWidth = 1.5,
+                           .bold = true});
         });
         frames.append({frame, 100});
     }

@@ -25,14 +25,12 @@ Job make(const char* type, const QString& name, Format format, std::function<QIm
 
 art::TextStyle goldText(double px, const QString& family = art::kKai)
 {
-    art::TextStyle t;
-    t.family = family;
-    t.maxPixels = px;
-    t.fill = QColor(255, 226, 90);
-    t.outline = QColor(110, 30, 0);
-    t.outlineWidth = 2;
-    t.bold = true;
-    return t;
+    return {.family = family,
+            .maxPixels = px,
+            .fill = QColor(255, 226, 90),
+            .outline = QColor(110, 30, 0),
+            .outlineWidth = 2,
+            .bold = true};
 }
 
 // A column of cells, each showing one digit.

@@ -324,14 +324,13 @@ void drawBamboo(QPainter& p, const Face& f, int rank)
 
 void glyph(QPainter& p, const QRectF& rect, const QString& text, QColor colour, double maxPixels)
 {
-    art::TextStyle t;
-    t.family = art::kKai;
-    t.maxPixels = maxPixels;
-    t.fill = colour;
-    t.outline = colour.darker(130);
-    t.outlineWidth = maxPixels / 40;
-    t.bold = true;
-    art::drawText(p, rect, text, t);
+    art::drawText(p, rect, text,
+                  {.family = art::kKai,
+                   .maxPixels = maxPixels,
+                   .fill = colour,
+                   .outline = colour.darker(130),
+                   .outlineWidth = maxPixels / 40,
+                   .bold = true});
 }
 
 void drawCharacters(QPainter& p, const Face& f, int rank)
