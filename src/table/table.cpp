@@ -1,25 +1,33 @@
 #include "table/table.h"
 
-// The table display is not built yet: its procedures only note that they were called.
+#include "app/client.h"
+
+// The table display is not built yet: its procedures note that they were called, and the resets
+// do what they do to the table model.
 
 void Table::ResetTableForHand()
 {
     stubCalls << QStringLiteral("ResetTableForHand");
+    ResetLastDiscard(c.protocol.ScaleX, c.protocol.ScaleY);
 }
 
 void Table::ClearTableDisplay()
 {
     stubCalls << QStringLiteral("ClearTableDisplay");
+    ClearSeatAnchors(c.protocol.ScaleX, c.protocol.ScaleY);
 }
 
 void Table::SetInit()
 {
     stubCalls << QStringLiteral("SetInit");
+    ClearSeatRecords();
+    HandStarted = 0;
 }
 
 void Table::ResetSeatRecords()
 {
     stubCalls << QStringLiteral("ResetSeatRecords");
+    ClearSeatRecords();
 }
 
 void Table::StartHandWalls()

@@ -100,8 +100,8 @@ TEST_F(ProtocolTest, TheOwnConcealedHandIsFoundByImage)
     EXPECT_FALSE(p.IsTileInHand(50));
     own.sum = 0;
     EXPECT_FALSE(p.IsTileInHand(60));
-    own.First = 17;
-    own.sum = 3; // past the 18 entries: a checked error, not a read out of bounds
+    own.First = kSeatTileEntries - 1;
+    own.sum = 3; // past the last entry: a checked error, not a read out of bounds
     EXPECT_THROW(p.FindTileInHand(1), vb::Error);
 }
 

@@ -1,0 +1,179 @@
+#include "table/table_model.h"
+
+#include "core/vb.h"
+#include "platform/clock.h"
+#include "protocol/protocol.h"
+
+#include <cmath>
+
+namespace {
+
+// Where each seat's hand row and discard rows start, in design units, by RelSeat.
+struct SeatAnchor {
+    int handX, handY, discardX, discardY;
+};
+constexpr std::array<SeatAnchor, 4> kSeatAnchors{{
+    {50, 574, 358, 438},  // own seat, bottom
+    {150, 180, 287, 238}, // left
+    {780, 122, 635, 238}, // across, top
+    {942, 530, 758, 438}, // right
+}};
+
+// The own wind's face in the large own-hand view: North (seat index 0) is 147, the winds before it
+// run back to East (index 3) at 144.
+constexpr int kNorthInOwnHandView = tiles::kPicturesPerView * tiles::OwnHand + 3;
+
+} // namespace
+
+int RelSeat(std::uint8_t ownSeatMask, std::uint8_t seatMask)
+{
+    return (Protocol::SeatIndexFromBit(ownSeatMask) + 4 - Protocol::SeatIndexFromBit(seatMask)) & 3;
+}
+
+int TableModel::RelSeatOf(std::uint8_t seatMask) const
+{
+    return RelSeat(custom[0].seat, seatMask);
+}
+
+void TableModel::SetTileSizes(TileSizeSet set, double scaleX, double scaleY)
+{
+    const TileSizes sizes = ScaledTileSizes(set, scaleX, scaleY);
+    for (std::size_t r = 0; r < sizes.size(); ++r) {
+        TileWidth[r] = sizes[r].width;
+        TileHeight[r] = sizes[r].height;
+    }
+}
+
+void TableModel::StartWall(int dealer, const std::array<int, 4>& dice)
+{
+    vb::At(custom, dealer).IsDealer = vb::kTrue;
+    const wall::Positions positions = wall::AtHandStart(dealer, dice);
+    WallFront = positions.front;
+    WallBack = positions.back;
+}
+
+int TableModel::TakeFromFront()
+{
+    const int image = WallFront;
+    WallFront = wall::NextFront(WallFront);
+    return image;
+}
+
+int TableModel::TakeFromBack()
+{
+    const int image = WallBack;
+    WallBack = wall::NextBack(WallBack);
+    return image;
+}
+
+void TableModel::SkipTakenOut()
+{
+    wall::Positions positions{WallFront, WallBack};
+    wall::SkipTakenOut(positions, WallTiles);
+    WallFront = positions.front;
+    WallBack = positions.back;
+}
+
+void TableModel::AddRightDiscard(int image)
+{
+    vb::At(RightDiscardImages, RightDiscardCount) = image;
+    ++RightDiscardCount;
+}
+
+void TableModel::ClearSeatRecords()
+{
+    for (std::size_t i = 0; i < custom.size(); ++i) {
+        SeatRecord& record = custom[i];
+        record.CoinTotal = 0;
+        record.IsDealer = vb::kFalse;
+        for (TileEntry& entry : record.Tiles) {
+            entry.Kind = EntryKind::Free;
+            entry.Image = -1;
+        }
+        record.First = 4;
+        record.sum = 0;
+        record.ScanStart = 0;
+        record.RedDragonCount = 0;
+        record.MarkedTileCount = 0;
+        record.MeldSlot = i == 0 ? 3 : 4;
+        record.WindSlotCount = 0;
+        for (TileEntry& slot : record.WindSlots) {
+            slot.Kind = EntryKind::Free;
+            slot.Image = -1;
+        }
+        record.HonourCount.fill(0);
+        for (auto& copies : record.WindSetImages)
+            copies.fill(-1);
+    }
+    MarkedTile = -1;
+    NextDrawFromFront = vb::kTrue;
+    SeatedCount = 0;
+    for (auto& seat : RevealedTiles)
+        seat.fill(0);
+    RightDiscardImages.fill(0);
+    RightDiscardCount = 0;
+    for (auto& seat : SpecialTileImages)
+        seat.fill(0);
+    WinnerSeat = -1;
+}
+
+void TableModel::ResetLastDiscard(double scaleX, double scaleY)
+{
+    LastTileImage = -1;
+    PrevBlinkImage = -1;
+    TileRaised = 0;
+    RaisedIndex = 0;
+    SetTileSizes(TileSizeSet::Discard, scaleX, scaleY);
+}
+
+void TableModel::ClearSeatAnchors(double scaleX, double scaleY)
+{
+    SetTileSizes(TileSizeSet::Discard, scaleX, scaleY);
+    for (std::size_t r = 0; r < custom.size(); ++r) {
+        custom[r].HandX = vb::CInt(kSeatAnchors[r].handX * scaleX);
+        custom[r].HandY = vb::CInt(kSeatAnchors[r].handY * scaleY);
+    }
+    for (std::size_t r = 0; r < custom.size(); ++r) {
+        SeatRecord& record = custom[r];
+        record.DiscardX = vb::CInt(kSeatAnchors[r].discardX * scaleX);
+        record.DiscardY = vb::CInt(kSeatAnchors[r].discardY * scaleY);
+        record.DiscardRowX = record.DiscardX;
+        record.DiscardRowY = record.DiscardY;
+    }
+    for (SeatRecord& record : custom)
+        for (TileEntry& entry : record.Tiles)
+            entry.Code = 0;
+}
+
+SeatWindDrawLayout TableModel::SeatWindDraw(int ownSeatIndex, double surfaceWidth,
+                                            double surfaceHeight) const
+{
+    SeatWindDrawLayout draw;
+    draw.width = TileWidth[0];
+    draw.height = TileHeight[0];
+    const double x0 = surfaceWidth / 2 - 2.0 * draw.width;
+    for (int k = 0; k < 4; ++k)
+        draw.left[k] = k * draw.width + x0;
+    draw.top = vb::CInt(surfaceHeight / 2 - draw.height);
+    draw.back = tiles::StandingBack(tiles::Upright);
+    if (ownSeatIndex < 0 || ownSeatIndex > kNorthInOwnHandView)
+        throw vb::Error(vb::kSubscriptOutOfRange, "no wind picture for this seat");
+    draw.face = kNorthInOwnHandView - ownSeatIndex;
+    return draw;
+}
+
+int TableModel::SeatWindTile(Clock& clock)
+{
+    clock.randomize();
+    const double draw = std::floor(clock.rnd() * 4);
+    if (!(draw >= 0 && draw <= 3))
+        throw vb::Error(vb::kSubscriptOutOfRange, "random number outside [0, 1)");
+    return static_cast<int>(draw);
+}
+
+int TableModel::CompassSeatIndex()
+{
+    if (custom[0].seat == 0)
+        custom[0].seat = 1;
+    return Protocol::SeatIndexFromBit(custom[0].seat);
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The table's state as plain data: the four seat records, the tile sizes, the wall positions, the
+// last discard and the per-hand tables, with the resets and rules that need no control. Table
+// (table.h) adds the displays on top of it.
+
+#include "table/seat_record.h"
+#include "table/tile_sizes.h"
+#include "table/tiles.h"
+#include "table/wall.h"
+
+#include <array>
+#include <cstdint>
+
+class Clock;
+
+// The right seat's discards are restacked row by row from this table. Three rows of eight fill a
+// usual hand, but claims give a seat extra turns, so it is sized for every image of the set.
+inline constexpr int kRightDiscardCapacity = tiles::kTileCount;
+// SpecialTileImages[r][j]: per RelSeat, j 0..3 the images of its set-apart Red dragons, j 4..7
+// those of its tiles equal to MarkedTile; four copies of a tile exist, so neither pile passes four.
+inline constexpr int kSpecialTileSlots = 8;
+// RevealedTiles[r - 1][i]: the codes revealed at hand end for RelSeat r = 1..3, 0 for free.
+inline constexpr int kRevealSlots = 18;
+
+// Where the seat-wind draw puts its four face-down tiles (MJ_Image 0..3) and what it shows.
+struct SeatWindDrawLayout {
+    std::array<double, 4> left{}; // tile k at left[k], side by side, centred on the surface
+    int top = 0;                  // bottom edge on the surface's middle line
+    int width = 0;                // the own seat's current tile size
+    int height = 0;
+    int back = 0; // TilePicture of the face-down tiles
+    int face = 0; // TilePicture of the own wind, shown on the tile that turns
+};
+
+class TableModel {
+public:
+    // Seat records by RelSeat, 0 = the own seat at the bottom.
+    std::array<SeatRecord, 4> custom{};
+    // Size of the next tile placed for each RelSeat, in pixels.
+    std::array<int, 4> TileWidth{};
+    std::array<int, 4> TileHeight{};
+
+    // The wall.
+    int WallFront = 0;          // image of the next normal draw
+    int WallBack = 0;           // image of the next replacement after a kong
+    int NextDrawFromFront = -1; // -1: the next single draw is at WallFront, 0: at WallBack
+    int HandLocked = 0;         // -1 from a kong display to the next draw display
+    std::array<int, tiles::kTileCount> WallTiles{}; // 1, 2: taken out of the wall; 3: marked
+    int SingleDrawCount = 0;
+    int MarkedTile = -1; // -1 while dealing, 1 once dealt, or a tile code from a snapshot
+
+    // The last discard.
+    int LastTileCode = 0;
+    int LastTileImage = -1;
+    int LastDiscardSide = 0; // RelSeat of the discarding seat
+    double LastDiscardLeft = 0;
+    double LastDiscardTop = 0;
+    int BlinkCount = 0;       // visibility toggles left for LastTileImage
+    int PrevBlinkImage = -15; // the image the blink task toggled last, -1 none
+    std::array<int, kRightDiscardCapacity> RightDiscardImages{};
+    int RightDiscardCount = 0;
+    int TileRaised = 0;  // 1 while the own discard is sent and the server's Discard not yet in
+    int RaisedIndex = 0; // the code of that discard
+
+    // Per-hand tables.
+    std::array<std::array<int, kSpecialTileSlots>, 4> SpecialTileImages{};
+    std::array<std::array<int, kRevealSlots>, 3> RevealedTiles{};
+    int WinnerSeat = -1;
+    int TingFlag = 0;
+
+    // Layout origins and table flags.
+    int LayoutBaseX = 0;
+    int LayoutBaseY = 0;
+    int SeatedCount = 0;
+    int RoundFlag = 0;
+    int HandStarted = 0; // 1 once a hand has started at this table
+
+    // RelSeat of a SeatMask, seen from custom[0].seat.
+    int RelSeatOf(std::uint8_t seatMask) const;
+
+    // Writes one size set, scaled, into TileWidth/TileHeight.
+    void SetTileSizes(TileSizeSet set, double scaleX, double scaleY);
+
+    // Hand start: marks the dealer (a RelSeat) and sets WallFront and WallBack from the dice.
+    void StartWall(int dealer, const std::array<int, 4>& dice);
+    // Takes the image at WallFront (or WallBack) and moves that position on.
+    int TakeFromFront();
+    int TakeFromBack();
+    // Before a draw display: steps both positions past the images that left the wall.
+    void SkipTakenOut();
+
+    // Appends an image to the right seat's discards; the table holds every image of the set, so
+    // only a malformed game fills it (kSubscriptOutOfRange).
+    void AddRightDiscard(int image);
+
+    // The seat records and per-hand tables back to empty, as before seats fill or a hand starts:
+    // name, seat and the positions of the records stay, as do the tile codes of the entries
+    // (ClearSeatAnchors clears those) and HandStarted.
+    void ClearSeatRecords();
+    // The table's part of the per-hand display reset: no last discard, no raised own discard,
+    // discard sizes.
+    void ResetLastDiscard(double scaleX, double scaleY);
+    // The table's part of clearing the display: discard sizes, every seat's hand and discard
+    // anchors, and the tile codes of every entry.
+    void ClearSeatAnchors(double scaleX, double scaleY);
+
+    // The seat-wind draw on a surface of the given size in pixels, with the own seat's current
+    // tile size; the own seat index is 0..3 (North, West, South, East).
+    SeatWindDrawLayout SeatWindDraw(int ownSeatIndex, double surfaceWidth,
+                                    double surfaceHeight) const;
+    // Which of the four tiles turns over: the random source reseeded, then Int(Rnd x 4).
+    static int SeatWindTile(Clock& clock);
+    // The seat index the compass shows; a seat mask of 0 becomes 1 (North) first.
+    int CompassSeatIndex();
+};

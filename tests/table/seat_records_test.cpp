@@ -1,0 +1,212 @@
+#include "app/client.h"
+#include "core/vb.h"
+#include "table/table_model.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A table in the middle of a hand: every field the resets touch is off its reset value.
+void Dirty(TableModel& t)
+{
+    for (int r = 0; r < 4; ++r) {
+        SeatRecord& s = t.custom[r];
+        s.name = QStringLiteral("p%1").arg(r);
+        s.seat = static_cast<std::uint8_t>(1 << r);
+        s.CoinTotal = 500;
+        s.IsDealer = -1;
+        for (TileEntry& e : s.Tiles)
+            e = {EntryKind::Peng, 0x25, 77};
+        s.MeldSlot = 10;
+        s.First = 10;
+        s.sum = 5;
+        s.ScanStart = 2;
+        s.RedDragonCount = 1;
+        s.MarkedTileCount = 2;
+        s.WindSlotCount = 3;
+        for (TileEntry& e : s.WindSlots)
+            e = {EntryKind::WindEgg, 0x11, 90};
+        s.HonourCount.fill(2);
+        for (auto& copies : s.WindSetImages)
+            copies.fill(5);
+        s.HandX = s.HandY = s.DiscardX = s.DiscardY = s.DiscardRowX = s.DiscardRowY = 999;
+    }
+    t.MarkedTile = 1;
+    t.NextDrawFromFront = 0;
+    t.SeatedCount = 4;
+    t.RevealedTiles[2][5] = 0x33;
+    t.RightDiscardImages[23] = 60;
+    t.RightDiscardImages[30] = 61;
+    t.RightDiscardCount = 31;
+    t.SpecialTileImages[3][7] = 12;
+    t.WinnerSeat = 2;
+    t.HandStarted = 1;
+    t.LastTileImage = 40;
+    t.PrevBlinkImage = 40;
+    t.TileRaised = 1;
+    t.RaisedIndex = 0x24;
+}
+
+TEST(SeatRecords, ClearingEmptiesEveryRecordButKeepsSeatsAndPositions)
+{
+    TableModel t;
+    Dirty(t);
+    t.ClearSeatRecords();
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(testing::Message() << "RelSeat " << r);
+        const SeatRecord& s = t.custom[r];
+        EXPECT_EQ(s.MeldSlot, r == 0 ? 3 : 4);
+        EXPECT_EQ(s.First, 4);
+        EXPECT_EQ(s.sum, 0);
+        EXPECT_EQ(s.CoinTotal, 0);
+        EXPECT_EQ(s.IsDealer, 0);
+        EXPECT_EQ(s.ScanStart + s.RedDragonCount + s.MarkedTileCount + s.WindSlotCount, 0);
+        for (const TileEntry& e : s.Tiles)
+            EXPECT_EQ(e, (TileEntry{EntryKind::Free, 0x25, -1})) << "the code stays";
+        for (const TileEntry& e : s.WindSlots)
+            EXPECT_EQ(e, (TileEntry{EntryKind::Free, 0x11, -1}));
+        EXPECT_EQ(s.HonourCount, (std::array<int, 9>{}));
+        for (const auto& copies : s.WindSetImages)
+            EXPECT_EQ(copies, (std::array<int, 4>{-1, -1, -1, -1}));
+        EXPECT_EQ(s.name, QStringLiteral("p%1").arg(r));
+        EXPECT_EQ(s.seat, 1 << r);
+        EXPECT_EQ(s.HandX, 999) << "positions belong to the display reset";
+    }
+    EXPECT_EQ(t.MarkedTile, -1);
+    EXPECT_EQ(t.NextDrawFromFront, -1);
+    EXPECT_EQ(t.SeatedCount, 0);
+    EXPECT_EQ(t.WinnerSeat, -1);
+    EXPECT_EQ(t.RevealedTiles[2][5], 0);
+    EXPECT_EQ(t.RightDiscardCount, 0);
+    for (int image : t.RightDiscardImages)
+        ASSERT_EQ(image, 0) << "0, not -1";
+    EXPECT_EQ(t.SpecialTileImages[3][7], 0);
+    EXPECT_EQ(t.HandStarted, 1) << "only SetInit clears it";
+}
+
+struct AnchorCase {
+    double scale;
+    std::array<std::array<int, 4>, 4> anchors; // HandX, HandY, DiscardX, DiscardY by RelSeat
+    std::array<int, 4> width, height;
+};
+
+TEST(SeatRecords, ClearingTheDisplayAnchorsEverySeatAtBothScales)
+{
+    const AnchorCase cases[] = {
+        {1,
+         {{{50, 574, 358, 438}, {150, 180, 287, 238}, {780, 122, 635, 238}, {942, 530, 758, 438}}},
+         {36, 48, 30, 48},
+         {50, 35, 36, 35}},
+        {0.78125,
+         {{{39, 448, 280, 342}, {117, 141, 224, 186}, {609, 95, 496, 186}, {736, 414, 592, 342}}},
+         {28, 38, 23, 38},
+         {39, 27, 28, 27}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale);
+        TableModel t;
+        Dirty(t);
+        t.ClearSeatAnchors(c.scale, c.scale);
+        for (int r = 0; r < 4; ++r) {
+            const SeatRecord& s = t.custom[r];
+            EXPECT_EQ((std::array<int, 4>{s.HandX, s.HandY, s.DiscardX, s.DiscardY}), c.anchors[r])
+                << "RelSeat " << r;
+            EXPECT_EQ(s.DiscardRowX, s.DiscardX);
+            EXPECT_EQ(s.DiscardRowY, s.DiscardY);
+            for (const TileEntry& e : s.Tiles)
+                EXPECT_EQ(e.Code, 0);
+        }
+        EXPECT_EQ(t.TileWidth, c.width);
+        EXPECT_EQ(t.TileHeight, c.height);
+    }
+}
+
+TEST(SeatRecords, TheHandResetForgetsTheLastDiscard)
+{
+    TableModel t;
+    Dirty(t);
+    t.ResetLastDiscard(0.78125, 0.78125);
+    EXPECT_EQ(t.LastTileImage, -1);
+    EXPECT_EQ(t.PrevBlinkImage, -1);
+    EXPECT_EQ(t.TileRaised, 0);
+    EXPECT_EQ(t.RaisedIndex, 0);
+    EXPECT_EQ(t.TileWidth, (std::array<int, 4>{28, 38, 23, 38}));
+}
+
+// Where the last concealed tile of a hand lies when the hand is laid out as a rebuilt table lays
+// it: every exposed tile in an entry of its own from First = 4 on, then the concealed tiles.
+struct HandCase {
+    const char* what;
+    int exposed;
+    int concealed;
+};
+
+TEST(SeatRecords, EveryLegalHandFitsTheRecord)
+{
+    const HandCase cases[] = {
+        {"no meld, the turn's tile", 0, 14},
+        {"one kong and the turn's tile", 4, 11},
+        {"two kongs", 8, 7},
+        {"two kongs and the turn's tile", 8, 8},
+        {"four kongs and the turn's tile", 16, 2},
+        {"a full snapshot frame and one draw", 24, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeatRecord s;
+        s.First = 4 + c.exposed;
+        s.sum = c.concealed;
+        EXPECT_NO_THROW(vb::At(s.Tiles, s.First + s.sum - 1).Code = 0x11);
+    }
+    SeatRecord s;
+    EXPECT_THROW(vb::At(s.Tiles, kSeatTileEntries), vb::Error) << "still checked past the end";
+}
+
+TEST(SeatRecords, TheRightSeatsDiscardsGoOnPastThreeRows)
+{
+    TableModel t;
+    for (int image = 0; image < 30; ++image)
+        t.AddRightDiscard(image);
+    EXPECT_EQ(t.RightDiscardCount, 30);
+    EXPECT_EQ(t.RightDiscardImages[29], 29);
+    t.RightDiscardCount = kRightDiscardCapacity;
+    EXPECT_THROW(t.AddRightDiscard(1), vb::Error);
+}
+
+class TableResets : public ::testing::Test {
+protected:
+    TableResets() : client(Platform::forTests(dir.path())) {}
+    QTemporaryDir dir;
+    Client client;
+};
+
+TEST_F(TableResets, SetInitAlsoForgetsThatAHandStarted)
+{
+    Table& t = client.table;
+    Dirty(t);
+    t.ResetSeatRecords();
+    EXPECT_EQ(t.HandStarted, 1);
+    EXPECT_EQ(t.custom[1].MeldSlot, 4);
+    Dirty(t);
+    t.SetInit();
+    EXPECT_EQ(t.HandStarted, 0);
+    EXPECT_EQ(t.custom[0].MeldSlot, 3);
+    EXPECT_EQ(t.custom[2].name, QStringLiteral("p2"));
+}
+
+TEST_F(TableResets, TheWholeResetPathLeavesNoTileCode)
+{
+    Table& t = client.table;
+    client.protocol.ScaleX = client.protocol.ScaleY = 0.78125;
+    Dirty(t);
+    t.ResetTableForHand();
+    t.ClearTableDisplay();
+    t.SetInit();
+    EXPECT_EQ(t.custom[1].Tiles[5], (TileEntry{EntryKind::Free, 0, -1}));
+    EXPECT_EQ(t.custom[3].HandX, 736);
+    EXPECT_EQ(t.LastTileImage, -1);
+    EXPECT_EQ(t.TileHeight[0], 39);
+}
+
+} // namespace

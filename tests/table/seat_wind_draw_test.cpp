@@ -1,0 +1,92 @@
+#include "core/vb.h"
+#include "platform/clock.h"
+#include "table/table_model.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+// A random source that gives the numbers it is told, and counts its reseeds.
+class ScriptedRandom final : public Clock {
+public:
+    explicit ScriptedRandom(std::deque<double> numbers) : numbers_(std::move(numbers)) {}
+    std::int64_t milliseconds() override { return 0; }
+    void sleepSeconds(double) override {}
+    void waitSeconds(double) override {}
+    QDateTime now() override { return {}; }
+    double rnd() override
+    {
+        const double next = numbers_.front();
+        numbers_.pop_front();
+        return next;
+    }
+    void randomize() override { ++reseeds; }
+    int reseeds = 0;
+
+private:
+    std::deque<double> numbers_;
+};
+
+TEST(SeatWindDraw, TheRandomNumberPicksOneOfTheFourTiles)
+{
+    const std::pair<double, int> cases[] = {{0.0, 0},    {0.2499, 0}, {0.25, 1},    {0.5, 2},
+                                            {0.7499, 2}, {0.75, 3},   {0.999999, 3}};
+    for (const auto& [number, tile] : cases) {
+        ScriptedRandom random({number});
+        EXPECT_EQ(TableModel::SeatWindTile(random), tile) << "Rnd = " << number;
+        EXPECT_EQ(random.reseeds, 1) << "reseeded before the draw";
+    }
+}
+
+TEST(SeatWindDraw, ARandomNumberOutsideTheUnitIntervalIsAnError)
+{
+    for (double number : {1.0, -0.1}) {
+        ScriptedRandom random({number});
+        EXPECT_THROW(TableModel::SeatWindTile(random), vb::Error) << number;
+    }
+}
+
+TEST(SeatWindDraw, TheFakeClockGivesTheSameDrawEveryRun)
+{
+    FakeClock first(7), second(7);
+    for (int i = 0; i < 20; ++i) {
+        const int tile = TableModel::SeatWindTile(first);
+        EXPECT_EQ(tile, TableModel::SeatWindTile(second));
+        EXPECT_TRUE(tile >= 0 && tile <= 3);
+    }
+}
+
+TEST(SeatWindDraw, FourBacksCentredOnTheSurfaceAndTheOwnWindsFace)
+{
+    TableModel t;
+    t.SetTileSizes(TileSizeSet::Discard, 1, 1);
+    const SeatWindDrawLayout draw = t.SeatWindDraw(0, 1024, 768);
+    EXPECT_EQ(draw.left, (std::array<double, 4>{440, 476, 512, 548}));
+    EXPECT_EQ(draw.top, 334);
+    EXPECT_EQ(draw.width, 36);
+    EXPECT_EQ(draw.height, 50);
+    EXPECT_EQ(draw.back, 7);
+    const int faces[] = {147, 146, 145, 144}; // North, West, South, East
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(t.SeatWindDraw(seat, 1024, 768).face, faces[seat]) << "seat index " << seat;
+
+    t.SetTileSizes(TileSizeSet::Discard, 0.78125, 0.78125);
+    const SeatWindDrawLayout small = t.SeatWindDraw(3, 800, 600);
+    EXPECT_EQ(small.left, (std::array<double, 4>{344, 372, 400, 428}));
+    EXPECT_EQ(small.top, 261);
+    EXPECT_EQ(small.face, 144);
+    EXPECT_THROW(t.SeatWindDraw(-1, 800, 600), vb::Error);
+}
+
+TEST(SeatWindDraw, TheCompassShowsNorthForASeatNotYetKnown)
+{
+    TableModel t;
+    EXPECT_EQ(t.CompassSeatIndex(), 0);
+    EXPECT_EQ(t.custom[0].seat, 1) << "and the seat stays North";
+    t.custom[0].seat = 8;
+    EXPECT_EQ(t.CompassSeatIndex(), 3);
+}
+
+} // namespace
