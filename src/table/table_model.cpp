@@ -74,6 +74,16 @@ void TableModel::SkipTakenOut()
     WallBack = positions.back;
 }
 
+void TableModel::EndDraw(int count)
+{
+    // The deal comes in groups of four; the thirteenth tile of every seat and the dealer's
+    // fourteenth come singly, so the fifth single draw completes it.
+    constexpr int kSingleDrawsOfTheDeal = 5;
+    if (count == 1 && ++SingleDrawCount == kSingleDrawsOfTheDeal)
+        MarkedTile = 1;
+    NextDrawFromFront = vb::kTrue;
+}
+
 void TableModel::AddRightDiscard(int image)
 {
     vb::At(RightDiscardImages, RightDiscardCount) = image;

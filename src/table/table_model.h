@@ -88,6 +88,9 @@ public:
     int TakeFromBack();
     // Before a draw display: steps both positions past the images that left the wall.
     void SkipTakenOut();
+    // After a draw display of `count` tiles: a single draw counts towards the end of the deal,
+    // whose fifth sets MarkedTile to 1; the next draw is from the front again.
+    void EndDraw(int count);
 
     // Appends an image to the right seat's discards; the table holds every image of the set, so
     // only a malformed game fills it (kSubscriptOutOfRange).

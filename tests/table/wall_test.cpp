@@ -113,6 +113,25 @@ TEST(Wall, AWallWithEveryImageTakenOutIsAnErrorNotAHang)
     EXPECT_THAT([&] { table.SkipTakenOut(); }, OutOfRange());
 }
 
+TEST(Wall, TheFifthSingleDrawEndsTheDeal)
+{
+    TableModel table;
+    table.NextDrawFromFront = 0;
+    for (int group = 0; group < 12; ++group)
+        table.EndDraw(4);
+    EXPECT_EQ(table.NextDrawFromFront, -1) << "every draw ends with the front next";
+    for (int draw = 1; draw <= 4; ++draw) {
+        table.EndDraw(1);
+        EXPECT_EQ(table.MarkedTile, -1) << "single draw " << draw;
+    }
+    table.EndDraw(1);
+    EXPECT_EQ(table.MarkedTile, 1);
+    table.MarkedTile = 0x33; // set by a snapshot: later draws leave it
+    table.EndDraw(1);
+    EXPECT_EQ(table.MarkedTile, 0x33);
+    EXPECT_EQ(table.SingleDrawCount, 6);
+}
+
 TEST(Wall, APositionOutsideTheWallIsAnError)
 {
     TableModel table;
