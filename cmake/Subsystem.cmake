@@ -1,4 +1,4 @@
-# Every folder of src/ is one object library; src/CMakeLists.txt gathers them into the one client
+# Every folder of src/ is one object library; src/app/CMakeLists.txt gathers them into the one client
 # library that the program, the stand-ins' shared parts and every test link.
 function(mj_subsystem name)
   add_library(mj_${name} OBJECT ${ARGN})

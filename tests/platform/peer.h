@@ -2,6 +2,8 @@
 // Runs bus_peer, the second process of the window bus and instance lock tests, and reads what it
 // prints line by line.
 
+#include "support/process_end.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QString>
@@ -42,7 +44,7 @@ public:
     int finish()
     {
         process_.closeWriteChannel();
-        if (!process_.waitForFinished(10000) || process_.exitStatus() != QProcess::NormalExit)
+        if (!waitForProcessEnd(process_) || process_.exitStatus() != QProcess::NormalExit)
             return -1;
         return process_.exitCode();
     }

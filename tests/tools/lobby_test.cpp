@@ -3,6 +3,7 @@
 #include "lobby.h"
 #include "platform/window_bus.h"
 #include "start_line.h"
+#include "support/process_end.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -193,8 +194,10 @@ public:
     ~LobbyRun()
     {
         stop();
-        if (!process.waitForFinished(10000))
+        if (!waitForProcessEnd(process)) {
             process.kill();
+            waitForProcessEnd(process);
+        }
     }
 
     void stop()
@@ -302,7 +305,7 @@ TEST(LobbyProcess, StartsTheClientAndCarriesMessagesBothWays)
         const qsizetype at = run.seen.indexOf(QString::fromLatin1(line));
         EXPECT_TRUE(at >= 0 && at < exitAt) << line;
     }
-    ASSERT_TRUE(run.process.waitForFinished(10000));
+    ASSERT_TRUE(waitForProcessEnd(run.process));
     EXPECT_EQ(run.process.exitCode(), 7);
     EXPECT_TRUE(QString::fromUtf8(run.process.readAllStandardError())
                     .contains(QStringLiteral("client says hello")));
@@ -315,7 +318,7 @@ TEST(LobbyProcess, ACaptionHeldElsewhereEndsTheLobby)
     WindowBinding other;
     ASSERT_TRUE(other.bind(lobbyCaption));
     LobbyRun run({QStringLiteral("--caption"), lobbyCaption});
-    ASSERT_TRUE(run.process.waitForFinished(10000));
+    ASSERT_TRUE(waitForProcessEnd(run.process));
     EXPECT_EQ(run.process.exitCode(), kCannotBind);
     EXPECT_TRUE(run.text(QStringLiteral("argc")).isEmpty()) << "no client is started";
 }
@@ -325,7 +328,7 @@ TEST(LobbyProcess, AClientThatCannotStartEndsTheLobby)
     QProcess process;
     process.start(kLobby, {QStringLiteral("--caption"), unique("nostart"),
                            QStringLiteral("--client"), QStringLiteral("/nonexistent/mjtable")});
-    ASSERT_TRUE(process.waitForFinished(10000));
+    ASSERT_TRUE(waitForProcessEnd(process));
     EXPECT_EQ(process.exitCode(), kClientFailedToStart);
     EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput())
                     .contains(QStringLiteral("CLIENT FAILED")));

@@ -2,6 +2,7 @@
 #include "frames/client_frames.h"
 #include "frames/frame.h"
 #include "frames/server_frames.h"
+#include "support/process_end.h"
 
 #include <QFile>
 #include <QProcess>
@@ -55,7 +56,7 @@ public:
 
     int finish()
     {
-        if (!process.waitForFinished(20000))
+        if (!waitForProcessEnd(process, 20000))
             return -1;
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
     }
@@ -294,7 +295,7 @@ TEST(TableServer, APortInUseCannotBeListenedOn)
     file.write("accept timeout 100\n");
     file.close();
     second.start(kServer, {QStringLiteral("--port"), QString::number(port), file.fileName()});
-    ASSERT_TRUE(second.waitForFinished(10000));
+    ASSERT_TRUE(waitForProcessEnd(second));
     EXPECT_EQ(second.exitCode(), 5);
     Client client(port); // lets the first run end
 }
