@@ -70,6 +70,7 @@ void Table::ShowSeatWindDraw(int ownSeatIndex)
 void Table::ShowCompass()
 {
     stubCalls << QStringLiteral("ShowCompass");
+    CompassSeatIndex();
 }
 
 void Table::InitTableLayout()

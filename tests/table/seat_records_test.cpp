@@ -174,14 +174,14 @@ TEST(SeatRecords, TheRightSeatsDiscardsGoOnPastThreeRows)
     EXPECT_THROW(t.AddRightDiscard(1), vb::Error);
 }
 
-class TableResets : public ::testing::Test {
+class ClientTable : public ::testing::Test {
 protected:
-    TableResets() : client(Platform::forTests(dir.path())) {}
+    ClientTable() : client(Platform::forTests(dir.path())) {}
     QTemporaryDir dir;
     Client client;
 };
 
-TEST_F(TableResets, SetInitAlsoForgetsThatAHandStarted)
+TEST_F(ClientTable, SetInitAlsoForgetsThatAHandStarted)
 {
     Table& t = client.table;
     Dirty(t);
@@ -195,7 +195,7 @@ TEST_F(TableResets, SetInitAlsoForgetsThatAHandStarted)
     EXPECT_EQ(t.custom[2].name, QStringLiteral("p2"));
 }
 
-TEST_F(TableResets, TheWholeResetPathLeavesNoTileCode)
+TEST_F(ClientTable, TheWholeResetPathLeavesNoTileCode)
 {
     Table& t = client.table;
     client.protocol.ScaleX = client.protocol.ScaleY = 0.78125;
@@ -207,6 +207,16 @@ TEST_F(TableResets, TheWholeResetPathLeavesNoTileCode)
     EXPECT_EQ(t.custom[3].HandX, 736);
     EXPECT_EQ(t.LastTileImage, -1);
     EXPECT_EQ(t.TileHeight[0], 39);
+}
+
+TEST_F(ClientTable, TheCompassSeatsAnUnseatedOwnRecordNorth)
+{
+    Table& t = client.table;
+    t.ShowCompass();
+    EXPECT_EQ(t.custom[0].seat, 1);
+    t.custom[0].seat = 4;
+    t.ShowCompass();
+    EXPECT_EQ(t.custom[0].seat, 4);
 }
 
 } // namespace
