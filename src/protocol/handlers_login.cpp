@@ -4,16 +4,17 @@
 #include "app/client.h"
 #include "core/gbk.h"
 #include "mainwindow/table_controls.h"
+#include "protocol/frame_numbers.h"
 #include "protocol/protocol.h"
 
 #include <QListWidget>
 
 namespace {
 
-// Frame bytes of the reply.
-constexpr int kTimeoutLimitByte = 9;
-constexpr int kTurnTimeByte = 11;
-constexpr int kResultByte = 15;
+// Fields of the reply.
+constexpr frame::NumberField kTimeoutLimit{.offset = 9};
+constexpr frame::NumberField kTurnTime{.offset = 11};
+constexpr frame::NumberField kResult{.offset = 15};
 constexpr std::size_t kAdUrlOffset = 16;
 constexpr std::size_t kAdUrlBytes = 100;
 
@@ -43,7 +44,7 @@ void Protocol::OnLoginReply(CommandRecord&)
     LoginAwaited = false;
 
     TableControls& ui = c.mainwindow.controls();
-    const int result = Msg[kResultByte];
+    const auto result = static_cast<int>(frame::readNumber(Msg, kResult));
     if (result != kAccepted) {
         PostToLobby(LobbyMsgReconnect);
         ui.Sysmsg[0]->clear();
@@ -58,7 +59,7 @@ void Protocol::OnLoginReply(CommandRecord&)
 
     InGame = true;
     PostToLobby(LobbyMsgClose);
-    TimeoutLimit = Msg[kTimeoutLimitByte];
+    TimeoutLimit = static_cast<int>(frame::readNumber(Msg, kTimeoutLimit));
     ui.Sysmsg[0]->clear();
     ui.Sysmsg[1]->clear();
     ui.Sysmsg[0]->addItem(QStringLiteral("连接服务器成功！"));
@@ -68,7 +69,9 @@ void Protocol::OnLoginReply(CommandRecord&)
     ui.Pic_sortDetail->hide();
     ui.ImgShowMatch.setVisible(false);
     ui.ImgShowSort.setVisible(false);
-    TurnSeconds = c.spectator.TrusteeMode != 0 ? 2 : (Msg[kTurnTimeByte] & 15) * 2;
+    TurnSeconds = c.spectator.TrusteeMode != 0
+                      ? 2
+                      : static_cast<int>(frame::readNumber(Msg, kTurnTime) & 15) * 2;
     g_bCanRecon = true;
     AdUrl = gbk::readField(Msg, kAdUrlOffset, kAdUrlBytes, gbk::ByteRule::SingleBytes);
     if (!AdUrl.isEmpty()) {
