@@ -11,8 +11,7 @@
 
 void Protocol::DispatchServerMessage(CommandRecord& info)
 {
-    const int command = Msg[3];
-    if (!(command == cmd::ReconnectReply || (command >= 71 && command <= 99))) {
+    if (!cmd::keepsSessionBytes(Msg[3])) {
         SessionBytes[0] = Msg[kSessionOffset];
         SessionBytes[1] = Msg[kSessionOffset + 1];
     }
@@ -45,7 +44,7 @@ void Protocol::RunHandler(CommandRecord& info)
 #define MJ_DISPATCH_MatchStandings(number, name)
 #define MJ_DISPATCH_Match(number, name)
 #define MJ_DISPATCH_None(number, name)
-#define MJ_DISPATCH(number, name, direction, route) MJ_DISPATCH_##route(number, name)
+#define MJ_DISPATCH(number, name, direction, route, deferral) MJ_DISPATCH_##route(number, name)
             MJ_PROTOCOL_COMMANDS(MJ_DISPATCH)
 #undef MJ_DISPATCH
 #undef MJ_DISPATCH_None
