@@ -9,6 +9,7 @@
 #include "protocol/commands.h"
 #include "protocol/fake_socket.h"
 #include "protocol/game_frame.h"
+#include "protocol/protocol.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -9,7 +9,6 @@
 #include "mainwindow/mainwindow.h"
 #include "match/match.h"
 #include "media/media.h"
-#include "protocol/protocol.h"
 #include "rewards/rewards.h"
 #include "settlement/settlement.h"
 #include "spectator/spectator.h"
@@ -18,6 +17,7 @@
 #include <memory>
 
 class MainForm;
+class Protocol;
 class VosSet;
 
 class Client {
@@ -42,9 +42,11 @@ public:
 
 private:
     std::unique_ptr<Platform> platform_;
+    // Held apart so that only the files that use the protocol include its header.
+    std::unique_ptr<Protocol> protocol_;
 
 public:
-    Protocol protocol;
+    Protocol& protocol;
     Media media;
     Table table;
     Claims claims;

@@ -1,4 +1,5 @@
 #include "app/client.h"
+#include "protocol/protocol.h"
 
 #include <QApplication>
 

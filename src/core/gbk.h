@@ -5,10 +5,10 @@
 // Bytes: 0x00..0x7F are ASCII, 0x80 is the single-byte euro sign, a lead byte 0x81..0xFE takes the
 // byte after it as its trail byte (0x40..0x7E, 0x80..0xFE), and 0xFF stands for nothing.
 // Encoding writes '?' for every character GBK cannot hold (one '?' for a character outside the
-// Basic Multilingual Plane, and for a lone surrogate), as the original's conversion did. Decoding
-// writes U+FFFD for every byte sequence that is no character: a lead byte with the byte after it
-// when that is no trail byte or the pair is unassigned (both bytes are consumed, as the frame
-// readers consume them), a lead byte with nothing after it, and 0xFF.
+// Basic Multilingual Plane, and one for a lone surrogate). Decoding writes U+FFFD for every byte
+// sequence that is no character: a lead byte with the byte after it when that is no trail byte or
+// the pair is unassigned (both bytes are consumed, as the frame readers consume them), a lead byte
+// with nothing after it, and 0xFF.
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,10 +1,10 @@
 #pragma once
-// The arithmetic and number texts of the original program's language, where the table code relies
-// on them: half-to-even rounding into integers, integer division, Mod with the dividend's sign,
-// 8-, 16- and 32-bit range checks, Val, whole-text number reading and CStr.
+// The arithmetic and number texts of VB, where the table code relies on them: half-to-even
+// rounding into integers, integer division, Mod with the dividend's sign, 8-, 16- and 32-bit range
+// checks, Val, whole-text number reading and CStr.
 //
-// Where the original raised a run-time error (overflow, subscript out of range, division by zero),
-// these functions throw vb::Error; the handlers' error exits catch it.
+// Where VB would raise a run-time error (overflow, subscript out of range, division by zero), these
+// functions throw vb::Error; the handlers' error exits catch it.
 
 #include <QString>
 #include <QStringView>
@@ -83,7 +83,7 @@ std::optional<double> ParseNumber(QStringView text);
 // NaN and infinities, which the arithmetic above never lets through, throw kOverflow.
 QString CStr(double value);
 
-// Truth values of the original: -1 for True, 0 for False.
+// VB's truth values, as the table code keeps them: -1 for True, 0 for False.
 constexpr int kTrue = -1;
 constexpr int kFalse = 0;
 constexpr int Bool(bool b)

@@ -1,6 +1,7 @@
 #include "match/match.h"
 
 #include "app/client.h"
+#include "protocol/protocol.h"
 
 void Match::HandleMatchMessage(GameFrame& frame)
 {

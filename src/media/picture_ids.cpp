@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "media/media.h"
+#include "protocol/protocol.h"
 
 #include <initializer_list>
 #include <span>

@@ -6,6 +6,7 @@
 #include "app/client.h"
 #include "media/media.h"
 #include "platform/sound_device.h"
+#include "protocol/protocol.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "media/sound_settings.h"
 
 #include "app/client.h"
+#include "protocol/protocol.h"
 
 namespace {
 

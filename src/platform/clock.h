@@ -11,20 +11,20 @@
 class Clock {
 public:
     virtual ~Clock() = default;
-    // Monotonic milliseconds since an arbitrary start (the original's tick counters).
+    // Monotonic milliseconds since an arbitrary start, for tick counts and time-outs.
     virtual std::int64_t milliseconds() = 0;
     // Blocking pause: repaint what is pending, then block the thread for the time, rounded to
     // whole milliseconds; no events are handled meanwhile. Zero or less does not block.
     virtual void sleepSeconds(double seconds) = 0;
     // Handles events (timers, sockets, input) until more than the time has elapsed.
     virtual void waitSeconds(double seconds) = 0;
-    // Local date and time (the original's Now, Time and Timer).
+    // Local date and time (Now, Time and Timer read it).
     virtual QDateTime now() = 0;
-    // Seconds since local midnight, with fractions (the original's Timer).
+    // Seconds since local midnight, with fractions (the table code's Timer).
     double timer();
-    // Next random number in [0, 1) (the original's Rnd).
+    // Next random number in [0, 1) (the table code's Rnd).
     virtual double rnd() = 0;
-    // Reseeds the random source (the original's Randomize); a fake clock keeps its seed.
+    // Reseeds the random source (Randomize); a fake clock keeps its seed.
     virtual void randomize() = 0;
 
     // seconds × 1000 rounded half to even, 0 for anything not positive, at most a Long.

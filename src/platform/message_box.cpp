@@ -51,7 +51,7 @@ QString buttonText(int answer)
     }
 }
 
-// A box without a title shows the program's name, as the original's boxes did.
+// A box without a title shows the program's name.
 QString effectiveTitle(const QString& title)
 {
     return title.isEmpty() ? QCoreApplication::applicationName() : title;

@@ -1,5 +1,5 @@
 #pragma once
-// Message boxes as the original's MsgBox: a prompt, a button set and a title, returning the
+// Message boxes in the manner of VB's MsgBox: a prompt, a button set and a title, returning the
 // button pressed. Every box also writes "title: text" as one line to standard error (line breaks
 // in the text become blanks). An empty title stands for the program's name. With
 // MJTABLE_AUTOCLOSE_DIALOGS set, a box answers its default button at once.

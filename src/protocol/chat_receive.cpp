@@ -1,12 +1,13 @@
 // Received chat lines, phrases and emoticons. They are shown while the frame is cut, before it
 // reaches the dispatcher; by then nothing is left to do for them.
 
+#include "protocol/chat_receive.h"
 #include "protocol/protocol.h"
 
-void Protocol::ReceiveChatCommand()
+void handlers::ReceiveChatCommand(Protocol& p)
 {
     // Not built yet.
-    stubCalls << QStringLiteral("ReceiveChatCommand");
+    p.stubCalls << QStringLiteral("ReceiveChatCommand");
 }
 
-void Protocol::OnChatCommand(CommandRecord&) {}
+void handlers::OnChatCommand(Protocol&, const CommandRecord&) {}

@@ -6,8 +6,8 @@
 namespace cmd {
 namespace {
 
-#define MJ_COMMAND_ROW(number, name, direction, route)                                             \
-    Info{number, #name, Direction::direction, Route::route},
+#define MJ_COMMAND_ROW(number, name, direction, route, deferral)                                   \
+    Info{number, #name, Direction::direction, Route::route, Deferral::deferral},
 constexpr std::array kRows = {MJ_PROTOCOL_COMMANDS(MJ_COMMAND_ROW)};
 #undef MJ_COMMAND_ROW
 
@@ -24,7 +24,7 @@ struct Lookup {
     {
         for (int n = 0; n < 256; ++n)
             fromServer[n] = Info{static_cast<std::uint8_t>(n), "PropFrame", Direction::FromServer,
-                                 Route::PropPlugin};
+                                 Route::PropPlugin, Deferral::Normal};
         for (const Info& row : kRows) {
             if (sentBy(row.direction, Direction::FromServer))
                 fromServer[row.number] = row;

@@ -5,14 +5,26 @@
 
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
+#include "protocol/chat_receive.h"
 #include "protocol/commands.h"
+#include "protocol/handlers_bao.h"
+#include "protocol/handlers_claim_offer.h"
+#include "protocol/handlers_coins.h"
+#include "protocol/handlers_continue.h"
+#include "protocol/handlers_hand_start.h"
+#include "protocol/handlers_leaving.h"
+#include "protocol/handlers_login.h"
+#include "protocol/handlers_reconnect.h"
+#include "protocol/handlers_seats.h"
+#include "protocol/handlers_settlement.h"
+#include "protocol/handlers_snapshot.h"
+#include "protocol/handlers_tiles.h"
 #include "protocol/protocol.h"
 #include "ui/scene_dump.h"
 
-void Protocol::DispatchServerMessage(CommandRecord& info)
+void Protocol::DispatchServerMessage(const CommandRecord& info)
 {
-    const int command = Msg[3];
-    if (!(command == cmd::ReconnectReply || (command >= 71 && command <= 99))) {
+    if (!cmd::keepsSessionBytes(Msg[3])) {
         SessionBytes[0] = Msg[kSessionOffset];
         SessionBytes[1] = Msg[kSessionOffset + 1];
     }
@@ -29,7 +41,7 @@ void Protocol::DispatchServerMessage(CommandRecord& info)
     ui::writeSceneDumpIfRequested();
 }
 
-void Protocol::RunHandler(CommandRecord& info)
+void Protocol::RunHandler(const CommandRecord& info)
 {
     const cmd::Info row = cmd::fromServer(info.Command);
     Rewards& r = c.rewards;
@@ -38,14 +50,14 @@ void Protocol::RunHandler(CommandRecord& info)
         switch (info.Command) {
 #define MJ_DISPATCH_Handler(number, name)                                                          \
     case number:                                                                                   \
-        On##name(info);                                                                            \
+        handlers::On##name(*this, info);                                                           \
         return;
 #define MJ_DISPATCH_PropPlugin(number, name)
 #define MJ_DISPATCH_PropScore(number, name)
 #define MJ_DISPATCH_MatchStandings(number, name)
 #define MJ_DISPATCH_Match(number, name)
 #define MJ_DISPATCH_None(number, name)
-#define MJ_DISPATCH(number, name, direction, route) MJ_DISPATCH_##route(number, name)
+#define MJ_DISPATCH(number, name, direction, route, deferral) MJ_DISPATCH_##route(number, name)
             MJ_PROTOCOL_COMMANDS(MJ_DISPATCH)
 #undef MJ_DISPATCH
 #undef MJ_DISPATCH_None

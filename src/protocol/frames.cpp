@@ -3,6 +3,7 @@
 
 #include "app/client.h"
 #include "core/gbk.h"
+#include "protocol/chat_receive.h"
 #include "protocol/commands.h"
 #include "protocol/protocol.h"
 #include "protocol/ring.h"
@@ -70,6 +71,6 @@ void Protocol::CutFrame(std::int32_t position)
         const QString name = gbk::readField(Msg, kBodyStart, 16, gbk::ByteRule::SingleBytes);
         SeatNames[SeatIndexFromBit(Rinfo.seat)] += name;
     } else if (Rinfo.Command == cmd::ChatCommand) {
-        ReceiveChatCommand();
+        handlers::ReceiveChatCommand(*this);
     }
 }

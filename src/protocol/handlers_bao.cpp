@@ -1,9 +1,10 @@
 // The bao tile shown, set or taken.
 // Not built yet: each handler only notes that it ran.
 
+#include "protocol/handlers_bao.h"
 #include "protocol/protocol.h"
 
-void Protocol::OnBaoTileEvent(CommandRecord&)
+void handlers::OnBaoTileEvent(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnBaoTileEvent");
+    p.stubCalls << QStringLiteral("OnBaoTileEvent");
 }

@@ -1,9 +1,10 @@
 // The server's offer of claims to a seat.
 // Not built yet: each handler only notes that it ran.
 
+#include "protocol/handlers_claim_offer.h"
 #include "protocol/protocol.h"
 
-void Protocol::OnClaimOffer(CommandRecord&)
+void handlers::OnClaimOffer(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnClaimOffer");
+    p.stubCalls << QStringLiteral("OnClaimOffer");
 }

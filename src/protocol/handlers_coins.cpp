@@ -1,14 +1,15 @@
 // Coin balances at a hand's end and the start countdown animation.
 // Not built yet: each handler only notes that it ran.
 
+#include "protocol/handlers_coins.h"
 #include "protocol/protocol.h"
 
-void Protocol::OnCoinBalance(CommandRecord&)
+void handlers::OnCoinBalance(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnCoinBalance");
+    p.stubCalls << QStringLiteral("OnCoinBalance");
 }
 
-void Protocol::OnCountdownAnimation(CommandRecord&)
+void handlers::OnCountdownAnimation(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnCountdownAnimation");
+    p.stubCalls << QStringLiteral("OnCountdownAnimation");
 }

@@ -1,9 +1,10 @@
 // What happens between two hands: continue, players gone, next dealer, coins short.
 // Not built yet: each handler only notes that it ran.
 
+#include "protocol/handlers_continue.h"
 #include "protocol/protocol.h"
 
-void Protocol::OnContinuePrompt(CommandRecord&)
+void handlers::OnContinuePrompt(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnContinuePrompt");
+    p.stubCalls << QStringLiteral("OnContinuePrompt");
 }

@@ -1,14 +1,15 @@
 // A player leaving the table, and the game given up by the server.
 // Not built yet: each handler only notes that it ran.
 
+#include "protocol/handlers_leaving.h"
 #include "protocol/protocol.h"
 
-void Protocol::OnPlayerLeft(CommandRecord&)
+void handlers::OnPlayerLeft(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnPlayerLeft");
+    p.stubCalls << QStringLiteral("OnPlayerLeft");
 }
 
-void Protocol::OnGameAborted(CommandRecord&)
+void handlers::OnGameAborted(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnGameAborted");
+    p.stubCalls << QStringLiteral("OnGameAborted");
 }

@@ -1,19 +1,21 @@
 // The answer to the login: every reply starts the keep-alive and clears what an earlier connection
 // left; an accepted one seats the player, a refused one tells the lobby and ends the program.
 
+#include "protocol/handlers_login.h"
 #include "app/client.h"
 #include "core/gbk.h"
 #include "mainwindow/table_controls.h"
+#include "protocol/frame_numbers.h"
 #include "protocol/protocol.h"
 
 #include <QListWidget>
 
 namespace {
 
-// Frame bytes of the reply.
-constexpr int kTimeoutLimitByte = 9;
-constexpr int kTurnTimeByte = 11;
-constexpr int kResultByte = 15;
+// Fields of the reply.
+constexpr frame::NumberField kTimeoutLimit{.offset = 9};
+constexpr frame::NumberField kTurnTime{.offset = 11};
+constexpr frame::NumberField kResult{.offset = 15};
 constexpr std::size_t kAdUrlOffset = 16;
 constexpr std::size_t kAdUrlBytes = 100;
 
@@ -25,40 +27,41 @@ const QString kWelcome = QStringLiteral("欢迎进入沃岚麻将 mj.wolan.examp
 
 } // namespace
 
-void Protocol::OnLoginReply(CommandRecord&)
+void handlers::OnLoginReply(Protocol& p, const CommandRecord&)
 {
+    Client& c = p.c;
     // Whatever the result.
-    if (!TimerKeepAlive.isActive())
-        TimerKeepAlive.start();
-    HoldPropFrameA = HoldPropFrameB = false;
-    PropSeatStateDue = 0;
+    if (!p.TimerKeepAlive.isActive())
+        p.TimerKeepAlive.start();
+    p.HoldPropFrameA = p.HoldPropFrameB = false;
+    p.PropSeatStateDue = 0;
     c.match.ExitRequested = 0;
-    HeldPropFrameA = {};
-    HeldPropFrameB = {};
-    DeferMessages = false;
+    p.HeldPropFrameA = {};
+    p.HeldPropFrameB = {};
+    p.DeferMessages = false;
     c.table.HandStarted = 0;
     c.settlement.SessionTotal = {};
     c.settlement.juNum = 0;
-    ContinueArmed = vb::kTrue;
-    LoginAwaited = false;
+    p.ContinueArmed = vb::kTrue;
+    p.LoginAwaited = false;
 
     TableControls& ui = c.mainwindow.controls();
-    const int result = Msg[kResultByte];
+    const auto result = static_cast<int>(frame::readNumber(p.Msg, kResult));
     if (result != kAccepted) {
-        PostToLobby(LobbyMsgReconnect);
+        p.PostToLobby(LobbyMsgReconnect);
         ui.Sysmsg[0]->clear();
         ui.Sysmsg[1]->clear();
         ui.Sysmsg[0]->addItem(result == kStartFailed
                                   ? QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！")
                                   : QStringLiteral("验证错误，请重新登陆游戏！"));
         qCInfo(lcProtocol) << "login refused, result" << result;
-        RestoreLobbyWindow();
+        p.RestoreLobbyWindow();
         c.end(ProgramEnd::kPlanned);
     }
 
-    InGame = true;
-    PostToLobby(LobbyMsgClose);
-    TimeoutLimit = Msg[kTimeoutLimitByte];
+    p.InGame = true;
+    p.PostToLobby(LobbyMsgClose);
+    p.TimeoutLimit = static_cast<int>(frame::readNumber(p.Msg, kTimeoutLimit));
     ui.Sysmsg[0]->clear();
     ui.Sysmsg[1]->clear();
     ui.Sysmsg[0]->addItem(QStringLiteral("连接服务器成功！"));
@@ -68,12 +71,14 @@ void Protocol::OnLoginReply(CommandRecord&)
     ui.Pic_sortDetail->hide();
     ui.ImgShowMatch.setVisible(false);
     ui.ImgShowSort.setVisible(false);
-    TurnSeconds = c.spectator.TrusteeMode != 0 ? 2 : (Msg[kTurnTimeByte] & 15) * 2;
-    g_bCanRecon = true;
-    AdUrl = gbk::readField(Msg, kAdUrlOffset, kAdUrlBytes, gbk::ByteRule::SingleBytes);
-    if (!AdUrl.isEmpty()) {
-        ui.WebBrowser1.Navigate(AdUrl);
-        ShufflePageUrl = AdUrl + QStringLiteral(".gamead");
+    p.TurnSeconds = c.spectator.TrusteeMode != 0
+                        ? 2
+                        : static_cast<int>(frame::readNumber(p.Msg, kTurnTime) & 15) * 2;
+    p.g_bCanRecon = true;
+    p.AdUrl = gbk::readField(p.Msg, kAdUrlOffset, kAdUrlBytes, gbk::ByteRule::SingleBytes);
+    if (!p.AdUrl.isEmpty()) {
+        ui.WebBrowser1.Navigate(p.AdUrl);
+        p.ShufflePageUrl = p.AdUrl + QStringLiteral(".gamead");
         ui.WebBrowser1.setVisible(true);
     }
 }

@@ -1,14 +1,15 @@
 // The answer to a reconnect request, and the start of a table snapshot.
 // Not built yet: each handler only notes that it ran.
 
+#include "protocol/handlers_reconnect.h"
 #include "protocol/protocol.h"
 
-void Protocol::OnReconnectReply(CommandRecord&)
+void handlers::OnReconnectReply(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnReconnectReply");
+    p.stubCalls << QStringLiteral("OnReconnectReply");
 }
 
-void Protocol::OnSnapshotStart(CommandRecord&)
+void handlers::OnSnapshotStart(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnSnapshotStart");
+    p.stubCalls << QStringLiteral("OnSnapshotStart");
 }

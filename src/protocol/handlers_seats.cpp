@@ -1,19 +1,20 @@
 // Seating the players: names, profiles and ready marks.
 // Not built yet: each handler only notes that it ran.
 
+#include "protocol/handlers_seats.h"
 #include "protocol/protocol.h"
 
-void Protocol::OnPlayerName(CommandRecord&)
+void handlers::OnPlayerName(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnPlayerName");
+    p.stubCalls << QStringLiteral("OnPlayerName");
 }
 
-void Protocol::OnPlayerProfile(CommandRecord&)
+void handlers::OnPlayerProfile(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnPlayerProfile");
+    p.stubCalls << QStringLiteral("OnPlayerProfile");
 }
 
-void Protocol::OnPlayerReady(CommandRecord&)
+void handlers::OnPlayerReady(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnPlayerReady");
+    p.stubCalls << QStringLiteral("OnPlayerReady");
 }

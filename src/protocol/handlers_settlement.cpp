@@ -1,9 +1,10 @@
 // The four settlement frames of a hand's end.
 // Not built yet: each handler only notes that it ran.
 
+#include "protocol/handlers_settlement.h"
 #include "protocol/protocol.h"
 
-void Protocol::OnHandSettlement(CommandRecord&)
+void handlers::OnHandSettlement(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnHandSettlement");
+    p.stubCalls << QStringLiteral("OnHandSettlement");
 }

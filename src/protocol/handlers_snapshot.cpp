@@ -1,9 +1,10 @@
 // One seat of a table snapshot.
 // Not built yet: each handler only notes that it ran.
 
+#include "protocol/handlers_snapshot.h"
 #include "protocol/protocol.h"
 
-void Protocol::OnTableSnapshot(CommandRecord&)
+void handlers::OnTableSnapshot(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnTableSnapshot");
+    p.stubCalls << QStringLiteral("OnTableSnapshot");
 }

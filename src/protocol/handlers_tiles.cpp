@@ -1,29 +1,30 @@
 // Tiles moving during a hand: deal, discard, draw, claim operation and reveal.
 // Not built yet: each handler only notes that it ran.
 
+#include "protocol/handlers_tiles.h"
 #include "protocol/protocol.h"
 
-void Protocol::OnDeal(CommandRecord&)
+void handlers::OnDeal(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnDeal");
+    p.stubCalls << QStringLiteral("OnDeal");
 }
 
-void Protocol::OnDiscard(CommandRecord&)
+void handlers::OnDiscard(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnDiscard");
+    p.stubCalls << QStringLiteral("OnDiscard");
 }
 
-void Protocol::OnDrawTile(CommandRecord&)
+void handlers::OnDrawTile(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnDrawTile");
+    p.stubCalls << QStringLiteral("OnDrawTile");
 }
 
-void Protocol::OnClaimOperation(CommandRecord&)
+void handlers::OnClaimOperation(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnClaimOperation");
+    p.stubCalls << QStringLiteral("OnClaimOperation");
 }
 
-void Protocol::OnRevealTiles(CommandRecord&)
+void handlers::OnRevealTiles(Protocol& p, const CommandRecord&)
 {
-    stubCalls << QStringLiteral("OnRevealTiles");
+    p.stubCalls << QStringLiteral("OnRevealTiles");
 }

@@ -102,7 +102,7 @@ int Protocol::subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t 
         PostToLobby(LobbyMsgLeft);
         return 0;
     case LobbyMsgLeft:
-        // No answer reaches the lobby: the original posted it to no window at all.
+        // Unlike a close request, this one is not answered: the lobby hears nothing back.
         if (Winsock1.State() == sck::Connected) {
             LinkWatchOn = false;
             LinkWatchTicks = 0;

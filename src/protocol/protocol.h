@@ -256,7 +256,7 @@ public:
     GameFrame LeaveFrame() const;
 
     // ---- Dispatch -----------------------------------------------------------------------------
-    void DispatchServerMessage(CommandRecord& info);
+    void DispatchServerMessage(const CommandRecord& info);
     // The tile services the handlers call: the own-seat display, or its spectator twin while
     // watching.
     void ViewAddTilesToHand(std::uint8_t seat, std::uint8_t count,
@@ -265,32 +265,9 @@ public:
     void ViewApplyClaimOperation(std::int16_t op, std::uint8_t seat,
                                  const std::array<std::int16_t, 3>& tiles);
 
-    // Handlers of the server commands, one per command (handlers_*.cpp).
-    void OnDeal(CommandRecord& info);
-    void OnDiscard(CommandRecord& info);
-    void OnPlayerName(CommandRecord& info);
-    void OnHandStart(CommandRecord& info);
-    void OnDrawTile(CommandRecord& info);
-    void OnClaimOffer(CommandRecord& info);
-    void OnClaimOperation(CommandRecord& info);
-    void OnCoinBalance(CommandRecord& info);
-    void OnBaoTileEvent(CommandRecord& info);
-    void OnCountdownAnimation(CommandRecord& info);
-    void OnRevealTiles(CommandRecord& info);
-    void OnContinuePrompt(CommandRecord& info);
-    void OnHandSettlement(CommandRecord& info);
-    void OnLoginReply(CommandRecord& info);
-    void OnChatCommand(CommandRecord& info);
-    void OnPlayerProfile(CommandRecord& info);
-    void OnPlayerLeft(CommandRecord& info);
-    void OnGameAborted(CommandRecord& info);
-    void OnPlayerReady(CommandRecord& info);
-    void OnReconnectReply(CommandRecord& info);
-    void OnTableSnapshot(CommandRecord& info);
-    void OnSnapshotStart(CommandRecord& info);
+    // The handlers of the server commands are free functions, one header per family
+    // (handlers_*.h, chat_receive.h), each taking this Protocol and the frame's record.
 
-    // The received-chat branch of ReceiveFrame (chat_receive.cpp).
-    void ReceiveChatCommand();
     // The SOCKS5 handshake's reply handling (proxy_link.cpp).
     void OnProxyReply();
     // Starts a SOCKS5 connection to the game server through the proxy (proxy_link.cpp).
@@ -319,7 +296,7 @@ public:
 private:
     // Cuts the frame at a ring position into Msg and Rinfo (no position moves).
     void CutFrame(std::int32_t position);
-    void RunHandler(CommandRecord& info);
+    void RunHandler(const CommandRecord& info);
     // Scheduler steps.
     void TickHooks();
     void SendTask();

@@ -28,17 +28,14 @@ constexpr int kVipStepTicks = 10;
 constexpr ui::VbColor kRed = 255;
 constexpr ui::VbColor kGreen = 65280;
 
-// Frames that go on past a deferred ContinuePrompt or PlayerLeft: the settlement that ends the
-// deferral and the props plug-in's frames.
 bool dispatchedPastDeferral(std::uint8_t command)
 {
-    return command == cmd::HandSettlement || command == cmd::PropFrame44 ||
-           command == cmd::PropFrame || command == cmd::PropScoreFrame;
+    return cmd::fromServer(command).deferral == cmd::Deferral::Passes;
 }
 
 bool deferrable(int command)
 {
-    return command == cmd::PlayerLeft || command == cmd::ContinuePrompt;
+    return cmd::fromServer(command).deferral == cmd::Deferral::Held;
 }
 
 } // namespace
@@ -130,11 +127,12 @@ void Protocol::SendTask()
                                    SendBacklog.front().size());
         SendBacklog.pop_front();
     }
-    const int group = frame::headerWord0(out) / 8;
-    if (out[3] == cmd::PropFrame && HoldPropFrameA && group == 129) {
+    const int group = frame::headerWord0(out) / cmd::kPropGroupSize;
+    if (out[3] == cmd::PropFrame && HoldPropFrameA && group == cmd::kHeldPropGroupA) {
         HeldPropFrameA = out;
         HoldPropFrameA = false;
-    } else if (out[3] == cmd::PropFrame && !GameRunning && HoldPropFrameB && group == 386) {
+    } else if (out[3] == cmd::PropFrame && !GameRunning && HoldPropFrameB &&
+               group == cmd::kHeldPropGroupB) {
         HeldPropFrameB = out;
         HoldPropFrameB = false;
     } else if (Winsock1.State() == sck::Connected) {

@@ -1,6 +1,7 @@
 #include "table/table.h"
 
 #include "app/client.h"
+#include "protocol/protocol.h"
 
 // The table display is not built yet: its procedures note that they were called, and the resets
 // do what they do to the table model.

@@ -327,7 +327,7 @@ TEST(VbParseNumber, AcceptsOnlyAWholeNumber)
     EXPECT_EQ(ErrorOf([] { vb::ParseNumber(u"1e309"); }), vb::kOverflow);
 }
 
-TEST(VbCStr, WritesDoublesAsTheOriginalDid)
+TEST(VbCStr, WritesDoublesInFifteenDigitsOrExponentForm)
 {
     struct Case {
         double value;

@@ -2,6 +2,7 @@
 // pictures stored under "GIF", and the failures that keep the old picture.
 
 #include "media_fixture.h"
+#include "protocol/protocol.h"
 
 #include "ui/surface.h"
 

@@ -1,6 +1,7 @@
 // The sound settings window: its layout, the toggles that act at once, OK and Cancel.
 
 #include "media_fixture.h"
+#include "protocol/protocol.h"
 
 #include "media/sound_settings.h"
 

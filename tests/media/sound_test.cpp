@@ -2,6 +2,7 @@
 // range, the seat channels, and the devices.
 
 #include "media_fixture.h"
+#include "protocol/protocol.h"
 
 #include "asset_paths.h"
 

@@ -252,4 +252,17 @@ TEST(CommandTable, NamesAndRoutesComeFromOneList)
         EXPECT_EQ(cmd::fromServer(n).route, cmd::Route::Match) << n;
 }
 
+TEST(CommandTable, DeferralAndSessionRules)
+{
+    for (int n = 0; n < 256; ++n) {
+        const cmd::Deferral d = cmd::fromServer(n).deferral;
+        const bool held = n == cmd::ContinuePrompt || n == cmd::PlayerLeft;
+        const bool passes = n == cmd::HandSettlement || (n >= 44 && n <= 46);
+        EXPECT_EQ(d == cmd::Deferral::Held, held) << n;
+        EXPECT_EQ(d == cmd::Deferral::Passes, passes) << n;
+        const bool keeps = n == cmd::ReconnectReply || (n >= 71 && n <= 99);
+        EXPECT_EQ(cmd::keepsSessionBytes(n), keeps) << n;
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
 #include "protocol/fake_socket.h"
+#include "protocol/protocol.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "app/client.h"
 #include "core/vb.h"
+#include "protocol/protocol.h"
 #include "table/table_model.h"
 
 #include <QTemporaryDir>

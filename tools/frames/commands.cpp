@@ -10,7 +10,8 @@ struct Row {
     cmd::Direction direction;
 };
 
-#define MJ_FRAMES_ROW(number, name, direction, route) Row{number, #name, cmd::Direction::direction},
+#define MJ_FRAMES_ROW(number, name, direction, route, deferral)                                    \
+    Row{number, #name, cmd::Direction::direction},
 constexpr Row kRows[] = {MJ_PROTOCOL_COMMANDS(MJ_FRAMES_ROW)};
 #undef MJ_FRAMES_ROW
 
