@@ -65,6 +65,8 @@ MainForm::MainForm(Client& c)
     FormArea.setPictureSource(&c.media.pictures);
     Pic1.setGeometry(0, 0, kDesignWidth, kDesignHeight);
     Pic1.setPictureSource(&c.media.pictures);
+    FormArea.setClock(&c.clock());
+    Pic1.setClock(&c.clock());
 
     media::PictureStore& pictures = c.media.pictures;
     const QPixmap table = pictures.form(QStringLiteral("table"));

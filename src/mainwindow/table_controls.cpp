@@ -36,7 +36,8 @@ TableControls::TableControls(ui::Surface& pic1)
       Words(pic1, QStringLiteral("Words")), img_vip(pic1, QStringLiteral("img_vip")),
       ImgJadeExch(pic1, QStringLiteral("ImgJadeExch")), LbProp(pic1, QStringLiteral("LbProp")),
       ImgShuffle(pic1, QStringLiteral("ImgShuffle")),
-      LblShuffle(pic1, QStringLiteral("LblShuffle")), ZhiNan(pic1, QStringLiteral("ZhiNan")),
+      LblShuffle(pic1, QStringLiteral("LblShuffle")),
+      ucAni_BBQS(pic1, QStringLiteral("ucAni_BBQS")), ZhiNan(pic1, QStringLiteral("ZhiNan")),
       Host(pic1, QStringLiteral("Host")), Zhuang(pic1, QStringLiteral("Zhuang")),
       Location(pic1, QStringLiteral("Location")), Tou(pic1, QStringLiteral("Tou")),
       Nid(pic1, QStringLiteral("Nid")), Cash(pic1, QStringLiteral("Cash")),
@@ -66,6 +67,7 @@ TableControls::TableControls(ui::Surface& pic1)
     loadUpTo(Cash, 3);
     loadUpTo(Level, 3);
     loadUpTo(OK, 3);
+    loadUpTo(ucAni_BBQS, 3);
     Location.setBackStyle(ui::Label::Transparent);
     Location.setFontSize(12);
     Pic_matchDetail->hide();

@@ -4,10 +4,12 @@
 // table surface Pic1 and are made the first time anything asks for them.
 //
 // Until the table layout places them, they sit where they are made (hidden, at 0, 0); the web
-// panels and the emoticon slots are small stand-ins that keep what is asked of them. The windowed
+// panels are small stand-ins that keep what is asked of them. The windowed
 // controls (list boxes, the chat box, the match panels) are child widgets of Pic1, which owns them;
 // the notice lists sit at a provisional place until the table layout places them.
 
+#include "media/anigif/uc_ani_gif.h"
+#include "media/inode_pic/inode_pic.h"
 #include "ui/control_array.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -34,12 +36,6 @@ struct WebPanel {
     void ZOrder(int) { ++zOrderCalls; }
 };
 
-// An animated emoticon slot (ucAni_BBQS): whether it holds an animation.
-struct AnimatedGifSlot {
-    bool hasAnimation = false;
-    void clearAnimation() { hasAnimation = false; }
-};
-
 struct TableControls {
     explicit TableControls(ui::Surface& pic1);
 
@@ -57,7 +53,7 @@ struct TableControls {
     ui::Label LbProp;
     ui::Image ImgShuffle;
     ui::Label LblShuffle;
-    std::array<AnimatedGifSlot, 4> ucAni_BBQS{};
+    ui::ControlArray<media::ucAniGIF> ucAni_BBQS; // animated emoticons per relative seat 0..3
     WebPanel WebBrowser1;
     WebPanel WebBrowser2;
 
@@ -76,8 +72,8 @@ struct TableControls {
     ui::Label lbwealth; // the wealth multiple
     ui::Image Imgwealth;
     // Match panels and buttons.
-    ui::Image ImgShowMatch;
-    ui::Image ImgShowSort;
+    media::inode_pic ImgShowMatch;
+    media::inode_pic ImgShowSort;
     ui::Image ImgOpenMatchBtn;
     ui::Label lbl_matchtime;
     QWidget* Pic_matchDetail;

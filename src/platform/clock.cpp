@@ -88,6 +88,38 @@ void RealClock::randomize()
     random_.seed(std::random_device{}());
 }
 
+RealClock::~RealClock() = default;
+
+Clock::TimerId RealClock::startTimer(std::int64_t ms, std::function<void()> fire)
+{
+    const TimerId id = ++lastTimer_;
+    auto timer = std::make_unique<QTimer>();
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer.get(), &QTimer::timeout, [this, id, fire = std::move(fire)] {
+        // The QTimer is deleted later, not inside its own signal.
+        auto found = timers_.find(id);
+        if (found == timers_.end())
+            return;
+        found->second.release()->deleteLater();
+        timers_.erase(found);
+        fire();
+    });
+    timer->start(static_cast<int>(std::clamp<std::int64_t>(ms, 0, INT32_MAX)));
+    timers_.emplace(id, std::move(timer));
+    return id;
+}
+
+void RealClock::stopTimer(TimerId id)
+{
+    auto found = timers_.find(id);
+    if (found == timers_.end())
+        return;
+    found->second->stop();
+    found->second.release()->deleteLater();
+    timers_.erase(found);
+}
+
 FakeClock::FakeClock(std::uint64_t seed) : start_(QDate(2026, 1, 1).startOfDay()), random_(seed) {}
 
 void FakeClock::sleepSeconds(double seconds)
@@ -101,7 +133,39 @@ void FakeClock::waitSeconds(double seconds)
     if (duringWait)
         duringWait(seconds);
     waited_ += seconds;
-    ms_ += roundedMilliseconds(seconds);
+    advance(roundedMilliseconds(seconds));
+}
+
+void FakeClock::advance(std::int64_t ms)
+{
+    const std::int64_t end = ms_ + std::max<std::int64_t>(ms, 0);
+    for (;;) {
+        // The earliest due timer; among equal times the one started first.
+        auto next = timers_.end();
+        for (auto it = timers_.begin(); it != timers_.end(); ++it)
+            if (it->second.due <= end &&
+                (next == timers_.end() || it->second.due < next->second.due))
+                next = it;
+        if (next == timers_.end())
+            break;
+        ms_ = std::max(ms_, next->second.due);
+        std::function<void()> fire = std::move(next->second.fire);
+        timers_.erase(next);
+        fire();
+    }
+    ms_ = std::max(ms_, end);
+}
+
+Clock::TimerId FakeClock::startTimer(std::int64_t ms, std::function<void()> fire)
+{
+    const TimerId id = ++lastTimer_;
+    timers_.emplace(id, PendingTimer{ms_ + std::max<std::int64_t>(ms, 0), std::move(fire)});
+    return id;
+}
+
+void FakeClock::stopTimer(TimerId id)
+{
+    timers_.erase(id);
 }
 
 QDateTime FakeClock::now()

@@ -6,7 +6,11 @@
 #include <QTime>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <random>
+
+class QTimer;
 
 class Clock {
 public:
@@ -27,6 +31,14 @@ public:
     // Reseeds the random source (Randomize); a fake clock keeps its seed.
     virtual void randomize() = 0;
 
+    // One-shot timers in this clock's time, for the controls' own timers: fire runs once, on the
+    // user-interface thread, when at least ms milliseconds have passed (a real clock's event loop;
+    // a fake clock's advance() and waits). The id is never 0; stopping an id that has fired or was
+    // stopped does nothing. A timer may start or stop timers, itself included, while it fires.
+    using TimerId = std::uint64_t;
+    virtual TimerId startTimer(std::int64_t ms, std::function<void()> fire) = 0;
+    virtual void stopTimer(TimerId id) = 0;
+
     // seconds × 1000 rounded half to even, 0 for anything not positive, at most a Long.
     static std::int64_t roundedMilliseconds(double seconds);
     // 64 random bits as a number in [0, 1).
@@ -36,15 +48,20 @@ public:
 class RealClock final : public Clock {
 public:
     RealClock();
+    ~RealClock() override;
     std::int64_t milliseconds() override;
     void sleepSeconds(double seconds) override;
     void waitSeconds(double seconds) override;
     QDateTime now() override;
     double rnd() override;
     void randomize() override;
+    TimerId startTimer(std::int64_t ms, std::function<void()> fire) override;
+    void stopTimer(TimerId id) override;
 
 private:
     std::mt19937_64 random_;
+    TimerId lastTimer_ = 0;
+    std::map<TimerId, std::unique_ptr<QTimer>> timers_;
 };
 
 // Virtual time: sleeps and waits advance it at once; tests move it with advance().
@@ -58,7 +75,12 @@ public:
     double rnd() override;
     void randomize() override {}
 
-    void advance(std::int64_t ms) { ms_ += ms; }
+    // Moves virtual time on, firing the timers that fall due on the way, each at its own time.
+    void advance(std::int64_t ms);
+    TimerId startTimer(std::int64_t ms, std::function<void()> fire) override;
+    void stopTimer(TimerId id) override;
+    // Timers started and not yet fired or stopped.
+    std::size_t pendingTimers() const { return timers_.size(); }
     // From here on now() is this time, moving on with virtual time.
     void setNow(const QDateTime& time) { start_ = time.addMSecs(-ms_); }
     // Seconds slept and waited so far, for tests that check a pause happened.
@@ -74,4 +96,10 @@ private:
     double waited_ = 0;
     QDateTime start_;
     std::mt19937_64 random_;
+    struct PendingTimer {
+        std::int64_t due;
+        std::function<void()> fire;
+    };
+    TimerId lastTimer_ = 0;
+    std::map<TimerId, PendingTimer> timers_;
 };

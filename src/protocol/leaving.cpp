@@ -144,7 +144,7 @@ void Protocol::ResetTableState()
     ui.lbwealth.setVisible(false);
     ui.Imgwealth.setVisible(false);
     SeatCoinValues = {};
-    for (ui::Image* button : {&ui.ImgShowMatch, &ui.ImgShowSort}) {
+    for (media::inode_pic* button : {&ui.ImgShowMatch, &ui.ImgShowSort}) {
         button->setVisible(false);
         button->setEnabled(false);
     }

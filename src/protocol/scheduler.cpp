@@ -563,8 +563,8 @@ void Protocol::EmoticonTask()
 {
     Chat& chat = c.chat;
     if (chat.DBQS_flag != 0 && chat.DBQS_Num >= kEmoticonTicks) {
-        for (AnimatedGifSlot& slot : c.mainwindow.controls().ucAni_BBQS)
-            slot.clearAnimation();
+        for (int slot = 0; slot < 4; ++slot)
+            c.mainwindow.controls().ucAni_BBQS[slot].setAnimatedGIF(media::GifPicture{});
         chat.DBQS_flag = 0;
         chat.DBQS_Num = 0;
     }

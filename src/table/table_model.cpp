@@ -172,13 +172,18 @@ SeatWindDrawLayout TableModel::SeatWindDraw(int ownSeatIndex, double surfaceWidt
     return draw;
 }
 
-int TableModel::SeatWindTile(Clock& clock)
+int TableModel::SeatWindTile(double random)
+{
+    const double tile = std::floor(random * 4);
+    if (!(tile >= 0 && tile <= 3))
+        throw vb::Error(vb::kSubscriptOutOfRange, "random number outside [0, 1)");
+    return static_cast<int>(tile);
+}
+
+int TableModel::DrawSeatWindTile(Clock& clock)
 {
     clock.randomize();
-    const double draw = std::floor(clock.rnd() * 4);
-    if (!(draw >= 0 && draw <= 3))
-        throw vb::Error(vb::kSubscriptOutOfRange, "random number outside [0, 1)");
-    return static_cast<int>(draw);
+    return SeatWindTile(clock.rnd());
 }
 
 int TableModel::CompassSeatIndex()

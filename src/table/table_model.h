@@ -111,8 +111,10 @@ public:
     // tile size; the own seat index is 0..3 (North, West, South, East).
     SeatWindDrawLayout SeatWindDraw(int ownSeatIndex, double surfaceWidth,
                                     double surfaceHeight) const;
-    // Which of the four tiles turns over: the random source reseeded, then Int(Rnd x 4).
-    static int SeatWindTile(Clock& clock);
+    // Which of the four tiles turns over for a random number in [0, 1): Int(Rnd x 4).
+    static int SeatWindTile(double random);
+    // The draw as the table makes it: the clock's random source reseeded, then one number.
+    static int DrawSeatWindTile(Clock& clock);
     // The seat index the compass shows; a seat mask of 0 becomes 1 (North) first.
     int CompassSeatIndex();
 };

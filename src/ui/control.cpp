@@ -45,6 +45,23 @@ Control::~Control()
     }
 }
 
+void Control::deliver(MouseHandler which, const MouseEvent& event)
+{
+    // A copy: the handler may replace itself.
+    const std::shared_ptr<ControlEvents> events = events_;
+    const auto handler = (*events).*which;
+    if (handler)
+        handler(index_, event);
+}
+
+void Control::deliver(ClickHandler which)
+{
+    const std::shared_ptr<ControlEvents> events = events_;
+    const auto handler = (*events).*which;
+    if (handler)
+        handler(index_);
+}
+
 void Control::setLeft(double left)
 {
     checkPosition(left);

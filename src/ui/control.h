@@ -111,6 +111,16 @@ public:
     QRect paintRect() const;
     // Draws the control into paintRect() (the painter is in surface coordinates).
     virtual void paint(QPainter& painter) const = 0;
+    // Whether a point of paintRect() (in the control's own pixels) takes the mouse; shaped
+    // controls leave their see-through pixels to what lies below.
+    virtual bool hitTest(QPoint local) const { return true; }
+
+    using MouseHandler = std::function<void(int, const MouseEvent&)> ControlEvents::*;
+    using ClickHandler = std::function<void(int)> ControlEvents::*;
+    // Hands a mouse event from the surface to the handler; controls with behaviour of their own
+    // (a picture button changing its state) add it around the owner's handler.
+    virtual void deliver(MouseHandler which, const MouseEvent& event);
+    virtual void deliver(ClickHandler which);
 
 protected:
     // Copies the common properties and the shared events of element 0 into a new array element.

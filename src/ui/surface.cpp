@@ -43,7 +43,9 @@ Control* Surface::controlAt(QPointF point) const
             continue;
         const QRect rect = control->paintRect();
         if (point.x() >= rect.left() && point.x() < rect.left() + rect.width() &&
-            point.y() >= rect.top() && point.y() < rect.top() + rect.height())
+            point.y() >= rect.top() && point.y() < rect.top() + rect.height() &&
+            control->hitTest(QPoint(static_cast<int>(point.x()) - rect.left(),
+                                    static_cast<int>(point.y()) - rect.top())))
             return control;
     }
     return nullptr;
@@ -162,11 +164,8 @@ void Surface::raise(Control* target, MouseHandler which, QPointF point, int butt
     }
     if (!alive(target))
         return;
-    const std::shared_ptr<ControlEvents> events = target->sharedEvents();
-    const auto handler = (*events).*which;
-    if (handler)
-        handler(target->Index(),
-                MouseEvent{button, shift, point.x() - target->Left(), point.y() - target->Top()});
+    target->deliver(
+        which, MouseEvent{button, shift, point.x() - target->Left(), point.y() - target->Top()});
 }
 
 void Surface::raise(Control* target, ClickHandler which)
@@ -179,10 +178,7 @@ void Surface::raise(Control* target, ClickHandler which)
     }
     if (!alive(target))
         return;
-    const std::shared_ptr<ControlEvents> events = target->sharedEvents();
-    const auto handler = (*events).*which;
-    if (handler)
-        handler(target->Index());
+    target->deliver(which);
 }
 
 void Surface::mousePressEvent(QMouseEvent* event)

@@ -25,6 +25,8 @@
 #include <functional>
 #include <vector>
 
+class Clock;
+
 namespace ui {
 
 class Surface : public QWidget {
@@ -38,6 +40,10 @@ public:
     // Where Image::setPicture(id) finds pictures; not owned; may be null.
     PictureSource* pictureSource() const { return pictures_; }
     void setPictureSource(PictureSource* pictures) { pictures_ = pictures; }
+    // The clock that the custom controls' own timers run on; not owned; null: their timers never
+    // start (as a control whose host has no window).
+    Clock* clock() const { return clock_; }
+    void setClock(Clock* clock) { clock_ = clock; }
 
     // The controls in drawing order: the first is at the back, the last at the front.
     const std::vector<Control*>& controls() const { return controls_; }
@@ -89,14 +95,15 @@ private:
     void controlPointerChanged(const Control* control);
     void press(QMouseEvent* event, bool doubleClick);
     bool alive(const Control* control) const;
-    using MouseHandler = std::function<void(int, const MouseEvent&)> ControlEvents::*;
-    using ClickHandler = std::function<void(int)> ControlEvents::*;
+    using MouseHandler = Control::MouseHandler;
+    using ClickHandler = Control::ClickHandler;
     // Raises a mouse event on the control, or on the surface itself when target is null.
     void raise(Control* target, MouseHandler which, QPointF point, int button,
                Qt::KeyboardModifiers modifiers);
     void raise(Control* target, ClickHandler which);
 
     PictureSource* pictures_ = nullptr;
+    Clock* clock_ = nullptr;
     std::vector<Control*> controls_;
     ControlEvents events_;
     VbColor backColor_ = kButtonFace;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -168,6 +169,42 @@ TEST(RealClock, WaitHandlesTimersAndPostedCalls)
     clock.waitSeconds(0.05);
     EXPECT_TRUE(timerRan);
     EXPECT_TRUE(laterRan) << "a 5 ms timer fires inside a 50 ms wait";
+}
+
+TEST(FakeClock, TimersFireInVirtualTimeInOrderEachAtItsOwnTime)
+{
+    FakeClock clock;
+    std::vector<std::pair<int, std::int64_t>> fired;
+    const auto note = [&](int which) {
+        return [&, which] { fired.push_back({which, clock.milliseconds()}); };
+    };
+    clock.startTimer(30, note(1));
+    const Clock::TimerId stopped = clock.startTimer(10, note(2));
+    clock.startTimer(10, [&] {
+        fired.push_back({3, clock.milliseconds()});
+        clock.startTimer(5, note(4)); // started while firing: due at 15
+    });
+    clock.stopTimer(stopped);
+    clock.advance(9);
+    EXPECT_TRUE(fired.empty());
+    clock.waitSeconds(0.1); // a wait handles the timers too
+    EXPECT_EQ(fired, (std::vector<std::pair<int, std::int64_t>>{{3, 10}, {4, 15}, {1, 30}}));
+    EXPECT_EQ(clock.milliseconds(), 109);
+    EXPECT_EQ(clock.pendingTimers(), 0u);
+}
+
+TEST(RealClock, ATimerFiresOnceFromTheEventLoopAndAStoppedOneNever)
+{
+    RealClock clock;
+    int fired = 0;
+    bool stoppedRan = false;
+    clock.startTimer(1, [&] { ++fired; });
+    clock.stopTimer(clock.startTimer(1, [&] { stoppedRan = true; }));
+    for (int i = 0; i < 500 && fired == 0; ++i)
+        clock.waitSeconds(0.01);
+    clock.waitSeconds(0.02);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(stoppedRan);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // and continue countdowns, the link watch, blinking, bubbles, emoticons, VIP badges, the plug-in
 // poll and the keep-alive.
 
+#include "media/gif/gif_encoder.h"
 #include "platform/window_bus.h"
 #include "protocol/commands.h"
 #include "protocol_fixture.h"
@@ -562,16 +563,21 @@ TEST_F(ProtocolTest, AnActionBubbleHidesTwoSecondsLater)
 
 TEST_F(ProtocolTest, AnEmoticonIsClearedSixtyTicksAfterItShowed)
 {
+    gif::IndexedGif emoticon;
+    emoticon.width = emoticon.height = 1;
+    emoticon.globalPalette = {qRgb(255, 0, 0), qRgb(0, 0, 255)};
+    emoticon.frames = {gif::IndexedFrame{0, 0, 1, 1, {0}, {}, 100},
+                       gif::IndexedFrame{0, 0, 1, 1, {1}, {}, 100}};
     auto& emoticons = controls().ucAni_BBQS;
-    for (auto& slot : emoticons)
-        slot.hasAnimation = true;
+    for (int slot = 0; slot < 4; ++slot)
+        ASSERT_TRUE(emoticons[slot].LoadAnimatedGIF_Array(gif::encode(emoticon)));
     client.chat.DBQS_flag = -1;
     client.chat.DBQS_Num = 0;
     tick(59);
-    EXPECT_TRUE(emoticons[2].hasAnimation);
+    EXPECT_EQ(emoticons[2].FrameCount(), 2);
     tick();
-    for (const auto& slot : emoticons)
-        EXPECT_FALSE(slot.hasAnimation);
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(emoticons[slot].FrameCount(), 0) << slot;
     EXPECT_EQ(client.chat.DBQS_flag, 0);
     EXPECT_EQ(client.chat.DBQS_Num, 0);
     tick(60);

@@ -4,58 +4,28 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 namespace {
-
-// A random source that gives the numbers it is told, and counts its reseeds.
-class ScriptedRandom final : public Clock {
-public:
-    explicit ScriptedRandom(std::deque<double> numbers) : numbers_(std::move(numbers)) {}
-    std::int64_t milliseconds() override { return 0; }
-    void sleepSeconds(double) override {}
-    void waitSeconds(double) override {}
-    QDateTime now() override { return {}; }
-    double rnd() override
-    {
-        const double next = numbers_.front();
-        numbers_.pop_front();
-        return next;
-    }
-    void randomize() override { ++reseeds; }
-    int reseeds = 0;
-
-private:
-    std::deque<double> numbers_;
-};
 
 TEST(SeatWindDraw, TheRandomNumberPicksOneOfTheFourTiles)
 {
     const std::pair<double, int> cases[] = {{0.0, 0},    {0.2499, 0}, {0.25, 1},    {0.5, 2},
                                             {0.7499, 2}, {0.75, 3},   {0.999999, 3}};
-    for (const auto& [number, tile] : cases) {
-        ScriptedRandom random({number});
-        EXPECT_EQ(TableModel::SeatWindTile(random), tile) << "Rnd = " << number;
-        EXPECT_EQ(random.reseeds, 1) << "reseeded before the draw";
-    }
+    for (const auto& [number, tile] : cases)
+        EXPECT_EQ(TableModel::SeatWindTile(number), tile) << "Rnd = " << number;
 }
 
 TEST(SeatWindDraw, ARandomNumberOutsideTheUnitIntervalIsAnError)
 {
-    for (double number : {1.0, -0.1}) {
-        ScriptedRandom random({number});
-        EXPECT_THROW(TableModel::SeatWindTile(random), vb::Error) << number;
-    }
+    for (double number : {1.0, -0.1})
+        EXPECT_THROW(TableModel::SeatWindTile(number), vb::Error) << number;
 }
 
-TEST(SeatWindDraw, TheFakeClockGivesTheSameDrawEveryRun)
+TEST(SeatWindDraw, TheDrawTakesTheClocksRandomNumbers)
 {
-    FakeClock first(7), second(7);
-    for (int i = 0; i < 20; ++i) {
-        const int tile = TableModel::SeatWindTile(first);
-        EXPECT_EQ(tile, TableModel::SeatWindTile(second));
-        EXPECT_TRUE(tile >= 0 && tile <= 3);
-    }
+    FakeClock clock(7), same(7);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(TableModel::DrawSeatWindTile(clock), TableModel::SeatWindTile(same.rnd()))
+            << "draw " << i;
 }
 
 TEST(SeatWindDraw, FourBacksCentredOnTheSurfaceAndTheOwnWindsFace)

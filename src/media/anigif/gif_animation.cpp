@@ -1,0 +1,322 @@
+#include "media/anigif/gif_animation.h"
+
+#include "media/gif/gif_encoder.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace media::anigif {
+
+namespace {
+
+constexpr int kScreenHeader = 13;
+
+} // namespace
+
+QByteArray indexRamp()
+{
+    QByteArray ramp(768, '\0');
+    for (int i = 0; i < 256; ++i)
+        ramp[3 * i + 2] = static_cast<char>(i);
+    return ramp;
+}
+
+int GifAnimation::parse(const QByteArray& bytes)
+{
+    *this = GifAnimation{};
+    bytes_ = bytes;
+    gif_ = ParseGif(std::span(reinterpret_cast<const std::uint8_t*>(bytes_.constData()),
+                              static_cast<std::size_t>(bytes_.size())));
+    return frameCount();
+}
+
+const Palette& GifAnimation::palette(int f) const
+{
+    const std::size_t row = static_cast<std::size_t>(frame(f).PaletteIndex);
+    return gif_.palettes[std::min(row, gif_.palettes.size() - 1)];
+}
+
+bool GifAnimation::createSurfaces()
+{
+    const int n = frameCount();
+    if (n == 0)
+        return false;
+    std::int64_t width = 0;
+    int height = 0;
+    bool anyTransparent = false;
+    bool allToBackground = true;
+    bool needsMask = false;
+    for (const GifFrame& f : gif_.frames) {
+        width += f.Width;
+        height = std::max(height, f.Height);
+        anyTransparent = anyTransparent || f.Transparent;
+        allToBackground = allToBackground && f.Disposal == 2;
+        needsMask = needsMask || f.Disposal == 2 || f.Disposal == 3;
+    }
+    const GifFrame& first = gif_.frames.front();
+    if (n == 1) {
+        width = first.Width;
+        height = first.Height;
+    }
+    if (width < 1 || height < 1 || width * height > kMaxStripPixels)
+        return false;
+    hasCanvas_ = n > 1 && !allToBackground;
+    hasMask_ = hasCanvas_ && (needsMask || first.Transparent ||
+                              (anyTransparent && (first.Width != gif_.CanvasWidth ||
+                                                  first.Height != gif_.CanvasHeight)));
+    if (hasCanvas_) {
+        const std::int64_t area = std::int64_t{gif_.CanvasWidth} * gif_.CanvasHeight;
+        if (area < 1 || area > kMaxCanvasPixels)
+            return false;
+        canvas_ = QImage(gif_.CanvasWidth, gif_.CanvasHeight, QImage::Format_ARGB32_Premultiplied);
+        if (canvas_.isNull())
+            return false;
+        fillCanvas(canvas_.rect());
+    }
+    stripWidth_ = static_cast<int>(width);
+    stripHeight_ = height;
+    strip_.assign(static_cast<std::size_t>(width * height), 0);
+    int x = 0;
+    for (GifFrame& f : gif_.frames) {
+        f.StripX = x;
+        x += f.Width;
+    }
+    return true;
+}
+
+void GifAnimation::decodeFrame(int f)
+{
+    if (f < 1 || f > frameCount() || bytes_.size() < kScreenHeader)
+        return;
+    const GifFrame& frame = gif_.frames[static_cast<std::size_t>(f - 1)];
+    const FrameChunk& chunk = gif_.chunks[static_cast<std::size_t>(f - 1)];
+    if (frame.Width < 1 || frame.Height < 1 || chunk.Length < 10)
+        return;
+    if (frame.StripX + frame.Width > stripWidth_ || frame.Height > stripHeight_)
+        return;
+
+    // The one-image file: the screen descriptor with a 256-entry global ramp, the frame's
+    // extension without its transparency, the image at (0, 0) with any local table as the ramp.
+    QByteArray one;
+    one.reserve(kScreenHeader + 768 + 8 + chunk.Length + 1);
+    one.append(bytes_.constData(), kScreenHeader);
+    one[10] = static_cast<char>(static_cast<std::uint8_t>(one[10]) | 0x87);
+    one.append(indexRamp());
+    if (frame.DataStart != chunk.Start) {
+        const QByteArray extension = bytes_.mid(frame.DataStart, 8);
+        if (extension.size() == 8) {
+            const qsizetype at = one.size();
+            one.append(extension);
+            one[at + 3] = static_cast<char>(static_cast<std::uint8_t>(one[at + 3]) & ~1);
+        }
+    }
+    const qsizetype p = one.size();
+    one.append(bytes_.constData() + chunk.Start, chunk.Length);
+    for (int i = 1; i <= 4; ++i)
+        one[p + i] = 0;
+    for (int i = 0; i < 4; ++i)
+        one[6 + i] = one[p + 5 + i];
+    qsizetype codeSizeAt = p + 10;
+    if (frame.PaletteIndex != 0) {
+        const qsizetype table = qsizetype{3} << ((static_cast<std::uint8_t>(one[p + 9]) & 7) + 1);
+        const QByteArray ramp = indexRamp();
+        for (qsizetype i = 0; i < table && p + 10 + i < one.size(); ++i)
+            one[p + 10 + i] = ramp[i];
+        codeSizeAt += table;
+    }
+    // Codes of more than 12 bits do not exist, and our indices are bytes: a minimum code size
+    // outside 2..8 is no picture the decoder should see.
+    if (codeSizeAt >= one.size())
+        return;
+    const int codeSize = static_cast<std::uint8_t>(one[codeSizeAt]);
+    if (codeSize < 2 || codeSize > 8)
+        return;
+    one.append('\x3B');
+
+    QImage decoded = QImage::fromData(one, "GIF");
+    if (decoded.isNull())
+        return;
+    if (decoded.format() != QImage::Format_RGB32 && decoded.format() != QImage::Format_ARGB32)
+        decoded = decoded.convertToFormat(QImage::Format_RGB32);
+    const int w = std::min(decoded.width(), frame.Width);
+    const int h = std::min(decoded.height(), frame.Height);
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(decoded.constScanLine(y));
+        std::uint8_t* out = &strip_[static_cast<std::size_t>(y) * stripWidth_ + frame.StripX];
+        for (int x = 0; x < w; ++x)
+            out[x] = static_cast<std::uint8_t>(qBlue(in[x]));
+    }
+}
+
+void GifAnimation::releaseSource()
+{
+    bytes_ = QByteArray();
+    gif_.chunks.clear();
+}
+
+void GifAnimation::fillCanvas(const QRect& rect)
+{
+    // Black and see-through under a mask; opaque black without one.
+    const QRect area = rect.intersected(canvas_.rect());
+    const QRgb fill = hasMask_ ? 0u : 0xFF000000u;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
+        std::fill(line + area.left(), line + area.left() + area.width(), fill);
+    }
+}
+
+void GifAnimation::drawOnCanvas(int f)
+{
+    const GifFrame& frame = this->frame(f);
+    const Palette& colors = palette(f);
+    const QRect area =
+        QRect(frame.Left, frame.Top, frame.Width, frame.Height).intersected(canvas_.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const int row = y - frame.Top;
+        if (row >= stripHeight_)
+            break;
+        const std::uint8_t* in =
+            &strip_[static_cast<std::size_t>(row) * stripWidth_ + frame.StripX - frame.Left];
+        auto* out = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const std::uint8_t index = in[x];
+            if (frame.Transparent && index == frame.TransIndex)
+                continue;
+            out[x] = colors.colors[index] | 0xFF000000u;
+        }
+    }
+}
+
+QImage GifAnimation::frameImage(int f) const
+{
+    const GifFrame& frame = this->frame(f);
+    const Palette& colors = palette(f);
+    const int w = std::min(frame.Width, stripWidth_ - frame.StripX);
+    const int h = std::min(frame.Height, stripHeight_);
+    if (w < 1 || h < 1)
+        return {};
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* in = &strip_[static_cast<std::size_t>(y) * stripWidth_ + frame.StripX];
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            out[x] = frame.Transparent && in[x] == frame.TransIndex
+                         ? 0u
+                         : colors.colors[in[x]] | 0xFF000000u;
+    }
+    return image;
+}
+
+void GifAnimation::compose(int f)
+{
+    if (f < 1 || f > frameCount() || strip_.empty()) {
+        shown_ = QImage();
+        return;
+    }
+    const GifFrame& frame = this->frame(f);
+    if (!hasCanvas_) {
+        shown_ = frameImage(f);
+        shownOrigin_ = QPoint(frame.Left, frame.Top);
+        return;
+    }
+    const QRect area(frame.Left, frame.Top, frame.Width, frame.Height);
+    if (f == 1)
+        fillCanvas(canvas_.rect());
+    if (frame.Disposal == 3)
+        saved_ = canvas_.copy(area);
+    drawOnCanvas(f);
+    shown_ = canvas_;
+    shownOrigin_ = QPoint(0, 0);
+    if (frame.Disposal == 2) {
+        fillCanvas(area);
+    } else if (frame.Disposal == 3 && !saved_.isNull()) {
+        QPainter p(&canvas_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(area.topLeft(), saved_);
+    }
+}
+
+void GifAnimation::mirror(int d, int from, int to, bool includeCanvas)
+{
+    d &= 3;
+    if (d == 0)
+        return;
+    for (int f = std::max(from, 1); f <= std::min(to, frameCount()); ++f) {
+        GifFrame& frame = gif_.frames[static_cast<std::size_t>(f - 1)];
+        const int w = std::min(frame.Width, stripWidth_ - frame.StripX);
+        const int h = std::min(frame.Height, stripHeight_);
+        if (d & 1) {
+            for (int y = 0; y < h; ++y) {
+                auto row =
+                    strip_.begin() + static_cast<std::ptrdiff_t>(y) * stripWidth_ + frame.StripX;
+                std::reverse(row, row + std::max(w, 0));
+            }
+            frame.Left = gif_.CanvasWidth - (frame.Left + frame.Width);
+        }
+        if (d & 2) {
+            for (int y = 0; y < h / 2; ++y) {
+                auto top =
+                    strip_.begin() + static_cast<std::ptrdiff_t>(y) * stripWidth_ + frame.StripX;
+                auto bottom = strip_.begin() +
+                              static_cast<std::ptrdiff_t>(h - 1 - y) * stripWidth_ + frame.StripX;
+                std::swap_ranges(top, top + std::max(w, 0), bottom);
+            }
+            frame.Top = gif_.CanvasHeight - (frame.Top + frame.Height);
+        }
+    }
+    if (includeCanvas && hasCanvas_)
+        canvas_ = canvas_.mirrored(d & 1, d & 2);
+}
+
+std::vector<std::uint8_t> GifAnimation::framePixels(int f) const
+{
+    const GifFrame& frame = this->frame(f);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(frame.Width) * frame.Height, 0);
+    const int w = std::min(frame.Width, stripWidth_ - frame.StripX);
+    const int h = std::min(frame.Height, stripHeight_);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels[static_cast<std::size_t>(y) * frame.Width + x] =
+                strip_[static_cast<std::size_t>(y) * stripWidth_ + frame.StripX + x];
+    return pixels;
+}
+
+QByteArray GifAnimation::exportFrame(int f) const
+{
+    if (f < 1 || f > frameCount() || strip_.empty())
+        return {};
+    const GifFrame& frame = this->frame(f);
+    const Palette& colors = palette(f);
+    QByteArray out("GIF89a");
+    const auto word = [&out](int v) {
+        out.append(static_cast<char>(v & 0xFF));
+        out.append(static_cast<char>((v >> 8) & 0xFF));
+    };
+    word(frame.Width);
+    word(frame.Height);
+    out.append(static_cast<char>(135));
+    out.append(2, '\0');
+    for (int i = 0; i < 256; ++i) {
+        const QRgb c = i < colors.count ? colors.colors[static_cast<std::size_t>(i)] : 0;
+        out.append(static_cast<char>(qRed(c)));
+        out.append(static_cast<char>(qGreen(c)));
+        out.append(static_cast<char>(qBlue(c)));
+    }
+    if (frame.Transparent) {
+        out.append("\x21\xF9\x04\x01\x00\x00", 6);
+        out.append(static_cast<char>(frame.TransIndex));
+        out.append('\0');
+    }
+    out.append('\x2C');
+    word(0);
+    word(0);
+    word(frame.Width);
+    word(frame.Height);
+    out.append('\0');
+    out.append('\x08');
+    out.append(gif::compressLzw(framePixels(f), 8));
+    out.append('\x3B');
+    return out;
+}
+
+} // namespace media::anigif

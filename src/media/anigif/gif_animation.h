@@ -1,0 +1,96 @@
+#pragma once
+// The frames of one animated GIF as the animated-GIF control plays them. Each frame is rebuilt as
+// a small one-image GIF whose colour table is a ramp (colour i = red 0, green 0, blue i) and
+// decoded by the platform's image reader, so that every decoded pixel gives back the palette index
+// it has in the file. The indices of all frames lie side by side in one 8-bit strip; colours are
+// applied only when a frame is composed. Frames are composed on a canvas (with a see-through mask)
+// when disposal methods or transparency need one, or shown on their own otherwise.
+//
+//   GifAnimation gif;
+//   if (gif.parse(bytes) > 0 && gif.createSurfaces()) {
+//       for (int f = 1; f <= gif.frameCount(); ++f) gif.decodeFrame(f);
+//       gif.compose(1);  // gif.shown() is what the control draws at gif.shownOrigin()
+//   }
+
+#include "media/anigif/gif_parse.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QPoint>
+#include <cstdint>
+#include <vector>
+
+namespace media::anigif {
+
+class GifAnimation {
+public:
+    // The largest strip and canvas made (in pixels); a file that needs more fails to load as when
+    // the platform refuses the memory.
+    static constexpr std::int64_t kMaxStripPixels = std::int64_t{64} << 20;
+    static constexpr std::int64_t kMaxCanvasPixels = std::int64_t{16} << 20;
+
+    // Parses the file (the bytes are kept until release()); returns the number of frames.
+    int parse(const QByteArray& bytes);
+    // Makes the strip (and the canvas when the frames need one); false when they cannot be made.
+    // With one frame the strip takes that frame's size and there is no canvas.
+    bool createSurfaces();
+    // Decodes frame f (1-based) into its strip area. A frame the platform cannot decode (or that
+    // is of no size) leaves the area as it was.
+    void decodeFrame(int f);
+    // Lets go of the file's bytes and the image ranges once every frame is decoded.
+    void releaseSource();
+
+    // Shows frame f (1-based): on the canvas after what the frames before it left there, or on
+    // its own. Composing frame 1 starts the canvas afresh.
+    void compose(int f);
+    // Nothing shown.
+    void clearShown() { shown_ = QImage(); }
+    // What compose() made: the canvas, or the frame alone (see-through where transparent).
+    const QImage& shown() const { return shown_; }
+    // Where shown() lies in the animation's pixels: (0, 0) for the canvas, else the frame's place.
+    QPoint shownOrigin() const { return shownOrigin_; }
+
+    // Flips frames along the axes in d (bit 1 left to right, bit 2 top to bottom): their strip
+    // areas in place and their places in the canvas; frames from..to (1-based), and the canvas too
+    // when asked.
+    void mirror(int d, int from, int to, bool includeCanvas);
+
+    // Frame f's pixels (its palette indices, row by row) and its colours.
+    std::vector<std::uint8_t> framePixels(int f) const;
+    // Frame f as a one-frame GIF89a file written with the program's own LZW compressor.
+    QByteArray exportFrame(int f) const;
+
+    int frameCount() const { return static_cast<int>(gif_.frames.size()); }
+    const GifFrame& frame(int f) const { return gif_.frames[static_cast<std::size_t>(f - 1)]; }
+    const Palette& palette(int f) const;
+    int loops() const { return gif_.loops; }
+    int CanvasWidth() const { return gif_.CanvasWidth; }
+    int CanvasHeight() const { return gif_.CanvasHeight; }
+    bool hasCanvas() const { return hasCanvas_; }
+    bool hasMask() const { return hasMask_; }
+    int stripWidth() const { return stripWidth_; }
+    int stripHeight() const { return stripHeight_; }
+    const std::vector<std::uint8_t>& strip() const { return strip_; }
+
+private:
+    QImage frameImage(int f) const;
+    void drawOnCanvas(int f);
+    void fillCanvas(const QRect& rect);
+
+    QByteArray bytes_;
+    ParsedGif gif_;
+    std::vector<std::uint8_t> strip_;
+    int stripWidth_ = 0;
+    int stripHeight_ = 0;
+    bool hasCanvas_ = false;
+    bool hasMask_ = false;
+    QImage canvas_;
+    QImage saved_; // what a frame with disposal 3 covered
+    QImage shown_;
+    QPoint shownOrigin_;
+};
+
+// The ramp colour table as 768 bytes of a GIF colour table.
+QByteArray indexRamp();
+
+} // namespace media::anigif
