@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_form.h"
 #include "media/sound_settings.h"
+#include "protocol/other_exit.h"
 #include "protocol/protocol.h"
 #include "ui/scene_dump.h"
 
@@ -32,6 +33,21 @@ VosSet& Client::vosSet()
     if (!vosSet_)
         vosSet_ = std::make_unique<VosSet>(*this);
     return *vosSet_;
+}
+
+frmOtherExit& Client::otherExit()
+{
+    if (!otherExit_)
+        otherExit_ = std::make_unique<frmOtherExit>(*this);
+    return *otherExit_;
+}
+
+void Client::unloadOtherExit()
+{
+    if (otherExit_) {
+        otherExit_->hide();
+        otherExit_.release()->deleteLater();
+    }
 }
 
 void Client::end(int status)

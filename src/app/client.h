@@ -19,6 +19,7 @@
 class MainForm;
 class Protocol;
 class VosSet;
+class frmOtherExit;
 
 class Client {
 public:
@@ -39,6 +40,11 @@ public:
     MainForm& mainForm();
     // The sound settings window, created on first use.
     VosSet& vosSet();
+    // The dialog for a table that must be left, created on first use; unloading it deletes it
+    // once the event that closed it has been handled.
+    frmOtherExit& otherExit();
+    void unloadOtherExit();
+    bool otherExitLoaded() const { return otherExit_ != nullptr; }
 
 private:
     std::unique_ptr<Platform> platform_;
@@ -61,4 +67,5 @@ private:
     // Windows last, so that they go before the subsystems their handlers use.
     std::unique_ptr<MainForm> mainForm_;
     std::unique_ptr<VosSet> vosSet_;
+    std::unique_ptr<frmOtherExit> otherExit_;
 };

@@ -43,8 +43,12 @@ TableControls::TableControls(ui::Surface& pic1)
       Nid(pic1, QStringLiteral("Nid")), Cash(pic1, QStringLiteral("Cash")),
       Level(pic1, QStringLiteral("Level")), OK(pic1, QStringLiteral("OK")),
       KP_Image(pic1, QStringLiteral("KP_Image")), lbwealth(pic1, QStringLiteral("lbwealth")),
-      Imgwealth(pic1, QStringLiteral("Imgwealth")),
-      ImgShowMatch(pic1, QStringLiteral("ImgShowMatch")),
+      Imgwealth(pic1, QStringLiteral("Imgwealth")), Operation(pic1, QStringLiteral("Operation")),
+      imgTing(pic1, QStringLiteral("imgTing")), Chi(pic1, QStringLiteral("Chi")),
+      Gang(pic1, QStringLiteral("Gang")), FGang(pic1, QStringLiteral("FGang")),
+      imgsezi(pic1, QStringLiteral("imgsezi")), lbfont(pic1, QStringLiteral("lbfont")),
+      lblDifen(pic1, QStringLiteral("lblDifen")), imgBeishu(pic1, QStringLiteral("imgBeishu")),
+      Bank(pic1, QStringLiteral("Bank")), ImgShowMatch(pic1, QStringLiteral("ImgShowMatch")),
       ImgShowSort(pic1, QStringLiteral("ImgShowSort")),
       ImgOpenMatchBtn(pic1, QStringLiteral("ImgOpenMatchBtn")),
       lbl_matchtime(pic1, QStringLiteral("lbl_matchtime")),
@@ -56,7 +60,7 @@ TableControls::TableControls(ui::Surface& pic1)
     for (ui::Control* hidden : std::initializer_list<ui::Control*>{
              &Number, &Time_Img, &img_Tip, &Words, &LbProp, &ImgShuffle, &LblShuffle, &Host,
              &KP_Image, &lbwealth, &Imgwealth, &ImgShowMatch, &ImgShowSort, &ImgOpenMatchBtn,
-             &lbl_matchtime})
+             &lbl_matchtime, &lblDifen, &imgBeishu})
         hidden->setVisible(false);
     loadUpTo(MJ_Image, kTileImages - 1);
     loadUpTo(AnNiu, 8);
@@ -68,6 +72,13 @@ TableControls::TableControls(ui::Surface& pic1)
     loadUpTo(Level, 3);
     loadUpTo(OK, 3);
     loadUpTo(ucAni_BBQS, 3);
+    loadUpTo(Operation, 6);
+    loadUpTo(imgTing, 3);
+    loadUpTo(Chi, 5);
+    loadUpTo(Gang, 4);
+    loadUpTo(FGang, 14);
+    loadUpTo(imgsezi, 1);
+    loadUpTo(lbfont, 2);
     Location.setBackStyle(ui::Label::Transparent);
     Location.setFontSize(12);
     Pic_matchDetail->hide();

@@ -71,6 +71,17 @@ struct TableControls {
     ui::Image KP_Image; // the bao tile's face
     ui::Label lbwealth; // the wealth multiple
     ui::Image Imgwealth;
+    // Cleared with the table before every hand.
+    ui::ControlArray<ui::Image> Operation; // claim buttons 0..6
+    ui::ControlArray<ui::Image> imgTing;   // ting marks per relative seat 0..3
+    ui::ControlArray<ui::Image> Chi;       // chi choices 0..5
+    ui::ControlArray<ui::Image> Gang;      // kong choices 0..4
+    ui::ControlArray<ui::Image> FGang;     // wind-egg choices 0..14
+    ui::ControlArray<ui::Image> imgsezi;   // the two dice 0..1
+    ui::ControlArray<ui::Label> lbfont;    // wealth captions 0..2
+    ui::Label lblDifen;                    // the base stake
+    ui::Image imgBeishu;                   // the stake multiple
+    ui::Image Bank;                        // the bag button
     // Match panels and buttons.
     media::inode_pic ImgShowMatch;
     media::inode_pic ImgShowSort;

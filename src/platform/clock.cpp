@@ -175,5 +175,10 @@ QDateTime FakeClock::now()
 
 double FakeClock::rnd()
 {
+    if (!scriptedRandom_.empty()) {
+        const double number = scriptedRandom_.front();
+        scriptedRandom_.pop_front();
+        return number;
+    }
     return unitInterval(random_());
 }

@@ -5,7 +5,9 @@
 #include <QDateTime>
 #include <QTime>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <random>
@@ -83,6 +85,11 @@ public:
     std::size_t pendingTimers() const { return timers_.size(); }
     // From here on now() is this time, moving on with virtual time.
     void setNow(const QDateTime& time) { start_ = time.addMSecs(-ms_); }
+    // The next random numbers, in order, before the seeded sequence goes on.
+    void scriptRandom(std::initializer_list<double> numbers)
+    {
+        scriptedRandom_.insert(scriptedRandom_.end(), numbers);
+    }
     // Seconds slept and waited so far, for tests that check a pause happened.
     double sleptSeconds() const { return slept_; }
     double waitedSeconds() const { return waited_; }
@@ -96,6 +103,7 @@ private:
     double waited_ = 0;
     QDateTime start_;
     std::mt19937_64 random_;
+    std::deque<double> scriptedRandom_;
     struct PendingTimer {
         std::int64_t due;
         std::function<void()> fire;

@@ -1,9 +1,13 @@
 #pragma once
 // The record of one player at the table, filled from the server's PlayerProfile frames and indexed
-// by RelSeat in PlayerInfoTable.
+// by RelSeat in PlayerInfoTable, and the profile's decoding.
+
+#include "protocol/game_frame.h"
+#include "ui/colors.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 struct PlayerInfoRecord {
     QString Nick;
@@ -31,3 +35,18 @@ struct PlayerInfoRecord {
     double UserId = 0;
     std::int16_t VipGrade = 0;
 };
+
+// Fills the record from a PlayerProfile frame. A 32-bit count of 2^31 or more does not fit its
+// field: vb::Error(kOverflow), and the record is left as it was.
+void ParsePlayerInfo(PlayerInfoRecord& record, const GameFrame& frame);
+
+// The account name of a profile (bytes 168..183, one character per byte).
+QString ProfileAccount(const GameFrame& frame);
+
+// The avatar picture (index into GifAvatars) of an avatar id: "m1".."m10" give 0..9, "w1".."w10"
+// give 10..19, a number past 10 gives 0 (m11, w12). An id that gives no number 1..10 after its
+// letter ("m0", "mx", "m123", "") shows avatar 0.
+int AvatarIndex(const QString& avatarId);
+
+// The colour of the name label for a VIP grade 0..6; no colour for any other grade.
+std::optional<ui::VbColor> VipNameColor(int grade);

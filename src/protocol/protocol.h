@@ -174,6 +174,24 @@ public:
     double ScaleX = 1.0;
     double ScaleY = 1.0;
 
+    // ---- Seats (player_seats.cpp, handlers_seats.cpp, handlers_leaving.cpp) --------------------
+    int ProfilesCounting = 0; // truth value: profiles count into SeatedCount until the winds show
+    std::array<int, 4> MaleVoiceSlots{}; // truth values: voice variants given, per gender
+    std::array<int, 4> FemaleVoiceSlots{};
+    // The four profiles a spectator collects before the seats are placed; a row is free while its
+    // byte 3 is 0.
+    std::array<GameFrame, 4> SpectatorFrames{};
+    int RoundComplete = 0; // truth value: a hand-over prompt ended a whole round
+    bool CountdownAnimOn = false;
+    std::uint8_t SnapshotDealer = 0;   // seat mask of the dealer of a watched table
+    std::array<int, 2> SnapshotDice{}; // its two dice
+    // A spectator's table from the four buffered profiles.
+    void SetupSpectatorSeats();
+    // The three opponents removed after the game was given up; shows frmOtherExit.
+    void ClearOpponentSeats();
+    // The wealth label's caption, font and place from the least positive seat value; shows it.
+    void UpdateWealthLabel();
+
     // ---- Start-up (startup.cpp) ---------------------------------------------------------------
     // The lobby's command-line fields, in order.
     QString AccountName;

@@ -93,3 +93,8 @@ void Rewards::DelayMs(int ms)
 {
     c.clock().waitSeconds(ms / 1000.0);
 }
+
+void Rewards::ResetJadeTask()
+{
+    stubCalls << QStringLiteral("ResetJadeTask");
+}

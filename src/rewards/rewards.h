@@ -64,6 +64,8 @@ public:
     void AnimatePrizeReels();
     void AnimatePrizeLabels();
     void InitJadeTaskPanel();
+    // Hides the jade-task panel and empties the task list.
+    void ResetJadeTask();
     void InitPrizeChipPanel();
 
     // Cigarette bets.

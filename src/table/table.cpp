@@ -1,34 +1,137 @@
 #include "table/table.h"
 
 #include "app/client.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/table_controls.h"
 #include "protocol/protocol.h"
+#include "table/wall_layout.h"
 
-// The table display is not built yet: its procedures note that they were called, and the resets
-// do what they do to the table model.
+// The resets, the seat-wind draw and the compass are built; the other displays note that they
+// were called.
+
+namespace {
+
+// Ting marks by relative seat, in design units; the left seat's mark moves in on a small screen.
+struct TingPlace {
+    double left, top;
+};
+constexpr std::array<TingPlace, 4> kTingPlaces{{{440, 550}, {95, 300}, {460, 175}, {770, 300}}};
+constexpr TingPlace kSmallScreenLeftTing{70, 300};
+
+// Where the bubbles of the left and the right seat start, in design units.
+constexpr TingPlace kLeftBubble{8, 280};
+constexpr TingPlace kRightBubble{936, 280};
+
+// The face-down picture of the seat-wind draw's tiles and the length of each of its two pauses.
+constexpr double kSeatWindPauseSeconds = 0.5;
+constexpr int kDrawSound = 3; // SoundNames: "qupai.wav"
+
+// The compass on a small screen, in design units.
+constexpr double kCompassLeft = 10, kCompassTop = 104, kCompassSize = 77;
+
+} // namespace
 
 void Table::ResetTableForHand()
 {
-    stubCalls << QStringLiteral("ResetTableForHand");
-    ResetLastDiscard(c.protocol.ScaleX, c.protocol.ScaleY);
+    Protocol& p = c.protocol;
+    TableControls& ui = c.mainwindow.controls();
+    ResetLastDiscard(p.ScaleX, p.ScaleY);
+    for (int i = 0; i < TableControls::kTileImages; ++i)
+        ui.MJ_Image[i].setVisible(false);
+    for (int i = 0; i <= ui.Operation.UBound(); ++i) {
+        ui.Operation[i].setEnabled(false);
+        ui.Operation[i].setVisible(false);
+    }
+    for (QString& name : p.SeatNames)
+        name.clear();
+    for (int r = 0; r < 4; ++r) {
+        const TingPlace place = r == 1 && p.ScaleX < 1 ? kSmallScreenLeftTing
+                                                       : kTingPlaces[static_cast<std::size_t>(r)];
+        ui.imgTing[r].Move(place.left * p.ScaleX, place.top * p.ScaleY);
+    }
+    for (int r = 0; r < 4; ++r)
+        ui.imgTing[r].setVisible(false);
+    ui.KP_Image.setVisible(false);
+    if (!p.IsSpectator)
+        ui.Zhuang.setCaption(QString());
 }
 
 void Table::ClearTableDisplay()
 {
-    stubCalls << QStringLiteral("ClearTableDisplay");
-    ClearSeatAnchors(c.protocol.ScaleX, c.protocol.ScaleY);
+    Protocol& p = c.protocol;
+    TableControls& ui = c.mainwindow.controls();
+    const double sx = p.ScaleX, sy = p.ScaleY;
+    for (int i = 0; i < TableControls::kTileImages; ++i)
+        ui.MJ_Image[i].setVisible(false);
+    ui.Time_Img.setVisible(false);
+    ui.Number.setVisible(false);
+    for (int i = 0; i <= ui.Operation.UBound(); ++i)
+        ui.Operation[i].setVisible(false);
+    ui.ZhiNan.setVisible(false);
+    ui.Host.setVisible(false);
+    ui.Zhuang.setVisible(false);
+    for (int k = 0; k <= 2; ++k)
+        ui.Speak[k].setVisible(false);
+    ui.Words.setVisible(false);
+
+    // The bubbles of the left and right seats at their places, the one across under its avatar.
+    ui.Speak[0].Move(kLeftBubble.left * sx, kLeftBubble.top * sy);
+    const ui::Image& across = ui.Tou[2];
+    ui.Speak[1].Move(across.Left() + 0.8 * across.Width() - 60 * sy,
+                     across.Top() + 0.8 * across.Height() + 65 * sy);
+    ui.Speak[2].Move(kRightBubble.left * sx, kRightBubble.top * sy);
+    for (auto* choices : {&ui.Chi, &ui.Gang, &ui.FGang})
+        for (int i = 0; i <= choices->UBound(); ++i)
+            (*choices)[i].setVisible(false);
+
+    // The walls: every image parked at its place, then stacked so that nearer tiles cover farther
+    // ones; the seat anchors and entry codes of the model.
+    ClearSeatAnchors(sx, sy);
+    const auto places = wall::ParkedPlaces(TileWidth, TileHeight, sx, sy);
+    for (int i = 0; i < TableControls::kTileImages; ++i) {
+        const wall::Place& at = places[static_cast<std::size_t>(i)];
+        ui.MJ_Image[i].Move(at.left, at.top, at.width, at.height);
+    }
+    for (const wall::StackingStep& step : wall::ParkingStacking())
+        ui.MJ_Image[step.image].ZOrder(step.toFront ? 0 : 1);
+
+    Rewards& r = c.rewards;
+    r.PropFollowUp = false;
+    r.PropFollowMode = 0;
+    r.PropChestPending = false;
+    ui.Bank.setVisible(true);
+    ui.Bank.ZOrder(0);
+    ui.lblDifen.setCaption(QStringLiteral("1"));
+    ui.lblDifen.setVisible(false);
+    for (ui::Control* hidden : std::initializer_list<ui::Control*>{
+             &ui.imgsezi[0], &ui.imgsezi[1], &ui.imgBeishu, &ui.LbProp, &ui.lbfont[0],
+             &ui.lbfont[1], &ui.lbfont[2]})
+        hidden->setVisible(false);
+    if (p.WealthMultiple == 0) {
+        ui.lbwealth.setCaption(QStringLiteral("1"));
+        ui.lbwealth.setVisible(false);
+        ui.Imgwealth.setVisible(false);
+    }
+    for (int k = 0; k < 4; ++k)
+        ui.imgTing[k].setVisible(false);
 }
 
 void Table::SetInit()
 {
-    stubCalls << QStringLiteral("SetInit");
-    ClearSeatRecords();
+    ResetSeatRecords();
     HandStarted = 0;
 }
 
 void Table::ResetSeatRecords()
 {
-    stubCalls << QStringLiteral("ResetSeatRecords");
+    Protocol& p = c.protocol;
     ClearSeatRecords();
+    for (QString& name : p.SeatNames)
+        name.clear();
+    c.mainwindow.DiscardTurn = 0;
+    p.EndFrameCount = 0;
+    p.GameRunning = false;
+    c.rewards.ResetJadeTask();
 }
 
 void Table::StartHandWalls()
@@ -65,13 +168,46 @@ void Table::RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& til
 
 void Table::ShowSeatWindDraw(int ownSeatIndex)
 {
-    stubCalls << QStringLiteral("ShowSeatWindDraw(%1)").arg(ownSeatIndex);
+    Protocol& p = c.protocol;
+    TableControls& ui = c.mainwindow.controls();
+    if (c.media.SoundOn == vb::kTrue)
+        c.media.PlaySoundFile(c.media.SoundNames[kDrawSound]);
+    const ui::Surface& pic1 = c.mainForm().Pic1;
+    const SeatWindDrawLayout draw = SeatWindDraw(ownSeatIndex, pic1.width(), pic1.height());
+    for (int k = 0; k < 4; ++k) {
+        ui::Image& tile = ui.MJ_Image[k];
+        tile.Move(draw.left[static_cast<std::size_t>(k)], draw.top, draw.width, draw.height);
+        p.ShowWallTile(k, draw.back);
+        tile.setVisible(true);
+    }
+    p.SleepSeconds(kSeatWindPauseSeconds);
+    p.ShowWallTile(DrawSeatWindTile(c.clock()), draw.face);
+    p.SleepSeconds(kSeatWindPauseSeconds);
+    for (int k = 0; k < 4; ++k)
+        ui.MJ_Image[k].setVisible(false);
 }
 
 void Table::ShowCompass()
 {
-    stubCalls << QStringLiteral("ShowCompass");
-    CompassSeatIndex();
+    // The compass never stops the table: a step that fails is passed over.
+    const auto step = [](const char* what, auto&& body) {
+        try {
+            body();
+        } catch (const std::exception& e) {
+            qWarning("compass: %s skipped: %s", what, e.what());
+        }
+    };
+    Protocol& p = c.protocol;
+    TableControls& ui = c.mainwindow.controls();
+    int seatIndex = 0;
+    step("seat", [&] { seatIndex = CompassSeatIndex(); });
+    step("picture", [&] {
+        c.media.LoadResGif(vb::At(c.media.GifCompass, seatIndex), QStringLiteral("GIF"), ui.ZhiNan);
+    });
+    ui.ZhiNan.setVisible(true);
+    if (p.ScaleX < 1)
+        ui.ZhiNan.Move(kCompassLeft * p.ScaleX, kCompassTop * p.ScaleY, kCompassSize * p.ScaleX,
+                       kCompassSize * p.ScaleY);
 }
 
 void Table::InitTableLayout()

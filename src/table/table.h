@@ -1,9 +1,9 @@
 #pragma once
 // Table display: layout, walls, seat records, deal, draw, discard, sort and reveal.
 //
-// The state and the rules that need no control live in TableModel. The displays below stand in
-// for the table display until it is built: they keep the names and arguments the other subsystems
-// call and note each call in stubCalls; the resets also do the table model's part of their work.
+// The state and the rules that need no control live in TableModel. The resets, the seat-wind draw
+// and the compass are built; the other displays stand in until they are: they keep the names and
+// arguments the other subsystems call and note each call in stubCalls.
 
 #include "table/table_model.h"
 

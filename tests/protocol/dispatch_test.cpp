@@ -3,6 +3,7 @@
 
 #include "platform/window_bus.h"
 #include "protocol/commands.h"
+#include "protocol/other_exit.h"
 #include "protocol_fixture.h"
 #include "ui/surface.h"
 
@@ -88,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{100, 1, {}, {"Rec_MSG(100)"}, {}, 0}, RouteCase{100, 0, {}, {}, {}, 0},
         RouteCase{24, 1, {}, {"Rec_MSG(24)"}, {}, 0}, RouteCase{8, 1, {}, {"Rec_MSG(8)"}, {}, 0},
         RouteCase{1, 1, {"OnDeal"}, {}, {}, 0}, RouteCase{2, 1, {"OnDiscard"}, {}, {}, 0},
-        RouteCase{3, 1, {"OnPlayerName"}, {}, {}, 0}, RouteCase{4, 1, {"OnHandStart"}, {}, {}, 0},
-        RouteCase{5, 1, {"OnDrawTile"}, {}, {}, 0}, RouteCase{6, 1, {"OnClaimOffer"}, {}, {}, 0},
+        RouteCase{4, 1, {"OnHandStart"}, {}, {}, 0}, RouteCase{5, 1, {"OnDrawTile"}, {}, {}, 0},
+        RouteCase{6, 1, {"OnClaimOffer"}, {}, {}, 0},
         RouteCase{7, 1, {"OnClaimOperation"}, {}, {}, 0},
         RouteCase{9, 1, {"OnCoinBalance"}, {}, {}, 0},
         RouteCase{10, 1, {"OnBaoTileEvent"}, {}, {}, 0},
@@ -98,10 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{16, 1, {"OnContinuePrompt"}, {}, {}, 0},
         RouteCase{17, 1, {"OnHandSettlement"}, {}, {}, 0},
         RouteCase{19, 1, {"ReceiveChatCommand"}, {}, {}, 0},
-        RouteCase{20, 1, {"OnPlayerProfile"}, {}, {}, 0},
-        RouteCase{21, 1, {"OnPlayerLeft"}, {}, {}, 0},
-        RouteCase{22, 1, {"OnGameAborted"}, {}, {}, 0},
-        RouteCase{23, 1, {"OnPlayerReady"}, {}, {}, 0},
         RouteCase{29, 1, {"OnReconnectReply"}, {}, {}, 0},
         RouteCase{40, 1, {"OnTableSnapshot"}, {}, {}, 0},
         RouteCase{41, 1, {"OnSnapshotStart"}, {}, {}, 0}));
@@ -112,7 +109,29 @@ TEST_F(DispatchTest, TheHighCommandByteIsIgnored)
     f[2] = 0x01; // bytes 2-3 = 01 14
     dispatch(f);
     EXPECT_EQ(p.Rinfo.Command, 20);
-    EXPECT_EQ(handled(), QStringList{"OnPlayerProfile"});
+    EXPECT_EQ(p.OpponentCount, 1) << "a waiting player's profile took the first opponent place";
+}
+
+TEST_F(DispatchTest, TheSeatCommandsReachTheirHandlers)
+{
+    // Each handler is seen by what it changes.
+    dispatch(serverFrame(cmd::PlayerName, 1));
+    EXPECT_EQ(client.table.SeatedCount, 1);
+    dispatch(serverFrame(cmd::PlayerProfile, 0));
+    EXPECT_EQ(p.OpponentCount, 1);
+    GameFrame ready = serverFrame(cmd::PlayerReady, 0, {0, 0, 0, 1});
+    ready[16] = 'q';
+    client.table.custom[2].name = QStringLiteral("q");
+    controls().Nid[2].setCaption(QStringLiteral("[] q"));
+    dispatch(ready);
+    EXPECT_TRUE(controls().OK[2].Visible());
+    p.ContinueArmed = 0;
+    dispatch(serverFrame(cmd::PlayerLeft, 0));
+    EXPECT_EQ(p.ContinueArmed, -1);
+    dispatch(serverFrame(cmd::GameAborted, 0));
+    ASSERT_TRUE(client.otherExitLoaded());
+    EXPECT_TRUE(client.otherExit().isVisible());
+    EXPECT_EQ(handled(), QStringList{});
 }
 
 TEST_F(DispatchTest, TheJadeExchangeButtonComesToTheFrontAfterEveryCommand)

@@ -68,10 +68,10 @@ TEST_F(ProtocolTest, AnEmptyArrivalStillRestartsTheQuietTicks)
 TEST_F(ProtocolTest, AFrameAtTheRingsEndIsCutWholeAndTheReadPositionWraps)
 {
     p.ReceiveReadPos = p.ReceiveWritePos = 139264 - 272;
-    socket->arrive(bytesOf(serverFrame(cmd::PlayerReady, 2)));
+    socket->arrive(bytesOf(serverFrame(cmd::TableSnapshot, 2)));
     EXPECT_EQ(p.ReceiveWritePos, 0);
     EXPECT_EQ(ticksUntilHandled(*this, p, 5), 2);
-    EXPECT_EQ(handled(), QStringList{"OnPlayerReady"});
+    EXPECT_EQ(handled(), QStringList{"OnTableSnapshot"});
     EXPECT_EQ(p.ReceiveReadPos, 0);
     EXPECT_EQ(p.Rinfo.seat, 2);
 }

@@ -118,12 +118,22 @@ protected:
         for (int i = 0; i < ticks; ++i) {
             tick();
             QStringList step = handled();
+            // The seat handlers are built: a name counts a seat, a player gone arms the
+            // continue countdown.
+            if (std::exchange(seated_, client.table.SeatedCount) != client.table.SeatedCount)
+                step << QStringLiteral("OnPlayerName");
+            if (std::exchange(armed_, p.ContinueArmed) != p.ContinueArmed)
+                step << QStringLiteral("OnPlayerLeft");
             for (const QString& call : std::exchange(client.rewards.PropPlugin.calls, {}))
                 step << call;
             out.push_back(step);
         }
         return out;
     }
+
+private:
+    int seated_ = 0;
+    int armed_ = 0;
 };
 
 TEST_F(DeferralTest, SettlementAndPluginFramesGoPastADeferredPromptOthersWaitInOrder)
@@ -403,6 +413,7 @@ TEST_F(ProtocolTest, TheContinueCountdownSendsReadyWhenItRunsOut)
     p.CountDown = 2;
     p.Connected = false;
     client.table.custom[0].seat = 4;
+    client.table.HandStarted = 1;
     client.media.GifButtons[6] = QStringLiteral("107");
     tick(20);
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("1"));
@@ -413,8 +424,13 @@ TEST_F(ProtocolTest, TheContinueCountdownSendsReadyWhenItRunsOut)
     tick(20);
     EXPECT_FALSE(p.ContinueCountdownOn);
     EXPECT_TRUE(p.Connected);
-    EXPECT_EQ(client.table.stubCalls,
-              (QStringList{"ResetTableForHand", "ClearTableDisplay", "ResetSeatRecords"}));
+    // The table was reset for the next hand of the same table: the display cleared (the walls
+    // parked), the seat records emptied, the hand-started mark kept.
+    EXPECT_EQ(client.table.LastTileImage, -1);
+    EXPECT_EQ(controls().MJ_Image[102].Left(), 748);
+    EXPECT_FALSE(controls().MJ_Image[102].Visible());
+    EXPECT_EQ(client.table.custom[1].MeldSlot, 4);
+    EXPECT_EQ(client.table.HandStarted, 1);
     EXPECT_EQ(client.mainwindow.AnNiuState[2], -1);
     EXPECT_EQ(controls().AnNiu[2].PictureId(), 107);
     tick();

@@ -105,10 +105,15 @@ TEST_F(LobbyLinkTest, LeaveNowLeavesWithoutAnAnswer)
 
 TEST_F(LobbyLinkTest, ConnectAgainOnADirectConnection)
 {
+    client.table.HandStarted = 1;
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         p.ReceiveWritePos = 272;
         EXPECT_EQ(p.subwndproc(LobbyMsgReconnect, 0, 0), 0);
+        if (round == 1) {
+            EXPECT_EQ(client.table.HandStarted, 0) << "the table is set up for a new seating";
+            client.table.HandStarted = 1;
+        }
         EXPECT_EQ(socket->host, "10.1.2.3");
         EXPECT_EQ(socket->port, 5000);
         EXPECT_EQ(socket->connects, round);
@@ -124,8 +129,11 @@ TEST_F(LobbyLinkTest, ConnectAgainOnADirectConnection)
     // The half-open socket of the first round is closed before the second connects; the first-time
     // table set-up runs once.
     EXPECT_EQ(socket->closes, 1);
-    EXPECT_EQ(client.table.stubCalls,
-              (QStringList{"ResetTableForHand", "ClearTableDisplay", "SetInit"}));
+    // The table was set up once for a new seating: display cleared, records emptied, no hand.
+    EXPECT_EQ(client.table.LastTileImage, -1);
+    EXPECT_EQ(ui().MJ_Image[34].Left(), 164);
+    EXPECT_EQ(client.table.custom[1].MeldSlot, 4);
+    EXPECT_EQ(client.table.HandStarted, 1) << "the second round sets nothing up again";
     EXPECT_TRUE(p.Connected);
 }
 
