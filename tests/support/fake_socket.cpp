@@ -1,4 +1,4 @@
-#include "protocol/fake_socket.h"
+#include "support/fake_socket.h"
 
 #include <algorithm>
 
