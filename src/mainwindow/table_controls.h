@@ -23,10 +23,9 @@
 struct WebPanel {
     QString LocationURL;
     bool Visible = false;
-    int zOrderCalls = 0;
     void Navigate(const QString& url) { LocationURL = url; }
     void setVisible(bool visible) { Visible = visible; }
-    void ZOrder(int) { ++zOrderCalls; }
+    void ZOrder(int) {}
 };
 
 // The panels are made in this order, so that a later panel's controls lie in front.
