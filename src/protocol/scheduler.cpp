@@ -11,6 +11,7 @@
 #include "protocol/commands.h"
 #include "protocol/protocol.h"
 #include "protocol/ring.h"
+#include "ui/scene_dump.h"
 
 #include <algorithm>
 
@@ -90,6 +91,8 @@ void Protocol::FinishTick()
         qCWarning(lcProtocol) << "tick failed:" << e.what();
         ErrorExit();
     }
+    // What this tick or any timer since the last dump changed on screen.
+    ui::writeSceneDumpIfChangedAndRequested();
     TimerBong.start();
 }
 

@@ -7,11 +7,17 @@
 #include "protocol/commands.h"
 #include "protocol_fixture.h"
 
+#include "ui/scene_dump.h"
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUuid>
 #include <algorithm>
 #include <numeric>
+#include <sys/stat.h>
 
 namespace {
 
@@ -351,6 +357,46 @@ TEST_F(CountdownTest, FromEightGreenThenRedWithTheTickSoundThenTimesOut)
     EXPECT_EQ(p.CountDown, 8);
     EXPECT_EQ(client.mainwindow.InputState, 3);
     EXPECT_EQ(client.mainwindow.TimeoutCount, 1);
+}
+
+// The file's inode: each write of the dump replaces the file by a new one.
+ino_t inode(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+QString dumpedCaption(const QString& path, const QString& name)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no dump)");
+    const QJsonObject scene = QJsonDocument::fromJson(file.readAll()).object();
+    for (const QJsonValue& window : scene[QStringLiteral("windows")].toArray()) {
+        for (const QJsonValue& control : window[QStringLiteral("controls")].toArray()) {
+            if (control[QStringLiteral("name")].toString() == name)
+                return control[QStringLiteral("caption")].toString();
+        }
+    }
+    return QStringLiteral("(no control)");
+}
+
+TEST_F(CountdownTest, TheSceneDumpFollowsTheTicksThatChangeTheScene)
+{
+    const QString path = dir.filePath(QStringLiteral("scene.json"));
+    qputenv(ui::kSceneDumpVariable, path.toLocal8Bit());
+    struct Unset {
+        ~Unset() { qunsetenv(ui::kSceneDumpVariable); }
+    } unset;
+    tick();
+    const ino_t first = inode(path);
+    ASSERT_NE(first, 0u) << "the first tick writes the scene";
+    EXPECT_EQ(dumpedCaption(path, QStringLiteral("Number")), QString());
+    tick(18);
+    EXPECT_EQ(inode(path), first) << "ticks that changed nothing";
+    tick(); // the first second of the countdown
+    EXPECT_NE(inode(path), first);
+    EXPECT_EQ(dumpedCaption(path, QStringLiteral("Number")), QStringLiteral("7"));
 }
 
 TEST_F(CountdownTest, NoSoundWhileSoundIsOff)
