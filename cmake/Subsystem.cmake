@@ -5,6 +5,7 @@ function(mj_subsystem name)
   target_include_directories(mj_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(mj_${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Xml
                                           Qt6::Multimedia)
+  mj_fuzz_instrument(mj_${name})
   set_property(GLOBAL APPEND PROPERTY MJ_SUBSYSTEMS mj_${name})
 endfunction()
 
