@@ -6,6 +6,7 @@ function(mj_subsystem name)
   add_library(mj_${name} OBJECT ${ARGN})
   target_include_directories(mj_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(mj_${name} PUBLIC mj_base Qt6::Core)
+  mj_fuzz_instrument(mj_${name})
   set_property(GLOBAL APPEND PROPERTY MJ_SUBSYSTEMS mj_${name})
 endfunction()
 
