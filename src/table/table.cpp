@@ -1,6 +1,7 @@
 #include "table/table.h"
 
 #include "app/client.h"
+#include "platform/logging.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "protocol/protocol.h"
@@ -136,34 +137,34 @@ void Table::ResetSeatRecords()
 
 void Table::StartHandWalls()
 {
-    stubCalls << QStringLiteral("StartHandWalls");
+    standIn("table", QStringLiteral("StartHandWalls"));
 }
 
 void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,
                            const std::array<std::int16_t, 4>& tiles)
 {
-    stubCalls << QStringLiteral("AddTilesToHand(%1,%2,%3,%4,%5,%6)")
+    standIn("table", QStringLiteral("AddTilesToHand(%1,%2,%3,%4,%5,%6)")
                      .arg(seat)
                      .arg(count)
                      .arg(tiles[0])
                      .arg(tiles[1])
                      .arg(tiles[2])
-                     .arg(tiles[3]);
+                     .arg(tiles[3]));
 }
 
 void Table::ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t image)
 {
-    stubCalls << QStringLiteral("ShowDiscard(%1,%2,%3)").arg(seat).arg(code).arg(image);
+    standIn("table", QStringLiteral("ShowDiscard(%1,%2,%3)").arg(seat).arg(code).arg(image));
 }
 
 void Table::RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& tiles)
 {
-    stubCalls << QStringLiteral("RevealHand(%1,%2,%3,%4,%5)")
+    standIn("table", QStringLiteral("RevealHand(%1,%2,%3,%4,%5)")
                      .arg(seat)
                      .arg(tiles[0])
                      .arg(tiles[1])
                      .arg(tiles[2])
-                     .arg(tiles[3]);
+                     .arg(tiles[3]));
 }
 
 void Table::ShowSeatWindDraw(int ownSeatIndex)
@@ -212,10 +213,10 @@ void Table::ShowCompass()
 
 void Table::InitTableLayout()
 {
-    stubCalls << QStringLiteral("InitTableLayout");
+    standIn("table", QStringLiteral("InitTableLayout"));
 }
 
 void Table::LoadTableControls()
 {
-    stubCalls << QStringLiteral("LoadTableControls");
+    standIn("table", QStringLiteral("LoadTableControls"));
 }

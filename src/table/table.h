@@ -3,7 +3,7 @@
 //
 // The state and the rules that need no control live in TableModel. The resets, the seat-wind draw
 // and the compass are built; the other displays stand in until they are: they keep the names and
-// arguments the other subsystems call and note each call in stubCalls.
+// arguments the other subsystems call and log each call as a stand-in (mj.standin).
 
 #include "table/table_model.h"
 
@@ -36,7 +36,4 @@ public:
     void ShowCompass();
     void InitTableLayout();
     void LoadTableControls();
-
-    // Calls made to the procedures above while their displays are not built, for tests.
-    QStringList stubCalls;
 };

@@ -212,7 +212,7 @@ TEST_F(SeatsTest, TheFourthSeatedProfileDrawsTheSeatWindsAndGivesVoices)
     for (int seat = 0; seat < 4; ++seat)
         dispatch(frames::playerName(1 << seat, QStringLiteral("a%1").arg(seat)).frame());
     ASSERT_EQ(client.table.custom[0].seat, 1);
-    FakeClock& clock = client.platform().fakeClock();
+    FakeClock& clock = fakeClock(client);
     // The draw turns tile 2; every voice draw gives slot 1.
     clock.scriptRandom({0.6, 0.3, 0.3, 0.3, 0.3});
     const double slept = clock.sleptSeconds();
@@ -275,7 +275,7 @@ TEST_F(SeatsTest, APlayerLeftEmptiesTheSeatAndStartsTheContinueCountdown)
         frames::playerProfile(profile(0, QStringLiteral("bob"), QStringLiteral("鲍勃"))).frame());
     ASSERT_EQ(client.table.custom[1].name, QStringLiteral("bob"));
     client.table.custom[1].seat = 2;
-    client.platform().fakeClock().setNow(QDateTime(QDate(2026, 1, 2), QTime(9, 5, 7)));
+    fakeClock(client).setNow(QDateTime(QDate(2026, 1, 2), QTime(9, 5, 7)));
     p.ContinueArmed = vb::kTrue;
     dispatch(frames::playerLeft(
                  {.name = QStringLiteral("bob"), .firstByteRaised = true, .shortCountdown = true})
@@ -309,9 +309,8 @@ TEST_F(SeatsTest, TheOwnPlayerLeftEndsTheProgramAndAWatcherIsTold)
     p.IsSpectator = true;
     EXPECT_EQ(
         endStatus([&] { dispatch(frames::playerLeft({.name = QStringLiteral("x")}).frame()); }), 0);
-    ASSERT_FALSE(client.platform().recordedBoxes().shown.empty());
-    EXPECT_EQ(client.platform().recordedBoxes().shown.back().prompt,
-              QStringLiteral("有用户退出，旁观结束！"));
+    ASSERT_FALSE(recordedBoxes(client).shown.empty());
+    EXPECT_EQ(recordedBoxes(client).shown.back().prompt, QStringLiteral("有用户退出，旁观结束！"));
 }
 
 TEST_F(SeatsTest, GameAbortedShowsItsTextOrTheDefaultInTheExitDialog)

@@ -129,7 +129,7 @@ TEST_F(LobbyLinkTest, ConnectAgainOnADirectConnection)
     // The half-open socket of the first round is closed before the second connects; the first-time
     // table set-up runs once.
     EXPECT_EQ(socket->closes, 1);
-    // The table was set up once for a new seating: display cleared, records emptied, no hand.
+    // The table was set up once for a new seating: display cleared, records emptied.
     EXPECT_EQ(client.table.LastTileImage, -1);
     EXPECT_EQ(ui().MJ_Image[34].Left(), 164);
     EXPECT_EQ(client.table.custom[1].MeldSlot, 4);
@@ -142,12 +142,12 @@ TEST_F(LobbyLinkTest, ConnectAgainThroughTheProxyOrNot)
     p.ConnectMode = 5;
     p.subwndproc(LobbyMsgReconnect, 0, 0);
     EXPECT_FALSE(p.LoginPending);
-    EXPECT_EQ(p.stubCalls, QStringList{"ConnectViaProxy"});
-    p.stubCalls.clear();
+    EXPECT_EQ(standIns.of("protocol"), QStringList{"ConnectViaProxy"});
+    standIns.take("protocol");
     p.ConnectMode = 2;
     p.subwndproc(LobbyMsgReconnect, 0, 0);
     EXPECT_EQ(socket->connects, 0);
-    EXPECT_TRUE(p.stubCalls.isEmpty());
+    EXPECT_TRUE(standIns.of("protocol").isEmpty());
 }
 
 TEST_F(LobbyLinkTest, OtherMessagesGoToTheWindowsOwnProcedure)

@@ -4,6 +4,7 @@
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
 #include "protocol/protocol.h"
+#include "support/test_platform.h"
 #include "ui/surface.h"
 
 #include <QTemporaryDir>
@@ -15,7 +16,7 @@ namespace {
 
 class TableDisplay : public ::testing::Test {
 protected:
-    TableDisplay() : client(Platform::forTests(dir.path())) { client.media.InitImageIdTables(); }
+    TableDisplay() : client(testPlatform(dir.path())) { client.media.InitImageIdTables(); }
     TableControls& ui() { return client.mainwindow.controls(); }
     // Back-to-front rank of a control on Pic1.
     int rank(const ui::Control& control)
