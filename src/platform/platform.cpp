@@ -1,11 +1,7 @@
 #include "platform/platform.h"
 
-#include "platform/logging.h"
-
 #include <QCoreApplication>
 #include <QDir>
-
-Q_LOGGING_CATEGORY(lcPlatform, "mj.platform", QtInfoMsg)
 
 QString programFolder()
 {
@@ -22,17 +18,7 @@ std::unique_ptr<Platform> Platform::real()
     p->boxes = std::make_unique<QtMessageBoxes>();
     p->end = std::make_unique<ProgramEnd>(ProgramEnd::Mode::Process);
     p->sound = std::make_unique<QtSoundDevice>();
+    p->plugin = std::make_unique<QtPluginHost>();
     p->appDir = programFolder();
-    return p;
-}
-
-std::unique_ptr<Platform> Platform::forTests(const QString& appDir)
-{
-    auto p = std::make_unique<Platform>();
-    p->clock = std::make_unique<FakeClock>();
-    p->boxes = std::make_unique<RecordingMessageBoxes>();
-    p->end = std::make_unique<ProgramEnd>(ProgramEnd::Mode::Throw);
-    p->sound = std::make_unique<RecordingSoundDevice>();
-    p->appDir = appDir;
     return p;
 }

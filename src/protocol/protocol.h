@@ -24,6 +24,8 @@
 #include <bitset>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(lcProtocol)
@@ -85,6 +87,10 @@ public:
     bool SendPending = false;
     int ReceiveTicks = 0;
     int SendTicks = 0;
+    // Ticks for which at least one whole frame has waited in ReceiveRing without a break; at
+    // kLongestFrameWait the receive task takes a frame even while bytes keep arriving.
+    int FrameWaitTicks = 0;
+    static constexpr int kLongestFrameWait = 4;
     bool ProxyThrough = true; // arriving bytes belong to the game stream (not the SOCKS5 handshake)
     // Frames queued while SendRing holds 511 frames wait here, in order, and move into the ring as
     // it drains: a frame is never overwritten or lost.
@@ -98,6 +104,8 @@ public:
     Winsock Winsock1;
     void Winsock1_DataArrival(qint64 bytesTotal);
     void Winsock1_Close();
+    // Moves what the socket holds into ReceiveRing, as much as the ring has room for.
+    void TakeArrivedBytes();
     // Bytes waiting in each ring.
     std::int32_t ReceiveWaiting() const;
     std::int32_t SendWaiting() const;
@@ -290,8 +298,11 @@ public:
     void ResetNetBuffers();
     std::int32_t LeastPositiveCoins() const;
 
-    // Calls made to the stand-ins of this subsystem's later procedures, for tests.
-    QStringList stubCalls;
+    // Told of every frame the dispatcher hands on, before it runs: the command number and the
+    // name of what takes the frame (the handler On<Name>, the plug-in's Rec_MSG, the match
+    // subsystem's HandleMatchMessage or HandleMatchRoomStandings). A frame that nothing takes is
+    // not told. Unset in the program; tests and debugging tools set it.
+    std::function<void(int command, std::string_view taker)> dispatchTrace;
 
 private:
     // Cuts the frame at a ring position into Msg and Rinfo (no position moves).

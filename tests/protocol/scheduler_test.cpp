@@ -7,9 +7,17 @@
 #include "protocol/commands.h"
 #include "protocol_fixture.h"
 
+#include "ui/scene_dump.h"
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUuid>
+#include <algorithm>
+#include <numeric>
+#include <sys/stat.h>
 
 namespace {
 
@@ -111,14 +119,15 @@ protected:
         client.table.custom[0].seat = 1;
         client.rewards.Prop_GameDllState = 1;
     }
-    // Names of what each tick dispatched (handlers, plug-in frames, chat cut), tick by tick.
+    // What each tick dispatched (the dispatcher's takers, then the chat shown while cutting, then
+    // the plug-in's calls), tick by tick.
     std::vector<QStringList> run(int ticks)
     {
         std::vector<QStringList> out;
         for (int i = 0; i < ticks; ++i) {
             tick();
-            QStringList step = handled();
-            for (const QString& call : std::exchange(client.rewards.PropPlugin.calls, {}))
+            QStringList step = handled() + standIns.take("protocol");
+            for (const QString& call : std::exchange(scriptedPlugin(client).calls, {}))
                 step << call;
             out.push_back(step);
         }
@@ -137,15 +146,18 @@ TEST_F(DeferralTest, SettlementAndPluginFramesGoPastADeferredPromptOthersWaitInO
     tick(); // first quiet tick
     const auto deferred = run(4);
     const std::vector<QStringList> expectDeferred = {
-        {"OnHandSettlement"}, {"Rec_MSG(44)"}, {"OnHandSettlement"}, {}};
+        {"OnHandSettlement"}, {"Rec_MSG", "Rec_MSG(44)"}, {"OnHandSettlement"}, {}};
     EXPECT_EQ(deferred, expectDeferred);
     EXPECT_TRUE(p.SeatNames[1].isEmpty()) << "a name behind the deferred frame is not cut yet";
     EXPECT_EQ(p.ReceiveReadPos, 0) << "the prompt stays first";
 
     p.DeferMessages = false; // the settlement has ended the deferral
     const auto after = run(5);
-    const std::vector<QStringList> expectAfter = {
-        {"OnContinuePrompt"}, {"ReceiveChatCommand"}, {"OnPlayerName"}, {"OnHandStart"}, {}};
+    const std::vector<QStringList> expectAfter = {{"OnContinuePrompt"},
+                                                  {"OnChatCommand", "ReceiveChatCommand"},
+                                                  {"OnPlayerName"},
+                                                  {"OnHandStart"},
+                                                  {}};
     EXPECT_EQ(after, expectAfter);
     EXPECT_EQ(p.SeatNames[1], QStringLiteral("b"));
     EXPECT_EQ(p.ReceiveWaiting(), 0);
@@ -197,6 +209,46 @@ TEST_F(DeferralTest, EmptiedRingsForgetTheFramesDispatchedAhead)
     const auto steps = run(3);
     const std::vector<QStringList> expected = {{"OnDeal"}, {"OnDrawTile"}, {}};
     EXPECT_EQ(steps, expected);
+}
+
+TEST_F(DeferralTest, AFullRingBehindADeferredPromptWaitsInTheConnectionAndLosesNothing)
+{
+    QByteArray bytes = bytesOf({serverFrame(cmd::ContinuePrompt, 1),
+                                serverFrame(cmd::HandSettlement, 1)});
+    for (int k = 0; k < 700; ++k)
+        bytes += bytesOf(serverFrame(cmd::PlayerReady, 2, {k}));
+    int settlements = 0;
+    const int whileDeferred = endStatus([&] {
+        socket->arrive(bytes);
+        for (const QStringList& step : run(20))
+            settlements += static_cast<int>(step.count(QStringLiteral("OnHandSettlement")));
+    });
+    EXPECT_EQ(whileDeferred, -1);
+    EXPECT_EQ(settlements, 1) << "dispatched past the prompt, once";
+    EXPECT_EQ(p.ReceiveReadPos, 0) << "the prompt stays first";
+    EXPECT_EQ(p.ReceiveWaiting(), 0x22000 - 1);
+
+    p.DeferMessages = false;
+    std::vector<QStringList> steps;
+    std::vector<int> readies;
+    const int afterwards = endStatus([&] {
+        for (int t = 0; t < 800; ++t) {
+            steps.push_back(run(1)[0]);
+            if (steps.back() == QStringList{"OnPlayerReady"})
+                readies.push_back(p.Msg[8] << 8 | p.Msg[9]);
+        }
+    });
+    EXPECT_EQ(afterwards, -1);
+    EXPECT_EQ(steps[0], QStringList{"OnContinuePrompt"});
+    std::vector<int> inOrder(700);
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    ASSERT_EQ(readies.size(), inOrder.size());
+    EXPECT_EQ(readies, inOrder) << "every frame behind the prompt once, in order";
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), QStringList{"OnHandSettlement"}), 0)
+        << "the settlement is not dispatched twice";
+    EXPECT_EQ(p.ReceiveWaiting(), 0);
+    EXPECT_EQ(socket->bytesAvailable(), 0);
+    EXPECT_TRUE(p.DispatchedAhead.none());
 }
 
 TEST_F(DeferralTest, WithoutDeferralFramesGoInArrivalOrder)
@@ -266,7 +318,7 @@ protected:
         const QString tick = dir.filePath(QStringLiteral("tishi.wav"));
         QFile(tick).open(QIODevice::WriteOnly);
         client.media.SoundNames[6] = tick;
-        client.platform().recordedSound().open();
+        recordedSound(client).open();
         controls().Number.setVisible(true);
         controls().Time_Img.setVisible(true);
     }
@@ -274,7 +326,7 @@ protected:
     // Sounds started on the main buffer since the last call.
     int sounds()
     {
-        const QStringList log = std::exchange(client.platform().recordedSound().log, {});
+        const QStringList log = std::exchange(recordedSound(client).log, {});
         return static_cast<int>(log.count(QStringLiteral("play main once")));
     }
 };
@@ -295,16 +347,56 @@ TEST_F(CountdownTest, FromEightGreenThenRedWithTheTickSoundThenTimesOut)
         EXPECT_EQ(controls().Number.Caption(), QString::fromLatin1(s.caption));
         EXPECT_EQ(controls().Number.ForeColor(), s.color) << s.caption;
         EXPECT_EQ(sounds(), s.sound) << s.caption;
-        EXPECT_TRUE(client.mainwindow.stubCalls.isEmpty()) << s.caption;
+        EXPECT_TRUE(standIns.of("mainwindow").isEmpty()) << s.caption;
     }
     second();
-    EXPECT_EQ(client.mainwindow.stubCalls, QStringList{"TimeoutAutoPlay"});
+    EXPECT_EQ(standIns.of("mainwindow"), QStringList{"TimeoutAutoPlay"});
     EXPECT_FALSE(controls().Number.Visible());
     EXPECT_FALSE(controls().Time_Img.Visible());
     EXPECT_FALSE(p.CountdownOn);
     EXPECT_EQ(p.CountDown, 8);
     EXPECT_EQ(client.mainwindow.InputState, 3);
     EXPECT_EQ(client.mainwindow.TimeoutCount, 1);
+}
+
+// The file's inode: each write of the dump replaces the file by a new one.
+ino_t inode(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+QString dumpedCaption(const QString& path, const QString& name)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no dump)");
+    const QJsonObject scene = QJsonDocument::fromJson(file.readAll()).object();
+    for (const QJsonValue& window : scene[QStringLiteral("windows")].toArray()) {
+        for (const QJsonValue& control : window[QStringLiteral("controls")].toArray()) {
+            if (control[QStringLiteral("name")].toString() == name)
+                return control[QStringLiteral("caption")].toString();
+        }
+    }
+    return QStringLiteral("(no control)");
+}
+
+TEST_F(CountdownTest, TheSceneDumpFollowsTheTicksThatChangeTheScene)
+{
+    const QString path = dir.filePath(QStringLiteral("scene.json"));
+    qputenv(ui::kSceneDumpVariable, path.toLocal8Bit());
+    struct Unset {
+        ~Unset() { qunsetenv(ui::kSceneDumpVariable); }
+    } unset;
+    tick();
+    const ino_t first = inode(path);
+    ASSERT_NE(first, 0u) << "the first tick writes the scene";
+    EXPECT_EQ(dumpedCaption(path, QStringLiteral("Number")), QString());
+    tick(18);
+    EXPECT_EQ(inode(path), first) << "ticks that changed nothing";
+    tick(); // the first second of the countdown
+    EXPECT_NE(inode(path), first);
+    EXPECT_EQ(dumpedCaption(path, QStringLiteral("Number")), QStringLiteral("7"));
 }
 
 TEST_F(CountdownTest, NoSoundWhileSoundIsOff)
@@ -351,7 +443,8 @@ TEST_P(CountdownExpiry, Outcome)
     second();
     EXPECT_EQ(mw.InputState, row.expectedInputState) << row.what;
     EXPECT_EQ(mw.TimeoutCount, row.expectedTimeoutCount) << row.what;
-    EXPECT_EQ(mw.stubCalls.contains(QStringLiteral("TimeoutAutoPlay")), row.autoPlays) << row.what;
+    EXPECT_EQ(standIns.of("mainwindow").contains(QStringLiteral("TimeoutAutoPlay")), row.autoPlays)
+        << row.what;
     EXPECT_EQ(p.CountdownOn, !row.autoPlays) << row.what;
     EXPECT_EQ(controls().img_Tip.Visible(), !row.autoPlays) << row.what;
 }
@@ -374,15 +467,15 @@ TEST_F(CountdownTest, TheTenthExpiryInARowPressesTheBossKey)
         mw.InputState = 0;
         p.CountdownOn = true;
         p.CountDown = 0;
-        mw.stubCalls.clear();
-        client.rewards.PropPlugin.calls.clear();
+        standIns.take("mainwindow");
+        scriptedPlugin(client).calls.clear();
         second();
-        return mw.stubCalls.contains(QStringLiteral("Pic1_KeyDown(112,0)"));
+        return standIns.of("mainwindow").contains(QStringLiteral("Pic1_KeyDown(112,0)"));
     };
     for (int expiry = 1; expiry <= 10; ++expiry) {
         const bool pressed = expire();
         EXPECT_EQ(pressed, expiry == 10) << expiry;
-        EXPECT_EQ(client.rewards.PropPlugin.calls.contains(QStringLiteral("SetKeyDown(112)")),
+        EXPECT_EQ(scriptedPlugin(client).calls.contains(QStringLiteral("SetKeyDown(112)")),
                   expiry == 10)
             << expiry;
     }
@@ -413,7 +506,7 @@ TEST_F(ProtocolTest, TheContinueCountdownSendsReadyWhenItRunsOut)
     tick(20);
     EXPECT_FALSE(p.ContinueCountdownOn);
     EXPECT_TRUE(p.Connected);
-    EXPECT_EQ(client.table.stubCalls,
+    EXPECT_EQ(standIns.of("table"),
               (QStringList{"ResetTableForHand", "ClearTableDisplay", "ResetSeatRecords"}));
     EXPECT_EQ(client.mainwindow.AnNiuState[2], -1);
     EXPECT_EQ(controls().AnNiu[2].PictureId(), 107);
@@ -479,7 +572,7 @@ TEST_F(LinkWatchTest, ALostLinkWithoutReconnectLeavesTheClientCheckingEveryTwoTi
     EXPECT_EQ(p.LobbyHwnd, 1);
     EXPECT_TRUE(p.InGame);
     EXPECT_TRUE(p.LinkWatchOn);
-    EXPECT_TRUE(handled().isEmpty());
+    EXPECT_TRUE(standIns.of("protocol").isEmpty()) << "no reconnect window";
 }
 
 TEST_F(LinkWatchTest, ALostLinkWithReconnectLoadsTheReconnectWindow)
@@ -488,10 +581,10 @@ TEST_F(LinkWatchTest, ALostLinkWithReconnectLoadsTheReconnectWindow)
     client.rewards.Prop_GameDllState = 1;
     socket->setState(sck::Closed);
     tick(2);
-    EXPECT_EQ(handled(), QStringList{"LoadReconnectWindow"});
+    EXPECT_EQ(standIns.of("protocol"), QStringList{"LoadReconnectWindow"});
     EXPECT_FALSE(p.InGame);
     EXPECT_FALSE(p.LinkWatchOn);
-    EXPECT_EQ(client.rewards.PropPlugin.calls, QStringList{"rec_state(3,0)"});
+    EXPECT_EQ(scriptedPlugin(client).calls, QStringList{"rec_state(3,0)"});
 }
 
 TEST_F(LinkWatchTest, ALostLinkWithTheLobbyGoneEndsTheProgram)
@@ -610,26 +703,26 @@ TEST_F(ProtocolTest, APluginFrameIsQueuedWithTheSessionBytes)
     r.PropPluginReady = true;
     r.Prop_GameDllState = 1;
     p.SessionBytes = {5, 6};
-    PropPluginObject::Output frameOut;
+    ScriptedPluginHost::Output frameOut;
     frameOut.kind = PluginFrame;
     frameOut.frame.assign(272, 0);
     frameOut.frame[3] = 45;
-    PropPluginObject::Output text;
+    ScriptedPluginHost::Output text;
     text.kind = PluginText;
     text.text = QStringLiteral("你好");
-    PropPluginObject::Output click;
+    ScriptedPluginHost::Output click;
     click.kind = PluginHeadClick;
     click.text = QStringLiteral("2.5");
-    PropPluginObject::Output badClick;
+    ScriptedPluginHost::Output badClick;
     badClick.kind = PluginHeadClick;
     badClick.text = QStringLiteral("9e99");
-    PropPluginObject::Output hugeKey;
+    ScriptedPluginHost::Output hugeKey;
     hugeKey.kind = PluginKey;
     hugeKey.text = QStringLiteral("1e999"); // beyond a Double: ignored, not an error exit
-    r.PropPlugin.outputs = {frameOut, text, click, badClick, hugeKey};
+    scriptedPlugin(client).outputs = {frameOut, text, click, badClick, hugeKey};
     EXPECT_EQ(endStatus([&] { tick(); }), -1);
-    EXPECT_EQ(r.stubCalls, QStringList{"AddPropMessage(你好)"});
-    EXPECT_EQ(client.mainwindow.stubCalls, QStringList{"Tou_Click(2)"});
+    EXPECT_EQ(standIns.of("rewards"), QStringList{"AddPropMessage(你好)"});
+    EXPECT_EQ(standIns.of("mainwindow"), QStringList{"Tou_Click(2)"});
     tick();
     const auto sent = sentFrames();
     ASSERT_EQ(sent.size(), 1u);
@@ -647,12 +740,12 @@ TEST_F(ProtocolTest, APendingSettlementWithTheDisabledPluginIsShownOnce)
     client.chat.DBQS_flag = -1;
     client.chat.DBQS_Num = 59;
     tick();
-    EXPECT_EQ(client.settlement.stubCalls, QStringList{"ShowSettlement"});
+    EXPECT_EQ(standIns.of("settlement"), QStringList{"ShowSettlement"});
     EXPECT_FALSE(p.SettlementPending);
     EXPECT_TRUE(p.TimerBong.isActive()) << "the tick that ended early still starts the next";
     EXPECT_EQ(client.chat.DBQS_flag, -1) << "the rest of that tick is skipped";
     tick(5);
-    EXPECT_EQ(client.settlement.stubCalls, QStringList{"ShowSettlement"});
+    EXPECT_EQ(standIns.of("settlement"), QStringList{"ShowSettlement"});
 }
 
 TEST_F(ProtocolTest, ThePluginsHandResultIsAwaitedThenShown)
@@ -663,11 +756,11 @@ TEST_F(ProtocolTest, ThePluginsHandResultIsAwaitedThenShown)
     p.SettlementPending = true;
     p.PropScoreReady = -1;
     tick(3);
-    EXPECT_TRUE(client.settlement.stubCalls.isEmpty());
-    r.PropPlugin.scoreInfoResult = 1;
+    EXPECT_TRUE(standIns.of("settlement").isEmpty());
+    scriptedPlugin(client).scoreInfoResult = 1;
     tick();
-    EXPECT_EQ(client.settlement.stubCalls, QStringList{"ShowSettlement"});
-    EXPECT_TRUE(r.PropPlugin.calls.contains(QStringLiteral("InitShowNext(0)")));
+    EXPECT_EQ(standIns.of("settlement"), QStringList{"ShowSettlement"});
+    EXPECT_TRUE(scriptedPlugin(client).calls.contains(QStringLiteral("InitShowNext(0)")));
     EXPECT_EQ(p.PropScoreReady, 0);
 }
 
@@ -678,13 +771,13 @@ TEST_F(ProtocolTest, TreasureChestsOpenWhenTheirCountdownRunsOut)
     r.Prop_GameDllState = 2;
     p.SettlementPending = true;
     p.PropScoreReady = -1;
-    r.PropPlugin.scoreInfoResult = 1;
+    scriptedPlugin(client).scoreInfoResult = 1;
     tick();
-    EXPECT_EQ(r.stubCalls, QStringList{"ShowTreasureChests"});
+    EXPECT_EQ(standIns.of("rewards"), QStringList{"ShowTreasureChests"});
     tick(20 * 2);
     EXPECT_EQ(controls().LbProp.Caption(), QStringLiteral("请等待玩家打开宝箱\r\n3"));
     tick(20);
-    EXPECT_EQ(r.stubCalls.last(), QStringLiteral("OpenTreasureChest(-1)"));
+    EXPECT_EQ(standIns.of("rewards").last(), QStringLiteral("OpenTreasureChest(-1)"));
     EXPECT_FALSE(r.ChestCountdownOn);
 }
 
@@ -711,7 +804,7 @@ TEST_F(ProtocolTest, TheRewardAnimationsRunEveryTickWhileSwitchedOn)
     r.ScoreWindowPending = true;
     r.PrizeRollActive = true;
     tick(2);
-    EXPECT_EQ(r.stubCalls,
+    EXPECT_EQ(standIns.of("rewards"),
               (QStringList{"AnimatePrizeReels", "ShowScoreWhenIdle", "AnimatePrizeLabels",
                            "AnimatePrizeReels", "ShowScoreWhenIdle", "AnimatePrizeLabels"}));
 }
