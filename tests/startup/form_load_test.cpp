@@ -48,7 +48,7 @@ TEST_F(StartupTest, EveryPlacementRowFindsItsControl)
     for (const double scale : {1.0, 0.78125}) {
         SCOPED_TRACE(scale);
         QTemporaryDir folder;
-        Client fresh(Platform::forTests(folder.path()));
+        Client fresh(testPlatform(folder.path()));
         fresh.mainwindow.controls(); // made with the definition rows
         EXPECT_NO_THROW(
             ui::applyPlacements(table::kTableLayout, fresh.mainForm().Pic1, scale, scale));
