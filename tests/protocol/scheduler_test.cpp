@@ -15,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUuid>
+#include <algorithm>
+#include <numeric>
 #include <sys/stat.h>
 
 namespace {
@@ -207,6 +209,46 @@ TEST_F(DeferralTest, EmptiedRingsForgetTheFramesDispatchedAhead)
     const auto steps = run(3);
     const std::vector<QStringList> expected = {{"OnDeal"}, {"OnDrawTile"}, {}};
     EXPECT_EQ(steps, expected);
+}
+
+TEST_F(DeferralTest, AFullRingBehindADeferredPromptWaitsInTheConnectionAndLosesNothing)
+{
+    QByteArray bytes = bytesOf({serverFrame(cmd::ContinuePrompt, 1),
+                                serverFrame(cmd::HandSettlement, 1)});
+    for (int k = 0; k < 700; ++k)
+        bytes += bytesOf(serverFrame(cmd::PlayerReady, 2, {k}));
+    int settlements = 0;
+    const int whileDeferred = endStatus([&] {
+        socket->arrive(bytes);
+        for (const QStringList& step : run(20))
+            settlements += static_cast<int>(step.count(QStringLiteral("OnHandSettlement")));
+    });
+    EXPECT_EQ(whileDeferred, -1);
+    EXPECT_EQ(settlements, 1) << "dispatched past the prompt, once";
+    EXPECT_EQ(p.ReceiveReadPos, 0) << "the prompt stays first";
+    EXPECT_EQ(p.ReceiveWaiting(), 0x22000 - 1);
+
+    p.DeferMessages = false;
+    std::vector<QStringList> steps;
+    std::vector<int> readies;
+    const int afterwards = endStatus([&] {
+        for (int t = 0; t < 800; ++t) {
+            steps.push_back(run(1)[0]);
+            if (steps.back() == QStringList{"OnPlayerReady"})
+                readies.push_back(p.Msg[8] << 8 | p.Msg[9]);
+        }
+    });
+    EXPECT_EQ(afterwards, -1);
+    EXPECT_EQ(steps[0], QStringList{"OnContinuePrompt"});
+    std::vector<int> inOrder(700);
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    ASSERT_EQ(readies.size(), inOrder.size());
+    EXPECT_EQ(readies, inOrder) << "every frame behind the prompt once, in order";
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), QStringList{"OnHandSettlement"}), 0)
+        << "the settlement is not dispatched twice";
+    EXPECT_EQ(p.ReceiveWaiting(), 0);
+    EXPECT_EQ(socket->bytesAvailable(), 0);
+    EXPECT_TRUE(p.DispatchedAhead.none());
 }
 
 TEST_F(DeferralTest, WithoutDeferralFramesGoInArrivalOrder)
