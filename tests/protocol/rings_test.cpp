@@ -89,7 +89,7 @@ TEST_F(ProtocolTest, AFullReceiveRingLeavesTheRestInTheConnection)
     EXPECT_EQ(endStatus([&] { socket->arrive(frames); }), -1) << "no end for a full ring";
     EXPECT_EQ(p.ReceiveWaiting(), 0x22000 - 1) << "511 frames and 271 bytes of the next";
     EXPECT_EQ(socket->bytesAvailable(), 273);
-    EXPECT_EQ(ticksUntilHandled(*this, p, 5), 2);
+    EXPECT_EQ(ticksUntilHandled(5), 2);
     EXPECT_EQ(p.Rinfo.Value[0], 0);
     EXPECT_EQ(p.ReceiveWaiting(), 0x22000 - 1) << "the frame taken made room at once";
     EXPECT_EQ(socket->bytesAvailable(), 1);

@@ -12,8 +12,9 @@
 // sanitizer report, a crash or any other exception is a failure.
 
 #include "app/client.h"
-#include "protocol/fake_socket.h"
 #include "protocol/protocol.h"
+#include "support/fake_socket.h"
+#include "support/test_platform.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -34,7 +35,7 @@ struct Plan {
 
 class Run {
 public:
-    Run() : client(Platform::forTests(dir.path()))
+    Run() : client(testPlatform(dir.path()))
     {
         auto fake = std::make_unique<FakeSocket>();
         socket = fake.get();
@@ -45,7 +46,7 @@ public:
     void tick()
     {
         client.protocol.TimerBong_Timer();
-        client.platform().fakeClock().advance(kTickMs);
+        fakeClock(client).advance(kTickMs);
     }
 
     void arrive(std::span<const std::uint8_t> bytes)
