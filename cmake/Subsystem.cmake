@@ -14,8 +14,8 @@ endfunction()
 # test-support library.
 function(mj_test name)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE mjclient mjtable_testsupport mjtable_testmain GTest::gtest
-                                        GTest::gmock Qt6::Test)
+  target_link_libraries(${name} PRIVATE mjclient mjtable_testsupport mj_frames mjtable_testmain
+                                        GTest::gtest GTest::gmock Qt6::Test)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MJTABLE_AUTOCLOSE_DIALOGS=1")
 endfunction()

@@ -10,15 +10,15 @@
 
 // Columns: type, name, last element defined with the window, start visibility.
 #define MJ_TABLE_DISPLAY_CONTROLS(X)                                                               \
-    X(ui::Label, Number, 0, Hidden)                       /* seconds of the countdowns */          \
-    X(ui::Image, Time_Img, 0, Hidden)                     /* the countdown's clock picture */      \
-    X(ui::ControlArray<ui::Image>, MJ_Image, 135, Hidden) /* one image per tile of the set */      \
-    X(ui::Image, ZhiNan, 0, Shown)                        /* the seat-wind compass */              \
-    X(ui::Image, Host, 0, Hidden)                         /* the dealer mark */                    \
-    X(ui::Label, Zhuang, 0, Shown)                        /* the dealer's wind */                  \
-    X(ui::Label, Location, 0, Shown)                      /* the room title */                     \
-    X(ui::Image, KP_Image, 0, Hidden)                     /* the bao tile's face */                \
-    X(ui::Label, lbwealth, 0, Hidden)                     /* the wealth multiple */                \
+    X(ui::Label, Number, 0, Hidden)   /* seconds of the countdowns */                              \
+    X(ui::Image, Time_Img, 0, Hidden) /* the countdown's clock picture */                          \
+    X(ui::ControlArray<ui::Image>, MJ_Image, kTileImages - 1, Hidden) /* one per tile */           \
+    X(ui::Image, ZhiNan, 0, Shown)                                    /* the seat-wind compass */  \
+    X(ui::Image, Host, 0, Hidden)                                     /* the dealer mark */        \
+    X(ui::Label, Zhuang, 0, Shown)                                    /* the dealer's wind */      \
+    X(ui::Label, Location, 0, Shown)                                  /* the room title */         \
+    X(ui::Image, KP_Image, 0, Hidden)                                 /* the bao tile's face */    \
+    X(ui::Label, lbwealth, 0, Hidden)                                 /* the wealth multiple */    \
     X(ui::Image, Imgwealth, 0, Hidden)                                                             \
     X(ui::ControlArray<ui::Image>, imgTing, 3, Hidden) /* ting marks */                            \
     X(ui::ControlArray<ui::Image>, imgsezi, 1, Hidden) /* the two dice */                          \

@@ -12,17 +12,9 @@
 
 namespace {
 
-// Receives one frame and dispatches it as the receive task does.
-void receive(ProtocolTest& t, FakeSocket& socket, Protocol& p, const GameFrame& f)
-{
-    socket.arrive(bytesOf(f));
-    p.ReceiveFrame();
-    p.DispatchServerMessage(p.Rinfo);
-}
-
 class DispatchTest : public ProtocolTest {
 protected:
-    void dispatch(const GameFrame& f) { receive(*this, *socket, p, f); }
+    void dispatch(const GameFrame& f) { deliver(f); }
 };
 
 struct SessionCase {
@@ -100,9 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DispatchTest, TheHighCommandByteIsIgnored)
 {
-    GameFrame f = serverFrame(20);
-    f[2] = 0x01; // bytes 2-3 = 01 14
-    dispatch(f);
+    dispatch(frames::FrameBuilder(0x0114)); // bytes 2-3 = 01 14
     EXPECT_EQ(p.Rinfo.Command, 20);
     EXPECT_EQ(handled(), QStringList{"OnPlayerProfile"});
 }

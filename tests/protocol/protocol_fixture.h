@@ -3,6 +3,9 @@
 // handed on and what the stand-ins were asked to do are recorded.
 
 #include "app/client.h"
+#include "frames/client_frames.h"
+#include "frames/frame.h"
+#include "frames/server_frames.h"
 #include "mainwindow/table_controls.h"
 #include "protocol/protocol.h"
 #include "support/fake_socket.h"
@@ -16,27 +19,21 @@
 #include <cstdint>
 #include <vector>
 
-// A frame as the server sends it: command in bytes 2-3, seat in byte 6, param in byte 7, the four
-// values as 16-bit big-endian numbers, the session bytes at 260-261.
+// A frame as the server sends it, built by the frame library (which encodes independently of the
+// client's decoder): the command, the seat, the four header values and the session bytes. The
+// builders of frames/server_frames.h make whole frames of one command.
 inline GameFrame serverFrame(int command, int seat = 0, std::array<int, 4> values = {},
                              std::array<std::uint8_t, 2> session = {})
 {
-    GameFrame f{};
-    f[2] = static_cast<std::uint8_t>(command >> 8);
-    f[3] = static_cast<std::uint8_t>(command);
-    f[6] = static_cast<std::uint8_t>(seat);
-    for (std::size_t i = 0; i < 4; ++i) {
-        f[8 + 2 * i] = static_cast<std::uint8_t>(values[i] >> 8);
-        f[9 + 2 * i] = static_cast<std::uint8_t>(values[i]);
-    }
-    f[260] = session[0];
-    f[261] = session[1];
-    return f;
+    return frames::FrameBuilder(command)
+        .seat(seat)
+        .values(values[0], values[1], values[2], values[3])
+        .session(session[0], session[1]);
 }
 
 inline QByteArray bytesOf(const GameFrame& f)
 {
-    return QByteArray(reinterpret_cast<const char*>(f.data()), static_cast<qsizetype>(f.size()));
+    return frames::toByteArray(f);
 }
 
 inline QByteArray bytesOf(std::initializer_list<GameFrame> frames)
@@ -49,11 +46,8 @@ inline QByteArray bytesOf(std::initializer_list<GameFrame> frames)
 
 inline GameFrame frameOf(const QByteArray& bytes)
 {
-    GameFrame f{};
-    EXPECT_EQ(bytes.size(), 272);
-    std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                std::min<qsizetype>(bytes.size(), 272), f.begin());
-    return f;
+    EXPECT_EQ(bytes.size(), frames::kFrameSize);
+    return bytes.size() == frames::kFrameSize ? frames::frameFromBytes(bytes) : GameFrame{};
 }
 
 class ProtocolTest : public ::testing::Test {
@@ -73,6 +67,14 @@ protected:
     {
         for (int i = 0; i < n; ++i)
             p.TimerBong_Timer();
+    }
+    // The server sends the frame: it arrives on the socket, is cut from the ring and dispatched, as
+    // the receive task does (without its pacing).
+    void deliver(const GameFrame& f)
+    {
+        socket->arrive(bytesOf(f));
+        p.ReceiveFrame();
+        p.DispatchServerMessage(p.Rinfo);
     }
     // The socket is up.
     void connect() { socket->setState(sck::Connected); }

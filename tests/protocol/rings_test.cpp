@@ -106,20 +106,15 @@ TEST_F(ProtocolTest, TheRingHolds511FramesUnread)
 
 TEST_F(ProtocolTest, PlayerNameAppendsToTheSeatsName)
 {
-    GameFrame name = serverFrame(cmd::PlayerName, 4);
-    name[16] = 'a';
-    name[17] = 'b';
-    name[18] = 'c';
-    name[20] = 'z'; // after the zero: not part of the name
+    const GameFrame name = frames::playerName(4, QStringLiteral("abc"))
+                               .u8(20, 'z'); // after the zero: not part of the name
     socket->arrive(bytesOf({name, name}));
     p.ReceiveFrame();
     EXPECT_EQ(p.SeatNames[2], QStringLiteral("abc"));
     p.ReceiveFrame();
     EXPECT_EQ(p.SeatNames[2], QStringLiteral("abcabc")) << "a second name before a reset";
 
-    GameFrame full = serverFrame(cmd::PlayerName, 0);
-    std::fill(full.begin() + 16, full.begin() + 32, 'q');
-    full[32] = 'r';
+    const GameFrame full = frames::playerName(0, QString(16, QLatin1Char('q'))).u8(32, 'r');
     socket->arrive(bytesOf(full));
     p.ReceiveFrame();
     EXPECT_EQ(p.SeatNames[0], QString(16, QLatin1Char('q'))) << "16 bytes without a zero";

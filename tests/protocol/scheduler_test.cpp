@@ -27,9 +27,7 @@ class LoginTest : public ProtocolTest {
 protected:
     LoginTest()
     {
-        p.LoginFrame[3] = cmd::Login;
-        p.LoginFrame[14] = 1;
-        p.LoginFrame[16] = 'u';
+        p.LoginFrame = frames::login(QStringLiteral("u"), QString());
         p.LoginPending = true;
         p.LoginTicks = 0;
     }
@@ -44,10 +42,7 @@ TEST_F(LoginTest, SentOnTheFourthTickOnceConnected)
     tick();
     const auto sent = sentFrames();
     ASSERT_EQ(sent.size(), 1u);
-    GameFrame expected = p.LoginFrame;
-    expected[260] = 3;
-    expected[261] = 4;
-    EXPECT_EQ(sent[0], expected);
+    EXPECT_EQ(sent[0], frames::login(QStringLiteral("u"), QString()).session(3, 4).frame());
     EXPECT_FALSE(p.LoginPending);
     EXPECT_TRUE(p.LoginAwaited);
     EXPECT_TRUE(p.LinkWatchOn);
@@ -137,8 +132,7 @@ protected:
 
 TEST_F(DeferralTest, SettlementAndPluginFramesGoPastADeferredPromptOthersWaitInOrder)
 {
-    GameFrame name = serverFrame(cmd::PlayerName, 2);
-    name[16] = 'b';
+    const GameFrame name = frames::playerName(2, QStringLiteral("b"));
     socket->arrive(
         bytesOf({serverFrame(cmd::ContinuePrompt, 1), serverFrame(cmd::ChatCommand, 2),
                  serverFrame(cmd::HandSettlement, 1), name, serverFrame(cmd::PropFrame44, 1),
@@ -268,11 +262,7 @@ TEST_F(ProtocolTest, APropFrameOfGroup129IsHeldOnceWhileArmed)
 {
     connect();
     p.HoldPropFrameA = true;
-    GameFrame prop{};
-    prop[3] = cmd::PropFrame;
-    prop[8] = 0x04; // 1032 = 129 * 8
-    prop[9] = 0x08;
-    prop[100] = 0xAB;
+    GameFrame prop = frames::FrameBuilder(cmd::PropFrame).value(0, 129 * 8).u8(100, 0xAB);
     p.QueueFrame(prop);
     p.QueueFrame(prop);
     tick();
@@ -287,10 +277,7 @@ TEST_F(ProtocolTest, APropFrameOfGroup386IsHeldOnlyBetweenHands)
 {
     connect();
     p.HoldPropFrameB = true;
-    GameFrame prop{};
-    prop[3] = cmd::PropFrame;
-    prop[8] = 0x0C; // 3088 = 386 * 8
-    prop[9] = 0x10;
+    GameFrame prop = frames::FrameBuilder(cmd::PropFrame).value(0, 386 * 8);
     p.GameRunning = true;
     p.QueueFrame(prop);
     tick();
@@ -711,8 +698,8 @@ TEST_F(ProtocolTest, APluginFrameIsQueuedWithTheSessionBytes)
     p.SessionBytes = {5, 6};
     ScriptedPluginHost::Output frameOut;
     frameOut.kind = PluginFrame;
-    frameOut.frame.assign(272, 0);
-    frameOut.frame[3] = 45;
+    const GameFrame propFrame = frames::FrameBuilder(cmd::PropFrame);
+    frameOut.frame.assign(propFrame.begin(), propFrame.end());
     ScriptedPluginHost::Output text;
     text.kind = PluginText;
     text.text = QStringLiteral("你好");

@@ -151,14 +151,7 @@ TEST_F(StartupTest, LoginFrameBytes)
     p.AccountName = QStringLiteral("u1");
     p.LobbyTicket = QStringLiteral("t1");
     p.BuildLoginFrame();
-    GameFrame want{};
-    want[3] = 18;
-    want[14] = 1;
-    want[16] = 'u';
-    want[17] = '1';
-    want[32] = 't';
-    want[33] = '1';
-    EXPECT_EQ(p.LoginFrame, want);
+    EXPECT_EQ(p.LoginFrame, frames::login(QStringLiteral("u1"), QStringLiteral("t1")).frame());
 }
 
 TEST_F(StartupTest, LoginFieldsThatDoNotFitFailTheLogin)

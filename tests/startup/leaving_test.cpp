@@ -13,9 +13,7 @@ TEST_F(StartupTest, LeaveFrameForEverySeat)
         p.SendLeaveTable();
         const std::vector<QByteArray> writes = socket->takeWrites();
         ASSERT_EQ(writes.size(), 1u);
-        QByteArray want(272, '\0');
-        want[3] = 0x10;
-        want[6] = static_cast<char>(seat);
+        const QByteArray want = frames::continueReply(seat, false).toBytes();
         EXPECT_EQ(writes[0].toHex(' '), want.toHex(' '));
     }
 }

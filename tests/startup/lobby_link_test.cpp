@@ -73,10 +73,7 @@ TEST_F(LobbyLinkTest, LeaveRequestSendsTheLeaveFrameResetsAndAnswersLeft)
     EXPECT_EQ(p.subwndproc(LobbyMsgClose, 0, 0), 0);
     const std::vector<GameFrame> frames = sentFrames();
     ASSERT_EQ(frames.size(), 1u);
-    GameFrame leave{};
-    leave[3] = 16;
-    leave[6] = 4;
-    EXPECT_EQ(frames[0], leave);
+    EXPECT_EQ(frames[0], ::frames::continueReply(4, false).frame());
     EXPECT_FALSE(p.LinkWatchOn);
     EXPECT_EQ(socket->state(), sck::Closed);
     EXPECT_TRUE(notices(0).isEmpty());

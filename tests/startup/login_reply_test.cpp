@@ -8,27 +8,22 @@ class LoginReplyTest : public StartupTest {
 protected:
     LoginReplyTest() { p.LobbyCaption = lobbyCaption; }
 
-    // A LoginReply: result in byte 15, the timeout limit in byte 9, the turn code in byte 11.
-    static GameFrame reply(int result, int timeoutLimit = 0, int turnCode = 0)
+    // A LoginReply as the server sends it.
+    static frames::FrameBuilder reply(int result, int timeoutLimit = 0, int turnCode = 0,
+                                      const QString& adUrl = {})
     {
-        GameFrame f{};
-        f[3] = cmd::LoginReply;
-        f[9] = static_cast<std::uint8_t>(timeoutLimit);
-        f[11] = static_cast<std::uint8_t>(turnCode);
-        f[15] = static_cast<std::uint8_t>(result);
-        return f;
+        frames::LoginReply r;
+        r.result = result;
+        r.timeoutLimit = timeoutLimit;
+        r.turnCode = turnCode;
+        r.adUrl = adUrl;
+        return frames::loginReply(r);
     }
-    static void putText(GameFrame& f, int offset, const QByteArray& text)
-    {
-        std::copy(text.begin(), text.end(), f.begin() + offset);
-    }
-    // Dispatches the frame as the receive task does; the end status, or -1.
+    // The server sends the frame and the client takes it as the receive task does; the end
+    // status, or -1.
     int dispatch(const GameFrame& f)
     {
-        p.Msg = f;
-        p.Rinfo = CommandRecord{};
-        p.Rinfo.Command = f[3];
-        return endStatus([&] { p.DispatchServerMessage(p.Rinfo); });
+        return endStatus([&] { deliver(f); });
     }
     // State an earlier connection left behind.
     void dirty()
@@ -70,11 +65,9 @@ TEST_F(LoginReplyTest, AcceptedSeatsThePlayer)
     dirty();
     ui().ImgShowMatch.setVisible(true);
     ui().Pic_matchDetail->show();
-    GameFrame f = reply(1, 10, 0x17);
-    putText(f, 16, "http://ad.example.invalid/p");
-    f[260] = 7;
-    f[261] = 9;
-    ASSERT_EQ(dispatch(f), -1);
+    ASSERT_EQ(
+        dispatch(reply(1, 10, 0x17, QStringLiteral("http://ad.example.invalid/p")).session(7, 9)),
+        -1);
     expectCleaned();
     EXPECT_TRUE(p.InGame);
     EXPECT_TRUE(p.g_bCanRecon);
@@ -120,10 +113,7 @@ TEST_F(LoginReplyTest, AdvertisementAddress)
     EXPECT_EQ(p.ShufflePageUrl, "old.gamead");
 
     // A full field of 100 bytes is taken whole; byte 116 is not part of it.
-    GameFrame f = reply(1);
-    putText(f, 16, QByteArray(100, 'a'));
-    f[116] = 'b';
-    ASSERT_EQ(dispatch(f), -1);
+    ASSERT_EQ(dispatch(reply(1, 0, 0, QString(100, QLatin1Char('a'))).u8(116, 'b')), -1);
     EXPECT_EQ(p.AdUrl, QString(100, QLatin1Char('a')));
 }
 

@@ -175,11 +175,12 @@ void GifAnimation::drawOnCanvas(int f)
         const int row = y - frame.Top;
         if (row >= stripHeight_)
             break;
-        const std::uint8_t* in =
-            &strip_[static_cast<std::size_t>(row) * stripWidth_ + frame.StripX - frame.Left];
+        // The frame's row in the strip; canvas column x is its column x - Left.
+        const std::uint8_t* in = strip_.data() + static_cast<std::size_t>(row) * stripWidth_ +
+                                 static_cast<std::size_t>(frame.StripX);
         auto* out = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
-            const std::uint8_t index = in[x];
+            const std::uint8_t index = in[x - frame.Left];
             if (frame.Transparent && index == frame.TransIndex)
                 continue;
             out[x] = colors.colors[index] | 0xFF000000u;
