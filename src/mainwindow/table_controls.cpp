@@ -24,6 +24,14 @@ template <typename W> W* windowed(ui::Surface& pic1, const char* name, int index
     return widget;
 }
 
+// A picture-box panel on the table with windowless controls of its own (620 x 400 pixels).
+ui::Surface* panel(ui::Surface& pic1, const char* name)
+{
+    auto* surface = new ui::Surface(QString::fromLatin1(name), &pic1);
+    surface->resize(620, 400);
+    return surface;
+}
+
 // Where the notice lists stand until the table layout places them, in table pixels.
 constexpr QRect kSysmsgPlace[2] = {{784, 612, 232, 72}, {784, 688, 232, 72}};
 
@@ -48,8 +56,9 @@ TableControls::TableControls(ui::Surface& pic1)
       ImgShowSort(pic1, QStringLiteral("ImgShowSort")),
       ImgOpenMatchBtn(pic1, QStringLiteral("ImgOpenMatchBtn")),
       lbl_matchtime(pic1, QStringLiteral("lbl_matchtime")),
-      Pic_matchDetail(windowed<QWidget>(pic1, "Pic_matchDetail")),
-      Pic_sortDetail(windowed<QWidget>(pic1, "Pic_sortDetail")),
+      lbl_matchinfo(pic1, QStringLiteral("lbl_matchinfo")),
+      moveWord1(pic1, QStringLiteral("moveWord1")), Pic_matchDetail(panel(pic1, "Pic_matchDetail")),
+      Pic_sortDetail(panel(pic1, "Pic_sortDetail")),
       Sysmsg{windowed<QListWidget>(pic1, "Sysmsg", 0), windowed<QListWidget>(pic1, "Sysmsg", 1)},
       Chat(windowed<QLineEdit>(pic1, "Chat"))
 {
@@ -68,6 +77,8 @@ TableControls::TableControls(ui::Surface& pic1)
     loadUpTo(Level, 3);
     loadUpTo(OK, 3);
     loadUpTo(ucAni_BBQS, 3);
+    loadUpTo(lbl_matchinfo, 2);
+    moveWord1.setVisible(false);
     Location.setBackStyle(ui::Label::Transparent);
     Location.setFontSize(12);
     Pic_matchDetail->hide();

@@ -10,9 +10,11 @@
 
 #include "media/anigif/uc_ani_gif.h"
 #include "media/inode_pic/inode_pic.h"
+#include "media/moveword/move_word.h"
 #include "ui/control_array.h"
 #include "ui/image.h"
 #include "ui/label.h"
+#include "ui/surface.h"
 
 #include <QString>
 #include <array>
@@ -20,10 +22,6 @@
 class QLineEdit;
 class QListWidget;
 class QWidget;
-
-namespace ui {
-class Surface;
-}
 
 // A web panel on the main window (WebBrowser1, WebBrowser2): it remembers the address it was sent
 // to and whether it shows.
@@ -76,8 +74,11 @@ struct TableControls {
     media::inode_pic ImgShowSort;
     ui::Image ImgOpenMatchBtn;
     ui::Label lbl_matchtime;
-    QWidget* Pic_matchDetail;
-    QWidget* Pic_sortDetail;
+    ui::ControlArray<ui::Label> lbl_matchinfo; // 0..2, the match room's texts
+    media::moveWord moveWord1;                 // scrolling notices
+    // The match list and ranking panels; the match subsystem lays out what lies on them.
+    ui::Surface* Pic_matchDetail;
+    ui::Surface* Pic_sortDetail;
     // The notice list (0) and the hand status list (1), and the chat line.
     std::array<QListWidget*, 2> Sysmsg;
     QLineEdit* Chat;

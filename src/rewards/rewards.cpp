@@ -93,3 +93,18 @@ void Rewards::DelayMs(int ms)
 {
     c.clock().waitSeconds(ms / 1000.0);
 }
+
+void Rewards::ShowJadeTaskInfo()
+{
+    stubCalls << QStringLiteral("ShowJadeTaskInfo");
+}
+
+void Rewards::ParsePrizeListMessage(const GameFrame& frame)
+{
+    stubCalls << QStringLiteral("ParsePrizeListMessage(%1)").arg(frame[3]);
+}
+
+void Rewards::RequestPrizePool()
+{
+    stubCalls << QStringLiteral("RequestPrizePool");
+}

@@ -5,6 +5,7 @@
 // what the rest of the table relies on (ShowTreasureChests starts the chest countdown, DelayMs
 // waits on the clock) and note each call in stubCalls.
 
+#include "protocol/game_frame.h"
 #include "rewards/prop_plugin.h"
 
 #include <QString>
@@ -57,6 +58,18 @@ public:
     bool RewardFinishOn = false;
     bool LotteryRunning = false;
     bool PrizeRollActive = false;
+    // Prize pool, lottery and jade values of the broadcasts.
+    double PrizePoolValue = 0;
+    std::int64_t PrizeRollTick = 0;
+    std::uint8_t PrizeRollDigit = 0;
+    std::uint8_t PrizeRollStep = 0;
+    double LotteryAmount = 0;
+    bool LotteryPending = false;
+    QString JadeRewardText;
+    void ShowJadeTaskInfo();
+    // The prize-winner list's reply.
+    void ParsePrizeListMessage(const GameFrame& frame);
+    void RequestPrizePool();
     std::int32_t JadeShowTime = 0;
     void FinishJadeAward();
     void ShowScoreWhenIdle();

@@ -69,6 +69,9 @@ public:
 
     int MousePointer() const { return mousePointer_; }
     void setMousePointer(int mousePointer);
+
+    // Free text for the program's own use, as every control has.
+    QString Tag;
     void setMouseIcon(const QCursor& icon);
 
 protected:

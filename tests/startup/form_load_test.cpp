@@ -123,8 +123,8 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_EQ(p.MainWindowBinding.caption(), ownCaption);
     // Start-up ran the other subsystems' parts in order.
     EXPECT_EQ(client.table.stubCalls, (QStringList{"InitTableLayout", "LoadTableControls"}));
-    EXPECT_EQ(client.match.stubCalls,
-              (QStringList{"ResetMatchData", "GetMatchTypeById(0)", "ApplyRoomKindLayout"}));
+    EXPECT_EQ(client.match.stubCalls, QStringList{"ApplyRoomKindLayout"});
+    EXPECT_EQ(client.match.RoomKind, 1) << "no catalogue yet: a normal table";
     EXPECT_EQ(client.rewards.stubCalls, (QStringList{"InitPrizeChipPanel", "InitJadeTaskPanel"}));
     // Sound on, the background music looping.
     EXPECT_EQ(client.media.MusicOn, vb::kTrue);
