@@ -6,6 +6,7 @@
 #include "match/catalogue_download.h"
 #include "match/match_controls.h"
 #include "match/match_time.h"
+#include "platform/logging.h"
 #include "protocol/protocol.h"
 
 #include <QListWidget>
@@ -292,7 +293,7 @@ void Match::InitMatchPanels()
         sort.setVisible(false);
         sort.ZOrder(0);
         show.ZOrder(0);
-        stubCalls << QStringLiteral("InitMatchPanels(first run of the panels)");
+        standIn("match", QStringLiteral("InitMatchPanels(first run of the panels)"));
     }
     t.ImgShowMatch.setLeft(3 * p.ScaleX);
     t.ImgShowMatch.setTop(230 * p.ScaleY);
@@ -300,7 +301,7 @@ void Match::InitMatchPanels()
     t.ImgOpenMatchBtn.setTop(t.ImgShowMatch.Top());
     t.ImgOpenMatchBtn.setVisible(false);
     t.ImgOpenMatchBtn.setEnabled(false);
-    stubCalls << QStringLiteral("InitMatchPanels(panels)");
+    standIn("match", QStringLiteral("InitMatchPanels(panels)"));
     t.moveWord1.setLeft(156 * p.ScaleX);
     t.moveWord1.setTop(97 * p.ScaleY);
     t.moveWord1.setWidth(728 * p.ScaleX);
@@ -331,7 +332,7 @@ bool Match::ShowMatchList(int& page)
         }
         BuildShownMatchList();
     }
-    stubCalls << QStringLiteral("ShowMatchList(reset of the page)");
+    standIn("match", QStringLiteral("ShowMatchList(reset of the page)"));
     if (ShownMatchCount == 0) {
         t.Pic_matchDetail->Tag.clear();
         return false;
@@ -339,37 +340,37 @@ bool Match::ShowMatchList(int& page)
     const int pages = ShownMatchCount / 5 + (ShownMatchCount % 5 != 0 ? 1 : 0);
     page = std::min(std::max(page, 1), pages);
     t.Pic_matchDetail->Tag = QString::number(page);
-    stubCalls << QStringLiteral("ShowMatchList(rows of page %1/%2)").arg(page).arg(pages);
+    standIn("match", QStringLiteral("ShowMatchList(rows of page %1/%2)").arg(page).arg(pages));
     return true;
 }
 
 void Match::ShowMatchDetail(int row)
 {
-    stubCalls << QStringLiteral("ShowMatchDetail(%1)").arg(row);
+    standIn("match", QStringLiteral("ShowMatchDetail(%1)").arg(row));
 }
 
 bool Match::DrawRankingList(int page)
 {
-    stubCalls << QStringLiteral("DrawRankingList(%1)").arg(page);
+    standIn("match", QStringLiteral("DrawRankingList(%1)").arg(page));
     return false;
 }
 
 void Match::ApplyRoomKindLayout()
 {
-    stubCalls << QStringLiteral("ApplyRoomKindLayout");
+    standIn("match", QStringLiteral("ApplyRoomKindLayout"));
 }
 
 void Match::HandleMatchRoomStandings(GameFrame& frame)
 {
-    stubCalls << QStringLiteral("HandleMatchRoomStandings(%1)").arg(frame[3]);
+    standIn("match", QStringLiteral("HandleMatchRoomStandings(%1)").arg(frame[3]));
 }
 
 void Match::BuildBagSlots()
 {
-    stubCalls << QStringLiteral("BuildBagSlots");
+    standIn("match", QStringLiteral("BuildBagSlots"));
 }
 
 void Match::ShowBagPage(int page)
 {
-    stubCalls << QStringLiteral("ShowBagPage(%1)").arg(page);
+    standIn("match", QStringLiteral("ShowBagPage(%1)").arg(page));
 }

@@ -4,8 +4,8 @@
 //
 // The server's match messages (72..95) are handled by the free functions of match_handlers.h,
 // which the dispatcher calls; they work on the state below. The match panels themselves (list
-// page rows, detail, ranking, room layout) and the bag stand as named stand-ins that note their
-// calls in stubCalls until the panels are built.
+// page rows, detail, ranking, room layout) and the bag stand as named stand-ins that log their
+// calls (mj.standin) until the panels are built.
 
 #include "match/match_tables.h"
 #include "protocol/game_frame.h"
@@ -145,7 +145,6 @@ public:
     MatchControls& controls();
     TableControls& table();
 
-    QStringList stubCalls;
 
 private:
     void RotateEntryCaptions(std::int64_t now);

@@ -5,6 +5,7 @@
 #include "match/match.h"
 #include "match/match_fields.h"
 #include "match/match_handlers.h"
+#include "platform/logging.h"
 #include "protocol/protocol.h"
 
 using namespace matchfields;
@@ -56,7 +57,7 @@ void handlers::OnPropInventoryList(Protocol& p, const CommandRecord&)
         stack.CatalogueIndex = static_cast<std::int16_t>(m.FindPropById(stack.ItemId));
     }
     m.PropInventory = std::move(inventory);
-    m.stubCalls << QStringLiteral("Bank shown");
+    standIn("chat", QStringLiteral("Bank shown"));
     m.BuildBagSlots();
     m.ShowBagPage(0);
     p.c.rewards.RefreshChipText(0);
@@ -82,7 +83,7 @@ void handlers::OnPropCountChange(Protocol& p, const CommandRecord&)
     m.BuildBagSlots();
     m.ShowBagPage(0);
     if (id == kCigaretteItemId)
-        p.c.rewards.stubCalls << QStringLiteral("CigaretteCountChanged(%1)").arg(count);
+        standIn("rewards", QStringLiteral("CigaretteCountChanged(%1)").arg(count));
 }
 
 void handlers::OnGoldChange(Protocol& p, const CommandRecord&)

@@ -8,6 +8,7 @@
 #include "match/match_fields.h"
 #include "match/match_handlers.h"
 #include "match/match_time.h"
+#include "platform/logging.h"
 #include "protocol/protocol.h"
 
 using namespace matchfields;
@@ -110,7 +111,7 @@ void handlers::OnMatchRunState(Protocol& p, const CommandRecord&)
                     ui.ImgRefresh.setVisible(true);
                     ui.ImgRefresh.setEnabled(true);
                     m.RankingRequestTick = 0;
-                    m.stubCalls << QStringLiteral("Pic_sortDetail.Cls");
+                    standIn("match", QStringLiteral("Pic_sortDetail.Cls"));
                     ui.LblSortTime.setCaption(lm.StartText);
                     ui.LblSortTime.setVisible(true);
                     ui.LblSortTime.ZOrder(0);

@@ -1,15 +1,9 @@
 // Coin balances at a hand's end and the start countdown animation.
-// Not built yet: each handler only notes that it ran.
+// Not built yet: each handler does nothing.
 
 #include "protocol/handlers_coins.h"
 #include "protocol/protocol.h"
 
-void handlers::OnCoinBalance(Protocol& p, const CommandRecord&)
-{
-    p.stubCalls << QStringLiteral("OnCoinBalance");
-}
+void handlers::OnCoinBalance(Protocol&, const CommandRecord&) {}
 
-void handlers::OnCountdownAnimation(Protocol& p, const CommandRecord&)
-{
-    p.stubCalls << QStringLiteral("OnCountdownAnimation");
-}
+void handlers::OnCountdownAnimation(Protocol&, const CommandRecord&) {}

@@ -1,10 +1,7 @@
 // What happens between two hands: continue, players gone, next dealer, coins short.
-// Not built yet: each handler only notes that it ran.
+// Not built yet: each handler does nothing.
 
 #include "protocol/handlers_continue.h"
 #include "protocol/protocol.h"
 
-void handlers::OnContinuePrompt(Protocol& p, const CommandRecord&)
-{
-    p.stubCalls << QStringLiteral("OnContinuePrompt");
-}
+void handlers::OnContinuePrompt(Protocol&, const CommandRecord&) {}

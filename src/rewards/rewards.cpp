@@ -1,34 +1,37 @@
 #include "rewards/rewards.h"
 
 #include "app/client.h"
+#include "platform/logging.h"
+
+Rewards::Rewards(Client& c) : c(c), PropPlugin(*c.platform().plugin) {}
 
 void Rewards::InitPropPlugin()
 {
-    stubCalls << QStringLiteral("InitPropPlugin");
+    standIn("rewards", QStringLiteral("InitPropPlugin"));
 }
 
 void Rewards::ExitPropPlugin(int& mode)
 {
-    stubCalls << QStringLiteral("ExitPropPlugin(%1)").arg(mode);
+    standIn("rewards", QStringLiteral("ExitPropPlugin(%1)").arg(mode));
 }
 
 void Rewards::AddPropMessage(const QString& text)
 {
-    stubCalls << QStringLiteral("AddPropMessage(%1)").arg(text);
+    standIn("rewards", QStringLiteral("AddPropMessage(%1)").arg(text));
 }
 
 void Rewards::ShowPropNotice(const QString& text, const std::vector<int>& parameters,
                              const QVariantList& extra)
 {
-    stubCalls << QStringLiteral("ShowPropNotice(%1,%2,%3)")
-                     .arg(text)
-                     .arg(parameters.size())
-                     .arg(extra.size());
+    standIn("rewards", QStringLiteral("ShowPropNotice(%1,%2,%3)")
+                           .arg(text)
+                           .arg(parameters.size())
+                           .arg(extra.size()));
 }
 
 void Rewards::ShowTreasureChests()
 {
-    stubCalls << QStringLiteral("ShowTreasureChests");
+    standIn("rewards", QStringLiteral("ShowTreasureChests"));
     ChestCountdownOn = true;
     ChestTicks = 0;
     ChestSeconds = 5;
@@ -36,57 +39,58 @@ void Rewards::ShowTreasureChests()
 
 void Rewards::OpenTreasureChest(int chest)
 {
-    stubCalls << QStringLiteral("OpenTreasureChest(%1)").arg(chest);
+    standIn("rewards", QStringLiteral("OpenTreasureChest(%1)").arg(chest));
 }
 
 void Rewards::ShowPropHandResult()
 {
-    stubCalls << QStringLiteral("ShowPropHandResult");
+    standIn("rewards", QStringLiteral("ShowPropHandResult"));
 }
 
 void Rewards::FinishJadeAward()
 {
-    stubCalls << QStringLiteral("FinishJadeAward");
+    standIn("rewards", QStringLiteral("FinishJadeAward"));
 }
 
 void Rewards::ShowScoreWhenIdle()
 {
-    stubCalls << QStringLiteral("ShowScoreWhenIdle");
+    standIn("rewards", QStringLiteral("ShowScoreWhenIdle"));
 }
 
 void Rewards::JadeTaskFinish()
 {
-    stubCalls << QStringLiteral("JadeTaskFinish");
+    standIn("rewards", QStringLiteral("JadeTaskFinish"));
 }
 
 void Rewards::AnimatePrizeReels()
 {
-    stubCalls << QStringLiteral("AnimatePrizeReels");
+    standIn("rewards", QStringLiteral("AnimatePrizeReels"));
 }
 
 void Rewards::AnimatePrizeLabels()
 {
-    stubCalls << QStringLiteral("AnimatePrizeLabels");
+    standIn("rewards", QStringLiteral("AnimatePrizeLabels"));
 }
 
 void Rewards::InitJadeTaskPanel()
 {
-    stubCalls << QStringLiteral("InitJadeTaskPanel");
+    standIn("rewards", QStringLiteral("InitJadeTaskPanel"));
 }
 
 void Rewards::InitPrizeChipPanel()
 {
-    stubCalls << QStringLiteral("InitPrizeChipPanel");
+    standIn("rewards", QStringLiteral("InitPrizeChipPanel"));
 }
 
 void Rewards::SendChipMessage(std::uint8_t kind, std::int32_t itemId, std::int32_t value)
 {
-    stubCalls << QStringLiteral("SendChipMessage(%1,%2,%3)").arg(kind).arg(itemId).arg(value);
+    standIn("rewards",
+            QStringLiteral("SendChipMessage(%1,%2,%3)").arg(kind).arg(itemId).arg(value));
 }
 
 void Rewards::RefreshChipText(int force)
 {
-    stubCalls << QStringLiteral("RefreshChipText(%1)").arg(force);
+    standIn("rewards", QStringLiteral("RefreshChipText(%1)").arg(force));
 }
 
 void Rewards::DelayMs(int ms)
@@ -96,15 +100,15 @@ void Rewards::DelayMs(int ms)
 
 void Rewards::ShowJadeTaskInfo()
 {
-    stubCalls << QStringLiteral("ShowJadeTaskInfo");
+    standIn("rewards", QStringLiteral("ShowJadeTaskInfo"));
 }
 
 void Rewards::ParsePrizeListMessage(const GameFrame& frame)
 {
-    stubCalls << QStringLiteral("ParsePrizeListMessage(%1)").arg(frame[3]);
+    standIn("rewards", QStringLiteral("ParsePrizeListMessage(%1)").arg(frame[3]));
 }
 
 void Rewards::RequestPrizePool()
 {
-    stubCalls << QStringLiteral("RequestPrizePool");
+    standIn("rewards", QStringLiteral("RequestPrizePool"));
 }

@@ -1,6 +1,8 @@
 #include "settlement/settlement.h"
 
+#include "platform/logging.h"
+
 void Settlement::ShowSettlement()
 {
-    stubCalls << QStringLiteral("ShowSettlement");
+    standIn("settlement", QStringLiteral("ShowSettlement"));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Settlement and hand history: score sheet, coins and totals, info.KP.
 //
-// ShowSettlement stands in for the score sheet until it is built: it does nothing and notes each
-// call in stubCalls.
+// ShowSettlement stands in for the score sheet until it is built: it does nothing but log each
+// call as a stand-in (mj.standin).
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +30,4 @@ public:
 
     // Builds and shows the score sheet of the hand that has just ended.
     void ShowSettlement();
-
-    QStringList stubCalls;
 };

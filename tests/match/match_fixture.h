@@ -5,7 +5,7 @@
 #include "match/catalogue_download.h"
 #include "match/match.h"
 #include "match/match_controls.h"
-#include "platform/clock.h"
+#include "support/fake_clock.h"
 #include "protocol/protocol_fixture.h"
 
 #include <QDir>
@@ -42,7 +42,7 @@ protected:
         m.setTransport(std::move(fake));
         clock().advance(1000);
     }
-    FakeClock& clock() { return static_cast<FakeClock&>(client.clock()); }
+    FakeClock& clock() { return fakeClock(client); }
     // Dispatches a server frame as the receive task does.
     void dispatch(GameFrame f)
     {

@@ -1,10 +1,13 @@
 #pragma once
-// A Client with the fake clock and a scripted socket, driven tick by tick.
+// A Client on the test platform with a scripted socket, driven tick by tick; what the dispatcher
+// handed on and what the stand-ins were asked to do are recorded.
 
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/fake_socket.h"
 #include "protocol/protocol.h"
+#include "support/fake_socket.h"
+#include "support/stand_in_log.h"
+#include "support/test_platform.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -55,11 +58,14 @@ inline GameFrame frameOf(const QByteArray& bytes)
 
 class ProtocolTest : public ::testing::Test {
 protected:
-    ProtocolTest() : client(Platform::forTests(dir.path()))
+    ProtocolTest() : client(testPlatform(dir.path()))
     {
         auto fake = std::make_unique<FakeSocket>();
         socket = fake.get();
         p.Winsock1.setTransport(std::move(fake));
+        p.dispatchTrace = [this](int, std::string_view taker) {
+            dispatched << QString::fromUtf8(taker.data(), static_cast<qsizetype>(taker.size()));
+        };
     }
 
     // Runs n ticks of the scheduler.
@@ -78,8 +84,18 @@ protected:
             frames.push_back(frameOf(w));
         return frames;
     }
-    // Calls noted by the protocol's stand-in handlers since the last call.
-    QStringList handled() { return std::exchange(p.stubCalls, {}); }
+    // What the dispatcher handed each frame to since the last call ("OnDeal", "Rec_MSG").
+    QStringList handled() { return std::exchange(dispatched, {}); }
+    // Ticks until the dispatcher hands a frame on; -1 when none went after `limit` ticks.
+    int ticksUntilHandled(int limit)
+    {
+        for (int i = 1; i <= limit; ++i) {
+            tick();
+            if (!dispatched.isEmpty())
+                return i;
+        }
+        return -1;
+    }
     TableControls& controls() { return client.mainwindow.controls(); }
     // Runs the body and returns the status the program ended with, or -1 when it did not end.
     template <typename F> int endStatus(F&& body)
@@ -92,8 +108,10 @@ protected:
         return -1;
     }
 
+    StandInLog standIns; // before the client, so that it hears the client's construction
     QTemporaryDir dir;
     Client client;
     Protocol& p = client.protocol;
     FakeSocket* socket = nullptr;
+    QStringList dispatched;
 };
