@@ -2,6 +2,7 @@
 
 #include "match_fixture.h"
 
+#include "frames/match_frames.h"
 #include "mainwindow/table_controls.h"
 
 class MatchMessages : public MatchTest {
@@ -190,4 +191,46 @@ TEST_F(MatchMessages, EntryButtonAtBothScales)
         EXPECT_DOUBLE_EQ(controls().moveWord1.Width(), 728 * scale);
         EXPECT_EQ(controls().moveWord1.FontSize(), scale >= 1 ? 12 : 10);
     }
+}
+
+TEST_F(MatchMessages, TimeRequestsExpireAndIgnoredAnswersClearThem)
+{
+    m.RequestServerTime();
+    EXPECT_NE(m.TimeRequestTick, 0);
+    clock().advance(Match::kTimeRequestExpiryMs);
+    p.InGame = true;
+    serverTime(45000);
+    EXPECT_EQ(m.TimeRequestTick, 0);
+    m.RequestServerTime();
+    m.CatalogueLoaded = m.CatalogueDownloading = 0;
+    serverTime(45000);
+    EXPECT_EQ(m.TimeRequestTick, 0) << "an answer that is ignored still ends the request";
+    m.CatalogueLoaded = vb::kTrue;
+    serverTime(45000);
+    m.RequestServerTime();
+    clock().advance(Match::kTimeRequestExpiryMs);
+    m.MatchTimerTick();
+    EXPECT_EQ(m.TimeRequestTick, 0) << "an unanswered request expires";
+}
+
+TEST_F(MatchMessages, SignUpListShowsTheEntryOnceTheCatalogueIsParsed)
+{
+    dispatch(frames::matchTable({{.id = 11, .start = 45296, .duration = 600, .jadeValue = 0},
+                                 {.id = 99, .start = -1, .duration = 60, .jadeValue = 0}}));
+    EXPECT_TRUE(m.live(2).StartText.isEmpty()) << "no current run";
+    dispatch(frames::matchSignUpList(
+        {{.id = 11, .start = 45296, .state = 2}, {.id = 5, .start = 1, .state = 0}}));
+    EXPECT_EQ(m.LiveListReceived, vb::kTrue);
+    EXPECT_EQ(m.live(1).Running, 1);
+    EXPECT_TRUE(controls().ImgShowSort.Visible());
+    EXPECT_EQ(m.controls().ListSort.Tag, "11");
+    // Match 99 has no definition: the list cannot be bound and the feature goes off.
+    EXPECT_EQ(m.CatalogueLoaded, 0);
+    EXPECT_FALSE(controls().ImgShowMatch.Visible());
+    dispatch(frames::matchTable({{.id = 11, .start = 45296, .duration = 600, .jadeValue = 0}}));
+    m.CatalogueLoaded = vb::kTrue;
+    dispatch(frames::matchSignUpList({}));
+    EXPECT_TRUE(controls().ImgShowMatch.Visible());
+    EXPECT_EQ(m.MatchPanelEnabled, vb::kTrue);
+    EXPECT_EQ(m.CurrentMatchName, "快赛");
 }
