@@ -14,19 +14,55 @@ CatalogueFault::CatalogueFault(const QString& why) : std::runtime_error(why.toSt
 
 namespace {
 
-// One child of the root that the catalogue reads: its attributes and its own children's
-// attributes by name (the first child of a name counts).
-struct Section {
-    bool present = false;
-    QXmlStreamAttributes attributes;
-    QHash<QString, QXmlStreamAttributes> children;
+// The attributes of one element that the catalogue reads, by their place in the section's list of
+// names (only those are kept, which keeps a large catalogue cheap to hold).
+struct Element {
+    std::vector<QString> values;
+    std::uint32_t present = 0; // bit i: attribute i was given
 };
 
-struct Document {
-    Section item;
-    Section roomChip;
-    Section matchInfo;
+// One child of the root that the catalogue reads: its own attributes and its children's by name
+// (the first child of a name counts).
+struct Section {
+    explicit Section(std::initializer_list<QLatin1StringView> names) : names(names) {}
+    std::vector<QLatin1StringView> names; // the children's attributes that are read
+    bool present = false;
+    QXmlStreamAttributes attributes;
+    QHash<QString, Element> children;
 };
+
+// The attribute names the catalogue reads, by section.
+enum PropAttribute { kPropId, kPropName, kPropDes, kPropUnit, kPropSid, kPropPrice, kPropNorth };
+enum RoomAttribute { kRoomId, kRoomNum };
+enum MatchAttribute { kId, kName, kRemark, kType, kFee, kMax, kMin, kDes, kRules, kPrizes };
+
+struct Document {
+    Section item{QLatin1StringView("id"),        QLatin1StringView("na"),
+                 QLatin1StringView("des"),       QLatin1StringView("un"),
+                 QLatin1StringView("sid"),       QLatin1StringView("price"),
+                 QLatin1StringView("pricenorth")};
+    Section roomChip{QLatin1StringView("id"), QLatin1StringView("num")};
+    Section matchInfo{QLatin1StringView("id"),    QLatin1StringView("na"),  QLatin1StringView("rm"),
+                      QLatin1StringView("mtype"), QLatin1StringView("ex"),  QLatin1StringView("ut"),
+                      QLatin1StringView("utl"),   QLatin1StringView("des"), QLatin1StringView("rl"),
+                      QLatin1StringView("pz")};
+};
+
+Element readElement(const QXmlStreamReader& reader, const Section& section)
+{
+    Element element;
+    element.values.resize(section.names.size());
+    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+        for (std::size_t i = 0; i < section.names.size(); ++i) {
+            if (attribute.name() == section.names[i]) {
+                element.values[i] = attribute.value().toString();
+                element.present |= 1U << i;
+                break;
+            }
+        }
+    }
+    return element;
+}
 
 // The encoding the XML declaration names, lower-cased; empty without one.
 QString declaredEncoding(QByteArrayView document)
@@ -77,7 +113,7 @@ bool readDocument(QXmlStreamReader& reader, Document& doc)
                 {
                     const QString name = reader.name().toString();
                     if (!current->children.contains(name))
-                        current->children.insert(name, reader.attributes());
+                        current->children.insert(name, readElement(reader, *current));
                 }
             }
             break;
@@ -100,7 +136,17 @@ QString requiredAttribute(const QXmlStreamAttributes& attributes, const QString&
     return attributes.value(name).toString();
 }
 
-const QXmlStreamAttributes& requiredChild(const Section& section, const QString& name)
+// The attribute at `index` of the section's names; a fault when the element does not give it.
+const QString& required(const Element& element, const Section& section, const QString& name,
+                        int index)
+{
+    if (!(element.present & (1U << index)))
+        throw CatalogueFault(QStringLiteral("%1 has no attribute %2")
+                                 .arg(name, section.names[static_cast<std::size_t>(index)]));
+    return element.values[static_cast<std::size_t>(index)];
+}
+
+const Element& requiredChild(const Section& section, const QString& name)
 {
     const auto found = section.children.constFind(name);
     if (found == section.children.cend())
@@ -163,18 +209,17 @@ void readProps(const Section& section, MatchTables& tables)
     tables.PropCount = n;
     tables.PropCatalogue.assign(static_cast<std::size_t>(n) + 1, {});
     tables.IndexProps();
-    const auto priceName =
-        tables.PriceRegion == 2 ? QLatin1StringView("pricenorth") : QLatin1StringView("price");
+    const int price = tables.PriceRegion == 2 ? kPropNorth : kPropPrice;
     for (int i = 1; i <= n; ++i) {
         const QString name = QStringLiteral("g%1").arg(i);
-        const QXmlStreamAttributes& a = requiredChild(section, name);
+        const Element& a = requiredChild(section, name);
         PropEntry& prop = tables.PropCatalogue[static_cast<std::size_t>(i)];
-        prop.Id = longNumber(requiredAttribute(a, name, QLatin1StringView("id")));
-        prop.Name = requiredAttribute(a, name, QLatin1StringView("na"));
-        prop.Description = requiredAttribute(a, name, QLatin1StringView("des"));
-        prop.Unit = requiredAttribute(a, name, QLatin1StringView("un"));
-        intNumber(requiredAttribute(a, name, QLatin1StringView("sid")));
-        prop.Price = longNumber(requiredAttribute(a, name, priceName));
+        prop.Id = longNumber(required(a, section, name, kPropId));
+        prop.Name = required(a, section, name, kPropName);
+        prop.Description = required(a, section, name, kPropDes);
+        prop.Unit = required(a, section, name, kPropUnit);
+        intNumber(required(a, section, name, kPropSid));
+        prop.Price = longNumber(required(a, section, name, price));
         prop.IconId = PropIconId(prop.Id);
     }
     tables.IndexProps();
@@ -191,29 +236,28 @@ void readRoomLimits(const Section& section, MatchTables& tables)
         if (found == section.children.cend())
             continue;
         RoomChipLimit& limit = tables.RoomChipTable[static_cast<std::size_t>(i)];
-        limit.RoomId = requiredAttribute(*found, name, QLatin1StringView("id"));
-        limit.MaxChips = longNumber(requiredAttribute(*found, name, QLatin1StringView("num")));
+        limit.RoomId = required(*found, section, name, kRoomId);
+        limit.MaxChips = longNumber(required(*found, section, name, kRoomNum));
     }
 }
 
-void readMatch(const QXmlStreamAttributes& a, const QString& name, MatchDefinition& def,
+void readMatch(const Element& a, const Section& section, const QString& name, MatchDefinition& def,
                const MatchTables& tables)
 {
-    def.Id = longNumber(requiredAttribute(a, name, QLatin1StringView("id")));
-    def.Name = requiredAttribute(a, name, QLatin1StringView("na"));
-    def.Remark = requiredAttribute(a, name, QLatin1StringView("rm"));
-    const std::optional<double> type =
-        vb::ParseNumber(requiredAttribute(a, name, QLatin1StringView("mtype")));
+    def.Id = longNumber(required(a, section, name, kId));
+    def.Name = required(a, section, name, kName);
+    def.Remark = required(a, section, name, kRemark);
+    const std::optional<double> type = vb::ParseNumber(required(a, section, name, kType));
     if (!type)
         throw vb::Error(vb::kTypeMismatch, "mtype is not a number");
     def.MatchType = vb::CInt(*type);
-    def.FeeSpec = requiredAttribute(a, name, QLatin1StringView("ex"));
+    def.FeeSpec = required(a, section, name, kFee);
     def.FeeText = FeeText(def.FeeSpec, tables);
-    def.MaxPlayers = longNumber(requiredAttribute(a, name, QLatin1StringView("ut")));
-    def.MinPlayers = longNumber(requiredAttribute(a, name, QLatin1StringView("utl")));
-    def.Description = requiredAttribute(a, name, QLatin1StringView("des"));
-    def.Rules = requiredAttribute(a, name, QLatin1StringView("rl"));
-    def.PrizeSpec = requiredAttribute(a, name, QLatin1StringView("pz"));
+    def.MaxPlayers = longNumber(required(a, section, name, kMax));
+    def.MinPlayers = longNumber(required(a, section, name, kMin));
+    def.Description = required(a, section, name, kDes);
+    def.Rules = required(a, section, name, kRules);
+    def.PrizeSpec = required(a, section, name, kPrizes);
     def.PrizeTable = PrizeTable(def.PrizeSpec, tables);
 }
 
@@ -314,7 +358,7 @@ bool Parse(QByteArrayView document, MatchTables& tables)
     } reindex{tables};
     for (int i = 1; i <= n; ++i) {
         const QString name = QStringLiteral("m%1").arg(i);
-        readMatch(requiredChild(doc.matchInfo, name), name,
+        readMatch(requiredChild(doc.matchInfo, name), doc.matchInfo, name,
                   tables.MatchDefs[static_cast<std::size_t>(i)], tables);
     }
     return true;
