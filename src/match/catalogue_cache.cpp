@@ -8,7 +8,7 @@
 #include "match/catalogue.h"
 #include "match/catalogue_download.h"
 #include "match/match.h"
-#include "match/match_controls.h"
+#include "match/match_panel_controls.h"
 #include "media/md5.h"
 #include "protocol/protocol.h"
 

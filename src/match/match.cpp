@@ -4,7 +4,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "match/catalogue_download.h"
-#include "match/match_controls.h"
+#include "match/match_panel_controls.h"
 #include "match/match_time.h"
 #include "platform/logging.h"
 #include "protocol/protocol.h"
@@ -91,15 +91,17 @@ TableControls& Match::table()
     return c.mainwindow.controls();
 }
 
-MatchControls& Match::controls()
+MatchPanelControls& Match::controls()
 {
     if (!controls_) {
         TableControls& t = table();
-        for (ui::Surface* panel : {t.Pic_matchDetail, t.Pic_sortDetail}) {
+        for (ui::Surface* panel : {t.Pic_matchDetail.get(), t.Pic_sortDetail.get()}) {
+            panel->resize(620, 400);
             panel->setPictureSource(c.mainForm().Pic1.pictureSource());
             panel->setClock(c.mainForm().Pic1.clock());
         }
-        controls_ = std::make_unique<MatchControls>(*t.Pic_matchDetail, *t.Pic_sortDetail);
+        controls_ =
+            std::make_unique<MatchPanelControls>(*t.Pic_matchDetail.get(), *t.Pic_sortDetail.get());
     }
     return *controls_;
 }
@@ -138,7 +140,7 @@ void Match::AddSystemNotice(const QString& text)
         return;
     TalkHistory += Protocol::WrapByColumns(text, 44);
     const QString line = text.left(45);
-    std::array<QListWidget*, 2>& lists = table().Sysmsg;
+    auto& lists = table().Sysmsg;
     if (lists[1]->count() > 0) {
         const QString previous = lists[1]->item(0)->text();
         lists[0]->clear();
@@ -213,7 +215,7 @@ int Match::FindShownRow(const QString& title, const QString& start) const
 
 void Match::RefreshDetailOf(std::int32_t id)
 {
-    MatchControls& m = controls();
+    MatchPanelControls& m = controls();
     if (!table().Pic_matchDetail->isVisible() || m.LblShowName.Caption().isEmpty() ||
         ShownMatchCount <= 0)
         return;
@@ -225,7 +227,7 @@ void Match::RefreshDetailOf(std::int32_t id)
 void Match::RefreshDetailPage(std::int32_t id)
 {
     TableControls& t = table();
-    MatchControls& m = controls();
+    MatchPanelControls& m = controls();
     if (ShownMatchCount <= 0 || !t.Pic_matchDetail->isVisible())
         return;
     const QString title = m.LblShowName.Caption();
@@ -245,7 +247,7 @@ void Match::RefreshDetailPage(std::int32_t id)
 
 void Match::ShowMyStanding(const LiveMatch& m, double score)
 {
-    MatchControls& ui = controls();
+    MatchPanelControls& ui = controls();
     ui.LblSortInfo[0].setCaption(m.MyPlace != 0 ? QString::number(m.MyPlace) + QLatin1Char('/') +
                                                       QString::number(m.SignUpCount)
                                                 : QStringLiteral("无排名"));

@@ -23,7 +23,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcMatch)
 class Client;
 class CatalogueTransport;
 struct DownloadEnd;
-struct MatchControls;
+struct MatchPanelControls;
 struct TableControls;
 
 class Match : public MatchTables {
@@ -142,9 +142,8 @@ public:
     void ShowBagPage(int page);
 
     // The controls of the two match panels, made on first use.
-    MatchControls& controls();
+    MatchPanelControls& controls();
     TableControls& table();
-
 
 private:
     void RotateEntryCaptions(std::int64_t now);
@@ -152,7 +151,7 @@ private:
     std::int32_t RowSecondsLeft(const LiveMatch& row) const;
 
     std::unique_ptr<CatalogueTransport> transport_;
-    std::unique_ptr<MatchControls> controls_;
+    std::unique_ptr<MatchPanelControls> controls_;
     bool panelsLaidOut_ = false;
 };
 

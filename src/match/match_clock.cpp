@@ -5,7 +5,7 @@
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
 #include "match/match.h"
-#include "match/match_controls.h"
+#include "match/match_panel_controls.h"
 #include "match/match_time.h"
 #include "protocol/protocol.h"
 
@@ -56,7 +56,7 @@ void Match::MatchTimerTick()
     const std::int64_t elapsed = now - ClockTick;
     ServerClock += elapsed / 1000;
     ClockTick = now - elapsed % 1000;
-    MatchControls& ui = controls();
+    MatchPanelControls& ui = controls();
     TableControls& t = table();
     ui.LblServerTime.setCaption(matchtime::ClockCaption(ServerClock));
     ServerClockText = ClockText(ServerClock);
@@ -166,7 +166,7 @@ void Match::RotateEntryCaptions(std::int64_t now)
 void Match::StepOpenPanel(std::int64_t now)
 {
     TableControls& t = table();
-    MatchControls& ui = controls();
+    MatchPanelControls& ui = controls();
     if (t.Pic_sortDetail->isVisible()) {
         const int index = FindLiveMatchById(TagNumber(ui.ListSort.Tag));
         if (index < 1)

@@ -4,9 +4,9 @@
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
 #include "match/match.h"
-#include "match/match_controls.h"
 #include "match/match_fields.h"
 #include "match/match_handlers.h"
+#include "match/match_panel_controls.h"
 #include "match/match_time.h"
 #include "platform/logging.h"
 #include "protocol/protocol.h"
@@ -83,7 +83,7 @@ void handlers::OnMatchRunState(Protocol& p, const CommandRecord&)
     if (index > 0 && st == m.live(index).StartText) {
         LiveMatch& lm = m.live(index);
         TableControls& t = m.table();
-        MatchControls& ui = m.controls();
+        MatchPanelControls& ui = m.controls();
         lm.Running = static_cast<std::uint8_t>(state);
         m.LastRunState = state;
         if (state == 1) {

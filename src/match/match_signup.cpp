@@ -4,9 +4,9 @@
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
 #include "match/match.h"
-#include "match/match_controls.h"
 #include "match/match_fields.h"
 #include "match/match_handlers.h"
+#include "match/match_panel_controls.h"
 #include "protocol/protocol.h"
 
 using namespace matchfields;

@@ -4,9 +4,9 @@
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
 #include "match/match.h"
-#include "match/match_controls.h"
 #include "match/match_fields.h"
 #include "match/match_handlers.h"
+#include "match/match_panel_controls.h"
 #include "protocol/protocol.h"
 
 using namespace matchfields;
@@ -77,7 +77,7 @@ void handlers::OnMatchResult(Protocol& p, const CommandRecord&)
     const std::int32_t score = Long(f, 28);
     lm->MyPlace = place;
     lm->MyScore = score;
-    MatchControls& ui = m.controls();
+    MatchPanelControls& ui = m.controls();
     ui.ListSort.Tag = QString::number(lm->Id);
     m.ShowRankingEntry();
     m.RankingRequestTick = 0;
@@ -106,7 +106,7 @@ void handlers::OnMatchRanking(Protocol& p, const CommandRecord&)
     const std::int16_t n = WordInt(f, 26);
     if (n > kMaxRankingRows)
         throw vb::Error(vb::kSubscriptOutOfRange, "more ranking rows than the frame holds");
-    MatchControls& ui = m.controls();
+    MatchPanelControls& ui = m.controls();
     const QString id = QString::number(lm->Id);
     ui.ListSort.Tag = id;
     if (n != 0) {

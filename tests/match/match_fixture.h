@@ -4,9 +4,9 @@
 
 #include "match/catalogue_download.h"
 #include "match/match.h"
-#include "match/match_controls.h"
-#include "support/fake_clock.h"
+#include "match/match_panel_controls.h"
 #include "protocol/protocol_fixture.h"
+#include "support/fake_clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +74,7 @@ protected:
     QStringList notices() const { return client.match.TalkHistory; }
     QString sysmsg(int i)
     {
-        auto* list = controls().Sysmsg[static_cast<std::size_t>(i)];
+        auto* list = controls().Sysmsg[i];
         return list->count() > 0 ? list->item(0)->text() : QString();
     }
     // Writes the catalogue cache file.

@@ -1,4 +1,4 @@
-#include "match/match_controls.h"
+#include "match/match_panel_controls.h"
 
 #include "ui/surface.h"
 
@@ -15,7 +15,7 @@ template <typename T> void loadUpTo(ui::ControlArray<T>& array, int last)
 
 } // namespace
 
-MatchControls::MatchControls(ui::Surface& m, ui::Surface& s)
+MatchPanelControls::MatchPanelControls(ui::Surface& m, ui::Surface& s)
     : ImgMatchListName(m, QStringLiteral("ImgMatchListName")),
       LblServerTime(m, QStringLiteral("LblServerTime")), ImgMatch(m, QStringLiteral("ImgMatch")),
       LblMathName(m, QStringLiteral("LblMathName")),
