@@ -177,6 +177,7 @@ public:
     bool BuyDeferredFlag = false;
     int EndFrameCount = 0;
     std::int32_t WealthMultiple = 0;
+    QString WealthText; // the last wealth caption
     std::array<std::int32_t, 4> SeatCoinValues{};
     std::array<PlayerInfoRecord, 4> PlayerInfoTable{};
     double ScaleX = 1.0;

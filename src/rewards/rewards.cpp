@@ -97,3 +97,18 @@ void Rewards::DelayMs(int ms)
 {
     c.clock().waitSeconds(ms / 1000.0);
 }
+
+void Rewards::ShowJadeTaskInfo()
+{
+    standIn("rewards", QStringLiteral("ShowJadeTaskInfo"));
+}
+
+void Rewards::ParsePrizeListMessage(const GameFrame& frame)
+{
+    standIn("rewards", QStringLiteral("ParsePrizeListMessage(%1)").arg(frame[3]));
+}
+
+void Rewards::RequestPrizePool()
+{
+    standIn("rewards", QStringLiteral("RequestPrizePool"));
+}

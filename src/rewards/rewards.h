@@ -5,6 +5,8 @@
 // what the rest of the table relies on (ShowTreasureChests starts the chest countdown, DelayMs
 // waits on the clock) and log each call as a stand-in (mj.standin).
 
+#include "protocol/game_frame.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -57,6 +59,18 @@ public:
     bool RewardFinishOn = false;
     bool LotteryRunning = false;
     bool PrizeRollActive = false;
+    // Prize pool, lottery and jade values of the broadcasts.
+    double PrizePoolValue = 0;
+    std::int64_t PrizeRollTick = 0;
+    std::uint8_t PrizeRollDigit = 0;
+    std::uint8_t PrizeRollStep = 0;
+    double LotteryAmount = 0;
+    bool LotteryPending = false;
+    QString JadeRewardText;
+    void ShowJadeTaskInfo();
+    // The prize-winner list's reply.
+    void ParsePrizeListMessage(const GameFrame& frame);
+    void RequestPrizePool();
     std::int32_t JadeShowTime = 0;
     void FinishJadeAward();
     void ShowScoreWhenIdle();
