@@ -51,12 +51,16 @@ TableControls::TableControls(ui::Surface& pic1)
       Pic_matchDetail(windowed<QWidget>(pic1, "Pic_matchDetail")),
       Pic_sortDetail(windowed<QWidget>(pic1, "Pic_sortDetail")),
       Sysmsg{windowed<QListWidget>(pic1, "Sysmsg", 0), windowed<QListWidget>(pic1, "Sysmsg", 1)},
-      Chat(windowed<QLineEdit>(pic1, "Chat"))
+      Chat(windowed<QLineEdit>(pic1, "Chat")), lblDifen(pic1, QStringLiteral("lblDifen")),
+      Img_chip_bt(pic1, QStringLiteral("Img_chip_bt")),
+      Picture_ani1(pic1, QStringLiteral("Picture_ani1")),
+      Picture_ani2(pic1, QStringLiteral("Picture_ani2")),
+      Picture_ani3(pic1, QStringLiteral("Picture_ani3"))
 {
     for (ui::Control* hidden : std::initializer_list<ui::Control*>{
              &Number, &Time_Img, &img_Tip, &Words, &LbProp, &ImgShuffle, &LblShuffle, &Host,
              &KP_Image, &lbwealth, &Imgwealth, &ImgShowMatch, &ImgShowSort, &ImgOpenMatchBtn,
-             &lbl_matchtime})
+             &lbl_matchtime, &lblDifen, &Picture_ani1, &Picture_ani2, &Picture_ani3})
         hidden->setVisible(false);
     loadUpTo(MJ_Image, kTileImages - 1);
     loadUpTo(AnNiu, 8);

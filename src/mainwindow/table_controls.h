@@ -13,6 +13,7 @@
 #include "ui/control_array.h"
 #include "ui/image.h"
 #include "ui/label.h"
+#include "ui/timer.h"
 
 #include <QString>
 #include <array>
@@ -81,4 +82,11 @@ struct TableControls {
     // The notice list (0) and the hand status list (1), and the chat line.
     std::array<QListWidget*, 2> Sysmsg;
     QLineEdit* Chat;
+    // The dice multiple, the bet button, and the countdown flip-book's pictures and timer.
+    ui::Label lblDifen;
+    ui::Image Img_chip_bt;
+    ui::Image Picture_ani1;
+    ui::Image Picture_ani2;
+    ui::Image Picture_ani3;
+    ui::Timer Timer_ani;
 };

@@ -1,6 +1,10 @@
 #include "rewards/rewards.h"
 
 #include "app/client.h"
+#include "mainwindow/main_form.h"
+#include "protocol/commands.h"
+#include "protocol/protocol.h"
+#include "settlement/score_windows.h"
 
 void Rewards::InitPropPlugin()
 {
@@ -49,15 +53,65 @@ void Rewards::FinishJadeAward()
     stubCalls << QStringLiteral("FinishJadeAward");
 }
 
+namespace {
+
+constexpr std::int32_t kScoreDelayMs = 2000;
+constexpr std::int32_t kStageMs = 2000;
+
+} // namespace
+
+std::int32_t Rewards::Now() const
+{
+    return static_cast<std::int32_t>(c.clock().milliseconds());
+}
+
+void Rewards::ShowScoreSheet()
+{
+    settlement::Score& score = c.settlement.Score();
+    MainForm& main = c.mainForm();
+    score.move(main.x() + (main.width() - score.width()) / 2,
+               main.y() + (main.height() - score.height()) / 2);
+    c.settlement.ShowScoreWindow();
+}
+
 void Rewards::ShowScoreWhenIdle()
 {
-    stubCalls << QStringLiteral("ShowScoreWhenIdle");
+    if (!ScoreWindowPending || Now() - JadeShowTime <= kScoreDelayMs)
+        return;
+    if (JadeRewardAnimating || LotteryPending || RewardFinishOn)
+        return;
+    LotteryRunning = false;
+    ShowScoreSheet();
+    ScoreWindowPending = false;
+}
+
+void Rewards::SkipRewardAnimations()
+{
+    RewardFinishOn = true;
+    RewardFinishAt = Now();
 }
 
 void Rewards::JadeTaskFinish()
 {
-    stubCalls << QStringLiteral("JadeTaskFinish");
+    if (Now() - RewardFinishAt < kStageMs)
+        return;
+    if (ScoreWindowPending) {
+        LotteryRunning = false;
+        ShowScoreSheet();
+        ScoreWindowPending = false;
+        RewardFinishAt = Now();
+        return;
+    }
+    LotteryRunning = false;
+    RewardFinishOn = false;
+    CommandRecord ready;
+    ready.Command = cmd::ContinueReply;
+    ready.seat = c.table.custom[0].seat;
+    ready.Value[3] = 1;
+    c.protocol.SendCommand(ready);
 }
+
+void Rewards::ResetJadeTask() {}
 
 void Rewards::AnimatePrizeReels()
 {

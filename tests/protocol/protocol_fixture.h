@@ -6,6 +6,8 @@
 #include "protocol/fake_socket.h"
 #include "protocol/protocol.h"
 
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -53,6 +55,45 @@ inline GameFrame frameOf(const QByteArray& bytes)
     return f;
 }
 
+// The handlers that are built note nothing; the dispatcher's debug line names each command it
+// runs. These are collected here, in order, as "On<Command>".
+class DispatchLog {
+public:
+    DispatchLog()
+    {
+        log() = {};
+        QLoggingCategory::setFilterRules(QStringLiteral("mj.protocol.debug=true"));
+        previous_ = qInstallMessageHandler(&DispatchLog::handle);
+    }
+    ~DispatchLog()
+    {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    static QStringList take() { return std::exchange(log(), {}); }
+
+private:
+    static QStringList& log()
+    {
+        static QStringList lines;
+        return lines;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        static const QRegularExpression dispatched(QStringLiteral(
+            "^dispatch (CoinBalance|CountdownAnimation|ContinuePrompt|HandSettlement)\\("));
+        if (type == QtDebugMsg) {
+            const QRegularExpressionMatch m = dispatched.match(text);
+            if (m.hasMatch())
+                log() << QStringLiteral("On") + m.captured(1);
+            return;
+        }
+        if (previous_)
+            previous_(type, context, text);
+    }
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
 class ProtocolTest : public ::testing::Test {
 protected:
     ProtocolTest() : client(Platform::forTests(dir.path()))
@@ -78,8 +119,14 @@ protected:
             frames.push_back(frameOf(w));
         return frames;
     }
-    // Calls noted by the protocol's stand-in handlers since the last call.
-    QStringList handled() { return std::exchange(p.stubCalls, {}); }
+    // The handlers run since the last call: the built ones from the dispatcher's log, then the
+    // calls noted by the stand-ins.
+    QStringList handled()
+    {
+        QStringList calls = DispatchLog::take();
+        calls << std::exchange(p.stubCalls, {});
+        return calls;
+    }
     TableControls& controls() { return client.mainwindow.controls(); }
     // Runs the body and returns the status the program ended with, or -1 when it did not end.
     template <typename F> int endStatus(F&& body)
@@ -92,6 +139,7 @@ protected:
         return -1;
     }
 
+    DispatchLog dispatchLog;
     QTemporaryDir dir;
     Client client;
     Protocol& p = client.protocol;
