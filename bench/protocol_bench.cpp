@@ -7,9 +7,10 @@
 
 #include "app/client.h"
 #include "protocol/commands.h"
-#include "protocol/fake_socket.h"
 #include "protocol/game_frame.h"
 #include "protocol/protocol.h"
+#include "support/fake_socket.h"
+#include "support/test_platform.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -19,7 +20,7 @@ namespace {
 
 struct Rig {
     QTemporaryDir dir;
-    Client client{Platform::forTests(dir.path())};
+    Client client{testPlatform(dir.path())};
     Protocol& p = client.protocol;
     FakeSocket* socket = nullptr;
 
@@ -72,7 +73,6 @@ void BM_TickSendAndDispatch(benchmark::State& state)
         if (rig.p.ReceiveWaiting() < static_cast<std::int32_t>(kFrameSize)) {
             state.PauseTiming();
             rig.fillReceiveRing();
-            rig.p.stubCalls.clear();
             state.ResumeTiming();
         }
         rig.p.SendCommand(keepAlive);

@@ -8,10 +8,12 @@ function(mj_subsystem name)
   set_property(GLOBAL APPEND PROPERTY MJ_SUBSYSTEMS mj_${name})
 endfunction()
 
-# A unit-test program of one subsystem: GoogleTest, linked against the client library.
+# A unit-test program of one subsystem: GoogleTest, linked against the client library and the
+# test-support library.
 function(mj_test name)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE mjclient mjtestsupport GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE mjclient mjtable_testsupport mjtable_testmain GTest::gtest
+                                        GTest::gmock Qt6::Test)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MJTABLE_AUTOCLOSE_DIALOGS=1")
 endfunction()

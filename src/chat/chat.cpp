@@ -1,17 +1,19 @@
 #include "chat/chat.h"
 
+#include "platform/logging.h"
+
 #include <QApplication>
 #include <QWidget>
 
 QString Chat::FilterChatText(const QString& text)
 {
-    stubCalls << QStringLiteral("FilterChatText");
+    standIn("chat", QStringLiteral("FilterChatText"));
     return text;
 }
 
 void Chat::ShowSpeakBox(int seat)
 {
-    stubCalls << QStringLiteral("ShowSpeakBox(%1)").arg(seat);
+    standIn("chat", QStringLiteral("ShowSpeakBox(%1)").arg(seat));
 }
 
 QList<QWidget*> Chat::SpeakBoxes()

@@ -2,7 +2,7 @@
 // Chat, speech bubbles and emoticons.
 //
 // FilterChatText and ShowSpeakBox stand in for the chat display until it is built: the filter
-// passes the text through unchanged, and every call is noted in stubCalls.
+// passes the text through unchanged, and every call is logged as a stand-in (mj.standin).
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +30,4 @@ public:
     void ShowSpeakBox(int seat);
     // The loaded speech-bubble windows: every top-level window whose caption is "speakbox".
     static QList<QWidget*> SpeakBoxes();
-
-    QStringList stubCalls;
 };

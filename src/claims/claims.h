@@ -2,7 +2,7 @@
 // Claims and melds: the own claim cycle and every announced operation.
 //
 // ApplyClaimOperation stands in for the claim display until it is built: it does nothing and
-// notes each call in stubCalls.
+// logs each call as a stand-in (mj.standin).
 
 #include <QStringList>
 #include <array>
@@ -27,6 +27,4 @@ public:
     // Shows the operation of any seat and applies it to the seat's record and tile images.
     void ApplyClaimOperation(std::int16_t op, std::uint8_t seat,
                              const std::array<std::int16_t, 3>& tiles);
-
-    QStringList stubCalls;
 };

@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
+#include "platform/logging.h"
 
 MainWindow::MainWindow(Client& c) : c(c)
 {
@@ -23,30 +24,30 @@ TableControls& MainWindow::controls()
 
 void MainWindow::TimeoutAutoPlay()
 {
-    stubCalls << QStringLiteral("TimeoutAutoPlay");
+    standIn("mainwindow", QStringLiteral("TimeoutAutoPlay"));
 }
 
 void MainWindow::Pic1_KeyDown(int keyCode, int shift)
 {
-    stubCalls << QStringLiteral("Pic1_KeyDown(%1,%2)").arg(keyCode).arg(shift);
+    standIn("mainwindow", QStringLiteral("Pic1_KeyDown(%1,%2)").arg(keyCode).arg(shift));
 }
 
 void MainWindow::Tou_Click(int index)
 {
-    stubCalls << QStringLiteral("Tou_Click(%1)").arg(index);
+    standIn("mainwindow", QStringLiteral("Tou_Click(%1)").arg(index));
 }
 
 void MainWindow::Tou_MouseMove(int index, int button, int shift, double x, double y)
 {
-    stubCalls << QStringLiteral("Tou_MouseMove(%1,%2,%3,%4,%5)")
-                     .arg(index)
-                     .arg(button)
-                     .arg(shift)
-                     .arg(x)
-                     .arg(y);
+    standIn("mainwindow", QStringLiteral("Tou_MouseMove(%1,%2,%3,%4,%5)")
+                              .arg(index)
+                              .arg(button)
+                              .arg(shift)
+                              .arg(x)
+                              .arg(y));
 }
 
 void MainWindow::TimerShuffle_Timer()
 {
-    stubCalls << QStringLiteral("TimerShuffle_Timer");
+    standIn("mainwindow", QStringLiteral("TimerShuffle_Timer"));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Table input and main window: MainForm, keys, tool bar, tile input, exit dialog, rules.
 //
-// The handlers below stand in for the table input until it is built: they do nothing and note each
-// call in stubCalls.
+// The handlers below stand in for the table input until it is built: they do nothing but log each
+// call as a stand-in (mj.standin).
 
 #include <QStringList>
 #include <QTimer>
@@ -47,8 +47,6 @@ public:
     void Tou_Click(int index);
     void Tou_MouseMove(int index, int button, int shift, double x, double y);
     void TimerShuffle_Timer();
-
-    QStringList stubCalls;
 
 private:
     std::unique_ptr<TableControls> controls_;

@@ -31,10 +31,9 @@ class Surface;
 struct WebPanel {
     QString LocationURL;
     bool Visible = false;
-    int zOrderCalls = 0;
     void Navigate(const QString& url) { LocationURL = url; }
     void setVisible(bool visible) { Visible = visible; }
-    void ZOrder(int) { ++zOrderCalls; }
+    void ZOrder(int) {}
 };
 
 struct TableControls {

@@ -1,16 +1,17 @@
 #include "match/match.h"
 
 #include "app/client.h"
+#include "platform/logging.h"
 #include "protocol/protocol.h"
 
 void Match::HandleMatchMessage(GameFrame& frame)
 {
-    stubCalls << QStringLiteral("HandleMatchMessage(%1)").arg(frame[3]);
+    standIn("match", QStringLiteral("HandleMatchMessage(%1)").arg(frame[3]));
 }
 
 void Match::HandleMatchRoomStandings(GameFrame& frame)
 {
-    stubCalls << QStringLiteral("HandleMatchRoomStandings(%1)").arg(frame[3]);
+    standIn("match", QStringLiteral("HandleMatchRoomStandings(%1)").arg(frame[3]));
 }
 
 void Match::SendMatchCommand(GameFrame& frame)
@@ -22,21 +23,21 @@ void Match::MatchTimerTick() {}
 
 void Match::ResetMatchData()
 {
-    stubCalls << QStringLiteral("ResetMatchData");
+    standIn("match", QStringLiteral("ResetMatchData"));
 }
 
 int Match::GetMatchTypeById(int id)
 {
-    stubCalls << QStringLiteral("GetMatchTypeById(%1)").arg(id);
+    standIn("match", QStringLiteral("GetMatchTypeById(%1)").arg(id));
     return 1;
 }
 
 void Match::ApplyRoomKindLayout()
 {
-    stubCalls << QStringLiteral("ApplyRoomKindLayout");
+    standIn("match", QStringLiteral("ApplyRoomKindLayout"));
 }
 
 void Match::AddSystemNotice(const QString& text)
 {
-    stubCalls << QStringLiteral("AddSystemNotice(%1)").arg(text);
+    standIn("match", QStringLiteral("AddSystemNotice(%1)").arg(text));
 }

@@ -2,8 +2,8 @@
 // Matches and prop catalogue, system notices.
 //
 // Apart from SendMatchCommand, the procedures below stand in for the match subsystem until it is
-// built: they do nothing (GetMatchTypeById answers as for an empty catalogue) and note each call
-// in stubCalls.
+// built: they do nothing (GetMatchTypeById answers as for an empty catalogue) and log each call
+// as a stand-in (mj.standin).
 
 #include "protocol/game_frame.h"
 
@@ -35,6 +35,4 @@ public:
     int GetMatchTypeById(int id);
     void ApplyRoomKindLayout();
     void AddSystemNotice(const QString& text);
-
-    QStringList stubCalls;
 };

@@ -57,9 +57,9 @@ QString effectiveTitle(const QString& title)
     return title.isEmpty() ? QCoreApplication::applicationName() : title;
 }
 
-// "title: text" as one line, whatever line breaks the text holds, so that a reader of the log
-// can take one line per box.
-void logLine(const QString& prompt, const QString& title)
+} // namespace
+
+void logBoxLine(const QString& prompt, const QString& title)
 {
     QString text = prompt;
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -69,8 +69,6 @@ void logLine(const QString& prompt, const QString& title)
     std::fprintf(stderr, "%s\n", line.constData());
     std::fflush(stderr);
 }
-
-} // namespace
 
 int defaultAnswer(int buttons)
 {
@@ -85,7 +83,7 @@ int defaultAnswer(int buttons)
 
 int QtMessageBoxes::show(const QString& prompt, int buttons, const QString& title)
 {
-    logLine(prompt, title);
+    logBoxLine(prompt, title);
     if (!qEnvironmentVariableIsEmpty("MJTABLE_AUTOCLOSE_DIALOGS"))
         return defaultAnswer(buttons);
 
@@ -125,16 +123,4 @@ int QtMessageBoxes::show(const QString& prompt, int buttons, const QString& titl
         if (box.clickedButton() == b)
             return answer;
     return fallback;
-}
-
-int RecordingMessageBoxes::show(const QString& prompt, int buttons, const QString& title)
-{
-    logLine(prompt, title);
-    shown.push_back({prompt, buttons, title});
-    if (!answers.empty()) {
-        const int a = answers.front();
-        answers.erase(answers.begin());
-        return a;
-    }
-    return defaultAnswer(buttons);
 }

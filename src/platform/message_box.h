@@ -5,8 +5,6 @@
 // MJTABLE_AUTOCLOSE_DIALOGS set, a box answers its default button at once.
 
 #include <QString>
-#include <QStringList>
-#include <vector>
 
 namespace vbmsg {
 // Button sets and icons (combine with |), and the answers.
@@ -39,18 +37,9 @@ public:
     int show(const QString& prompt, int buttons, const QString& title) override;
 };
 
-// For tests: records every box and answers the default button (or the next queued answer).
-class RecordingMessageBoxes final : public MessageBoxes {
-public:
-    struct Shown {
-        QString prompt;
-        int buttons;
-        QString title;
-    };
-    int show(const QString& prompt, int buttons, const QString& title) override;
-    std::vector<Shown> shown;
-    std::vector<int> answers; // consumed front to back
-};
+// Writes a box's "title: text" to standard error as one line, whatever line breaks the text holds,
+// so that a reader of the log can take one line per box. Every kind of box writes it.
+void logBoxLine(const QString& prompt, const QString& title);
 
 // The button a box answers with when nobody presses one.
 int defaultAnswer(int buttons);

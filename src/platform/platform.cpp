@@ -6,6 +6,12 @@
 #include <QDir>
 
 Q_LOGGING_CATEGORY(lcPlatform, "mj.platform", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcStandIn, "mj.standin", QtInfoMsg)
+
+void standIn(const char* subsystem, const QString& call)
+{
+    qCDebug(lcStandIn, "%s %s", subsystem, qUtf8Printable(call));
+}
 
 QString programFolder()
 {
@@ -22,17 +28,7 @@ std::unique_ptr<Platform> Platform::real()
     p->boxes = std::make_unique<QtMessageBoxes>();
     p->end = std::make_unique<ProgramEnd>(ProgramEnd::Mode::Process);
     p->sound = std::make_unique<QtSoundDevice>();
+    p->plugin = std::make_unique<QtPluginHost>();
     p->appDir = programFolder();
-    return p;
-}
-
-std::unique_ptr<Platform> Platform::forTests(const QString& appDir)
-{
-    auto p = std::make_unique<Platform>();
-    p->clock = std::make_unique<FakeClock>();
-    p->boxes = std::make_unique<RecordingMessageBoxes>();
-    p->end = std::make_unique<ProgramEnd>(ProgramEnd::Mode::Throw);
-    p->sound = std::make_unique<RecordingSoundDevice>();
-    p->appDir = appDir;
     return p;
 }

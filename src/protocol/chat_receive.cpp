@@ -2,12 +2,13 @@
 // reaches the dispatcher; by then nothing is left to do for them.
 
 #include "protocol/chat_receive.h"
+
+#include "platform/logging.h"
 #include "protocol/protocol.h"
 
-void handlers::ReceiveChatCommand(Protocol& p)
+void handlers::ReceiveChatCommand(Protocol&)
 {
-    // Not built yet.
-    p.stubCalls << QStringLiteral("ReceiveChatCommand");
+    standIn("protocol", QStringLiteral("ReceiveChatCommand"));
 }
 
 void handlers::OnChatCommand(Protocol&, const CommandRecord&) {}

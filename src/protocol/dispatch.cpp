@@ -45,11 +45,16 @@ void Protocol::RunHandler(const CommandRecord& info)
 {
     const cmd::Info row = cmd::fromServer(info.Command);
     Rewards& r = c.rewards;
+    auto taken = [&](std::string_view taker) {
+        if (dispatchTrace)
+            dispatchTrace(info.Command, taker);
+    };
     switch (row.route) {
     case cmd::Route::Handler:
         switch (info.Command) {
 #define MJ_DISPATCH_Handler(number, name)                                                          \
     case number:                                                                                   \
+        taken("On" #name);                                                                         \
         handlers::On##name(*this, info);                                                           \
         return;
 #define MJ_DISPATCH_PropPlugin(number, name)
@@ -72,19 +77,24 @@ void Protocol::RunHandler(const CommandRecord& info)
     case cmd::Route::PropScore:
         if (r.Prop_GameDllState > 0) {
             PropScoreReady = vb::kTrue;
+            taken("Rec_MSG");
             r.PropPlugin.Rec_MSG(Msg);
         }
         return;
     case cmd::Route::MatchStandings:
+        taken("HandleMatchRoomStandings");
         c.match.HandleMatchRoomStandings(Msg);
         return;
     case cmd::Route::Match:
+        taken("HandleMatchMessage");
         c.match.HandleMatchMessage(Msg);
         return;
     case cmd::Route::PropPlugin:
     case cmd::Route::None:
-        if (r.Prop_GameDllState > 0)
+        if (r.Prop_GameDllState > 0) {
+            taken("Rec_MSG");
             r.PropPlugin.Rec_MSG(Msg);
+        }
         return;
     }
 }

@@ -1,10 +1,7 @@
 // The bao tile shown, set or taken.
-// Not built yet: each handler only notes that it ran.
+// Not built yet: each handler does nothing.
 
 #include "protocol/handlers_bao.h"
 #include "protocol/protocol.h"
 
-void handlers::OnBaoTileEvent(Protocol& p, const CommandRecord&)
-{
-    p.stubCalls << QStringLiteral("OnBaoTileEvent");
-}
+void handlers::OnBaoTileEvent(Protocol&, const CommandRecord&) {}

@@ -1,15 +1,9 @@
 // A player leaving the table, and the game given up by the server.
-// Not built yet: each handler only notes that it ran.
+// Not built yet: each handler does nothing.
 
 #include "protocol/handlers_leaving.h"
 #include "protocol/protocol.h"
 
-void handlers::OnPlayerLeft(Protocol& p, const CommandRecord&)
-{
-    p.stubCalls << QStringLiteral("OnPlayerLeft");
-}
+void handlers::OnPlayerLeft(Protocol&, const CommandRecord&) {}
 
-void handlers::OnGameAborted(Protocol& p, const CommandRecord&)
-{
-    p.stubCalls << QStringLiteral("OnGameAborted");
-}
+void handlers::OnGameAborted(Protocol&, const CommandRecord&) {}

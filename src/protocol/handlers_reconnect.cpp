@@ -1,15 +1,9 @@
 // The answer to a reconnect request, and the start of a table snapshot.
-// Not built yet: each handler only notes that it ran.
+// Not built yet: each handler does nothing.
 
 #include "protocol/handlers_reconnect.h"
 #include "protocol/protocol.h"
 
-void handlers::OnReconnectReply(Protocol& p, const CommandRecord&)
-{
-    p.stubCalls << QStringLiteral("OnReconnectReply");
-}
+void handlers::OnReconnectReply(Protocol&, const CommandRecord&) {}
 
-void handlers::OnSnapshotStart(Protocol& p, const CommandRecord&)
-{
-    p.stubCalls << QStringLiteral("OnSnapshotStart");
-}
+void handlers::OnSnapshotStart(Protocol&, const CommandRecord&) {}

@@ -1,20 +1,11 @@
 // Seating the players: names, profiles and ready marks.
-// Not built yet: each handler only notes that it ran.
+// Not built yet: each handler does nothing.
 
 #include "protocol/handlers_seats.h"
 #include "protocol/protocol.h"
 
-void handlers::OnPlayerName(Protocol& p, const CommandRecord&)
-{
-    p.stubCalls << QStringLiteral("OnPlayerName");
-}
+void handlers::OnPlayerName(Protocol&, const CommandRecord&) {}
 
-void handlers::OnPlayerProfile(Protocol& p, const CommandRecord&)
-{
-    p.stubCalls << QStringLiteral("OnPlayerProfile");
-}
+void handlers::OnPlayerProfile(Protocol&, const CommandRecord&) {}
 
-void handlers::OnPlayerReady(Protocol& p, const CommandRecord&)
-{
-    p.stubCalls << QStringLiteral("OnPlayerReady");
-}
+void handlers::OnPlayerReady(Protocol&, const CommandRecord&) {}

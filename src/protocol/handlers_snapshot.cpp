@@ -1,10 +1,7 @@
 // One seat of a table snapshot.
-// Not built yet: each handler only notes that it ran.
+// Not built yet: each handler does nothing.
 
 #include "protocol/handlers_snapshot.h"
 #include "protocol/protocol.h"
 
-void handlers::OnTableSnapshot(Protocol& p, const CommandRecord&)
-{
-    p.stubCalls << QStringLiteral("OnTableSnapshot");
-}
+void handlers::OnTableSnapshot(Protocol&, const CommandRecord&) {}

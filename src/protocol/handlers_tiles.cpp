@@ -1,30 +1,15 @@
 // Tiles moving during a hand: deal, discard, draw, claim operation and reveal.
-// Not built yet: each handler only notes that it ran.
+// Not built yet: each handler does nothing.
 
 #include "protocol/handlers_tiles.h"
 #include "protocol/protocol.h"
 
-void handlers::OnDeal(Protocol& p, const CommandRecord&)
-{
-    p.stubCalls << QStringLiteral("OnDeal");
-}
+void handlers::OnDeal(Protocol&, const CommandRecord&) {}
 
-void handlers::OnDiscard(Protocol& p, const CommandRecord&)
-{
-    p.stubCalls << QStringLiteral("OnDiscard");
-}
+void handlers::OnDiscard(Protocol&, const CommandRecord&) {}
 
-void handlers::OnDrawTile(Protocol& p, const CommandRecord&)
-{
-    p.stubCalls << QStringLiteral("OnDrawTile");
-}
+void handlers::OnDrawTile(Protocol&, const CommandRecord&) {}
 
-void handlers::OnClaimOperation(Protocol& p, const CommandRecord&)
-{
-    p.stubCalls << QStringLiteral("OnClaimOperation");
-}
+void handlers::OnClaimOperation(Protocol&, const CommandRecord&) {}
 
-void handlers::OnRevealTiles(Protocol& p, const CommandRecord&)
-{
-    p.stubCalls << QStringLiteral("OnRevealTiles");
-}
+void handlers::OnRevealTiles(Protocol&, const CommandRecord&) {}

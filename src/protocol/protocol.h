@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(lcProtocol)
@@ -309,8 +311,11 @@ public:
     void ResetNetBuffers();
     std::int32_t LeastPositiveCoins() const;
 
-    // Calls made to the stand-ins of this subsystem's later procedures, for tests.
-    QStringList stubCalls;
+    // Told of every frame the dispatcher hands on, before it runs: the command number and the
+    // name of what takes the frame (the handler On<Name>, the plug-in's Rec_MSG, the match
+    // subsystem's HandleMatchMessage or HandleMatchRoomStandings). A frame that nothing takes is
+    // not told. Unset in the program; tests and debugging tools set it.
+    std::function<void(int command, std::string_view taker)> dispatchTrace;
 
 private:
     std::unique_ptr<media::Animation> globalAnimation_;

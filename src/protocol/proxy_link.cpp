@@ -2,14 +2,16 @@
 
 #include "protocol/protocol.h"
 
+#include "platform/logging.h"
+
 void Protocol::OnProxyReply()
 {
     // Not built yet: the handshake's replies are only collected in ProxyReplyBuffer.
-    stubCalls << QStringLiteral("OnProxyReply");
+    standIn("protocol", QStringLiteral("OnProxyReply"));
 }
 
 void Protocol::ConnectViaProxy()
 {
     // Not built yet: no proxy connection is opened.
-    stubCalls << QStringLiteral("ConnectViaProxy");
+    standIn("protocol", QStringLiteral("ConnectViaProxy"));
 }

@@ -2,8 +2,10 @@
 
 #include "protocol/protocol.h"
 
+#include "platform/logging.h"
+
 void Protocol::LoadReconnectWindow()
 {
     // Not built yet.
-    stubCalls << QStringLiteral("LoadReconnectWindow");
+    standIn("protocol", QStringLiteral("LoadReconnectWindow"));
 }

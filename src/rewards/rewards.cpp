@@ -5,34 +5,37 @@
 #include "protocol/commands.h"
 #include "protocol/protocol.h"
 #include "settlement/score_windows.h"
+#include "platform/logging.h"
+
+Rewards::Rewards(Client& c) : c(c), PropPlugin(*c.platform().plugin) {}
 
 void Rewards::InitPropPlugin()
 {
-    stubCalls << QStringLiteral("InitPropPlugin");
+    standIn("rewards", QStringLiteral("InitPropPlugin"));
 }
 
 void Rewards::ExitPropPlugin(int& mode)
 {
-    stubCalls << QStringLiteral("ExitPropPlugin(%1)").arg(mode);
+    standIn("rewards", QStringLiteral("ExitPropPlugin(%1)").arg(mode));
 }
 
 void Rewards::AddPropMessage(const QString& text)
 {
-    stubCalls << QStringLiteral("AddPropMessage(%1)").arg(text);
+    standIn("rewards", QStringLiteral("AddPropMessage(%1)").arg(text));
 }
 
 void Rewards::ShowPropNotice(const QString& text, const std::vector<int>& parameters,
                              const QVariantList& extra)
 {
-    stubCalls << QStringLiteral("ShowPropNotice(%1,%2,%3)")
-                     .arg(text)
-                     .arg(parameters.size())
-                     .arg(extra.size());
+    standIn("rewards", QStringLiteral("ShowPropNotice(%1,%2,%3)")
+                           .arg(text)
+                           .arg(parameters.size())
+                           .arg(extra.size()));
 }
 
 void Rewards::ShowTreasureChests()
 {
-    stubCalls << QStringLiteral("ShowTreasureChests");
+    standIn("rewards", QStringLiteral("ShowTreasureChests"));
     ChestCountdownOn = true;
     ChestTicks = 0;
     ChestSeconds = 5;
@@ -40,17 +43,17 @@ void Rewards::ShowTreasureChests()
 
 void Rewards::OpenTreasureChest(int chest)
 {
-    stubCalls << QStringLiteral("OpenTreasureChest(%1)").arg(chest);
+    standIn("rewards", QStringLiteral("OpenTreasureChest(%1)").arg(chest));
 }
 
 void Rewards::ShowPropHandResult()
 {
-    stubCalls << QStringLiteral("ShowPropHandResult");
+    standIn("rewards", QStringLiteral("ShowPropHandResult"));
 }
 
 void Rewards::FinishJadeAward()
 {
-    stubCalls << QStringLiteral("FinishJadeAward");
+    standIn("rewards", QStringLiteral("FinishJadeAward"));
 }
 
 namespace {
@@ -111,36 +114,40 @@ void Rewards::JadeTaskFinish()
     c.protocol.SendCommand(ready);
 }
 
-void Rewards::ResetJadeTask() {}
+void Rewards::ResetJadeTask()
+{
+    standIn("rewards", QStringLiteral("ResetJadeTask"));
+}
 
 void Rewards::AnimatePrizeReels()
 {
-    stubCalls << QStringLiteral("AnimatePrizeReels");
+    standIn("rewards", QStringLiteral("AnimatePrizeReels"));
 }
 
 void Rewards::AnimatePrizeLabels()
 {
-    stubCalls << QStringLiteral("AnimatePrizeLabels");
+    standIn("rewards", QStringLiteral("AnimatePrizeLabels"));
 }
 
 void Rewards::InitJadeTaskPanel()
 {
-    stubCalls << QStringLiteral("InitJadeTaskPanel");
+    standIn("rewards", QStringLiteral("InitJadeTaskPanel"));
 }
 
 void Rewards::InitPrizeChipPanel()
 {
-    stubCalls << QStringLiteral("InitPrizeChipPanel");
+    standIn("rewards", QStringLiteral("InitPrizeChipPanel"));
 }
 
 void Rewards::SendChipMessage(std::uint8_t kind, std::int32_t itemId, std::int32_t value)
 {
-    stubCalls << QStringLiteral("SendChipMessage(%1,%2,%3)").arg(kind).arg(itemId).arg(value);
+    standIn("rewards",
+            QStringLiteral("SendChipMessage(%1,%2,%3)").arg(kind).arg(itemId).arg(value));
 }
 
 void Rewards::RefreshChipText(int force)
 {
-    stubCalls << QStringLiteral("RefreshChipText(%1)").arg(force);
+    standIn("rewards", QStringLiteral("RefreshChipText(%1)").arg(force));
 }
 
 void Rewards::DelayMs(int ms)

@@ -3,9 +3,7 @@
 //
 // The procedures below stand in for the rewards subsystem until it is built: they do nothing but
 // what the rest of the table relies on (ShowTreasureChests starts the chest countdown, DelayMs
-// waits on the clock) and note each call in stubCalls.
-
-#include "rewards/prop_plugin.h"
+// waits on the clock) and log each call as a stand-in (mj.standin).
 
 #include <QString>
 #include <QStringList>
@@ -15,10 +13,11 @@
 #include <vector>
 
 class Client;
+class PluginHost;
 
 class Rewards {
 public:
-    explicit Rewards(Client& c) : c(c) {}
+    explicit Rewards(Client& c);
     Rewards(const Rewards&) = delete;
     Rewards& operator=(const Rewards&) = delete;
 
@@ -26,7 +25,8 @@ public:
 
     // The props plug-in: -1 disabled, 0 not loaded, 1 active, 2 active with treasure chests.
     std::int16_t Prop_GameDllState = 0;
-    PropPluginObject PropPlugin;
+    // The props plug-in, as the platform hosts it.
+    PluginHost& PropPlugin;
     bool PropPluginReady = false;
 
     void InitPropPlugin();
@@ -86,8 +86,6 @@ public:
 
     // Waits ms milliseconds while window events keep being handled.
     void DelayMs(int ms);
-
-    QStringList stubCalls;
 
 private:
     std::int32_t Now() const;

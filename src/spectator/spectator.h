@@ -1,8 +1,8 @@
 #pragma once
 // Spectator side view and automatic play.
 //
-// The procedures below stand in for the spectator view until it is built: they do nothing and note
-// each call in stubCalls.
+// The procedures below stand in for the spectator view until it is built: they do nothing and log
+// each call as a stand-in (mj.standin).
 
 #include <QStringList>
 #include <array>
@@ -30,6 +30,4 @@ public:
     void SpectatorApplyClaimOperation(std::int16_t op, std::uint8_t seat,
                                       const std::array<std::int16_t, 3>& tiles);
     void LaySnapshotDiscards();
-
-    QStringList stubCalls;
 };

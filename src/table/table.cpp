@@ -1,85 +1,86 @@
 #include "table/table.h"
 
 #include "app/client.h"
+#include "platform/logging.h"
 #include "protocol/protocol.h"
 
-// The table display is not built yet: its procedures note that they were called, and the resets
+// The table display is not built yet: its procedures log that they were called, and the resets
 // do what they do to the table model.
 
 void Table::ResetTableForHand()
 {
-    stubCalls << QStringLiteral("ResetTableForHand");
+    standIn("table", QStringLiteral("ResetTableForHand"));
     ResetLastDiscard(c.protocol.ScaleX, c.protocol.ScaleY);
 }
 
 void Table::ClearTableDisplay()
 {
-    stubCalls << QStringLiteral("ClearTableDisplay");
+    standIn("table", QStringLiteral("ClearTableDisplay"));
     ClearSeatAnchors(c.protocol.ScaleX, c.protocol.ScaleY);
 }
 
 void Table::SetInit()
 {
-    stubCalls << QStringLiteral("SetInit");
+    standIn("table", QStringLiteral("SetInit"));
     ClearSeatRecords();
     HandStarted = 0;
 }
 
 void Table::ResetSeatRecords()
 {
-    stubCalls << QStringLiteral("ResetSeatRecords");
+    standIn("table", QStringLiteral("ResetSeatRecords"));
     ClearSeatRecords();
 }
 
 void Table::StartHandWalls()
 {
-    stubCalls << QStringLiteral("StartHandWalls");
+    standIn("table", QStringLiteral("StartHandWalls"));
 }
 
 void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,
                            const std::array<std::int16_t, 4>& tiles)
 {
-    stubCalls << QStringLiteral("AddTilesToHand(%1,%2,%3,%4,%5,%6)")
-                     .arg(seat)
-                     .arg(count)
-                     .arg(tiles[0])
-                     .arg(tiles[1])
-                     .arg(tiles[2])
-                     .arg(tiles[3]);
+    standIn("table", QStringLiteral("AddTilesToHand(%1,%2,%3,%4,%5,%6)")
+                         .arg(seat)
+                         .arg(count)
+                         .arg(tiles[0])
+                         .arg(tiles[1])
+                         .arg(tiles[2])
+                         .arg(tiles[3]));
 }
 
 void Table::ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t image)
 {
-    stubCalls << QStringLiteral("ShowDiscard(%1,%2,%3)").arg(seat).arg(code).arg(image);
+    standIn("table", QStringLiteral("ShowDiscard(%1,%2,%3)").arg(seat).arg(code).arg(image));
 }
 
 void Table::RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& tiles)
 {
-    stubCalls << QStringLiteral("RevealHand(%1,%2,%3,%4,%5)")
-                     .arg(seat)
-                     .arg(tiles[0])
-                     .arg(tiles[1])
-                     .arg(tiles[2])
-                     .arg(tiles[3]);
+    standIn("table", QStringLiteral("RevealHand(%1,%2,%3,%4,%5)")
+                         .arg(seat)
+                         .arg(tiles[0])
+                         .arg(tiles[1])
+                         .arg(tiles[2])
+                         .arg(tiles[3]));
 }
 
 void Table::ShowSeatWindDraw(int ownSeatIndex)
 {
-    stubCalls << QStringLiteral("ShowSeatWindDraw(%1)").arg(ownSeatIndex);
+    standIn("table", QStringLiteral("ShowSeatWindDraw(%1)").arg(ownSeatIndex));
 }
 
 void Table::ShowCompass()
 {
-    stubCalls << QStringLiteral("ShowCompass");
+    standIn("table", QStringLiteral("ShowCompass"));
     CompassSeatIndex();
 }
 
 void Table::InitTableLayout()
 {
-    stubCalls << QStringLiteral("InitTableLayout");
+    standIn("table", QStringLiteral("InitTableLayout"));
 }
 
 void Table::LoadTableControls()
 {
-    stubCalls << QStringLiteral("LoadTableControls");
+    standIn("table", QStringLiteral("LoadTableControls"));
 }

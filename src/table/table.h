@@ -3,7 +3,8 @@
 //
 // The state and the rules that need no control live in TableModel. The displays below stand in
 // for the table display until it is built: they keep the names and arguments the other subsystems
-// call and note each call in stubCalls; the resets also do the table model's part of their work.
+// call and log each call as a stand-in (mj.standin); the resets also do the table model's part of
+// their work.
 
 #include "table/table_model.h"
 
@@ -36,7 +37,4 @@ public:
     void ShowCompass();
     void InitTableLayout();
     void LoadTableControls();
-
-    // Calls made to the procedures above while their displays are not built, for tests.
-    QStringList stubCalls;
 };

@@ -2,7 +2,7 @@
 // A surface on the fake clock for the custom controls' tests: the controls' timers run in
 // virtual time as the tests advance it.
 
-#include "platform/clock.h"
+#include "support/fake_clock.h"
 #include "ui/surface.h"
 
 #include <gtest/gtest.h>

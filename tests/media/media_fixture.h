@@ -3,6 +3,7 @@
 // temporary tree: <root>/program, with the six effect files in <root>/common/music.
 
 #include "app/client.h"
+#include "support/test_platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,7 @@ protected:
     static constexpr const char* kEffects[] = {"majiang.wav", "dapai.wav", "qupai.wav",
                                                "xipai.wav",   "zhise.wav", "tishi.wav"};
 
-    MediaTest() : client(Platform::forTests(makeTree(root))) {}
+    MediaTest() : client(testPlatform(makeTree(root))) {}
 
     static QString makeTree(const QTemporaryDir& root)
     {
@@ -38,7 +39,7 @@ protected:
     }
 
     Media& m() { return client.media; }
-    RecordingSoundDevice& device() { return client.platform().recordedSound(); }
+    RecordingSoundDevice& device() { return recordedSound(client); }
     const RecordingSoundDevice::Buffer& mainBuffer() { return device().buffer(SoundBuffer::Main); }
 
     // The start-up's order: switches on, paths, device, then the music looped at full volume.

@@ -107,14 +107,14 @@ TEST_F(SoundSettingsTest, ThePropsPlugInHearsOfTheEffectsSwitchWhileLoaded)
 {
     client.rewards.Prop_GameDllState = 0;
     w().Command2_Click(2);
-    EXPECT_TRUE(client.rewards.PropPlugin.calls.isEmpty());
+    EXPECT_TRUE(scriptedPlugin(client).calls.isEmpty());
     client.rewards.Prop_GameDllState = 2;
     w().Command2_Click(2);
     w().Command2_Click(2);
     const QStringList told = {"rec_state(1,-1)", "rec_state(1,0)"};
-    EXPECT_EQ(client.rewards.PropPlugin.calls, told);
+    EXPECT_EQ(scriptedPlugin(client).calls, told);
     w().Command1_Click(1);
-    EXPECT_EQ(client.rewards.PropPlugin.calls, told) << "Cancel does not tell it";
+    EXPECT_EQ(scriptedPlugin(client).calls, told) << "Cancel does not tell it";
     EXPECT_EQ(m().SoundOn, vb::kTrue) << "Cancel flipped the effects back on";
 }
 

@@ -277,7 +277,7 @@ TEST(SoundDevices, AClientOnAMachineWithoutAudioRunsSilently)
     if (!QMediaDevices::audioOutputs().isEmpty())
         GTEST_SKIP() << "this machine has an audio output";
     QTemporaryDir dir;
-    auto platform = Platform::forTests(dir.path());
+    auto platform = testPlatform(dir.path());
     platform->sound = std::make_unique<QtSoundDevice>();
     Client client(std::move(platform));
     Media& m = client.media;

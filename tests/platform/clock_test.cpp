@@ -1,6 +1,7 @@
 // The clock seam: virtual time for tests, and what the real clock must do besides passing time.
 
 #include "platform/clock.h"
+#include "support/fake_clock.h"
 
 #include <QCoreApplication>
 #include <QPainter>

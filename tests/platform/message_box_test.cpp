@@ -1,6 +1,7 @@
 // Message boxes: the default answers, the line on standard error, closing by themselves.
 
 #include "platform/message_box.h"
+#include "support/recording_message_boxes.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -54,9 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, SessionCapture,
 struct RouteCase {
     int command;
     std::int16_t pluginState;
-    QStringList handlers; // protocol handlers that ran
-    QStringList plugin;   // plug-in calls
-    QStringList match;    // match subsystem calls
+    QStringList taken;  // what the dispatcher handed the frame to
+    QStringList plugin; // plug-in calls
     int propScoreReady;
 };
 
@@ -67,44 +66,37 @@ TEST_P(Routing, ByCommand)
     const RouteCase& row = GetParam();
     client.rewards.Prop_GameDllState = row.pluginState;
     dispatch(serverFrame(row.command));
-    EXPECT_EQ(handled(), row.handlers) << "command " << row.command;
-    EXPECT_EQ(client.rewards.PropPlugin.calls, row.plugin) << "command " << row.command;
-    EXPECT_EQ(client.match.stubCalls, row.match) << "command " << row.command;
+    EXPECT_EQ(handled(), row.taken) << "command " << row.command;
+    EXPECT_EQ(scriptedPlugin(client).calls, row.plugin) << "command " << row.command;
     EXPECT_EQ(p.PropScoreReady, row.propScoreReady) << "command " << row.command;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, Routing,
     ::testing::Values(
-        RouteCase{44, 1, {}, {"Rec_MSG(44)"}, {}, 0}, RouteCase{44, 0, {}, {}, {}, 0},
-        RouteCase{45, 2, {}, {"Rec_MSG(45)"}, {}, 0}, RouteCase{46, 1, {}, {"Rec_MSG(46)"}, {}, -1},
-        RouteCase{46, 0, {}, {}, {}, 0}, RouteCase{46, -1, {}, {}, {}, 0},
-        RouteCase{47, 1, {}, {}, {"HandleMatchRoomStandings(47)"}, 0},
-        RouteCase{47, 0, {}, {}, {"HandleMatchRoomStandings(47)"}, 0},
-        RouteCase{71, 1, {}, {"Rec_MSG(71)"}, {}, 0}, RouteCase{71, 0, {}, {}, {}, 0},
-        RouteCase{72, 1, {}, {}, {"HandleMatchMessage(72)"}, 0},
-        RouteCase{76, 1, {}, {}, {"HandleMatchMessage(76)"}, 0},
-        RouteCase{99, 1, {}, {}, {"HandleMatchMessage(99)"}, 0},
-        RouteCase{100, 1, {}, {"Rec_MSG(100)"}, {}, 0}, RouteCase{100, 0, {}, {}, {}, 0},
-        RouteCase{24, 1, {}, {"Rec_MSG(24)"}, {}, 0}, RouteCase{8, 1, {}, {"Rec_MSG(8)"}, {}, 0},
-        RouteCase{1, 1, {"OnDeal"}, {}, {}, 0}, RouteCase{2, 1, {"OnDiscard"}, {}, {}, 0},
-        RouteCase{3, 1, {"OnPlayerName"}, {}, {}, 0}, RouteCase{4, 1, {"OnHandStart"}, {}, {}, 0},
-        RouteCase{5, 1, {"OnDrawTile"}, {}, {}, 0}, RouteCase{6, 1, {"OnClaimOffer"}, {}, {}, 0},
-        RouteCase{7, 1, {"OnClaimOperation"}, {}, {}, 0},
-        RouteCase{9, 1, {"OnCoinBalance"}, {}, {}, 0},
-        RouteCase{10, 1, {"OnBaoTileEvent"}, {}, {}, 0},
-        RouteCase{13, 1, {"OnCountdownAnimation"}, {}, {}, 0},
-        RouteCase{15, 1, {"OnRevealTiles"}, {}, {}, 0},
-        RouteCase{16, 1, {"OnContinuePrompt"}, {}, {}, 0},
-        RouteCase{17, 1, {"OnHandSettlement"}, {}, {}, 0},
-        RouteCase{19, 1, {"ReceiveChatCommand"}, {}, {}, 0},
-        RouteCase{20, 1, {"OnPlayerProfile"}, {}, {}, 0},
-        RouteCase{21, 1, {"OnPlayerLeft"}, {}, {}, 0},
-        RouteCase{22, 1, {"OnGameAborted"}, {}, {}, 0},
-        RouteCase{23, 1, {"OnPlayerReady"}, {}, {}, 0},
-        RouteCase{29, 1, {"OnReconnectReply"}, {}, {}, 0},
-        RouteCase{40, 1, {"OnTableSnapshot"}, {}, {}, 0},
-        RouteCase{41, 1, {"OnSnapshotStart"}, {}, {}, 0}));
+        RouteCase{44, 1, {"Rec_MSG"}, {"Rec_MSG(44)"}, 0}, RouteCase{44, 0, {}, {}, 0},
+        RouteCase{45, 2, {"Rec_MSG"}, {"Rec_MSG(45)"}, 0},
+        RouteCase{46, 1, {"Rec_MSG"}, {"Rec_MSG(46)"}, -1}, RouteCase{46, 0, {}, {}, 0},
+        RouteCase{46, -1, {}, {}, 0}, RouteCase{47, 1, {"HandleMatchRoomStandings"}, {}, 0},
+        RouteCase{47, 0, {"HandleMatchRoomStandings"}, {}, 0},
+        RouteCase{71, 1, {"Rec_MSG"}, {"Rec_MSG(71)"}, 0}, RouteCase{71, 0, {}, {}, 0},
+        RouteCase{72, 1, {"HandleMatchMessage"}, {}, 0},
+        RouteCase{76, 1, {"HandleMatchMessage"}, {}, 0},
+        RouteCase{99, 1, {"HandleMatchMessage"}, {}, 0},
+        RouteCase{100, 1, {"Rec_MSG"}, {"Rec_MSG(100)"}, 0}, RouteCase{100, 0, {}, {}, 0},
+        RouteCase{24, 1, {"Rec_MSG"}, {"Rec_MSG(24)"}, 0},
+        RouteCase{8, 1, {"Rec_MSG"}, {"Rec_MSG(8)"}, 0}, RouteCase{1, 1, {"OnDeal"}, {}, 0},
+        RouteCase{2, 1, {"OnDiscard"}, {}, 0}, RouteCase{3, 1, {"OnPlayerName"}, {}, 0},
+        RouteCase{4, 1, {"OnHandStart"}, {}, 0}, RouteCase{5, 1, {"OnDrawTile"}, {}, 0},
+        RouteCase{6, 1, {"OnClaimOffer"}, {}, 0}, RouteCase{7, 1, {"OnClaimOperation"}, {}, 0},
+        RouteCase{9, 1, {"OnCoinBalance"}, {}, 0}, RouteCase{10, 1, {"OnBaoTileEvent"}, {}, 0},
+        RouteCase{13, 1, {"OnCountdownAnimation"}, {}, 0},
+        RouteCase{15, 1, {"OnRevealTiles"}, {}, 0}, RouteCase{16, 1, {"OnContinuePrompt"}, {}, 0},
+        RouteCase{17, 1, {"OnHandSettlement"}, {}, 0}, RouteCase{19, 1, {"OnChatCommand"}, {}, 0},
+        RouteCase{20, 1, {"OnPlayerProfile"}, {}, 0}, RouteCase{21, 1, {"OnPlayerLeft"}, {}, 0},
+        RouteCase{22, 1, {"OnGameAborted"}, {}, 0}, RouteCase{23, 1, {"OnPlayerReady"}, {}, 0},
+        RouteCase{29, 1, {"OnReconnectReply"}, {}, 0}, RouteCase{40, 1, {"OnTableSnapshot"}, {}, 0},
+        RouteCase{41, 1, {"OnSnapshotStart"}, {}, 0}));
 
 TEST_F(DispatchTest, TheHighCommandByteIsIgnored)
 {
@@ -113,6 +105,13 @@ TEST_F(DispatchTest, TheHighCommandByteIsIgnored)
     dispatch(f);
     EXPECT_EQ(p.Rinfo.Command, 20);
     EXPECT_EQ(handled(), QStringList{"OnPlayerProfile"});
+}
+
+TEST_F(DispatchTest, AChatLineIsShownWhileItsFrameIsCut)
+{
+    dispatch(serverFrame(cmd::ChatCommand, 2));
+    EXPECT_EQ(standIns.of("protocol"), QStringList{"ReceiveChatCommand"});
+    EXPECT_EQ(handled(), QStringList{"OnChatCommand"});
 }
 
 TEST_F(DispatchTest, TheJadeExchangeButtonComesToTheFrontAfterEveryCommand)
@@ -136,11 +135,11 @@ TEST_F(DispatchTest, TheSpectatorTwinsTakeTheTilesWhileWatching)
         p.ViewShowDiscard(4, 0x25, 7);
         p.ViewApplyClaimOperation(8, 1, claim);
     }
-    EXPECT_EQ(client.table.stubCalls,
+    EXPECT_EQ(standIns.of("table"),
               (QStringList{"AddTilesToHand(2,4,17,18,19,20)", "ShowDiscard(4,37,7)"}));
-    EXPECT_EQ(client.claims.stubCalls, QStringList{"ApplyClaimOperation(8,1,33,34,35)"});
+    EXPECT_EQ(standIns.of("claims"), QStringList{"ApplyClaimOperation(8,1,33,34,35)"});
     EXPECT_EQ(
-        client.spectator.stubCalls,
+        standIns.of("spectator"),
         (QStringList{"SpectatorAddTilesToHand(2,4,17,18,19,20)", "SpectatorShowDiscard(4,37,7)",
                      "SpectatorApplyClaimOperation(8,1,33,34,35)"}));
 }
@@ -148,7 +147,7 @@ TEST_F(DispatchTest, TheSpectatorTwinsTakeTheTilesWhileWatching)
 TEST_F(DispatchTest, AFailingHandlerTakesTheErrorExitBeforeTheFinalStep)
 {
     client.rewards.Prop_GameDllState = 1;
-    client.rewards.PropPlugin.recMsgError = 5;
+    scriptedPlugin(client).recMsgError = 5;
     controls().Words.ZOrder(0);
     ui::Surface& pic1 = *controls().Words.surface();
     const int status = endStatus([&] { dispatch(serverFrame(44)); });
@@ -168,7 +167,7 @@ TEST_F(DispatchTest, TheErrorExitRestoresTheLobbyWindow)
                      });
     p.LobbyCaption = caption;
     client.rewards.Prop_GameDllState = 1;
-    client.rewards.PropPlugin.recMsgError = 9;
+    scriptedPlugin(client).recMsgError = 9;
     EXPECT_EQ(endStatus([&] { dispatch(serverFrame(100)); }), ProgramEnd::kError);
     for (int i = 0; i < 50 && received.empty(); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -180,7 +179,7 @@ TEST_F(DispatchTest, TheErrorExitEndsWithTheErrorStatusEvenWhenTheLobbyIsGone)
 {
     p.LobbyCaption = QStringLiteral("no-such-lobby-") + QUuid::createUuid().toString();
     client.rewards.Prop_GameDllState = 1;
-    client.rewards.PropPlugin.recMsgError = 9;
+    scriptedPlugin(client).recMsgError = 9;
     EXPECT_EQ(endStatus([&] { dispatch(serverFrame(100)); }), ProgramEnd::kError);
 }
 

@@ -120,8 +120,8 @@ TEST_F(EndOfHand, FourCoinBalancesEndTheHandAndSendThePendingOrderOnce)
     EXPECT_EQ(client.table.custom[2].CoinTotal, 102);
     EXPECT_EQ(client.table.custom[1].CoinTotal, 103);
     EXPECT_EQ(p.EndFrameCount, 0);
-    EXPECT_EQ(r.stubCalls.count(QStringLiteral("SendChipMessage(2,3,5)")), 1);
-    EXPECT_TRUE(r.stubCalls.contains(QStringLiteral("RefreshChipText(-1)")));
+    EXPECT_EQ(standIns.of("rewards").count(QStringLiteral("SendChipMessage(2,3,5)")), 1);
+    EXPECT_TRUE(standIns.of("rewards").contains(QStringLiteral("RefreshChipText(-1)")));
     EXPECT_FALSE(r.PendingBuyFlag);
     EXPECT_TRUE(controls().Img_chip_bt.Enabled());
     EXPECT_EQ(controls().Img_chip_bt.Tag, QStringLiteral("0"));
@@ -282,7 +282,7 @@ TEST_F(EndOfHand, WithThePluginActiveTheSettlementWaitsForIt)
     EXPECT_TRUE(client.settlement.HeroRows.empty());
     EXPECT_EQ(client.rewards.PropFollowMode, 1);
     EXPECT_EQ(client.rewards.PropScore[2], 0);
-    EXPECT_TRUE(client.rewards.PropPlugin.calls.contains(QStringLiteral("InitShowEnd")));
+    EXPECT_TRUE(scriptedPlugin(client).calls.contains(QStringLiteral("InitShowEnd")));
 }
 
 // ---- Continue prompt
@@ -351,7 +351,7 @@ TEST_F(EndOfHand, NextHandNamesTheDealerAndKeepsTheTicket)
 
 TEST_F(EndOfHand, PlayersLeftNamesTheGoneWithTheTime)
 {
-    auto& clock = client.platform().fakeClock();
+    FakeClock& clock = fakeClock(client);
     clock.setNow(QDateTime(QDate(2026, 1, 2), QTime(9, 5, 7)));
     // Seen from North (bit 1): seats 2 (West, RelSeat 3) and 8 (East, RelSeat 1) are gone.
     p.OpponentCount = 3;
@@ -367,7 +367,7 @@ TEST_F(EndOfHand, PlayersLeftNamesTheGoneWithTheTime)
 TEST_F(EndOfHand, PlayersLeftAfterAFullCircle)
 {
     p.RoundComplete = vb::kTrue;
-    client.platform().fakeClock().setNow(QDateTime(QDate(2026, 1, 2), QTime(21, 30, 0)));
+    fakeClock(client).setNow(QDateTime(QDate(2026, 1, 2), QTime(21, 30, 0)));
     watchNotices();
     dispatch(serverFrame(cmd::ContinuePrompt, 13, {0, 0, 0, 1})); // bit 2 gone
     EXPECT_EQ(added.value(0), QStringLiteral("玩家nick3退出了游戏！ 21:30:0"));

@@ -107,7 +107,7 @@ TEST_F(ProtocolTest, TheOwnConcealedHandIsFoundByImage)
 
 TEST_F(ProtocolTest, WaitsGoThroughTheClock)
 {
-    FakeClock& clock = client.platform().fakeClock();
+    FakeClock& clock = fakeClock(client);
     p.SleepSeconds(0.0004);
     EXPECT_DOUBLE_EQ(clock.sleptSeconds(), 0.0) << "rounded to whole milliseconds";
     p.SleepSeconds(0.25);

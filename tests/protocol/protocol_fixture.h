@@ -1,13 +1,14 @@
 #pragma once
-// A Client with the fake clock and a scripted socket, driven tick by tick.
+// A Client on the test platform with a scripted socket, driven tick by tick; what the dispatcher
+// handed on and what the stand-ins were asked to do are recorded.
 
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/fake_socket.h"
 #include "protocol/protocol.h"
+#include "support/fake_socket.h"
+#include "support/stand_in_log.h"
+#include "support/test_platform.h"
 
-#include <QLoggingCategory>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -55,52 +56,16 @@ inline GameFrame frameOf(const QByteArray& bytes)
     return f;
 }
 
-// The handlers that are built note nothing; the dispatcher's debug line names each command it
-// runs. These are collected here, in order, as "On<Command>".
-class DispatchLog {
-public:
-    DispatchLog()
-    {
-        log() = {};
-        QLoggingCategory::setFilterRules(QStringLiteral("mj.protocol.debug=true"));
-        previous_ = qInstallMessageHandler(&DispatchLog::handle);
-    }
-    ~DispatchLog()
-    {
-        qInstallMessageHandler(previous_);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    static QStringList take() { return std::exchange(log(), {}); }
-
-private:
-    static QStringList& log()
-    {
-        static QStringList lines;
-        return lines;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        static const QRegularExpression dispatched(QStringLiteral(
-            "^dispatch (CoinBalance|CountdownAnimation|ContinuePrompt|HandSettlement)\\("));
-        if (type == QtDebugMsg) {
-            const QRegularExpressionMatch m = dispatched.match(text);
-            if (m.hasMatch())
-                log() << QStringLiteral("On") + m.captured(1);
-            return;
-        }
-        if (previous_)
-            previous_(type, context, text);
-    }
-    static inline QtMessageHandler previous_ = nullptr;
-};
-
 class ProtocolTest : public ::testing::Test {
 protected:
-    ProtocolTest() : client(Platform::forTests(dir.path()))
+    ProtocolTest() : client(testPlatform(dir.path()))
     {
         auto fake = std::make_unique<FakeSocket>();
         socket = fake.get();
         p.Winsock1.setTransport(std::move(fake));
+        p.dispatchTrace = [this](int, std::string_view taker) {
+            dispatched << QString::fromUtf8(taker.data(), static_cast<qsizetype>(taker.size()));
+        };
     }
 
     // Runs n ticks of the scheduler.
@@ -119,13 +84,17 @@ protected:
             frames.push_back(frameOf(w));
         return frames;
     }
-    // The handlers run since the last call: the built ones from the dispatcher's log, then the
-    // calls noted by the stand-ins.
-    QStringList handled()
+    // What the dispatcher handed each frame to since the last call ("OnDeal", "Rec_MSG").
+    QStringList handled() { return std::exchange(dispatched, {}); }
+    // Ticks until the dispatcher hands a frame on; -1 when none went after `limit` ticks.
+    int ticksUntilHandled(int limit)
     {
-        QStringList calls = DispatchLog::take();
-        calls << std::exchange(p.stubCalls, {});
-        return calls;
+        for (int i = 1; i <= limit; ++i) {
+            tick();
+            if (!dispatched.isEmpty())
+                return i;
+        }
+        return -1;
     }
     TableControls& controls() { return client.mainwindow.controls(); }
     // Runs the body and returns the status the program ended with, or -1 when it did not end.
@@ -139,9 +108,10 @@ protected:
         return -1;
     }
 
-    DispatchLog dispatchLog;
+    StandInLog standIns; // before the client, so that it hears the client's construction
     QTemporaryDir dir;
     Client client;
     Protocol& p = client.protocol;
     FakeSocket* socket = nullptr;
+    QStringList dispatched;
 };

@@ -6,17 +6,6 @@
 
 namespace {
 
-// Ticks until the first handler runs; -1 when none has run after `limit` ticks.
-int ticksUntilHandled(ProtocolTest& t, Protocol& p, int limit)
-{
-    for (int i = 1; i <= limit; ++i) {
-        p.TimerBong_Timer();
-        if (!p.stubCalls.isEmpty())
-            return i;
-    }
-    return -1;
-}
-
 TEST_F(ProtocolTest, ThreeFramesInOneArrivalAreDispatchedOnePerTickAfterTwoQuietTicks)
 {
     socket->arrive(
@@ -54,7 +43,7 @@ TEST_F(ProtocolTest, AFrameInTwoPiecesWaitsForTheSecond)
     EXPECT_TRUE(handled().isEmpty()) << "271 bytes are left alone";
     EXPECT_EQ(p.ReceiveReadPos, 0);
     socket->arrive(f.mid(271));
-    EXPECT_EQ(ticksUntilHandled(*this, p, 5), 2);
+    EXPECT_EQ(ticksUntilHandled(5), 2);
 }
 
 TEST_F(ProtocolTest, AnEmptyArrivalStillRestartsTheQuietTicks)
@@ -70,7 +59,7 @@ TEST_F(ProtocolTest, AFrameAtTheRingsEndIsCutWholeAndTheReadPositionWraps)
     p.ReceiveReadPos = p.ReceiveWritePos = 139264 - 272;
     socket->arrive(bytesOf(serverFrame(cmd::PlayerReady, 2)));
     EXPECT_EQ(p.ReceiveWritePos, 0);
-    EXPECT_EQ(ticksUntilHandled(*this, p, 5), 2);
+    EXPECT_EQ(ticksUntilHandled(5), 2);
     EXPECT_EQ(handled(), QStringList{"OnPlayerReady"});
     EXPECT_EQ(p.ReceiveReadPos, 0);
     EXPECT_EQ(p.Rinfo.seat, 2);

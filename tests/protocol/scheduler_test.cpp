@@ -112,14 +112,15 @@ protected:
         client.table.custom[0].seat = 1;
         client.rewards.Prop_GameDllState = 1;
     }
-    // Names of what each tick dispatched (handlers, plug-in frames, chat cut), tick by tick.
+    // What each tick dispatched (the dispatcher's takers, then the chat shown while cutting, then
+    // the plug-in's calls), tick by tick.
     std::vector<QStringList> run(int ticks)
     {
         std::vector<QStringList> out;
         for (int i = 0; i < ticks; ++i) {
             tick();
-            QStringList step = handled();
-            for (const QString& call : std::exchange(client.rewards.PropPlugin.calls, {}))
+            QStringList step = handled() + standIns.take("protocol");
+            for (const QString& call : std::exchange(scriptedPlugin(client).calls, {}))
                 step << call;
             out.push_back(step);
         }
@@ -138,15 +139,18 @@ TEST_F(DeferralTest, SettlementAndPluginFramesGoPastADeferredPromptOthersWaitInO
     tick(); // first quiet tick
     const auto deferred = run(4);
     const std::vector<QStringList> expectDeferred = {
-        {"OnHandSettlement"}, {"Rec_MSG(44)"}, {"OnHandSettlement"}, {}};
+        {"OnHandSettlement"}, {"Rec_MSG", "Rec_MSG(44)"}, {"OnHandSettlement"}, {}};
     EXPECT_EQ(deferred, expectDeferred);
     EXPECT_TRUE(p.SeatNames[1].isEmpty()) << "a name behind the deferred frame is not cut yet";
     EXPECT_EQ(p.ReceiveReadPos, 0) << "the prompt stays first";
 
     p.DeferMessages = false; // the settlement has ended the deferral
     const auto after = run(5);
-    const std::vector<QStringList> expectAfter = {
-        {"OnContinuePrompt"}, {"ReceiveChatCommand"}, {"OnPlayerName"}, {"OnHandStart"}, {}};
+    const std::vector<QStringList> expectAfter = {{"OnContinuePrompt"},
+                                                  {"OnChatCommand", "ReceiveChatCommand"},
+                                                  {"OnPlayerName"},
+                                                  {"OnHandStart"},
+                                                  {}};
     EXPECT_EQ(after, expectAfter);
     EXPECT_EQ(p.SeatNames[1], QStringLiteral("b"));
     EXPECT_EQ(p.ReceiveWaiting(), 0);
@@ -267,7 +271,7 @@ protected:
         const QString tick = dir.filePath(QStringLiteral("tishi.wav"));
         QFile(tick).open(QIODevice::WriteOnly);
         client.media.SoundNames[6] = tick;
-        client.platform().recordedSound().open();
+        recordedSound(client).open();
         controls().Number.setVisible(true);
         controls().Time_Img.setVisible(true);
     }
@@ -275,7 +279,7 @@ protected:
     // Sounds started on the main buffer since the last call.
     int sounds()
     {
-        const QStringList log = std::exchange(client.platform().recordedSound().log, {});
+        const QStringList log = std::exchange(recordedSound(client).log, {});
         return static_cast<int>(log.count(QStringLiteral("play main once")));
     }
 };
@@ -296,10 +300,10 @@ TEST_F(CountdownTest, FromEightGreenThenRedWithTheTickSoundThenTimesOut)
         EXPECT_EQ(controls().Number.Caption(), QString::fromLatin1(s.caption));
         EXPECT_EQ(controls().Number.ForeColor(), s.color) << s.caption;
         EXPECT_EQ(sounds(), s.sound) << s.caption;
-        EXPECT_TRUE(client.mainwindow.stubCalls.isEmpty()) << s.caption;
+        EXPECT_TRUE(standIns.of("mainwindow").isEmpty()) << s.caption;
     }
     second();
-    EXPECT_EQ(client.mainwindow.stubCalls, QStringList{"TimeoutAutoPlay"});
+    EXPECT_EQ(standIns.of("mainwindow"), QStringList{"TimeoutAutoPlay"});
     EXPECT_FALSE(controls().Number.Visible());
     EXPECT_FALSE(controls().Time_Img.Visible());
     EXPECT_FALSE(p.CountdownOn);
@@ -352,7 +356,8 @@ TEST_P(CountdownExpiry, Outcome)
     second();
     EXPECT_EQ(mw.InputState, row.expectedInputState) << row.what;
     EXPECT_EQ(mw.TimeoutCount, row.expectedTimeoutCount) << row.what;
-    EXPECT_EQ(mw.stubCalls.contains(QStringLiteral("TimeoutAutoPlay")), row.autoPlays) << row.what;
+    EXPECT_EQ(standIns.of("mainwindow").contains(QStringLiteral("TimeoutAutoPlay")), row.autoPlays)
+        << row.what;
     EXPECT_EQ(p.CountdownOn, !row.autoPlays) << row.what;
     EXPECT_EQ(controls().img_Tip.Visible(), !row.autoPlays) << row.what;
 }
@@ -375,15 +380,15 @@ TEST_F(CountdownTest, TheTenthExpiryInARowPressesTheBossKey)
         mw.InputState = 0;
         p.CountdownOn = true;
         p.CountDown = 0;
-        mw.stubCalls.clear();
-        client.rewards.PropPlugin.calls.clear();
+        standIns.take("mainwindow");
+        scriptedPlugin(client).calls.clear();
         second();
-        return mw.stubCalls.contains(QStringLiteral("Pic1_KeyDown(112,0)"));
+        return standIns.of("mainwindow").contains(QStringLiteral("Pic1_KeyDown(112,0)"));
     };
     for (int expiry = 1; expiry <= 10; ++expiry) {
         const bool pressed = expire();
         EXPECT_EQ(pressed, expiry == 10) << expiry;
-        EXPECT_EQ(client.rewards.PropPlugin.calls.contains(QStringLiteral("SetKeyDown(112)")),
+        EXPECT_EQ(scriptedPlugin(client).calls.contains(QStringLiteral("SetKeyDown(112)")),
                   expiry == 10)
             << expiry;
     }
@@ -414,7 +419,7 @@ TEST_F(ProtocolTest, TheContinueCountdownSendsReadyWhenItRunsOut)
     tick(20);
     EXPECT_FALSE(p.ContinueCountdownOn);
     EXPECT_TRUE(p.Connected);
-    EXPECT_EQ(client.table.stubCalls,
+    EXPECT_EQ(standIns.of("table"),
               (QStringList{"ResetTableForHand", "ClearTableDisplay", "ResetSeatRecords"}));
     EXPECT_EQ(client.mainwindow.AnNiuState[2], -1);
     EXPECT_EQ(controls().AnNiu[2].PictureId(), 107);
@@ -480,7 +485,7 @@ TEST_F(LinkWatchTest, ALostLinkWithoutReconnectLeavesTheClientCheckingEveryTwoTi
     EXPECT_EQ(p.LobbyHwnd, 1);
     EXPECT_TRUE(p.InGame);
     EXPECT_TRUE(p.LinkWatchOn);
-    EXPECT_TRUE(handled().isEmpty());
+    EXPECT_TRUE(standIns.of("protocol").isEmpty()) << "no reconnect window";
 }
 
 TEST_F(LinkWatchTest, ALostLinkWithReconnectLoadsTheReconnectWindow)
@@ -489,10 +494,10 @@ TEST_F(LinkWatchTest, ALostLinkWithReconnectLoadsTheReconnectWindow)
     client.rewards.Prop_GameDllState = 1;
     socket->setState(sck::Closed);
     tick(2);
-    EXPECT_EQ(handled(), QStringList{"LoadReconnectWindow"});
+    EXPECT_EQ(standIns.of("protocol"), QStringList{"LoadReconnectWindow"});
     EXPECT_FALSE(p.InGame);
     EXPECT_FALSE(p.LinkWatchOn);
-    EXPECT_EQ(client.rewards.PropPlugin.calls, QStringList{"rec_state(3,0)"});
+    EXPECT_EQ(scriptedPlugin(client).calls, QStringList{"rec_state(3,0)"});
 }
 
 TEST_F(LinkWatchTest, ALostLinkWithTheLobbyGoneEndsTheProgram)
@@ -611,26 +616,26 @@ TEST_F(ProtocolTest, APluginFrameIsQueuedWithTheSessionBytes)
     r.PropPluginReady = true;
     r.Prop_GameDllState = 1;
     p.SessionBytes = {5, 6};
-    PropPluginObject::Output frameOut;
+    ScriptedPluginHost::Output frameOut;
     frameOut.kind = PluginFrame;
     frameOut.frame.assign(272, 0);
     frameOut.frame[3] = 45;
-    PropPluginObject::Output text;
+    ScriptedPluginHost::Output text;
     text.kind = PluginText;
     text.text = QStringLiteral("你好");
-    PropPluginObject::Output click;
+    ScriptedPluginHost::Output click;
     click.kind = PluginHeadClick;
     click.text = QStringLiteral("2.5");
-    PropPluginObject::Output badClick;
+    ScriptedPluginHost::Output badClick;
     badClick.kind = PluginHeadClick;
     badClick.text = QStringLiteral("9e99");
-    PropPluginObject::Output hugeKey;
+    ScriptedPluginHost::Output hugeKey;
     hugeKey.kind = PluginKey;
     hugeKey.text = QStringLiteral("1e999"); // beyond a Double: ignored, not an error exit
-    r.PropPlugin.outputs = {frameOut, text, click, badClick, hugeKey};
+    scriptedPlugin(client).outputs = {frameOut, text, click, badClick, hugeKey};
     EXPECT_EQ(endStatus([&] { tick(); }), -1);
-    EXPECT_EQ(r.stubCalls, QStringList{"AddPropMessage(你好)"});
-    EXPECT_EQ(client.mainwindow.stubCalls, QStringList{"Tou_Click(2)"});
+    EXPECT_EQ(standIns.of("rewards"), QStringList{"AddPropMessage(你好)"});
+    EXPECT_EQ(standIns.of("mainwindow"), QStringList{"Tou_Click(2)"});
     tick();
     const auto sent = sentFrames();
     ASSERT_EQ(sent.size(), 1u);
@@ -665,10 +670,10 @@ TEST_F(ProtocolTest, ThePluginsHandResultIsAwaitedThenShown)
     p.PropScoreReady = -1;
     tick(3);
     EXPECT_TRUE(client.settlement.HeroRows.empty());
-    r.PropPlugin.scoreInfoResult = 1;
+    scriptedPlugin(client).scoreInfoResult = 1;
     tick();
     EXPECT_EQ(client.settlement.HeroRows.size(), 1u) << "one settlement shown";
-    EXPECT_TRUE(r.PropPlugin.calls.contains(QStringLiteral("InitShowNext(0)")));
+    EXPECT_TRUE(scriptedPlugin(client).calls.contains(QStringLiteral("InitShowNext(0)")));
     EXPECT_EQ(p.PropScoreReady, 0);
 }
 
@@ -679,13 +684,13 @@ TEST_F(ProtocolTest, TreasureChestsOpenWhenTheirCountdownRunsOut)
     r.Prop_GameDllState = 2;
     p.SettlementPending = true;
     p.PropScoreReady = -1;
-    r.PropPlugin.scoreInfoResult = 1;
+    scriptedPlugin(client).scoreInfoResult = 1;
     tick();
-    EXPECT_EQ(r.stubCalls, QStringList{"ShowTreasureChests"});
+    EXPECT_EQ(standIns.of("rewards"), QStringList{"ShowTreasureChests"});
     tick(20 * 2);
     EXPECT_EQ(controls().LbProp.Caption(), QStringLiteral("请等待玩家打开宝箱\r\n3"));
     tick(20);
-    EXPECT_EQ(r.stubCalls.last(), QStringLiteral("OpenTreasureChest(-1)"));
+    EXPECT_EQ(standIns.of("rewards").last(), QStringLiteral("OpenTreasureChest(-1)"));
     EXPECT_FALSE(r.ChestCountdownOn);
 }
 
@@ -713,8 +718,8 @@ TEST_F(ProtocolTest, TheRewardAnimationsRunEveryTickWhileSwitchedOn)
     r.PrizeRollActive = true;
     r.JadeShowTime = static_cast<std::int32_t>(client.clock().milliseconds());
     tick(2);
-    EXPECT_EQ(r.stubCalls, (QStringList{"AnimatePrizeReels", "AnimatePrizeLabels",
-                                        "AnimatePrizeReels", "AnimatePrizeLabels"}));
+    EXPECT_EQ(standIns.of("rewards"), (QStringList{"AnimatePrizeReels", "AnimatePrizeLabels",
+                                                   "AnimatePrizeReels", "AnimatePrizeLabels"}));
     EXPECT_TRUE(r.ScoreWindowPending) << "the score sheet waits two seconds";
     r.JadeShowTime = static_cast<std::int32_t>(client.clock().milliseconds()) - 2001;
     tick();

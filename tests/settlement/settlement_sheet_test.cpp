@@ -8,6 +8,8 @@
 #include "settlement/hand_history.h"
 #include "settlement/score_windows.h"
 
+#include "support/test_platform.h"
+
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,7 +18,7 @@ namespace {
 
 class SettlementSheet : public ::testing::Test {
 protected:
-    SettlementSheet() : client(Platform::forTests(dir.path()))
+    SettlementSheet() : client(testPlatform(dir.path()))
     {
         for (int s = 0; s < 4; ++s) {
             client.settlement.ScoreAvatars[s] = {QStringLiteral("p%1").arg(s), QString::number(s)};

@@ -64,7 +64,7 @@ TEST_F(StartupTest, CommandLineFieldsByTheTable)
 {
     for (const LineCase& row : kLines) {
         SCOPED_TRACE(row.what);
-        Client fresh(Platform::forTests(dir.path()));
+        Client fresh(testPlatform(dir.path()));
         Protocol& q = fresh.protocol;
         const QString text = QString::fromUtf8(row.line);
         if (!row.parsed) {
@@ -134,7 +134,7 @@ TEST_F(StartupTest, RoomTitleFontFollowsScaleAndLength)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        Client fresh(Platform::forTests(dir.path()));
+        Client fresh(testPlatform(dir.path()));
         fresh.protocol.ScaleX = c.scale;
         fresh.protocol.ParseCommandLine(
             QStringLiteral("u1$t1$h$5000$%1$0$$0$$$0$$$0$0$").arg(QString::fromUtf8(c.title)));

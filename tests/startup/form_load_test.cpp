@@ -22,7 +22,7 @@ TEST_F(StartupTest, WindowAndScaleFollowTheScreen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.width());
         QTemporaryDir folder;
-        Client fresh(Platform::forTests(folder.path()));
+        Client fresh(testPlatform(folder.path()));
         fresh.protocol.Winsock1.setTransport(std::make_unique<FakeSocket>());
         ASSERT_EQ(endStatus([&] { fresh.protocol.Form_Load(line(), c.screen); }), -1);
         MainForm& form = fresh.mainForm();
@@ -122,10 +122,10 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_TRUE(p.MainWindowBinding.isBound());
     EXPECT_EQ(p.MainWindowBinding.caption(), ownCaption);
     // Start-up ran the other subsystems' parts in order.
-    EXPECT_EQ(client.table.stubCalls, (QStringList{"InitTableLayout", "LoadTableControls"}));
-    EXPECT_EQ(client.match.stubCalls,
+    EXPECT_EQ(standIns.of("table"), (QStringList{"InitTableLayout", "LoadTableControls"}));
+    EXPECT_EQ(standIns.of("match"),
               (QStringList{"ResetMatchData", "GetMatchTypeById(0)", "ApplyRoomKindLayout"}));
-    EXPECT_EQ(client.rewards.stubCalls, (QStringList{"InitPrizeChipPanel", "InitJadeTaskPanel"}));
+    EXPECT_EQ(standIns.of("rewards"), (QStringList{"InitPrizeChipPanel", "InitJadeTaskPanel"}));
     // Sound on, the background music looping.
     EXPECT_EQ(client.media.MusicOn, vb::kTrue);
     EXPECT_EQ(client.chat.ChatReady, vb::kTrue);
@@ -157,11 +157,11 @@ TEST_F(StartupTest, OtherConnectionModes)
 {
     ASSERT_EQ(start(line({{6, "5"}})), -1);
     EXPECT_FALSE(p.LoginPending);
-    EXPECT_EQ(p.stubCalls, QStringList{"ConnectViaProxy"});
+    EXPECT_EQ(standIns.of("protocol"), QStringList{"ConnectViaProxy"});
     EXPECT_EQ(socket->connects, 0);
 
     QTemporaryDir other;
-    Client idle(Platform::forTests(other.path()));
+    Client idle(testPlatform(other.path()));
     auto fake = std::make_unique<FakeSocket>();
     FakeSocket* idleSocket = fake.get();
     idle.protocol.Winsock1.setTransport(std::move(fake));
@@ -212,12 +212,12 @@ TEST_F(StartupTest, MalformedLineFailsStartUp)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir folder;
-        Client fresh(Platform::forTests(folder.path()));
+        Client fresh(testPlatform(folder.path()));
         auto fake = std::make_unique<FakeSocket>();
         FakeSocket* freshSocket = fake.get();
         fresh.protocol.Winsock1.setTransport(std::move(fake));
         EXPECT_EQ(endStatus([&] { fresh.protocol.Form_Load(line(c.fields), {1280, 1024}); }), 1);
-        const auto& shown = fresh.platform().recordedBoxes().shown;
+        const auto& shown = recordedBoxes(fresh).shown;
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].prompt, "游戏启动失败！");
         EXPECT_EQ(shown[0].title, "");

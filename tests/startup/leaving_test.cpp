@@ -125,7 +125,7 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
         EXPECT_EQ(r.UserId, 42);
     }
     EXPECT_TRUE(client.mainForm().isMinimized());
-    EXPECT_EQ(client.rewards.stubCalls,
+    EXPECT_EQ(standIns.of("rewards"),
               (QStringList{"ExitPropPlugin(0)", "InitPrizeChipPanel", "InitJadeTaskPanel"}));
 }
 

@@ -124,7 +124,7 @@ TEST_F(LobbyLinkTest, ConnectAgainOnADirectConnection)
     // The half-open socket of the first round is closed before the second connects; the first-time
     // table set-up runs once.
     EXPECT_EQ(socket->closes, 1);
-    EXPECT_EQ(client.table.stubCalls,
+    EXPECT_EQ(standIns.of("table"),
               (QStringList{"ResetTableForHand", "ClearTableDisplay", "SetInit"}));
     EXPECT_TRUE(p.Connected);
 }
@@ -134,12 +134,12 @@ TEST_F(LobbyLinkTest, ConnectAgainThroughTheProxyOrNot)
     p.ConnectMode = 5;
     p.subwndproc(LobbyMsgReconnect, 0, 0);
     EXPECT_FALSE(p.LoginPending);
-    EXPECT_EQ(p.stubCalls, QStringList{"ConnectViaProxy"});
-    p.stubCalls.clear();
+    EXPECT_EQ(standIns.of("protocol"), QStringList{"ConnectViaProxy"});
+    standIns.take("protocol");
     p.ConnectMode = 2;
     p.subwndproc(LobbyMsgReconnect, 0, 0);
     EXPECT_EQ(socket->connects, 0);
-    EXPECT_TRUE(p.stubCalls.isEmpty());
+    EXPECT_TRUE(standIns.of("protocol").isEmpty());
 }
 
 TEST_F(LobbyLinkTest, OtherMessagesGoToTheWindowsOwnProcedure)

@@ -55,7 +55,7 @@ TEST_F(ShutdownTest, RestoringMinimisesTheLobbyAndEndsTheBossKey)
     EXPECT_EQ(p.TurnSeconds, 8);
     EXPECT_EQ(client.mainwindow.BossKeyActive, 0);
     EXPECT_EQ(client.mainwindow.TimeoutCount, 0);
-    EXPECT_TRUE(client.rewards.PropPlugin.calls.contains("FixBuffPos"));
+    EXPECT_TRUE(scriptedPlugin(client).calls.contains("FixBuffPos"));
 }
 
 TEST_F(ShutdownTest, RestoringAfterTheFirstHandFadesTheBubblesOut)
@@ -77,11 +77,11 @@ TEST_F(ShutdownTest, ClosingTheWindowEndsTheProgram)
     EXPECT_TRUE(p.MainWindowBinding.isBound());
     EXPECT_EQ(endStatus([&] { p.Form_Unload(); }), 0);
     EXPECT_FALSE(p.MainWindowBinding.isBound()) << "no lobby message reaches a closing window";
-    EXPECT_TRUE(client.rewards.stubCalls.contains("ExitPropPlugin(1)"));
+    EXPECT_TRUE(standIns.of("rewards").contains("ExitPropPlugin(1)"));
 }
 
 TEST_F(ShutdownTest, ClosingWithoutThePluginDoesNotCallIt)
 {
     EXPECT_EQ(endStatus([&] { p.Form_Unload(); }), 0);
-    EXPECT_FALSE(client.rewards.stubCalls.contains("ExitPropPlugin(1)"));
+    EXPECT_FALSE(standIns.of("rewards").contains("ExitPropPlugin(1)"));
 }

@@ -71,11 +71,8 @@ protected:
         return std::exchange(received, {});
     }
 
-    std::vector<RecordingMessageBoxes::Shown>& boxes()
-    {
-        return client.platform().recordedBoxes().shown;
-    }
-    FakeClock& clock() { return client.platform().fakeClock(); }
+    std::vector<RecordingMessageBoxes::Shown>& boxes() { return recordedBoxes(client).shown; }
+    FakeClock& clock() { return fakeClock(client); }
     TableControls& ui() { return controls(); }
     QStringList notices(int list)
     {

@@ -1,6 +1,7 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "protocol/protocol.h"
+#include "support/test_platform.h"
 #include "table/table_model.h"
 
 #include <QTemporaryDir>
@@ -177,7 +178,7 @@ TEST(SeatRecords, TheRightSeatsDiscardsGoOnPastThreeRows)
 
 class ClientTable : public ::testing::Test {
 protected:
-    ClientTable() : client(Platform::forTests(dir.path())) {}
+    ClientTable() : client(testPlatform(dir.path())) {}
     QTemporaryDir dir;
     Client client;
 };

@@ -1,5 +1,5 @@
 #include "core/vb.h"
-#include "platform/clock.h"
+#include "support/fake_clock.h"
 #include "table/table_model.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "mainwindow/main_form.h"
+#include "support/test_platform.h"
 #include "ui/scene_dump.h"
 
 #include <QFile>
@@ -12,7 +13,7 @@
 TEST(MainForm, CreatedOnFirstUseWithItsTableSurface)
 {
     QTemporaryDir dir;
-    Client client(Platform::forTests(dir.path()));
+    Client client(testPlatform(dir.path()));
     MainForm& form = client.mainForm();
     EXPECT_EQ(&form, &client.mainForm());
     EXPECT_EQ(form.objectName(), "MainForm");
@@ -28,7 +29,7 @@ TEST(MainForm, ProgramEndWritesTheSceneDump)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("scene.json");
-    Client client(Platform::forTests(dir.path()));
+    Client client(testPlatform(dir.path()));
     client.mainForm();
     qputenv(ui::kSceneDumpVariable, path.toLocal8Bit());
     EXPECT_THROW(client.end(0), ProgramExit);

@@ -1,4 +1,4 @@
-#include "protocol/fake_socket.h"
+#include "support/fake_socket.h"
 
 void FakeSocket::connectToHost(const QString& toHost, std::uint16_t toPort)
 {

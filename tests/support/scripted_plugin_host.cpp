@@ -1,20 +1,33 @@
-#include "rewards/prop_plugin.h"
+#include "support/scripted_plugin_host.h"
 
 #include "core/vb.h"
 
-void PropPluginObject::Rec_MSG(std::array<std::uint8_t, 272>& frame)
+bool ScriptedPluginHost::load(const QString& libraryPath)
+{
+    calls << QStringLiteral("load(%1)").arg(libraryPath);
+    loaded_ = !failLoad;
+    return loaded_;
+}
+
+void ScriptedPluginHost::unload()
+{
+    calls << QStringLiteral("unload");
+    loaded_ = false;
+}
+
+void ScriptedPluginHost::Rec_MSG(std::array<std::uint8_t, 272>& frame)
 {
     calls << QStringLiteral("Rec_MSG(%1)").arg(frame[3]);
     if (recMsgError != 0)
         throw vb::Error(recMsgError, "plug-in call failed");
 }
 
-int PropPluginObject::CheckSendBuff()
+int ScriptedPluginHost::CheckSendBuff()
 {
     return static_cast<int>(outputs.size());
 }
 
-void PropPluginObject::GetSendBuff(QString& picture, QString& text,
+void ScriptedPluginHost::GetSendBuff(QString& picture, QString& text,
                                    std::vector<std::uint8_t>& frame, int& kind,
                                    std::vector<int>& parameters, QVariantList& extra)
 {
@@ -31,30 +44,30 @@ void PropPluginObject::GetSendBuff(QString& picture, QString& text,
     extra = out.extra;
 }
 
-int PropPluginObject::GetScoreInfo(std::array<QString, 4>&, std::array<double, 4>&,
+int ScriptedPluginHost::GetScoreInfo(std::array<QString, 4>&, std::array<double, 4>&,
                                    std::array<std::array<QString, 4>, 2>&)
 {
     calls << QStringLiteral("GetScoreInfo");
     return scoreInfoResult;
 }
 
-void PropPluginObject::InitShowEnd()
+void ScriptedPluginHost::InitShowEnd()
 {
     calls << QStringLiteral("InitShowEnd");
 }
 
-void PropPluginObject::InitShowNext(bool flag)
+void ScriptedPluginHost::InitShowNext(bool flag)
 {
     calls << QStringLiteral("InitShowNext(%1)").arg(flag ? -1 : 0);
 }
 
-void PropPluginObject::rec_state(int kind, int value, int seat)
+void ScriptedPluginHost::rec_state(int kind, int value, int seat)
 {
     calls << (seat < 0 ? QStringLiteral("rec_state(%1,%2)").arg(kind).arg(value)
                        : QStringLiteral("rec_state(%1,%2,%3)").arg(kind).arg(value).arg(seat));
 }
 
-bool PropPluginObject::SetUserinfo(const QString& nickname, const QString&, std::uint8_t seat,
+bool ScriptedPluginHost::SetUserinfo(const QString& nickname, const QString&, std::uint8_t seat,
                                    int relativeSeat, int, std::uint8_t, const QString&,
                                    const QString&)
 {
@@ -62,27 +75,27 @@ bool PropPluginObject::SetUserinfo(const QString& nickname, const QString&, std:
     return true;
 }
 
-void PropPluginObject::ClearUser(int seat)
+void ScriptedPluginHost::ClearUser(int seat)
 {
     calls << QStringLiteral("ClearUser(%1)").arg(seat);
 }
 
-void PropPluginObject::SetKeyDown(int key)
+void ScriptedPluginHost::SetKeyDown(int key)
 {
     calls << QStringLiteral("SetKeyDown(%1)").arg(key);
 }
 
-void PropPluginObject::FixBuffPos()
+void ScriptedPluginHost::FixBuffPos()
 {
     calls << QStringLiteral("FixBuffPos");
 }
 
-void PropPluginObject::Ainit(const QString& fileName)
+void ScriptedPluginHost::Ainit(const QString& fileName)
 {
     calls << QStringLiteral("Ainit(%1)").arg(fileName);
 }
 
-void PropPluginObject::InitExit(int mode)
+void ScriptedPluginHost::InitExit(int mode)
 {
     calls << QStringLiteral("InitExit(%1)").arg(mode);
 }

@@ -1,0 +1,91 @@
+#pragma once
+// The props plug-in as the table code calls it: by method name, with the arguments in the order the
+// plug-in expects, "ref" arguments as references that the plug-in may change. The program's host
+// loads the plug-in library with QPluginLoader and calls its root object late-bound; the unit tests
+// script a host of their own.
+
+#include <QString>
+#include <QVariantList>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QPluginLoader;
+
+// The kinds of output the plug-in hands out through GetSendBuff.
+enum PluginOutputKind : int {
+    PluginText = 0,
+    PluginNotice = 1,
+    PluginFrame = 2,
+    PluginHeadClick = 3,
+    PluginKey = 4,
+    PluginHeadHover = 5,
+};
+
+class PluginHost {
+public:
+    virtual ~PluginHost() = default;
+
+    // Loads the plug-in library; false, with nothing loaded, when the file is missing or holds no
+    // plug-in. Until a plug-in is loaded every call below does nothing and answers 0.
+    virtual bool load(const QString& libraryPath) = 0;
+    virtual bool loaded() const = 0;
+    virtual void unload() = 0;
+
+    virtual void Rec_MSG(std::array<std::uint8_t, 272>& frame) = 0;
+    virtual int CheckSendBuff() = 0;
+    virtual void GetSendBuff(QString& picture, QString& text, std::vector<std::uint8_t>& frame,
+                             int& kind, std::vector<int>& parameters, QVariantList& extra) = 0;
+    virtual int GetScoreInfo(std::array<QString, 4>& texts, std::array<double, 4>& amounts,
+                             std::array<std::array<QString, 4>, 2>& infos) = 0;
+    virtual void InitShowEnd() = 0;
+    virtual void InitShowNext(bool flag) = 0;
+    // seat < 0: the two-argument form.
+    virtual void rec_state(int kind, int value, int seat = -1) = 0;
+    virtual bool SetUserinfo(const QString& nickname, const QString& seatedName, std::uint8_t seat,
+                             int relativeSeat, int flag, std::uint8_t gender, const QString& text,
+                             const QString& avatar) = 0;
+    virtual void ClearUser(int seat) = 0;
+    virtual void SetKeyDown(int key) = 0;
+    virtual void FixBuffPos() = 0;
+    virtual void Ainit(const QString& fileName) = 0;
+    virtual void InitExit(int mode) = 0;
+};
+
+// The program's host. The plug-in's root object offers the calls above as invokable methods with
+// these Qt types: frames as QByteArray&, number lists as QList<int>& and QList<double>&, text
+// lists as QStringList&, the rest as written above (std::uint8_t as int). A method the plug-in
+// lacks is logged and answers 0.
+class QtPluginHost final : public PluginHost {
+public:
+    QtPluginHost();
+    ~QtPluginHost() override;
+
+    bool load(const QString& libraryPath) override;
+    bool loaded() const override;
+    void unload() override;
+
+    void Rec_MSG(std::array<std::uint8_t, 272>& frame) override;
+    int CheckSendBuff() override;
+    void GetSendBuff(QString& picture, QString& text, std::vector<std::uint8_t>& frame, int& kind,
+                     std::vector<int>& parameters, QVariantList& extra) override;
+    int GetScoreInfo(std::array<QString, 4>& texts, std::array<double, 4>& amounts,
+                     std::array<std::array<QString, 4>, 2>& infos) override;
+    void InitShowEnd() override;
+    void InitShowNext(bool flag) override;
+    void rec_state(int kind, int value, int seat = -1) override;
+    bool SetUserinfo(const QString& nickname, const QString& seatedName, std::uint8_t seat,
+                     int relativeSeat, int flag, std::uint8_t gender, const QString& text,
+                     const QString& avatar) override;
+    void ClearUser(int seat) override;
+    void SetKeyDown(int key) override;
+    void FixBuffPos() override;
+    void Ainit(const QString& fileName) override;
+    void InitExit(int mode) override;
+
+private:
+    template <typename... Args> bool call(const char* method, Args&&... args);
+
+    std::unique_ptr<QPluginLoader> loader_;
+};

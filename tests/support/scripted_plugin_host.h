@@ -1,0 +1,55 @@
+#pragma once
+// The props plug-in of the unit tests: it notes every call, hands out the outputs a test has
+// queued, and loads whatever it is asked to unless told to fail.
+
+#include "platform/plugin_host.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+class ScriptedPluginHost final : public PluginHost {
+public:
+    // One output waiting in the plug-in.
+    struct Output {
+        QString picture;
+        QString text;
+        std::vector<std::uint8_t> frame;
+        int kind = PluginText;
+        std::vector<int> parameters;
+        QVariantList extra;
+    };
+
+    bool load(const QString& libraryPath) override;
+    bool loaded() const override { return loaded_; }
+    void unload() override;
+
+    void Rec_MSG(std::array<std::uint8_t, 272>& frame) override;
+    int CheckSendBuff() override;
+    void GetSendBuff(QString& picture, QString& text, std::vector<std::uint8_t>& frame, int& kind,
+                     std::vector<int>& parameters, QVariantList& extra) override;
+    int GetScoreInfo(std::array<QString, 4>& texts, std::array<double, 4>& amounts,
+                     std::array<std::array<QString, 4>, 2>& infos) override;
+    void InitShowEnd() override;
+    void InitShowNext(bool flag) override;
+    void rec_state(int kind, int value, int seat = -1) override;
+    bool SetUserinfo(const QString& nickname, const QString& seatedName, std::uint8_t seat,
+                     int relativeSeat, int flag, std::uint8_t gender, const QString& text,
+                     const QString& avatar) override;
+    void ClearUser(int seat) override;
+    void SetKeyDown(int key) override;
+    void FixBuffPos() override;
+    void Ainit(const QString& fileName) override;
+    void InitExit(int mode) override;
+
+    // What was called, the outputs to hand out, GetScoreInfo's answer, a run-time error number
+    // Rec_MSG raises (as a failing plug-in would) when not 0, and whether load() fails.
+    QStringList calls;
+    std::deque<Output> outputs;
+    int scoreInfoResult = 0;
+    int recMsgError = 0;
+    bool failLoad = false;
+
+private:
+    bool loaded_ = false;
+};
