@@ -59,7 +59,7 @@ void handlers::OnCoinBalance(Protocol& p, const CommandRecord& info)
     c.settlement.sheet.State[d + 4].clear();
     c.table.custom[d].CoinTotal = handlers::CoinTotal(p.Msg, info.Value[1]);
 
-    if (++p.EndFrameCount < kEndFrames)
+    if (++p.EndFrameCount != kEndFrames)
         return;
     if (c.match.RoomKind >= 2 && !p.TimerKeepAlive.isActive())
         p.TimerKeepAlive.start();

@@ -24,8 +24,8 @@
 #include <bitset>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
