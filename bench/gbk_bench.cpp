@@ -8,27 +8,43 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <map>
 
 namespace {
 
-// One chat-like mix: about two thirds of the bytes are double-byte characters.
-QString MixedText(qsizetype bytesWanted)
+// One chat-like mix of at least bytesWanted GBK bytes: about two thirds of the bytes are
+// double-byte characters. Each size is built once per run (the benchmark library calls a benchmark
+// function several times), from the lines' encoded sizes, so that the set-up stays linear.
+struct MixedInput {
+    QString text;
+    QByteArray bytes;
+};
+
+const MixedInput& Mixed(qsizetype bytesWanted)
 {
     static const char16_t* const lines[] = {
         u"张三说道： 今天手气不错，再来一局！",  u"系统提示：比赛将在15秒内开始，请做好准备。",
         u"你对player_07说 ：碰! 杠! 胡了 (8番)", u"沃岚麻将 — 东南西北 中发白 1万 2条 3筒",
         u"李四 wins 12000 金币 & 3 jade",
     };
-    QString text;
-    for (int i = 0; gbk::encode(text).size() < bytesWanted; ++i)
-        text += QString::fromUtf16(lines[i % std::size(lines)]);
-    return text;
+    static std::map<qsizetype, MixedInput> built;
+    const auto [it, isNew] = built.try_emplace(bytesWanted);
+    if (isNew) {
+        qsizetype bytes = 0;
+        for (std::size_t i = 0; bytes < bytesWanted; ++i) {
+            const QString line = QString::fromUtf16(lines[i % std::size(lines)]);
+            it->second.text += line;
+            bytes += gbk::encode(line).size();
+        }
+        it->second.bytes = gbk::encode(it->second.text);
+    }
+    return it->second;
 }
 
 void BM_GbkEncode(benchmark::State& state)
 {
-    const QString text = MixedText(state.range(0));
-    const qsizetype bytes = gbk::encode(text).size();
+    const QString& text = Mixed(state.range(0)).text;
+    const qsizetype bytes = Mixed(state.range(0)).bytes.size();
     for (auto _ : state)
         benchmark::DoNotOptimize(gbk::encode(text));
     state.SetBytesProcessed(state.iterations() * bytes);
@@ -37,7 +53,7 @@ BENCHMARK(BM_GbkEncode)->Arg(32)->Arg(200)->Arg(4096)->Arg(1 << 20);
 
 void BM_GbkDecode(benchmark::State& state)
 {
-    const QByteArray bytes = gbk::encode(MixedText(state.range(0)));
+    const QByteArray& bytes = Mixed(state.range(0)).bytes;
     for (auto _ : state)
         benchmark::DoNotOptimize(gbk::decode(bytes));
     state.SetBytesProcessed(state.iterations() * bytes.size());
@@ -47,7 +63,7 @@ BENCHMARK(BM_GbkDecode)->Arg(32)->Arg(200)->Arg(4096)->Arg(1 << 20);
 // The chat field of a frame: write a line, read it back, as sender and receiver do per frame.
 void BM_GbkChatField(benchmark::State& state)
 {
-    const QString line = MixedText(150).left(100);
+    const QString line = Mixed(150).text.left(100);
     std::array<std::uint8_t, 272> frame{};
     std::size_t written = 0;
     for (auto _ : state) {

@@ -1,10 +1,12 @@
 # Every folder of src/ is one object library; src/app/CMakeLists.txt gathers them into the one client
-# library that the program, the stand-ins' shared parts and every test link.
+# library that the program and every test link. Each links the base library (src/CMakeLists.txt)
+# and Qt Core; a folder adds the other Qt modules it uses, through its own code or the headers it
+# includes (mj_subsystem(protocol ...) then target_link_libraries(mj_protocol PUBLIC Qt6::Network)).
 function(mj_subsystem name)
   add_library(mj_${name} OBJECT ${ARGN})
   target_include_directories(mj_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(mj_${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Xml
-                                          Qt6::Multimedia)
+  target_link_libraries(mj_${name} PUBLIC mj_base Qt6::Core)
+  mj_fuzz_instrument(mj_${name})
   set_property(GLOBAL APPEND PROPERTY MJ_SUBSYSTEMS mj_${name})
 endfunction()
 

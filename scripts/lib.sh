@@ -6,7 +6,8 @@ BUILD_DIR=${MJ_BUILD_DIR:-$ROOT/build}
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libssl-dev libgif-dev
+  clang libclang-rt-14-dev
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-microhei
   espeak-ng microsocks xvfb xauth
 )

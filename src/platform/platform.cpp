@@ -1,17 +1,7 @@
 #include "platform/platform.h"
 
-#include "platform/logging.h"
-
 #include <QCoreApplication>
 #include <QDir>
-
-Q_LOGGING_CATEGORY(lcPlatform, "mj.platform", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcStandIn, "mj.standin", QtInfoMsg)
-
-void standIn(const char* subsystem, const QString& call)
-{
-    qCDebug(lcStandIn, "%s %s", subsystem, qUtf8Printable(call));
-}
 
 QString programFolder()
 {

@@ -3,6 +3,7 @@
 #include "platform/abstract_socket.h"
 #include "platform/logging.h"
 
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QtEndian>
 
@@ -69,19 +70,32 @@ void WindowBinding::unbind()
 // unbinds or deletes this object leaves nothing behind that still uses it.
 void WindowBinding::readPending()
 {
-    if (fd_ < 0)
-        return;
+    if (fd_ >= 0)
+        readOne();
+}
+
+void WindowBinding::takeQueued()
+{
+    const QPointer<WindowBinding> alive(this);
+    while (alive && fd_ >= 0 && readOne()) {
+    }
+}
+
+bool WindowBinding::readOne()
+{
     std::array<unsigned char, kMessageBytes + 1> buffer{};
     // MSG_TRUNC returns the datagram's true length, so that a longer one is told apart.
     const ssize_t n = ::recv(fd_, buffer.data(), buffer.size(), MSG_DONTWAIT | MSG_TRUNC);
+    if (n < 0)
+        return false;
     if (n != kMessageBytes) {
-        if (n >= 0)
-            qCDebug(lcPlatform) << "dropped a window message of" << n << "bytes";
-        return;
+        qCDebug(lcPlatform) << "dropped a window message of" << n << "bytes";
+        return true;
     }
     emit message(qFromLittleEndian<std::uint32_t>(buffer.data()),
                  qFromLittleEndian<std::uint32_t>(buffer.data() + 4),
                  qFromLittleEndian<std::uint32_t>(buffer.data() + 8));
+    return true;
 }
 
 namespace windowbus {

@@ -28,12 +28,16 @@ public:
     void unbind();
     bool isBound() const { return fd_ >= 0; }
     QString caption() const { return caption_; }
+    // Delivers every message queued at this moment, without waiting for the event loop.
+    void takeQueued();
 
 signals:
     void message(std::uint32_t msg, std::uint32_t wParam, std::uint32_t lParam);
 
 private:
     void readPending();
+    // Takes one datagram; false when none was queued.
+    bool readOne();
     int fd_ = -1;
     QString caption_;
     QSocketNotifier* notifier_ = nullptr;

@@ -104,6 +104,7 @@ void Protocol::ResetNetBuffers()
     ReceiveWritePos = 0;
     SendReadPos = 0;
     SendWritePos = 0;
+    FrameWaitTicks = 0;
     // Emptied rings: nothing waits behind them either.
     SendBacklog.clear();
     DispatchedAhead.reset();

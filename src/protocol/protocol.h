@@ -91,6 +91,10 @@ public:
     bool SendPending = false;
     int ReceiveTicks = 0;
     int SendTicks = 0;
+    // Ticks for which at least one whole frame has waited in ReceiveRing without a break; at
+    // kLongestFrameWait the receive task takes a frame even while bytes keep arriving.
+    int FrameWaitTicks = 0;
+    static constexpr int kLongestFrameWait = 4;
     bool ProxyThrough = true; // arriving bytes belong to the game stream (not the SOCKS5 handshake)
     // Frames queued while SendRing holds 511 frames wait here, in order, and move into the ring as
     // it drains: a frame is never overwritten or lost.
@@ -104,6 +108,8 @@ public:
     Winsock Winsock1;
     void Winsock1_DataArrival(qint64 bytesTotal);
     void Winsock1_Close();
+    // Moves what the socket holds into ReceiveRing, as much as the ring has room for.
+    void TakeArrivedBytes();
     // Bytes waiting in each ring.
     std::int32_t ReceiveWaiting() const;
     std::int32_t SendWaiting() const;

@@ -11,6 +11,9 @@
 #include "protocol/commands.h"
 #include "protocol/protocol.h"
 #include "protocol/ring.h"
+#include "ui/scene_dump.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -88,6 +91,8 @@ void Protocol::FinishTick()
         qCWarning(lcProtocol) << "tick failed:" << e.what();
         ErrorExit();
     }
+    // What this tick or any timer since the last dump changed on screen.
+    ui::writeSceneDumpIfChangedAndRequested();
     TimerBong.start();
 }
 
@@ -143,20 +148,30 @@ void Protocol::SendTask()
     }
 }
 
+// Frames are taken once the socket has been quiet for two ticks, one per tick; while bytes keep
+// arriving, a whole frame still waits at most kLongestFrameWait ticks, and from then on the ring
+// drains at one frame per tick as long as whole frames wait. Each frame taken makes room for
+// bytes that could not enter the full ring and waited in the connection.
+//
 // While DeferMessages is set, a ContinuePrompt or PlayerLeft at the head of the ring stays there,
 // and the frames behind it wait, in order, until the deferral ends. Only the frames that can end
 // the deferral (the hand's settlement frames) and the plug-in's frames are dispatched past it, one
 // per tick; their ring slots are marked so that the read position skips them later.
 void Protocol::ReceiveTask()
 {
-    if (ReceiveTicks < kReceiveEvery)
+    const auto wholeFrameWaits = [this] {
+        return ReceiveWaiting() >= static_cast<std::int32_t>(kFrameSize);
+    };
+    if (wholeFrameWaits())
+        FrameWaitTicks = std::min(FrameWaitTicks + 1, Protocol::kLongestFrameWait);
+    if (ReceiveTicks < kReceiveEvery && FrameWaitTicks < kLongestFrameWait)
         return;
     if (!ReceivePending) {
         ReceiveTicks = 0;
         return;
     }
     SkipFramesDispatchedAhead();
-    if (ReceiveWaiting() >= static_cast<std::int32_t>(kFrameSize)) {
+    if (wholeFrameWaits()) {
         const std::int32_t start = ReceiveReadPos;
         ReceiveFrame();
         if (DeferMessages && deferrable(Rinfo.Command)) {
@@ -169,7 +184,10 @@ void Protocol::ReceiveTask()
             SkipFramesDispatchedAhead();
         }
     }
-    ReceiveTicks = ReceiveWaiting() >= static_cast<std::int32_t>(kFrameSize) ? 1 : 0;
+    TakeArrivedBytes();
+    ReceiveTicks = wholeFrameWaits() ? 1 : 0;
+    if (!wholeFrameWaits())
+        FrameWaitTicks = 0;
 }
 
 void Protocol::SkipFramesDispatchedAhead()

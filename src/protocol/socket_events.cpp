@@ -1,5 +1,5 @@
-// The socket's events: bytes arriving go into the receive ring (or, during the SOCKS5 handshake,
-// into the proxy reply buffer); a close by the server closes our side too.
+// The socket's events: bytes arriving go into the receive ring as far as it has room (or, during
+// the SOCKS5 handshake, into the proxy reply buffer); a close by the server closes our side too.
 
 #include "app/client.h"
 #include "protocol/protocol.h"
@@ -7,22 +7,14 @@
 
 void Protocol::Winsock1_DataArrival(qint64 bytesTotal)
 {
-    const QByteArray data = Winsock1.GetData();
     if (ProxyThrough) {
-        for (char byte : data) {
-            ReceiveRing[static_cast<std::size_t>(ReceiveWritePos)] =
-                static_cast<std::uint8_t>(byte);
-            ReceiveWritePos = (ReceiveWritePos + 1) % kRingSize;
-            if (ReceiveWritePos == ReceiveReadPos) {
-                qCWarning(lcProtocol) << "receive ring full";
-                ErrorExit();
-            }
-        }
+        TakeArrivedBytes();
         ReceivePending = true;
         ReceiveTicks = 0;
         qCDebug(lcProtocol) << "arrived" << bytesTotal << "bytes," << ReceiveWaiting() << "waiting";
         return;
     }
+    const QByteArray data = Winsock1.GetData();
     for (char byte : data) {
         ProxyReplyBuffer[static_cast<std::size_t>(ProxyReplyWritePos)] =
             static_cast<std::uint8_t>(byte);
@@ -33,6 +25,24 @@ void Protocol::Winsock1_DataArrival(qint64 bytesTotal)
         }
     }
     OnProxyReply();
+}
+
+// The ring takes what fits (it holds one byte less than its size: equal positions mean empty).
+// What does not fit stays in the connection, unread, until the receive task has taken frames out
+// of the ring; a server that sends faster than the table takes its frames is slowed down that way,
+// and nothing it sent is lost.
+void Protocol::TakeArrivedBytes()
+{
+    const std::int32_t room = kRingSize - 1 - ReceiveWaiting();
+    if (room <= 0)
+        return;
+    const QByteArray data = Winsock1.GetData(room);
+    if (data.isEmpty())
+        return;
+    ReceiveWritePos = ring::write(ReceiveRing, ReceiveWritePos,
+                                  reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                  static_cast<std::size_t>(data.size()));
+    ReceivePending = true;
 }
 
 void Protocol::Winsock1_Close()

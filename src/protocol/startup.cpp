@@ -10,6 +10,8 @@
 #include "platform/message_box.h"
 #include "protocol/commands.h"
 #include "protocol/protocol.h"
+#include "table/table_layout.h"
+#include "ui/placement.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -158,7 +160,6 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
             screen.width() >= MainForm::kDesignWidth) {
             ScaleX = 1.0;
             ScaleY = 1.0;
-            ui.ZhiNan.Move(10 * ScaleX, 104 * ScaleY, 77 * ScaleX, 77 * ScaleY);
         } else {
             ScaleY = kSmallScaleY;
             ScaleX = kSmallScaleX;
@@ -166,17 +167,8 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
             form.Pic1.setPicture(form.Pic2);
             form.Pic1.lower();
             form.keepFormAreaAtBack();
-            ui.ZhiNan.Move(10 * ScaleX, 104 * ScaleY, 77 * ScaleX, 77 * ScaleY);
-            ui.Host.Move(6, 192);
-            ui.Zhuang.Move(45, 192);
-            for (QListWidget* list : ui.Sysmsg) {
-                QFont font = list->font();
-                font.setPixelSize(ui::fontPixelSize(8));
-                list->setFont(font);
-            }
-            ui.Time_Img.Move(6, 570);
-            ui.Number.Move(53, 224);
         }
+        ui::applyPlacements(table::kTableLayout, form.Pic1, ScaleX, ScaleY);
 
         // The scheduler's switches and the module flags.
         SendPending = ReceivePending = LoginPending = BlinkOn = LinkWatchOn = false;

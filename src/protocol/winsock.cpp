@@ -1,7 +1,10 @@
 #include "protocol/winsock.h"
 
+#include <algorithm>
+
 TcpTransport::TcpTransport()
 {
+    socket_.setReadBufferSize(kReadBufferSize);
     connect(&socket_, &QTcpSocket::connected, this, &SocketTransport::connected);
     connect(&socket_, &QTcpSocket::readyRead, this, &SocketTransport::readyRead);
     connect(&socket_, &QTcpSocket::disconnected, this, [this] {
@@ -64,9 +67,9 @@ qint64 TcpTransport::bytesAvailable() const
     return socket_.bytesAvailable();
 }
 
-QByteArray TcpTransport::readAll()
+QByteArray TcpTransport::read(qint64 maxBytes)
 {
-    return socket_.readAll();
+    return socket_.read(std::min(maxBytes, socket_.bytesAvailable()));
 }
 
 void TcpTransport::close()

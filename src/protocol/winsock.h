@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTcpSocket>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 
@@ -36,7 +37,8 @@ public:
     virtual int state() const = 0;
     virtual void write(std::span<const std::uint8_t> bytes) = 0;
     virtual qint64 bytesAvailable() const = 0;
-    virtual QByteArray readAll() = 0;
+    // Takes up to maxBytes of what has arrived, oldest first; the rest stays for a later read.
+    virtual QByteArray read(qint64 maxBytes) = 0;
     virtual void close() = 0;
 
 signals:
@@ -54,8 +56,12 @@ public:
     int state() const override;
     void write(std::span<const std::uint8_t> bytes) override;
     qint64 bytesAvailable() const override;
-    QByteArray readAll() override;
+    QByteArray read(qint64 maxBytes) override;
     void close() override;
+
+    // What arrived and was not read yet is held up to this size; beyond it the bytes stay in the
+    // system's buffers, and TCP's flow control slows the sender down.
+    static constexpr qint64 kReadBufferSize = 64 * 1024;
 
 private:
     QTcpSocket socket_;
@@ -81,8 +87,11 @@ public:
     void Connect();
     int State() const { return transport_->state(); }
     void SendData(std::span<const std::uint8_t> bytes) { transport_->write(bytes); }
-    // Takes every byte that has arrived.
-    QByteArray GetData() { return transport_->readAll(); }
+    // Takes every byte that has arrived, or at most maxBytes of them.
+    QByteArray GetData(qint64 maxBytes = std::numeric_limits<qint64>::max())
+    {
+        return transport_->read(maxBytes);
+    }
     void Close() { transport_->close(); }
 
 signals:

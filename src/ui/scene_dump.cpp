@@ -3,7 +3,9 @@
 #include "ui/form.h"
 #include "ui/surface.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -58,6 +60,49 @@ template <typename T> QList<T*> ownWidgets(QWidget& window)
     return found;
 }
 
+// Name, index, parent and geometry (in the parent's pixels) of a windowed control, and whether it
+// shows when its window does.
+QJsonObject windowedJson(const QWidget& window, const QWidget& widget)
+{
+    const QWidget* parent = widget.parentWidget();
+    return QJsonObject{
+        {"name", widget.objectName()},
+        {"index", widgetIndex(widget)},
+        {"parent", parent ? parent->objectName() : QString()},
+        {"left", widget.x()},
+        {"top", widget.y()},
+        {"width", widget.width()},
+        {"height", widget.height()},
+        {"visible", widget.isVisibleTo(&window)},
+    };
+}
+
+QString className(const QWidget& widget)
+{
+    const QString name = QString::fromLatin1(widget.metaObject()->className());
+    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+bool isTextOrList(const QWidget& widget)
+{
+    return qobject_cast<const QListWidget*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
+           qobject_cast<const QTextEdit*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget);
+}
+
+// A windowed control other than the lists and texts: a surface, a picture box, a panel. Qt's own
+// parts of a widget (a list's viewport and scroll bars) are none.
+bool isBox(const QWidget& window, const QWidget& widget)
+{
+    if (&widget == &window || widget.objectName().isEmpty() ||
+        widget.objectName().startsWith(QLatin1String("qt_")) || isTextOrList(widget))
+        return false;
+    for (const QWidget* up = widget.parentWidget(); up && up != &window; up = up->parentWidget()) {
+        if (isTextOrList(*up) || qobject_cast<const QAbstractScrollArea*>(up))
+            return false;
+    }
+    return true;
+}
+
 QJsonObject windowJson(QWidget& window, const QList<Surface*>& surfaces)
 {
     QJsonArray controls;
@@ -71,13 +116,15 @@ QJsonObject windowJson(QWidget& window, const QList<Surface*>& surfaces)
         QJsonArray items;
         for (int i = 0; i < list->count(); ++i)
             items.append(list->item(i)->text());
-        lists.append(QJsonObject{
-            {"name", list->objectName()}, {"index", widgetIndex(*list)}, {"items", items}});
+        QJsonObject entry = windowedJson(window, *list);
+        entry.insert("items", items);
+        lists.append(entry);
     }
     QJsonArray texts;
-    const auto addText = [&texts](const QWidget& widget, const QString& text) {
-        texts.append(QJsonObject{
-            {"name", widget.objectName()}, {"index", widgetIndex(widget)}, {"text", text}});
+    const auto addText = [&texts, &window](const QWidget& widget, const QString& text) {
+        QJsonObject entry = windowedJson(window, widget);
+        entry.insert("text", text);
+        texts.append(entry);
     };
     for (const QLineEdit* edit : ownWidgets<QLineEdit>(window))
         addText(*edit, edit->text());
@@ -85,13 +132,26 @@ QJsonObject windowJson(QWidget& window, const QList<Surface*>& surfaces)
         addText(*edit, edit->toPlainText());
     for (const QPlainTextEdit* edit : ownWidgets<QPlainTextEdit>(window))
         addText(*edit, edit->toPlainText());
+    QJsonArray boxes;
+    for (const QWidget* widget : ownWidgets<QWidget>(window)) {
+        if (isBox(window, *widget)) {
+            QJsonObject entry = windowedJson(window, *widget);
+            entry.insert("kind", className(*widget));
+            boxes.append(entry);
+        }
+    }
     return QJsonObject{
         {"window", window.objectName()},
         {"visible", window.isVisible()},
         {"caption", window.windowTitle()},
+        {"left", window.x()},
+        {"top", window.y()},
+        {"width", window.width()},
+        {"height", window.height()},
         {"controls", controls},
         {"lists", lists},
         {"texts", texts},
+        {"boxes", boxes},
     };
 }
 
@@ -114,14 +174,21 @@ QJsonObject sceneJson()
     return QJsonObject{{"windows", dumped}};
 }
 
-bool writeSceneDump(const QString& path)
+namespace {
+
+QByteArray sceneBytes()
+{
+    return QJsonDocument(sceneJson()).toJson(QJsonDocument::Indented);
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(lcSceneDump) << "cannot write the scene dump" << path << file.errorString();
         return false;
     }
-    file.write(QJsonDocument(sceneJson()).toJson(QJsonDocument::Indented));
+    file.write(bytes);
     if (!file.commit()) {
         qCWarning(lcSceneDump) << "cannot write the scene dump" << path << file.errorString();
         return false;
@@ -129,11 +196,34 @@ bool writeSceneDump(const QString& path)
     return true;
 }
 
+} // namespace
+
+bool writeSceneDump(const QString& path)
+{
+    return writeBytes(path, sceneBytes());
+}
+
+bool writeSceneDumpIfChanged(const QString& path)
+{
+    const QByteArray bytes = sceneBytes();
+    QFile old(path);
+    if (old.open(QIODevice::ReadOnly) && old.size() == bytes.size() && old.readAll() == bytes)
+        return false;
+    return writeBytes(path, bytes);
+}
+
 void writeSceneDumpIfRequested()
 {
     const QString path = qEnvironmentVariable(kSceneDumpVariable);
     if (!path.isEmpty())
         writeSceneDump(path);
+}
+
+void writeSceneDumpIfChangedAndRequested()
+{
+    const QString path = qEnvironmentVariable(kSceneDumpVariable);
+    if (!path.isEmpty())
+        writeSceneDumpIfChanged(path);
 }
 
 } // namespace ui

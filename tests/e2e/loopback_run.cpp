@@ -134,7 +134,10 @@ void LoopbackRun::startLobby(const QStringList& options)
                QStringLiteral("offscreen:configfile=") + path(QStringLiteral("screen.json")));
     env.insert(QStringLiteral("MJ_APP_DIR"), appDir);
     env.insert(QStringLiteral("MJTABLE_AUTOCLOSE_DIALOGS"), QStringLiteral("1"));
-    env.insert(QStringLiteral("MJTABLE_SCENE_DUMP"), path(QStringLiteral("scene.json")));
+    if (writeSceneDump)
+        env.insert(QStringLiteral("MJTABLE_SCENE_DUMP"), path(QStringLiteral("scene.json")));
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+        env.insert(it.key(), it.value());
     lobby_.setProcessEnvironment(env);
     lobby_.setProgram(kToolsDir + QStringLiteral("/mjlobby"));
     QStringList arguments{QStringLiteral("--account"), QStringLiteral("u1"),
@@ -196,6 +199,17 @@ QString LoopbackRun::clientErrors()
 {
     readLobby();
     return QString::fromUtf8(lobbyErr_);
+}
+
+bool LoopbackRun::waitForClientErrors(const QString& text, int times, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (clientErrors().count(text) < times) {
+        if (deadline.hasExpired() || lobby_.state() == QProcess::NotRunning)
+            return clientErrors().count(text) >= times;
+        lobby_.waitForReadyRead(50);
+    }
+    return true;
 }
 
 QString LoopbackRun::serverLog() const

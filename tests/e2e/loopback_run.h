@@ -10,6 +10,7 @@
 
 #include "frames/frame.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSize>
@@ -41,6 +42,11 @@ public:
     QString ownCaption;
     // The client's program folder (MJ_APP_DIR); this run's own unless set before start.
     QString appDir;
+    // The client writes its scene dump (after every dispatched frame); off where a test reads no
+    // scene and the client should spend its time on nothing else.
+    bool writeSceneDump = true;
+    // Further environment of the lobby and the client (QT_LOGGING_RULES...); set before start.
+    QHash<QString, QString> environment;
 
     // Starts mjserver with the scenario (text of a .scn file); false when it did not come up.
     bool startServer(const QString& scenario);
@@ -61,6 +67,8 @@ public:
     std::optional<int> waitForEnd(int ms = 30000);
     // The client's (and the lobby's) standard error so far.
     QString clientErrors();
+    // Waits until the standard error holds this text the number of times, or the time is up.
+    bool waitForClientErrors(const QString& text, int times = 1, int ms = 30000);
 
     // Waits until the server's log holds this text; the log so far.
     bool waitForServerLog(const QString& text, int ms = 30000);

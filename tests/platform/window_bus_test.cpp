@@ -300,3 +300,38 @@ TEST(WindowBus, SlotMayUnbindAndBindAgain)
 }
 
 } // namespace
+
+TEST(WindowBus, TakeQueuedDeliversEveryQueuedMessageAtOnceInOrder)
+{
+    const QString caption = unique(QStringLiteral("draining "));
+    WindowBinding binding;
+    ASSERT_TRUE(binding.bind(caption));
+    std::vector<std::uint32_t> received;
+    QObject::connect(&binding, &WindowBinding::message,
+                     [&](std::uint32_t msg) { received.push_back(msg); });
+    for (std::uint32_t msg : {5u, 6u, 7u})
+        ASSERT_TRUE(windowbus::postMessage(caption, msg, 0, 0));
+    binding.takeQueued(); // no event loop in between
+    EXPECT_EQ(received, (std::vector<std::uint32_t>{5, 6, 7}));
+    binding.takeQueued();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(received.size(), 3u) << "nothing twice";
+}
+
+TEST(WindowBus, TakeQueuedStopsWhenASlotDeletesTheBinding)
+{
+    const QString caption = unique(QStringLiteral("deleted while draining "));
+    auto* binding = new WindowBinding;
+    ASSERT_TRUE(binding->bind(caption));
+    int received = 0;
+    QObject::connect(binding, &WindowBinding::message, [&] {
+        ++received;
+        delete binding;
+    });
+    ASSERT_TRUE(windowbus::postMessage(caption, 1, 0, 0));
+    ASSERT_TRUE(windowbus::postMessage(caption, 2, 0, 0));
+    binding->takeQueued();
+    EXPECT_EQ(received, 1);
+    EXPECT_FALSE(windowbus::findWindow(caption));
+}

@@ -1,5 +1,6 @@
 // The receive and send rings: arrivals, cutting whole frames, the two quiet ticks, the pace of one
-// frame per tick, the wrap at the ring's end, a full receive ring and a send queue past the ring.
+// frame per tick, the wrap at the ring's end, a full receive ring (the rest waits in the
+// connection) and a send queue past the ring.
 
 #include "protocol/commands.h"
 #include "protocol_fixture.h"
@@ -80,10 +81,18 @@ TEST_F(ProtocolTest, EveryFrameMovesTheReadPositionByOneFrameAndWrapsAfter512)
     EXPECT_EQ(p.ReceiveReadPos, 0);
 }
 
-TEST_F(ProtocolTest, AFullReceiveRingTakesTheErrorExit)
+TEST_F(ProtocolTest, AFullReceiveRingLeavesTheRestInTheConnection)
 {
-    const int status = endStatus([&] { socket->arrive(QByteArray(0x22000, '\0')); });
-    EXPECT_EQ(status, ProgramEnd::kError);
+    QByteArray frames;
+    for (int i = 0; i < 513; ++i)
+        frames += bytesOf(serverFrame(cmd::PlayerReady, 0, {i}));
+    EXPECT_EQ(endStatus([&] { socket->arrive(frames); }), -1) << "no end for a full ring";
+    EXPECT_EQ(p.ReceiveWaiting(), 0x22000 - 1) << "511 frames and 271 bytes of the next";
+    EXPECT_EQ(socket->bytesAvailable(), 273);
+    EXPECT_EQ(ticksUntilHandled(5), 2);
+    EXPECT_EQ(p.Rinfo.Value[0], 0);
+    EXPECT_EQ(p.ReceiveWaiting(), 0x22000 - 1) << "the frame taken made room at once";
+    EXPECT_EQ(socket->bytesAvailable(), 1);
 }
 
 TEST_F(ProtocolTest, TheRingHolds511FramesUnread)

@@ -8,9 +8,17 @@
 #include "protocol_fixture.h"
 #include "settlement/score_windows.h"
 
+#include "ui/scene_dump.h"
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUuid>
+#include <algorithm>
+#include <numeric>
+#include <sys/stat.h>
 
 namespace {
 
@@ -204,6 +212,46 @@ TEST_F(DeferralTest, EmptiedRingsForgetTheFramesDispatchedAhead)
     EXPECT_EQ(steps, expected);
 }
 
+TEST_F(DeferralTest, AFullRingBehindADeferredPromptWaitsInTheConnectionAndLosesNothing)
+{
+    QByteArray bytes = bytesOf({serverFrame(cmd::ContinuePrompt, 1),
+                                serverFrame(cmd::HandSettlement, 1)});
+    for (int k = 0; k < 700; ++k)
+        bytes += bytesOf(serverFrame(cmd::PlayerReady, 2, {k}));
+    int settlements = 0;
+    const int whileDeferred = endStatus([&] {
+        socket->arrive(bytes);
+        for (const QStringList& step : run(20))
+            settlements += static_cast<int>(step.count(QStringLiteral("OnHandSettlement")));
+    });
+    EXPECT_EQ(whileDeferred, -1);
+    EXPECT_EQ(settlements, 1) << "dispatched past the prompt, once";
+    EXPECT_EQ(p.ReceiveReadPos, 0) << "the prompt stays first";
+    EXPECT_EQ(p.ReceiveWaiting(), 0x22000 - 1);
+
+    p.DeferMessages = false;
+    std::vector<QStringList> steps;
+    std::vector<int> readies;
+    const int afterwards = endStatus([&] {
+        for (int t = 0; t < 800; ++t) {
+            steps.push_back(run(1)[0]);
+            if (steps.back() == QStringList{"OnPlayerReady"})
+                readies.push_back(p.Msg[8] << 8 | p.Msg[9]);
+        }
+    });
+    EXPECT_EQ(afterwards, -1);
+    EXPECT_EQ(steps[0], QStringList{"OnContinuePrompt"});
+    std::vector<int> inOrder(700);
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    ASSERT_EQ(readies.size(), inOrder.size());
+    EXPECT_EQ(readies, inOrder) << "every frame behind the prompt once, in order";
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), QStringList{"OnHandSettlement"}), 0)
+        << "the settlement is not dispatched twice";
+    EXPECT_EQ(p.ReceiveWaiting(), 0);
+    EXPECT_EQ(socket->bytesAvailable(), 0);
+    EXPECT_TRUE(p.DispatchedAhead.none());
+}
+
 TEST_F(DeferralTest, WithoutDeferralFramesGoInArrivalOrder)
 {
     p.DeferMessages = false;
@@ -310,6 +358,46 @@ TEST_F(CountdownTest, FromEightGreenThenRedWithTheTickSoundThenTimesOut)
     EXPECT_EQ(p.CountDown, 8);
     EXPECT_EQ(client.mainwindow.InputState, 3);
     EXPECT_EQ(client.mainwindow.TimeoutCount, 1);
+}
+
+// The file's inode: each write of the dump replaces the file by a new one.
+ino_t inode(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+QString dumpedCaption(const QString& path, const QString& name)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no dump)");
+    const QJsonObject scene = QJsonDocument::fromJson(file.readAll()).object();
+    for (const QJsonValue& window : scene[QStringLiteral("windows")].toArray()) {
+        for (const QJsonValue& control : window[QStringLiteral("controls")].toArray()) {
+            if (control[QStringLiteral("name")].toString() == name)
+                return control[QStringLiteral("caption")].toString();
+        }
+    }
+    return QStringLiteral("(no control)");
+}
+
+TEST_F(CountdownTest, TheSceneDumpFollowsTheTicksThatChangeTheScene)
+{
+    const QString path = dir.filePath(QStringLiteral("scene.json"));
+    qputenv(ui::kSceneDumpVariable, path.toLocal8Bit());
+    struct Unset {
+        ~Unset() { qunsetenv(ui::kSceneDumpVariable); }
+    } unset;
+    tick();
+    const ino_t first = inode(path);
+    ASSERT_NE(first, 0u) << "the first tick writes the scene";
+    EXPECT_EQ(dumpedCaption(path, QStringLiteral("Number")), QString());
+    tick(18);
+    EXPECT_EQ(inode(path), first) << "ticks that changed nothing";
+    tick(); // the first second of the countdown
+    EXPECT_NE(inode(path), first);
+    EXPECT_EQ(dumpedCaption(path, QStringLiteral("Number")), QStringLiteral("7"));
 }
 
 TEST_F(CountdownTest, NoSoundWhileSoundIsOff)

@@ -2,6 +2,8 @@
 // window, the ways it fails, and the time the connection may take.
 #include "platform/instance_lock.h"
 #include "startup_fixture.h"
+#include "table/table_layout.h"
+#include "ui/placement.h"
 
 #include <QImage>
 
@@ -38,6 +40,18 @@ TEST_F(StartupTest, WindowAndScaleFollowTheScreen)
         // The tool bar's pictures follow the scale.
         EXPECT_EQ(fresh.media.GifButtons[2], c.scale == 1.0 ? "103" : "381");
         fresh.protocol.UnhookLobbyMessages();
+    }
+}
+
+TEST_F(StartupTest, EveryPlacementRowFindsItsControl)
+{
+    for (const double scale : {1.0, 0.78125}) {
+        SCOPED_TRACE(scale);
+        QTemporaryDir folder;
+        Client fresh(testPlatform(folder.path()));
+        fresh.mainwindow.controls(); // made with the definition rows
+        EXPECT_NO_THROW(
+            ui::applyPlacements(table::kTableLayout, fresh.mainForm().Pic1, scale, scale));
     }
 }
 

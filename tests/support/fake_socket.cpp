@@ -1,5 +1,7 @@
 #include "support/fake_socket.h"
 
+#include <algorithm>
+
 void FakeSocket::connectToHost(const QString& toHost, std::uint16_t toPort)
 {
     host = toHost;
@@ -17,9 +19,11 @@ void FakeSocket::write(std::span<const std::uint8_t> bytes)
                         static_cast<qsizetype>(bytes.size()));
 }
 
-QByteArray FakeSocket::readAll()
+QByteArray FakeSocket::read(qint64 maxBytes)
 {
-    return std::exchange(incoming_, {});
+    const QByteArray taken = incoming_.first(std::min(maxBytes, incoming_.size()));
+    incoming_.remove(0, taken.size());
+    return taken;
 }
 
 void FakeSocket::close()

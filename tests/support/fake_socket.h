@@ -13,7 +13,7 @@ public:
     int state() const override { return state_; }
     void write(std::span<const std::uint8_t> bytes) override;
     qint64 bytesAvailable() const override { return incoming_.size(); }
-    QByteArray readAll() override;
+    QByteArray read(qint64 maxBytes) override;
     void close() override;
 
     // The connection comes up (state 7, connected signal).

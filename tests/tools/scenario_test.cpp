@@ -113,6 +113,24 @@ TEST(Scenario, DefaultsAndLaterFieldsOverwriteEarlierOnes)
     EXPECT_EQ(s.steps[3].milliseconds, kDefaultAcceptMs);
 }
 
+TEST(Scenario, AStreamSendsOneFrameManyTimesAndMayNumberThem)
+{
+    const Scenario s = parseScenario(QStringLiteral(
+        "stream 2000 every 50 ChatCommand seat 2 body 16 gbk 8 hi number 14 be16\n"
+        "stream 3 every 0 PlayerReady\n"));
+    ASSERT_EQ(s.steps.size(), 2u);
+    const Step& chat = s.steps[0];
+    EXPECT_EQ(chat.kind, Step::Kind::Stream);
+    EXPECT_EQ(chat.count, 2000);
+    EXPECT_EQ(chat.milliseconds, 50);
+    EXPECT_EQ(chat.frame, frames::FrameBuilder(19).seat(2).gbk(16, 8, u"hi").frame());
+    ASSERT_TRUE(chat.counter);
+    EXPECT_EQ(chat.counter->offset, 14);
+    EXPECT_EQ(chat.counter->type, frames::Field::Type::Be16);
+    EXPECT_FALSE(s.steps[1].counter);
+    EXPECT_EQ(s.steps[1].count, 3);
+}
+
 TEST(Scenario, MistakesNameTheirLine)
 {
     struct Case {
@@ -136,6 +154,13 @@ TEST(Scenario, MistakesNameTheirLine)
         {"send 18 body 16 u8 1x", 1, "\"1x\" is not a number"},
         {"send 18 body 16 fill 4 256", 1, "fill byte 256"},
         {"send 18 tail 1", 1, "send does not know \"tail\""},
+        {"send 18 number 14 be16", 1, "send does not know \"number\""},
+        {"stream 0 every 50 18", 1, "count 0 is not in"},
+        {"stream 5 each 50 18", 1, "followed by every MS"},
+        {"stream 5 every 50 18 number 16 gbk 4 x", 1, "number needs a number type, not \"gbk\""},
+        {"stream 5 every 50 18 number 271 u16", 1, "does not fit the frame"},
+        {"stream 300 every 50 18 number 16 u8", 1, "the numbers up to 299 do not fit"},
+        {"stream 5 every 50 18 tail", 1, "stream does not know \"tail\""},
         {"expect 18 field 16 gbk 300 x", 1, "text width 300 is not in 1..272"},
         {"expect 18 value * * * x", 1, "\"x\" is not a number"},
         {"expect 18 timeout -5", 1, "time-out -5 is not in"},

@@ -262,6 +262,28 @@ TEST(TableServer, FramesArrivingDuringAPauseAreKeptForTheNextExpect)
     EXPECT_EQ(run.finish(), 0) << run.log().toStdString();
 }
 
+TEST(TableServer, AStreamSendsNumberedFramesOnScheduleWhileTakingFramesIn)
+{
+    // The second stream is behind its schedule from its second frame on: they go at once.
+    ServerRun run(QStringLiteral("stream 30 every 10 PlayerReady number 8 be16\n"
+                                 "stream 5 every 0 DrawTile number 14 be16\n"
+                                 "expect KeepAlive timeout 10000\n"));
+    Client client(run.port());
+    ASSERT_TRUE(client.connected);
+    client.send(frames::keepAlive(1));
+    for (int k = 0; k < 35; ++k) {
+        const std::optional<frames::Frame> frame = client.receive();
+        ASSERT_TRUE(frame) << "frame " << k << "\n" << run.log().toStdString();
+        const bool first = k < 30;
+        EXPECT_EQ((*frame)[3], first ? 23 : 5);
+        const int at = first ? 8 : 14;
+        EXPECT_EQ((*frame)[at] << 8 | (*frame)[at + 1], first ? k : k - 30)
+            << "in order, each with its number";
+    }
+    EXPECT_EQ(run.finish(), 0) << run.log().toStdString();
+    EXPECT_TRUE(run.log().contains(QStringLiteral("SEND #35 ")));
+}
+
 TEST(TableServer, TakesANewConnectionAfterClosingTheLastOne)
 {
     ServerRun run(QStringLiteral("expect Login\nclose\naccept timeout 5000\nexpect KeepAlive\n"));

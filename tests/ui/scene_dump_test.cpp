@@ -34,13 +34,21 @@ protected:
         tiles.Load(1).Move(10, 20);
         name.setCaption("玩家一");
         name.setEnabled(false);
-        auto* notices = new QListWidget(&table);
+        table.setGeometry(30, 40, 1040, 796);
+        pic1.setGeometry(8, 20, 1024, 768);
+        auto* notices = new QListWidget(&pic1);
         notices->setObjectName("Sysmsg");
         notices->setProperty("Index", 1);
+        notices->setGeometry(312, 709, 281, 13);
         notices->addItems({"系统消息", "second"});
-        auto* chat = new QLineEdit(&table);
+        auto* chat = new QLineEdit(&pic1);
         chat->setObjectName("Chat");
+        chat->setGeometry(312, 732, 250, 33);
+        chat->hide();
         chat->setText("你好");
+        auto* panel = new QWidget(&pic1);
+        panel->setObjectName("Pic_matchDetail");
+        panel->setGeometry(100, 110, 120, 130);
         auto* history = new QTextEdit(&other);
         history->setObjectName("TalkText");
         history->setPlainText("line 1\nline 2");
@@ -113,14 +121,66 @@ TEST_F(DumpScene, RecordsListsAndTexts)
 {
     const QJsonObject scene = ui::sceneJson();
     const QJsonObject main = window(scene, "MainForm");
-    EXPECT_EQ(main["lists"].toArray(),
-              (QJsonArray{QJsonObject{
-                  {"name", "Sysmsg"}, {"index", 1}, {"items", QJsonArray{"系统消息", "second"}}}}));
-    EXPECT_EQ(main["texts"].toArray(),
-              (QJsonArray{QJsonObject{{"name", "Chat"}, {"index", -1}, {"text", "你好"}}}));
+    EXPECT_EQ(main["lists"].toArray(), (QJsonArray{QJsonObject{
+                                           {"name", "Sysmsg"},
+                                           {"index", 1},
+                                           {"parent", "Pic1"},
+                                           {"left", 312},
+                                           {"top", 709},
+                                           {"width", 281},
+                                           {"height", 13},
+                                           {"visible", true},
+                                           {"items", QJsonArray{"系统消息", "second"}},
+                                       }}));
+    EXPECT_EQ(main["texts"].toArray(), (QJsonArray{QJsonObject{
+                                           {"name", "Chat"},
+                                           {"index", -1},
+                                           {"parent", "Pic1"},
+                                           {"left", 312},
+                                           {"top", 732},
+                                           {"width", 250},
+                                           {"height", 33},
+                                           {"visible", false},
+                                           {"text", "你好"},
+                                       }}));
     const QJsonObject talk = window(scene, "Talk");
     EXPECT_TRUE(talk["controls"].toArray().isEmpty());
     EXPECT_EQ(talk["texts"].toArray()[0].toObject()["text"].toString(), "line 1\nline 2");
+}
+
+TEST_F(DumpScene, RecordsWindowsAndBoxesWithTheirGeometry)
+{
+    const QJsonObject main = window(ui::sceneJson(), "MainForm");
+    EXPECT_EQ(main["left"].toInt(), 30);
+    EXPECT_EQ(main["top"].toInt(), 40);
+    EXPECT_EQ(main["width"].toInt(), 1040);
+    EXPECT_EQ(main["height"].toInt(), 796);
+    // The surface and the panel, not the list's own viewport and scroll bars.
+    EXPECT_EQ(main["boxes"].toArray(), (QJsonArray{
+                                           QJsonObject{{"name", "Pic1"},
+                                                       {"index", -1},
+                                                       {"parent", "MainForm"},
+                                                       {"left", 8},
+                                                       {"top", 20},
+                                                       {"width", 1024},
+                                                       {"height", 768},
+                                                       {"visible", true},
+                                                       {"kind", "Surface"}},
+                                           QJsonObject{{"name", "Pic_matchDetail"},
+                                                       {"index", -1},
+                                                       {"parent", "Pic1"},
+                                                       {"left", 100},
+                                                       {"top", 110},
+                                                       {"width", 120},
+                                                       {"height", 130},
+                                                       {"visible", true},
+                                                       {"kind", "QWidget"}},
+                                       }));
+    // A hidden parent hides what lies in it.
+    pic1.hide();
+    const QJsonObject hidden = window(ui::sceneJson(), "MainForm");
+    EXPECT_FALSE(hidden["boxes"][1]["visible"].toBool());
+    EXPECT_FALSE(hidden["lists"][0]["visible"].toBool());
 }
 
 TEST_F(DumpScene, WindowsAreSortedAndOnlyTheProgramsOwn)
@@ -170,4 +230,24 @@ TEST_F(DumpScene, WrittenOnlyWhenTheEnvironmentAsks)
     ui::writeSceneDumpIfRequested();
     qunsetenv(ui::kSceneDumpVariable);
     EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(DumpScene, RewrittenOnlyWhenTheSceneChanged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("scene.json");
+    EXPECT_TRUE(ui::writeSceneDumpIfChanged(path)) << "no file yet";
+    EXPECT_FALSE(ui::writeSceneDumpIfChanged(path)) << "the same scene";
+    tiles[1].setVisible(true);
+    EXPECT_TRUE(ui::writeSceneDumpIfChanged(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(file.readAll()).object(), ui::sceneJson());
+    file.close();
+    {
+        QFile broken(path);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not a dump");
+    }
+    EXPECT_TRUE(ui::writeSceneDumpIfChanged(path)) << "a file that holds something else";
 }

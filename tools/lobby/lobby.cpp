@@ -261,6 +261,10 @@ void Lobby::onClientFinished(int exitCode, QProcess::ExitStatus status)
 
 void Lobby::reportEnd()
 {
+    // Whatever the client posted before it ended is queued on the socket by now; the event loop
+    // may not have handed it over yet (a busy machine can let the settle time pass first).
+    if (binding_)
+        binding_->takeQueued();
     print(endLine_);
     emit finished(endStatus_);
 }

@@ -182,7 +182,24 @@ Field field(Words& w)
     return f;
 }
 
-Step send(Words& w, Step step)
+// "OFFSET TYPE" of a number type, without the number: where a stream's frames carry theirs.
+Field numberField(Words& w)
+{
+    Field f;
+    f.offset = static_cast<int>(w.number("offset", 0, frames::kFrameSize - 1));
+    const QString typeName = w.take("field type");
+    const std::optional<Field::Type> type = frames::fieldType(typeName);
+    if (!type || frames::numberWidth(*type) == 0)
+        w.fail(QStringLiteral("number needs a number type, not \"%1\"").arg(typeName));
+    f.type = *type;
+    f.width = frames::numberWidth(f.type);
+    if (f.offset + f.width > frames::kFrameSize)
+        w.fail(QStringLiteral("field %1 does not fit the frame").arg(frames::describe(f)));
+    return f;
+}
+
+// `streamed`: the frame of a stream step, which may name where its number goes.
+Step send(Words& w, Step step, bool streamed = false)
 {
     step.kind = Step::Kind::Send;
     const int cmd = command(w, Direction::ToClient);
@@ -203,12 +220,36 @@ Step send(Words& w, Step step)
                                          w.number("value", kWordLow, kWordHigh));
             } else if (key == u"body" || key == u"field") {
                 frames::writeField(frame, field(w));
+            } else if (streamed && key == u"number") {
+                step.counter = numberField(w);
             } else {
-                w.fail(QStringLiteral("send does not know \"%1\"").arg(key));
+                w.fail(QStringLiteral("%1 does not know \"%2\"")
+                           .arg(QLatin1String(streamed ? "stream" : "send"), key));
             }
         }
     } catch (const frames::FrameError& e) {
         w.fail(QString::fromStdString(e.what()));
+    }
+    return step;
+}
+
+// "stream COUNT every MS CMD ...": the send step's words, and "number OFFSET TYPE".
+Step stream(Words& w, Step step)
+{
+    const int count = static_cast<int>(w.number("count", 1, 1'000'000));
+    if (w.take("every") != u"every")
+        w.fail(QStringLiteral("stream COUNT is followed by every MS"));
+    const int milliseconds = w.milliseconds("milliseconds");
+    step = send(w, step, true);
+    step.kind = Step::Kind::Stream;
+    step.count = count;
+    step.milliseconds = milliseconds;
+    if (step.counter) {
+        const int bits = 8 * frames::numberWidth(step.counter->type);
+        if (bits < 63 && count - 1 >= (std::int64_t{1} << bits))
+            w.fail(QStringLiteral("the numbers up to %1 do not fit %2")
+                       .arg(count - 1)
+                       .arg(frames::describe(*step.counter)));
     }
     return step;
 }
@@ -316,6 +357,8 @@ Scenario parseScenario(const QString& text)
         }
         if (verb == u"send") {
             step = send(w, step);
+        } else if (verb == u"stream") {
+            step = stream(w, step);
         } else if (verb == u"expect") {
             step = expect(w, step);
         } else if (verb == u"accept") {

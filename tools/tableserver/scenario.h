@@ -34,6 +34,7 @@ struct Step {
         Pause,       // wait `milliseconds`, taking in what arrives
         Close,       // close the connection
         Ignore,      // from now on pass over frames of `commands` (none: ignore nothing)
+        Stream,      // send `frame` `count` times, one every `milliseconds`
     };
 
     Kind kind = Kind::Pause;
@@ -43,6 +44,8 @@ struct Step {
     frames::Frame frame{};
     FrameMatch match;
     std::vector<int> commands;
+    int count = 0;                        // Stream: frames to send
+    std::optional<frames::Field> counter; // Stream: where each frame carries its number 0, 1...
 };
 
 struct Scenario {

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QTcpSocket>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 
 namespace tableserver {
@@ -121,6 +122,9 @@ void TableServer::step(const Step& s)
     case Step::Kind::Send:
         send(s);
         break;
+    case Step::Kind::Stream:
+        stream(s);
+        break;
     case Step::Kind::Expect:
         expect(s);
         break;
@@ -170,13 +174,39 @@ void TableServer::ensureClient()
 void TableServer::send(const Step& s)
 {
     ensureClient();
+    sendFrame(s.frame);
+}
+
+// The frames go out on a fixed schedule from the step's start (a late frame does not delay the
+// later ones); meanwhile what arrives is taken in, as during a pause.
+void TableServer::stream(const Step& s)
+{
+    ensureClient();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < s.count; ++i) {
+        // Behind the schedule the frame goes at once (a negative time would mean "never").
+        const QDeadlineTimer due(
+            std::max<qint64>(0, static_cast<qint64>(i) * s.milliseconds - clock.elapsed()));
+        receive(due, false);
+        sleepUntil(due);
+        frames::Frame frame = s.frame;
+        if (s.counter) {
+            frames::Field number = *s.counter;
+            number.number = i;
+            frames::writeField(frame, number);
+        }
+        sendFrame(frame);
+    }
+}
+
+void TableServer::sendFrame(const frames::Frame& frame)
+{
     if (!client_ || clientGone_ || client_->state() != QAbstractSocket::ConnectedState)
         fail(kClientGone, QStringLiteral("the connection is closed; cannot send"));
-    client_->write(frames::toByteArray(s.frame));
+    client_->write(frames::toByteArray(frame));
     ++sent_;
-    log(QStringLiteral("SEND #%1 %2")
-            .arg(sent_)
-            .arg(frames::describe(s.frame, Direction::ToClient)));
+    log(QStringLiteral("SEND #%1 %2").arg(sent_).arg(frames::describe(frame, Direction::ToClient)));
     QDeadlineTimer deadline(kFlushMs);
     while (client_->bytesToWrite() > 0) {
         if (deadline.hasExpired() ||

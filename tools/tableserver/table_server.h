@@ -57,6 +57,8 @@ private:
     void accept(int milliseconds);
     void ensureClient();
     void send(const Step& step);
+    void sendFrame(const frames::Frame& frame);
+    void stream(const Step& step);
     void expect(const Step& step);
     void expectClose(const Step& step);
     void silence(const Step& step);

@@ -1,0 +1,28 @@
+#pragma once
+// The match panels and buttons on the table surface Pic1. Declared once in the list below
+// (ui/control_list.h).
+
+#include "media/inode_pic/inode_pic.h"
+#include "ui/control_list.h"
+#include "ui/image.h"
+#include "ui/label.h"
+
+#include <QWidget>
+
+// Columns: type, name, last element defined with the window, start visibility.
+#define MJ_MATCH_CONTROLS(X)                                                                       \
+    X(media::inode_pic, ImgShowMatch, 0, Hidden)                                                   \
+    X(media::inode_pic, ImgShowSort, 0, Hidden)                                                    \
+    X(ui::Image, ImgOpenMatchBtn, 0, Hidden)                                                       \
+    X(ui::Label, lbl_matchtime, 0, Hidden)                                                         \
+    X(ui::Windowed<QWidget>, Pic_matchDetail, 0, Hidden)                                           \
+    X(ui::Windowed<QWidget>, Pic_sortDetail, 0, Hidden)
+
+struct MatchControls {
+    explicit MatchControls(ui::Surface& surface)
+        : surface(surface){MJ_MATCH_CONTROLS(MJ_DEFINE_CONTROL)}
+
+          ui::Surface
+          & surface;
+    MJ_MATCH_CONTROLS(MJ_CONTROL_MEMBER)
+};

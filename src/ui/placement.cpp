@@ -1,0 +1,160 @@
+#include "ui/placement.h"
+
+#include "core/vb.h"
+#include "ui/fonts.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/surface.h"
+
+#include <QPalette>
+#include <QVariant>
+#include <stdexcept>
+#include <string>
+
+namespace ui {
+
+namespace {
+
+[[noreturn]] void fault(const Placement& row, const char* what)
+{
+    throw std::logic_error(std::string("placement of ") + row.control + "(" +
+                           std::to_string(row.index) + "): " + what);
+}
+
+Control* windowless(Surface& surface, const Placement& row)
+{
+    const QString name = QString::fromUtf8(row.control);
+    for (Control* control : surface.controls()) {
+        if (control->Index() == row.index && control->Name() == name)
+            return control;
+    }
+    return nullptr;
+}
+
+QWidget* windowed(Surface& surface, const Placement& row)
+{
+    const QString name = QString::fromUtf8(row.control);
+    for (QWidget* child : surface.findChildren<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
+        const QVariant index = child->property("Index");
+        if ((index.isValid() ? index.toInt() : -1) == row.index)
+            return child;
+    }
+    return nullptr;
+}
+
+struct Scaled {
+    std::optional<double> left, top, width, height;
+};
+
+Scaled geometry(const Placement& row, double scaleX, double scaleY)
+{
+    const bool design = row.units == Units::Design;
+    const auto scale = [](std::optional<double> value, double factor) -> std::optional<double> {
+        if (!value)
+            return std::nullopt;
+        return *value * factor;
+    };
+    return {scale(row.left, design ? scaleX : 1), scale(row.top, design ? scaleY : 1),
+            scale(row.width, design ? scaleX : 1), scale(row.height, design ? scaleY : 1)};
+}
+
+void place(Control& control, const Placement& row, const Scaled& at)
+{
+    if (at.left || at.top || at.width || at.height)
+        control.Move(at.left.value_or(control.Left()), at.top.value_or(control.Top()),
+                     at.width.value_or(control.Width()), at.height.value_or(control.Height()));
+    const bool setsText =
+        row.fontName || row.fontSize || row.fontBold || row.foreColor || row.backStyle;
+    if (setsText) {
+        auto* label = dynamic_cast<Label*>(&control);
+        if (!label)
+            fault(row, "font, colour or back style on a control without text");
+        if (row.fontName)
+            label->setFontName(QString::fromUtf8(row.fontName));
+        if (row.fontSize)
+            label->setFontSize(*row.fontSize);
+        if (row.fontBold)
+            label->setFontBold(*row.fontBold);
+        if (row.foreColor)
+            label->setForeColor(*row.foreColor);
+        if (row.backStyle)
+            label->setBackStyle(*row.backStyle);
+    }
+    if (row.picture != 0) {
+        auto* image = dynamic_cast<Image*>(&control);
+        if (!image)
+            fault(row, "picture on a control that shows none");
+        image->setPicture(row.picture);
+    }
+    if (row.visible)
+        control.setVisible(*row.visible);
+}
+
+void place(QWidget& widget, const Placement& row, const Scaled& at)
+{
+    if (at.left || at.top || at.width || at.height) {
+        const QRect old = widget.geometry();
+        const auto pixels = [](std::optional<double> value, int current) {
+            return value ? static_cast<int>(vb::CLng(*value)) : current;
+        };
+        widget.setGeometry(pixels(at.left, old.x()), pixels(at.top, old.y()),
+                           pixels(at.width, old.width()), pixels(at.height, old.height()));
+    }
+    if (row.fontName || row.fontSize || row.fontBold) {
+        QFont font = widget.font();
+        if (row.fontName)
+            font.setFamily(fontFamily(QString::fromUtf8(row.fontName)));
+        if (row.fontSize)
+            font.setPixelSize(fontPixelSize(*row.fontSize));
+        if (row.fontBold)
+            font.setBold(*row.fontBold);
+        widget.setFont(font);
+    }
+    if (row.foreColor) {
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::Text, toQColor(*row.foreColor));
+        palette.setColor(QPalette::WindowText, toQColor(*row.foreColor));
+        widget.setPalette(palette);
+    }
+    if (row.backStyle)
+        fault(row, "back style on a windowed control");
+    if (row.picture != 0)
+        fault(row, "picture on a windowed control");
+    if (row.visible)
+        widget.setVisible(*row.visible);
+}
+
+void apply(const Placement& row, Surface& surface, double scaleX, double scaleY)
+{
+    if (!row.control)
+        throw std::logic_error("placement row without a control");
+    const Scaled at = geometry(row, scaleX, scaleY);
+    if (Control* control = windowless(surface, row))
+        place(*control, row, at);
+    else if (QWidget* widget = windowed(surface, row))
+        place(*widget, row, at);
+    else
+        fault(row, "no such control on the surface");
+}
+
+} // namespace
+
+void applyDefinitions(std::span<const Placement> rows, Surface& surface)
+{
+    for (const Placement& row : rows) {
+        if (row.at == At::Definition)
+            apply(row, surface, 1, 1);
+    }
+}
+
+void applyPlacements(std::span<const Placement> rows, Surface& surface, double scaleX,
+                     double scaleY)
+{
+    const At scaleRows = scaleX < 1 ? At::SmallScale : At::FullScale;
+    for (const Placement& row : rows) {
+        if (row.at == At::AnyScale || row.at == scaleRows)
+            apply(row, surface, scaleX, scaleY);
+    }
+}
+
+} // namespace ui
