@@ -72,9 +72,20 @@ public:
     void ParsePrizeListMessage(const GameFrame& frame);
     void RequestPrizePool();
     std::int32_t JadeShowTime = 0;
+    // The jade reward and the lottery come with the rewards displays; until then nothing sets
+    // these, and the score sheet and the ready reply follow the settlement on their own.
+    bool JadeRewardAnimating = false;
+    bool LotteryPending = false;
+    std::int32_t RewardFinishAt = 0;
     void FinishJadeAward();
+    // The score sheet two seconds after the settlement.
     void ShowScoreWhenIdle();
+    // The start button: the closing stages begin.
+    void SkipRewardAnimations();
+    // The closing stages, two seconds apart: the score sheet if pending, then the ready reply.
     void JadeTaskFinish();
+    // The jade-task display back to its start for the next hand (the jade-task display does it).
+    void ResetJadeTask();
     void AnimatePrizeReels();
     void AnimatePrizeLabels();
     void InitJadeTaskPanel();
@@ -89,4 +100,8 @@ public:
 
     // Waits ms milliseconds while window events keep being handled.
     void DelayMs(int ms);
+
+private:
+    std::int32_t Now() const;
+    void ShowScoreSheet();
 };

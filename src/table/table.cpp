@@ -23,6 +23,7 @@ void Table::SetInit()
 {
     standIn("table", QStringLiteral("SetInit"));
     ClearSeatRecords();
+    ClearHandResult();
     HandStarted = 0;
 }
 
@@ -30,11 +31,20 @@ void Table::ResetSeatRecords()
 {
     standIn("table", QStringLiteral("ResetSeatRecords"));
     ClearSeatRecords();
+    ClearHandResult();
 }
 
 void Table::StartHandWalls()
 {
     standIn("table", QStringLiteral("StartHandWalls"));
+    ClearHandResult();
+}
+
+void Table::ClearHandResult()
+{
+    c.protocol.EndFrameCount = 0;
+    c.settlement.result = {};
+    c.settlement.HandResult = {};
 }
 
 void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,

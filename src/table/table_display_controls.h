@@ -19,7 +19,8 @@
     X(ui::Label, Location, 0, Shown)                                  /* the room title */         \
     X(ui::Image, KP_Image, 0, Hidden)                                 /* the bao tile's face */    \
     X(ui::Label, lbwealth, 0, Hidden)                                 /* the wealth multiple */    \
-    X(ui::Image, Imgwealth, 0, Hidden)
+    X(ui::Image, Imgwealth, 0, Hidden)                                                             \
+    X(ui::Label, lblDifen, 0, Hidden) /* the dice multiple */
 
 struct TableDisplayControls {
     static constexpr int kTileImages = 136;
