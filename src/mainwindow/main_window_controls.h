@@ -11,7 +11,10 @@
     X(ui::Image, img_Tip, 0, Hidden)                                                               \
     X(ui::ControlArray<ui::Image>, AnNiu, 8, Hidden) /* tool-bar buttons */                        \
     X(ui::Image, ImgShuffle, 0, Hidden)                                                            \
-    X(ui::Label, LblShuffle, 0, Hidden)
+    X(ui::Label, LblShuffle, 0, Hidden)                                                            \
+    X(ui::Image, Picture_ani1, 0, Hidden) /* the countdown flip-book's pages */                    \
+    X(ui::Image, Picture_ani2, 0, Hidden)                                                          \
+    X(ui::Image, Picture_ani3, 0, Hidden)
 
 struct MainWindowControls {
     explicit MainWindowControls(ui::Surface& surface)

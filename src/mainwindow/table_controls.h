@@ -16,6 +16,8 @@
 #include "table/seat_controls.h"
 #include "table/table_display_controls.h"
 
+#include "ui/timer.h"
+
 #include <QString>
 
 // A web panel on the main window (WebBrowser1, WebBrowser2): it remembers the address it was sent
@@ -40,4 +42,5 @@ struct TableControls : TableDisplayControls,
 
     WebPanel WebBrowser1;
     WebPanel WebBrowser2;
+    ui::Timer Timer_ani; // turns the countdown flip-book's pages
 };

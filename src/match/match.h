@@ -1,20 +1,35 @@
 #pragma once
-// Matches and prop catalogue, system notices.
+// Matches and prop catalogue: the catalogue (fetched over HTTP, cached by its MD5 digest), the live
+// matches the server pushes, the match requests, the match clock and the system notices.
 //
-// Apart from SendMatchCommand, the procedures below stand in for the match subsystem until it is
-// built: they do nothing (GetMatchTypeById answers as for an empty catalogue) and log each call
-// as a stand-in (mj.standin).
+// The server's match messages (72..95) are handled by the free functions of match_handlers.h,
+// which the dispatcher calls; they work on the state below. The match panels themselves (list
+// page rows, detail, ranking, room layout) and the bag stand as named stand-ins that log their
+// calls (mj.standin) until the panels are built.
 
+#include "match/match_tables.h"
 #include "protocol/game_frame.h"
+#include "ui/colors.h"
 
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcMatch)
 
 class Client;
+class CatalogueTransport;
+struct DownloadEnd;
+struct MatchPanelControls;
+struct TableControls;
 
-class Match {
+class Match : public MatchTables {
 public:
-    explicit Match(Client& c) : c(c) {}
+    explicit Match(Client& c);
+    ~Match();
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
 
@@ -22,17 +37,124 @@ public:
 
     int RoomKind = 0; // 2 or more: a match room
     int MatchRoomId = 0;
-    int ExitRequested = 0; // truth value
+    int ExitRequested = 0; // truth value: the player left the table
+    // The gold a purchase must leave untouched (the table layout starts it at 200).
+    double GoldReserve = 200;
 
-    // Server commands 72..99, and 47 (standings of a match room).
-    void HandleMatchMessage(GameFrame& frame);
-    void HandleMatchRoomStandings(GameFrame& frame);
-    // Queues a prebuilt frame to the server as it is (no session bytes written).
-    void SendMatchCommand(GameFrame& frame);
-    // One scheduler tick of the match clock.
-    void MatchTimerTick();
+    // The catalogue.
+    QString CatalogueUrl;
+    QString CatalogueMd5;
+    QString CatalogueFileName;
+    int CatalogueLoaded = 0; // truth values
+    int CatalogueParsed = 0;
+    int CatalogueDownloading = 0;
+    int MatchPanelEnabled = 0;
+    int LiveListReceived = 0;
+    int LastRunState = 0;
+
+    // The match clock (milliseconds of the clock seam; 0 = none).
+    std::int64_t ServerClock = 0; // seconds since 1970-01-01
+    std::int64_t TimeRequestTick = 0;
+    std::int64_t TimeSyncTick = 0;
+    std::int64_t ClockTick = 0; // the last whole second counted (milliseconds past it carry on)
+    bool ClockSynced = false;   // a time reply came: the next tick steps the clock at once
+    std::int64_t RotationTick = 0;
+    std::int64_t RankingRequestTick = 0;
+    std::int32_t AutoSignUpLead = 0; // seconds; 0 off
+    QString ServerClockText;
+    QStringList RotationTexts{QString()};
+    QString CurrentMatchName;
+
+    // Layout of the ranking table.
+    ui::VbColor RankHeaderColor = 0;
+    std::array<ui::VbColor, 4> RankRowColors{};
+    int RankRowHeight = 0;
+    std::array<int, 3> RankColumnWidths{};
+    float RankLeft = 0;
+    float RankTop = 0;
+
+    // Lines for the chat history window (Talk), kept here until that window exists.
+    QStringList TalkHistory;
+
+    // A time request that stays unanswered this long no longer blocks the next one.
+    static constexpr std::int64_t kTimeRequestExpiryMs = 30000;
+    // The cache folder, inside the program folder.
+    static constexpr const char* kCatalogueFolder = "catalogue";
+
+    // ---- Tables and texts ---------------------------------------------------------------------
     void ResetMatchData();
-    int GetMatchTypeById(int id);
-    void ApplyRoomKindLayout();
+    // A server instant as this table's clock text.
+    QString ClockText(std::int64_t seconds) const;
+    // Seconds from one clock text to another, in the server clock's year.
+    std::int64_t SecondsBetween(const QString& from, const QString& to) const;
+
+    // ---- Catalogue (catalogue_cache.cpp) -------------------------------------------------------
+    bool CatalogueFileNameFromUrl();
+    bool IsCatalogueCacheValid();
+    // Parses the cache file; false for a missing or unreadable one; throws for a broken grammar.
+    bool LoadCatalogueXml();
+    QString CataloguePath() const;
+    QString DownloadPath() const;
+    // The catalogue link's use of the cache: parse a valid cache, else download.
+    void UseCatalogueLink();
+    // The end of a download.
+    void Inet1_Finished(const DownloadEnd& end);
+    // The transfer seam (HTTP unless a test puts another in).
+    void setTransport(std::unique_ptr<CatalogueTransport> transport);
+    CatalogueTransport& transport();
+
+    // ---- Requests and notices ------------------------------------------------------------------
+    // Writes the session bytes into bytes 260-261 and queues the frame.
+    void SendMatchCommand(GameFrame& frame);
+    void SendMatchSignUp(const LiveMatch& match);
+    void RequestMatchRanking(const LiveMatch& match);
+    void RequestServerTime();
+    // A notice into the chat history (wrapped at 44 columns) and the two notice lines.
     void AddSystemNotice(const QString& text);
+
+    // ---- Clock ---------------------------------------------------------------------------------
+    void MatchTimerTick();
+
+    // ---- Shared steps of the match messages
+    // ------------------------------------------------------
+    void HideMatchEntry();
+    void ShowMatchEntry();
+    int FindShownRow(const QString& title, const QString& start) const;
+    void RefreshDetailOf(std::int32_t id);
+    void RefreshDetailPage(std::int32_t id);
+    // The own place, score and gap to the leader on the ranking panel.
+    void ShowMyStanding(const LiveMatch& m, double score);
+    void ShowRankingEntry();
+    // Switches the feature off and hides the entry buttons (the guards' common answer).
+    void SwitchOffMatchEntry();
+
+    // ---- Panels ---------------------------------------------------------------------------------
+    // The entry buttons and the notice strip on the table; the panels' contents are the panels'.
+    void InitMatchPanels();
+    // Binds the live matches to their definitions and picks the page; false without rows.
+    bool ShowMatchList(int& page);
+    void ShowMatchDetail(int row);
+    // Draws a ranking page; true when there is more than one page.
+    bool DrawRankingList(int page);
+    void ApplyRoomKindLayout();
+    void HandleMatchRoomStandings(GameFrame& frame);
+    void BuildBagSlots();
+    void ShowBagPage(int page);
+
+    // The controls of the two match panels, made on first use.
+    MatchPanelControls& controls();
+    TableControls& table();
+
+private:
+    void RotateEntryCaptions(std::int64_t now);
+    void StepOpenPanel(std::int64_t now);
+    std::int32_t RowSecondsLeft(const LiveMatch& row) const;
+
+    std::unique_ptr<CatalogueTransport> transport_;
+    std::unique_ptr<MatchPanelControls> controls_;
+    bool panelsLaidOut_ = false;
 };
+
+// The number in a control's text (an empty or non-numeric text counts as 0), rounded to a whole
+// number.
+int TagNumber(const QString& text);

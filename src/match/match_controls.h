@@ -3,9 +3,11 @@
 // (ui/control_list.h).
 
 #include "media/inode_pic/inode_pic.h"
+#include "media/moveword/move_word.h"
 #include "ui/control_list.h"
 #include "ui/image.h"
 #include "ui/label.h"
+#include "ui/surface.h"
 
 #include <QWidget>
 
@@ -15,8 +17,10 @@
     X(media::inode_pic, ImgShowSort, 0, Hidden)                                                    \
     X(ui::Image, ImgOpenMatchBtn, 0, Hidden)                                                       \
     X(ui::Label, lbl_matchtime, 0, Hidden)                                                         \
-    X(ui::Windowed<QWidget>, Pic_matchDetail, 0, Hidden)                                           \
-    X(ui::Windowed<QWidget>, Pic_sortDetail, 0, Hidden)
+    X(ui::ControlArray<ui::Label>, lbl_matchinfo, 2, Hidden) /* the match room's texts */          \
+    X(media::moveWord, moveWord1, 0, Hidden)                 /* scrolling notices */               \
+    X(ui::Windowed<ui::Surface>, Pic_matchDetail, 0, Hidden) /* the match list panel */            \
+    X(ui::Windowed<ui::Surface>, Pic_sortDetail, 0, Hidden)  /* the ranking panel */
 
 struct MatchControls {
     explicit MatchControls(ui::Surface& surface)

@@ -9,7 +9,7 @@
 //   PropPlugin     handed to the props plug-in while it is loaded
 //   PropScore      as PropPlugin, and the plug-in's hand result is then awaited
 //   MatchStandings the match subsystem's HandleMatchRoomStandings
-//   Match          the match subsystem's HandleMatchMessage
+//   Match          a number of the match range without a message: ignored (never the plug-in's)
 //   None           the client sends it; a server frame with this number goes to the plug-in
 // Numbers the list does not name are PropFrames for the plug-in.
 // The deferral says what the receive task does with a server frame while messages are deferred
@@ -52,32 +52,32 @@
     X(45, PropFrame, Both, PropPlugin, Passes)                                                     \
     X(46, PropScoreFrame, FromServer, PropScore, Passes)                                           \
     X(47, MatchRoomStandings, FromServer, MatchStandings, Normal)                                  \
-    X(72, MatchSignUp, Both, Match, Normal)                                                        \
-    X(73, MatchSignUpCancel, FromServer, Match, Normal)                                            \
-    X(74, MatchSignUpList, FromServer, Match, Normal)                                              \
-    X(75, MatchRunState, FromServer, Match, Normal)                                                \
+    X(72, MatchSignUp, Both, Handler, Normal)                                                      \
+    X(73, MatchSignUpCancel, FromServer, Handler, Normal)                                          \
+    X(74, MatchSignUpList, FromServer, Handler, Normal)                                            \
+    X(75, MatchRunState, FromServer, Handler, Normal)                                              \
     X(76, MatchIgnored76, FromServer, Match, Normal)                                               \
-    X(77, MatchMyPlace, FromServer, Match, Normal)                                                 \
-    X(78, MatchResult, FromServer, Match, Normal)                                                  \
-    X(79, MatchRanking, Both, Match, Normal)                                                       \
-    X(80, MatchCatalogueLink, FromServer, Match, Normal)                                           \
-    X(81, ServerTime, Both, Match, Normal)                                                         \
-    X(82, MatchTable, FromServer, Match, Normal)                                                   \
-    X(83, MatchNextRun, FromServer, Match, Normal)                                                 \
+    X(77, MatchMyPlace, FromServer, Handler, Normal)                                               \
+    X(78, MatchResult, FromServer, Handler, Normal)                                                \
+    X(79, MatchRanking, Both, Handler, Normal)                                                     \
+    X(80, MatchCatalogueLink, FromServer, Handler, Normal)                                         \
+    X(81, ServerTime, Both, Handler, Normal)                                                       \
+    X(82, MatchTable, FromServer, Handler, Normal)                                                 \
+    X(83, MatchNextRun, FromServer, Handler, Normal)                                               \
     X(84, MatchIgnored84, FromServer, Match, Normal)                                               \
-    X(85, PropInventoryList, FromServer, Match, Normal)                                            \
-    X(86, PropCountChange, FromServer, Match, Normal)                                              \
-    X(87, MatchSignUpCount, FromServer, Match, Normal)                                             \
-    X(88, MatchPrizeValue, FromServer, Match, Normal)                                              \
-    X(89, MatchChampion, FromServer, Match, Normal)                                                \
-    X(90, AutoSignUpSetting, FromServer, Match, Normal)                                            \
-    X(91, GoldChange, FromServer, Match, Normal)                                                   \
-    X(92, PlayerGoldChange, FromServer, Match, Normal)                                             \
-    X(93, ScrollNotice, FromServer, Match, Normal)                                                 \
+    X(85, PropInventoryList, FromServer, Handler, Normal)                                          \
+    X(86, PropCountChange, FromServer, Handler, Normal)                                            \
+    X(87, MatchSignUpCount, FromServer, Handler, Normal)                                           \
+    X(88, MatchPrizeValue, FromServer, Handler, Normal)                                            \
+    X(89, MatchChampion, FromServer, Handler, Normal)                                              \
+    X(90, AutoSignUpSetting, FromServer, Handler, Normal)                                          \
+    X(91, GoldChange, FromServer, Handler, Normal)                                                 \
+    X(92, PlayerGoldChange, FromServer, Handler, Normal)                                           \
+    X(93, ScrollNotice, FromServer, Handler, Normal)                                               \
     X(93, ChipOrderCommand, ToServer, None, Normal)                                                \
-    X(94, PrizeList, FromServer, Match, Normal)                                                    \
+    X(94, PrizeList, FromServer, Handler, Normal)                                                  \
     X(94, PrizeListCommand, ToServer, None, Normal)                                                \
-    X(95, MatchBroadcast95, FromServer, Match, Normal)                                             \
+    X(95, MatchBroadcast95, FromServer, Handler, Normal)                                           \
     X(95, PrizePoolCommand, ToServer, None, Normal)                                                \
     X(96, MatchReserved96, FromServer, Match, Normal)                                              \
     X(97, MatchReserved97, FromServer, Match, Normal)                                              \

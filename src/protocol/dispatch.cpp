@@ -5,6 +5,7 @@
 
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
+#include "match/match_handlers.h"
 #include "protocol/chat_receive.h"
 #include "protocol/commands.h"
 #include "protocol/handlers_bao.h"
@@ -86,8 +87,6 @@ void Protocol::RunHandler(const CommandRecord& info)
         c.match.HandleMatchRoomStandings(Msg);
         return;
     case cmd::Route::Match:
-        taken("HandleMatchMessage");
-        c.match.HandleMatchMessage(Msg);
         return;
     case cmd::Route::PropPlugin:
     case cmd::Route::None:

@@ -144,8 +144,7 @@ void handlers::OnPlayerLeft(Protocol& p, const CommandRecord&)
     p.ContinueArmed = vb::kTrue;
     if (!p.TimerKeepAlive.isActive())
         p.TimerKeepAlive.start();
-    // The countdown animation has no player yet; only its switch is cleared.
-    p.CountdownAnimOn = false;
+    p.StopCountdownAnimation();
     if (p.IsSpectator) {
         c.msgBox(QStringLiteral("有用户退出，旁观结束！"), vbmsg::OKOnly,
                  QStringLiteral("沃岚麻将"));
@@ -161,7 +160,7 @@ void handlers::OnGameAborted(Protocol& p, const CommandRecord&)
         text = p.RoundComplete != 0
                    ? QStringLiteral("有用户退出，请退出重新开始游戏!")
                    : QStringLiteral("一圈未打完,有用户退出已被扣分，请退出重新开始游戏!");
-    c.otherExit().Label1.setCaption(text);
+    p.OtherExitText = text;
     p.ContinueCountdownOn = false;
     p.LinkWatchOn = false;
     p.LinkWatchTicks = 0;

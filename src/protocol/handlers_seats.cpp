@@ -151,7 +151,7 @@ void showSeat(Protocol& p, int r)
     tellPlugin(p, r, c.table.custom[seat].seat, true);
     allReadyCheck(p);
 
-    const int avatar = AvatarIndex(info.Avatar);
+    const int avatar = AvatarPicture(info.Avatar);
     c.media.LoadResGif(c.media.GifAvatars[static_cast<std::size_t>(avatar)], QStringLiteral("GIF"),
                        ui.Tou[r]);
     ui.Nid[r].setCaption(QStringLiteral("[") + info.NameTag + QStringLiteral("] ") + info.Nick);

@@ -85,7 +85,7 @@ void ParsePlayerInfo(PlayerInfoRecord& record, const GameFrame& f)
     record = std::move(r);
 }
 
-int AvatarIndex(const QString& avatarId)
+int AvatarPicture(const QString& avatarId)
 {
     constexpr int kPortraitsPerSet = 10;
     constexpr int kWomenFirst = 10;

@@ -46,7 +46,7 @@ QString ProfileAccount(const GameFrame& frame);
 // The avatar picture (index into GifAvatars) of an avatar id: "m1".."m10" give 0..9, "w1".."w10"
 // give 10..19, a number past 10 gives 0 (m11, w12). An id that gives no number 1..10 after its
 // letter ("m0", "mx", "m123", "") shows avatar 0.
-int AvatarIndex(const QString& avatarId);
+int AvatarPicture(const QString& avatarId);
 
 // The colour of the name label for a VIP grade 0..6; no colour for any other grade.
 std::optional<ui::VbColor> VipNameColor(int grade);

@@ -18,7 +18,7 @@ void showPlayer(Client& c, int r)
 {
     TableControls& ui = c.mainwindow.controls();
     const PlayerInfoRecord& info = c.protocol.PlayerInfoTable[static_cast<std::size_t>(r)];
-    c.media.LoadResGif(c.media.GifAvatars[static_cast<std::size_t>(AvatarIndex(info.Avatar))],
+    c.media.LoadResGif(c.media.GifAvatars[static_cast<std::size_t>(AvatarPicture(info.Avatar))],
                        QStringLiteral("GIF"), ui.Tou[r]);
     ui.Nid[r].setCaption(QStringLiteral("[") + info.NameTag + QStringLiteral("] ") + info.Nick);
     ui.Cash[r].setCaption(vb::CStr(info.Coins) + QStringLiteral("金币"));
@@ -82,38 +82,6 @@ void Protocol::SetupSpectatorSeats()
     }
     for (int r = 0; r < 4; ++r)
         showPlayer(c, r);
-}
-
-void Protocol::ClearOpponentSeats()
-{
-    TableControls& ui = c.mainwindow.controls();
-    for (int i = 1; i <= 3; ++i) {
-        ui.OK[i].setVisible(false);
-        ui.Tou[i].clearPicture();
-        ui.Sysmsg[0]->clear();
-        c.table.custom[static_cast<std::size_t>(i)].name.clear();
-        PlayerInfoRecord& r = PlayerInfoTable[static_cast<std::size_t>(i)];
-        r.Nick.clear();
-        r.Avatar.clear();
-        r.Title.clear();
-        r.LevelText.clear();
-        r.Gender = 0;
-        r.ScoreValue = r.ProfileValueA = r.ProfileValueB = 0;
-        r.ProfileValueC = r.ProfileValueD = r.ProfileValueE = 0;
-        r.ProfileCountA = r.ProfileCountB = r.Wins = r.Losses = 0;
-    }
-    Winsock1.Close();
-    SleepSeconds(2);
-    ResetNetBuffers();
-    OpponentCount = 0;
-    c.otherExit().ShowOverMainForm();
-    Rewards& rw = c.rewards;
-    if (rw.PropFollowMode == 1) {
-        rw.PropFollowUp = true;
-    } else if (rw.Prop_GameDllState > 0) {
-        int mode = 0;
-        rw.ExitPropPlugin(mode);
-    }
 }
 
 void Protocol::UpdateWealthLabel()

@@ -1,4 +1,5 @@
 #include "protocol/protocol.h"
+#include "media/animation/animation.h"
 
 Q_LOGGING_CATEGORY(lcProtocol, "mj.protocol", QtWarningMsg)
 

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcProtocol)
 
 class Client;
 class QListWidget;
+namespace media {
+class Animation;
+}
 
 // Both rings hold exactly 512 frames; a frame never straddles the end of ReceiveRing.
 inline constexpr std::int32_t kRingSize = 0x22000;
@@ -176,7 +180,9 @@ public:
     bool IsSpectator = false;
     bool BuyDeferredFlag = false;
     int EndFrameCount = 0;
+    int DiceDouble = 0; // truth value: the hand's dice doubling applies
     std::int32_t WealthMultiple = 0;
+    QString WealthText; // the last wealth caption
     std::array<std::int32_t, 4> SeatCoinValues{};
     std::array<PlayerInfoRecord, 4> PlayerInfoTable{};
     double ScaleX = 1.0;
@@ -189,14 +195,10 @@ public:
     // The four profiles a spectator collects before the seats are placed; a row is free while its
     // byte 3 is 0.
     std::array<GameFrame, 4> SpectatorFrames{};
-    int RoundComplete = 0; // truth value: a hand-over prompt ended a whole round
-    bool CountdownAnimOn = false;
     std::uint8_t SnapshotDealer = 0;   // seat mask of the dealer of a watched table
     std::array<int, 2> SnapshotDice{}; // its two dice
     // A spectator's table from the four buffered profiles.
     void SetupSpectatorSeats();
-    // The three opponents removed after the game was given up; shows frmOtherExit.
-    void ClearOpponentSeats();
     // The wealth label's caption, font and place from the least positive seat value; shows it.
     void UpdateWealthLabel();
 
@@ -221,6 +223,20 @@ public:
     int OpponentCount = 0;    // opponents shown through seat-0 profiles
     int ContinueArmed = 0; // truth value: the next hand-over prompt starts the continue countdown
     QString AdUrl;         // the advertisement page of the login reply
+    int RoundComplete = 0; // truth value: a full circle of hands has been played
+    QString OtherExitText; // what the leave dialog frmOtherExit says when it shows
+    // Empties the three opponents' seats, closes the link and shows the leave dialog frmOtherExit
+    // with OtherExitText (opponent_seats.cpp).
+    void ClearOpponentSeats();
+    std::int32_t ReconnectTicket = 0; // from the next-hand prompt, sent back when reconnecting
+
+    // ---- Countdown animation (handlers_coins.cpp)
+    // ------------------------------------------------ The one flip-book over Picture_ani1..3, made
+    // on first use.
+    media::Animation& GlobalAnimation();
+    int CountdownAnimOn = 0; // truth value
+    // Stops the countdown animation (a prompt, a player leaving, a reconnect, leaving the table).
+    void StopCountdownAnimation();
 
     // The start-up: the process's command line and the screen.
     void Form_Load();
@@ -323,6 +339,7 @@ public:
     std::function<void(int command, std::string_view taker)> dispatchTrace;
 
 private:
+    std::unique_ptr<media::Animation> globalAnimation_;
     // Cuts the frame at a ring position into Msg and Rinfo (no position moves).
     void CutFrame(std::int32_t position);
     void RunHandler(const CommandRecord& info);

@@ -9,7 +9,8 @@
 // Columns: type, name, last element defined with the window, start visibility.
 #define MJ_REWARD_CONTROLS(X)                                                                      \
     X(ui::Image, ImgJadeExch, 0, Shown)                                                            \
-    X(ui::Label, LbProp, 0, Hidden)
+    X(ui::Label, LbProp, 0, Hidden)                                                                \
+    X(ui::Image, Img_chip_bt, 0, Shown) /* the bet button */
 
 struct RewardControls {
     explicit RewardControls(ui::Surface& surface)

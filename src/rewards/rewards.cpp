@@ -1,6 +1,10 @@
 #include "rewards/rewards.h"
 
 #include "app/client.h"
+#include "mainwindow/main_form.h"
+#include "protocol/commands.h"
+#include "protocol/protocol.h"
+#include "settlement/score_windows.h"
 #include "platform/logging.h"
 
 Rewards::Rewards(Client& c) : c(c), PropPlugin(*c.platform().plugin) {}
@@ -52,14 +56,67 @@ void Rewards::FinishJadeAward()
     standIn("rewards", QStringLiteral("FinishJadeAward"));
 }
 
+namespace {
+
+constexpr std::int32_t kScoreDelayMs = 2000;
+constexpr std::int32_t kStageMs = 2000;
+
+} // namespace
+
+std::int32_t Rewards::Now() const
+{
+    return static_cast<std::int32_t>(c.clock().milliseconds());
+}
+
+void Rewards::ShowScoreSheet()
+{
+    settlement::Score& score = c.settlement.Score();
+    MainForm& main = c.mainForm();
+    score.move(main.x() + (main.width() - score.width()) / 2,
+               main.y() + (main.height() - score.height()) / 2);
+    c.settlement.ShowScoreWindow();
+}
+
 void Rewards::ShowScoreWhenIdle()
 {
-    standIn("rewards", QStringLiteral("ShowScoreWhenIdle"));
+    if (!ScoreWindowPending || Now() - JadeShowTime <= kScoreDelayMs)
+        return;
+    if (JadeRewardAnimating || LotteryPending || RewardFinishOn)
+        return;
+    LotteryRunning = false;
+    ShowScoreSheet();
+    ScoreWindowPending = false;
+}
+
+void Rewards::SkipRewardAnimations()
+{
+    RewardFinishOn = true;
+    RewardFinishAt = Now();
 }
 
 void Rewards::JadeTaskFinish()
 {
-    standIn("rewards", QStringLiteral("JadeTaskFinish"));
+    if (Now() - RewardFinishAt < kStageMs)
+        return;
+    if (ScoreWindowPending) {
+        LotteryRunning = false;
+        ShowScoreSheet();
+        ScoreWindowPending = false;
+        RewardFinishAt = Now();
+        return;
+    }
+    LotteryRunning = false;
+    RewardFinishOn = false;
+    CommandRecord ready;
+    ready.Command = cmd::ContinueReply;
+    ready.seat = c.table.custom[0].seat;
+    ready.Value[3] = 1;
+    c.protocol.SendCommand(ready);
+}
+
+void Rewards::ResetJadeTask()
+{
+    standIn("rewards", QStringLiteral("ResetJadeTask"));
 }
 
 void Rewards::AnimatePrizeReels()
@@ -98,7 +155,17 @@ void Rewards::DelayMs(int ms)
     c.clock().waitSeconds(ms / 1000.0);
 }
 
-void Rewards::ResetJadeTask()
+void Rewards::ShowJadeTaskInfo()
 {
-    standIn("rewards", QStringLiteral("ResetJadeTask"));
+    standIn("rewards", QStringLiteral("ShowJadeTaskInfo"));
+}
+
+void Rewards::ParsePrizeListMessage(const GameFrame& frame)
+{
+    standIn("rewards", QStringLiteral("ParsePrizeListMessage(%1)").arg(frame[3]));
+}
+
+void Rewards::RequestPrizePool()
+{
+    standIn("rewards", QStringLiteral("RequestPrizePool"));
 }

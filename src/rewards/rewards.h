@@ -5,6 +5,8 @@
 // what the rest of the table relies on (ShowTreasureChests starts the chest countdown, DelayMs
 // waits on the clock) and log each call as a stand-in (mj.standin).
 
+#include "protocol/game_frame.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -57,15 +59,35 @@ public:
     bool RewardFinishOn = false;
     bool LotteryRunning = false;
     bool PrizeRollActive = false;
+    // Prize pool, lottery and jade values of the broadcasts.
+    double PrizePoolValue = 0;
+    std::int64_t PrizeRollTick = 0;
+    std::uint8_t PrizeRollDigit = 0;
+    std::uint8_t PrizeRollStep = 0;
+    double LotteryAmount = 0;
+    bool LotteryPending = false;
+    QString JadeRewardText;
+    void ShowJadeTaskInfo();
+    // The prize-winner list's reply.
+    void ParsePrizeListMessage(const GameFrame& frame);
+    void RequestPrizePool();
     std::int32_t JadeShowTime = 0;
+    // The jade reward and the lottery come with the rewards displays; until then nothing sets
+    // these, and the score sheet and the ready reply follow the settlement on their own.
+    bool JadeRewardAnimating = false;
+    std::int32_t RewardFinishAt = 0;
     void FinishJadeAward();
+    // The score sheet two seconds after the settlement.
     void ShowScoreWhenIdle();
+    // The start button: the closing stages begin.
+    void SkipRewardAnimations();
+    // The closing stages, two seconds apart: the score sheet if pending, then the ready reply.
     void JadeTaskFinish();
+    // The jade-task display back to its start for the next hand (the jade-task display does it).
+    void ResetJadeTask();
     void AnimatePrizeReels();
     void AnimatePrizeLabels();
     void InitJadeTaskPanel();
-    // Hides the jade-task panel and empties the task list.
-    void ResetJadeTask();
     void InitPrizeChipPanel();
 
     // Cigarette bets.
@@ -77,4 +99,8 @@ public:
 
     // Waits ms milliseconds while window events keep being handled.
     void DelayMs(int ms);
+
+private:
+    std::int32_t Now() const;
+    void ShowScoreSheet();
 };

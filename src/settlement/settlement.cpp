@@ -1,8 +1,338 @@
+// The settlement of a hand: the score sheet, the booking, the history row, the continue countdown
+// and the history file.
+
 #include "settlement/settlement.h"
 
-#include "platform/logging.h"
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/table_controls.h"
+#include "media/ini_file.h"
+#include "protocol/protocol.h"
+#include "settlement/fan_breakdown.h"
+#include "settlement/hand_history.h"
+#include "settlement/score_windows.h"
+
+#include <QListWidget>
+
+namespace {
+
+constexpr ui::VbColor kGreen = 0xFF00;
+constexpr int kContinueSeconds = 15;
+constexpr int kPropColorDigits = 8;
+constexpr double kMaxColor = 16777215;
+
+// A caption as a whole number: a text that is no number counts 0, so that the subtotal rules
+// dividing by it do not apply.
+double WholeNumberOf(const QString& text)
+{
+    try {
+        return vb::RoundHalfEven(vb::ParseNumber(text).value_or(0));
+    } catch (const vb::Error&) {
+        return 0;
+    }
+}
+
+// A prop result item: its text and, when its last eight characters are a colour, that colour.
+struct PropItem {
+    QString text;
+    std::optional<std::int32_t> color;
+};
+
+PropItem ParsePropItem(const QString& item)
+{
+    std::optional<double> v;
+    try {
+        v = vb::ParseNumber(item.right(kPropColorDigits));
+    } catch (const vb::Error&) {
+    }
+    if (!v) // not a colour: shown as it is
+        return {item, std::nullopt};
+    PropItem out{item, std::nullopt};
+    if (*v >= 0 && *v <= kMaxColor)
+        out.color = static_cast<std::int32_t>(vb::RoundHalfEven(*v));
+    if (item.size() >= kPropColorDigits)
+        out.text.chop(kPropColorDigits);
+    return out;
+}
+
+} // namespace
+
+Q_LOGGING_CATEGORY(lcSettlement, "mj.settlement", QtWarningMsg)
+
+Settlement::Settlement(Client& c) : c(c) {}
+Settlement::~Settlement() = default;
+
+settlement::Score& Settlement::Score()
+{
+    if (!score_) {
+        score_ = std::make_unique<settlement::Score>(c);
+        score_->ShowSheet(sheet);
+        score_->CentreOnTable();
+    }
+    return *score_;
+}
+
+settlement::Hero& Settlement::Hero()
+{
+    if (!hero_) {
+        hero_ = std::make_unique<settlement::Hero>(c);
+        hero_->RowDoubleClicked = [this](int row) { ShowHistoryRow(row); };
+        hero_->ShowRows(HeroRows, sumScore);
+        hero_->CentreOnTable();
+    }
+    return *hero_;
+}
+
+settlement::Information& Settlement::Information()
+{
+    if (!information_)
+        information_ = std::make_unique<settlement::Information>(c);
+    return *information_;
+}
+
+void Settlement::PlaceScoreWindow()
+{
+    Score().CentreOnTable();
+}
+
+void Settlement::ShowScoreWindow()
+{
+    Score().ShowSheet(sheet);
+    Score().show();
+    Score().raise();
+}
+
+void Settlement::ShowScoreWindows()
+{
+    Hero().show();
+    ShowScoreWindow();
+}
+
+void Settlement::RefreshWindows()
+{
+    if (score_)
+        score_->ShowSheet(sheet);
+    if (hero_)
+        hero_->ShowRows(HeroRows, sumScore);
+}
+
+void Settlement::ClearHistory()
+{
+    HeroRows.clear();
+    sumScore = {};
+    sheet = ScoreSheet{};
+    RefreshWindows();
+    if (score_)
+        score_->hide();
+    if (hero_)
+        hero_->hide();
+}
 
 void Settlement::ShowSettlement()
 {
-    standIn("settlement", QStringLiteral("ShowSettlement"));
+    Protocol& p = c.protocol;
+    for (QStringList& list : sheet.State)
+        list.clear();
+    if (c.table.WinnerSeat < 0) {
+        for (int s = 0; s < 4; ++s) {
+            if (HandResult[s] > 0)
+                c.table.WinnerSeat = s;
+        }
+    }
+    const bool noScores = std::all_of(c.table.custom.begin(), c.table.custom.end(),
+                                      [](const SeatRecord& r) { return r.CoinTotal == 0; });
+    HeroRows.push_back(HeroRow{juNum, QString::number(juNum).rightJustified(12, u' '), {}});
+
+    AppendOpeningLines(noScores);
+    ShowFanBreakdown();
+    Book(noScores);
+    AppendSubtotals(noScores);
+    for (int s = 0; s < 4; ++s) {
+        QStringList& list = sheet.State[s];
+        list << (HandResult[s] > 0 ? WinnerRemark : QStringLiteral(" ")) << QString();
+        if (result[s][CapKind] == 3 || result[s][CapKind] == 1)
+            list << QStringLiteral("金币封顶");
+    }
+    LevelLists(seatLists());
+    AppendFinalLines();
+
+    for (int s = 0; s < 4; ++s) {
+        sheet.Avatar[s] = AvatarIndex(ScoreAvatars[s].PicIndex);
+        sheet.ID[s] = ScoreAvatars[s].Name;
+    }
+    Hero(); // both windows are loaded, hidden, by the first settlement
+    PlaceScoreWindow();
+    if (!c.mainForm().isMinimized()) {
+        c.rewards.ScoreWindowPending = true;
+        c.rewards.JadeShowTime = static_cast<std::int32_t>(c.clock().milliseconds());
+    }
+
+    TableControls& ui = c.mainwindow.controls();
+    ui.Sysmsg[0]->clear();
+    ui.Sysmsg[0]->addItem(QStringLiteral("请点击【继续】按钮继续游戏！"));
+    c.mainwindow.AnNiuState[2] = 0;
+    p.GameRunning = false;
+    c.mainwindow.ReadyPressed = vb::kFalse;
+    p.Connected = false;
+    ui.Sysmsg[1]->clear();
+    ui.Sysmsg[1]->addItem(QStringLiteral("游戏将在15秒内开始"));
+    c.rewards.ResetJadeTask();
+    p.DeferMessages = false;
+    if (!p.IsSpectator)
+        StartContinueCountdown();
+    SaveRoundToInfoFile(juNum);
+    RefreshWindows();
+
+    Rewards& r = c.rewards;
+    if (r.PropFollowUp) {
+        if (r.Prop_GameDllState > 0) {
+            int mode = 0;
+            r.ExitPropPlugin(mode);
+        }
+        r.PropFollowMode = 0;
+    } else {
+        r.PropFollowMode = 2;
+    }
+}
+
+void Settlement::AppendOpeningLines(bool)
+{
+    for (int s = 0; s < 4; ++s) {
+        QStringList& list = sheet.State[s];
+        // The opening line always says coins, even at a gold-bar table.
+        list << QStringLiteral("   初始：") + vb::CStr(c.protocol.PlayerInfoTable[s].Coins) +
+                    QStringLiteral(" 金币");
+        SessionTotal[s] += HandResult[s];
+        list << QStringLiteral("   房间底金： ") + QString::number(result[s][RoomStake] & 255);
+        list << QStringLiteral(" -------------------  ") << QString();
+    }
+}
+
+void Settlement::ShowFanBreakdown()
+{
+    AppendFanBreakdown(result, seatLists());
+}
+
+void Settlement::Book(bool)
+{
+    for (int s = 0; s < 4; ++s) {
+        PlayerInfoRecord& r = c.protocol.PlayerInfoTable[s];
+        const double h = HandResult[s];
+        r.Coins = std::max(0.0, r.Coins + h);
+        const bool won = h > 0 || (h == 0 && c.table.custom[s].CoinTotal > 0);
+        if (won)
+            r.Wins = vb::CheckLng(std::int64_t{r.Wins} + 1);
+        else
+            r.Losses = vb::CheckLng(std::int64_t{r.Losses} + 1);
+        r.ScoreValue += h;
+        if (r.ScoreValue < 0)
+            r.ScoreValue = 1;
+    }
+}
+
+void Settlement::AppendSubtotals(bool noScores)
+{
+    const Protocol& p = c.protocol;
+    const double w = WholeNumberOf(WealthCaption);
+    const double d = WholeNumberOf(c.mainwindow.controls().lblDifen.Caption());
+    for (int s = 0; s < 4; ++s) {
+        QStringList& list = sheet.State[s];
+        const double score = c.table.custom[s].CoinTotal;
+        list << QStringLiteral("====================");
+        std::optional<double> x;
+        if (!noScores && w != 0 && d != 0 && p.WealthMultiple != 0 && p.DiceDouble != 0)
+            x = score / w / d;
+        else if (w != 0 && !noScores && p.WealthMultiple != 0)
+            x = score / w;
+        else if (d != 0 && p.DiceDouble != 0 && !noScores)
+            x = score / d;
+        if (x)
+            list << QStringLiteral("小计:") + vb::CStr(vb::RoundHalfEven(*x)) +
+                        QStringLiteral("金币");
+        if (p.WealthMultiple != 0 && !noScores)
+            list << QStringLiteral("财富加倍 ×") + WealthCaption;
+        const QString total = vb::CStr(score);
+        if (UnitWord(result[s]) == QStringLiteral("金币"))
+            list << QStringLiteral("总分：") + total + QStringLiteral("金币");
+        else
+            list << QStringLiteral("总分： ") + total + QStringLiteral("金条");
+        list << QString();
+    }
+}
+
+void Settlement::AppendFinalLines()
+{
+    Rewards& rw = c.rewards;
+    TableControls& ui = c.mainwindow.controls();
+    for (int s = 0; s < 4; ++s) {
+        QStringList& list = sheet.State[s];
+        const QString unit = UnitWord(result[s]);
+        PlayerInfoRecord& r = c.protocol.PlayerInfoTable[s];
+        // The sheet's own line has an ASCII colon, the final-score box a full-width one.
+        list << QStringLiteral("最终分:") + vb::CStr(HandResult[s]) + unit;
+        sheet.StateColor[s] = 0;
+        if (!rw.PropScoreText[s].isEmpty()) {
+            list << QString();
+            for (const QString& item : rw.PropScoreText[s].split(u'|')) {
+                const PropItem prop = ParsePropItem(item);
+                if (prop.color)
+                    sheet.StateColor[s] = *prop.color;
+                list << prop.text;
+            }
+            list << QString();
+            HandResult[s] += rw.PropScore[s];
+            r.Coins += rw.PropScore[s];
+            SessionTotal[s] += rw.PropScore[s];
+            rw.PropScore[s] = 0;
+            rw.PropScoreText[s].clear();
+            rw.PropInfo = {};
+        }
+        if (!ui.Cash[s].Caption().isEmpty())
+            ui.Cash[s].setCaption(vb::CStr(r.Coins) + unit);
+        sheet.State[s + 4] << QStringLiteral("最终分：") + vb::CStr(HandResult[s]) + unit;
+        HeroRows.back().Grade[s] = vb::CStr(HandResult[s]).rightJustified(9, u' ') + unit;
+        sumScore[s] = vb::CStr(SessionTotal[s]) + unit;
+    }
+}
+
+void Settlement::StartContinueCountdown()
+{
+    Protocol& p = c.protocol;
+    TableControls& ui = c.mainwindow.controls();
+    p.ContinueCountdownOn = true;
+    p.ContinueTicks = 0;
+    p.CountDown = kContinueSeconds;
+    ui.Number.setCaption(QString::number(kContinueSeconds));
+    ui.Number.setForeColor(kGreen);
+    ui.Number.setVisible(true);
+    ui.Time_Img.setVisible(true);
+    ui.Time_Img.ZOrder(0);
+    ui.Number.ZOrder(0);
+}
+
+void Settlement::SaveRoundToInfoFile(int n)
+{
+    classIniFile ini;
+    ini.setINIFileName(InfoFilePath(c.appDir()));
+    SaveRound(ini, n, sheet, ScoreAvatars);
+}
+
+void Settlement::LoadRoundFromInfoFile(int n)
+{
+    classIniFile ini;
+    ini.setINIFileName(InfoFilePath(c.appDir()));
+    const HistoryLoad outcome = LoadRound(ini, n, sheet);
+    if (outcome == HistoryLoad::Missing || outcome == HistoryLoad::Broken)
+        qCInfo(lcSettlement) << "hand" << n << "is not in the history file whole; sheet kept";
+    RefreshWindows();
+}
+
+void Settlement::ShowHistoryRow(int row)
+{
+    // The row keeps the hand it shows; a list without a selection loads nothing.
+    if (row >= 0 && row < static_cast<int>(HeroRows.size()))
+        LoadRoundFromInfoFile(HeroRows[static_cast<std::size_t>(row)].hand);
+    PlaceScoreWindow();
+    ShowScoreWindow();
 }

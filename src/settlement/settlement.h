@@ -1,33 +1,103 @@
 #pragma once
-// Settlement and hand history: score sheet, coins and totals, info.KP.
+// Settlement and hand history: the score sheet of a finished hand, the booking of coins, points,
+// wins, losses and totals, the history rows and the history file info.KP.
 //
-// ShowSettlement stands in for the score sheet until it is built: it does nothing but log each
-// call as a stand-in (mj.standin).
+// The settlement frames fill `result`, `HandResult` and `WinnerRemark`; ShowSettlement turns them
+// into the sheet (`sheet`, which the Score window draws) and the history rows (`HeroRows`, which
+// the Hero window draws).
 
+#include "settlement/result_table.h"
+#include "settlement/score_sheet.h"
+
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+Q_DECLARE_LOGGING_CATEGORY(lcSettlement)
 
 class Client;
+namespace settlement {
+class Score;
+class Hero;
+class Information;
+} // namespace settlement
 
-struct ScoreAvatar {
-    QString Name;
-    QString PicIndex;
+// One row of the hand history: the hand it shows and each seat's final amount as shown.
+struct HeroRow {
+    int hand = 0;                   // the hand number whose sheet the row loads
+    QString Num;                    // the hand number right-aligned to 12 characters
+    std::array<QString, 4> Grade{}; // amounts right-aligned to 9 characters, with the unit word
 };
 
 class Settlement {
 public:
-    explicit Settlement(Client& c) : c(c) {}
+    explicit Settlement(Client& c);
+    ~Settlement();
     Settlement(const Settlement&) = delete;
     Settlement& operator=(const Settlement&) = delete;
 
     Client& c;
+
+    // The hand's result as the settlement frames delivered it.
+    ResultTable result{};
+    std::array<double, 4> HandResult{};
+    QString WinnerRemark;
 
     std::array<ScoreAvatar, 4> ScoreAvatars{};
     std::array<double, 4> SessionTotal{};
     int juNum = 0;         // the current hand at this table, 0 before the first
     QString WealthCaption; // the wealth label's caption when the hand started
 
-    // Builds and shows the score sheet of the hand that has just ended.
+    // What the Score window shows, and the history the Hero window shows.
+    ScoreSheet sheet;
+    std::vector<HeroRow> HeroRows;
+    std::array<QString, 4> sumScore{};
+
+    // Builds the score sheet of the hand that has just ended, books it, starts the continue
+    // countdown and saves the hand into the history file.
     void ShowSettlement();
+    // The fan lines of the four seats' lists.
+    void ShowFanBreakdown();
+    // Writes the sheet as hand n into info.KP.
+    void SaveRoundToInfoFile(int n);
+    // Puts hand n of info.KP back into the sheet; a hand the file does not hold whole leaves the
+    // sheet as it was.
+    void LoadRoundFromInfoFile(int n);
+    // The history row at a position was double-clicked: its hand's sheet is shown.
+    void ShowHistoryRow(int row);
+
+    // The windows, made (hidden) on first use.
+    settlement::Score& Score();
+    settlement::Hero& Hero();
+    settlement::Information& Information();
+    // Centres Score on the table surface.
+    void PlaceScoreWindow();
+    // Shows Score with the sheet.
+    void ShowScoreWindow();
+    // Shows Hero and Score (the opponents have gone).
+    void ShowScoreWindows();
+    // Brings the windows that exist up to date with the sheet and the history.
+    void RefreshWindows();
+    // Leaving the table: history rows, totals and the sheet emptied, both windows hidden.
+    void ClearHistory();
+
+    // The seats' lists, 0..3.
+    std::span<QStringList, 4> seatLists()
+    {
+        return std::span<QStringList, 4>(sheet.State.data(), 4);
+    }
+
+private:
+    std::unique_ptr<settlement::Score> score_;
+    std::unique_ptr<settlement::Hero> hero_;
+    std::unique_ptr<settlement::Information> information_;
+    void AppendOpeningLines(bool);
+    void Book(bool noScores);
+    void AppendSubtotals(bool noScores);
+    void AppendFinalLines();
+    void StartContinueCountdown();
 };

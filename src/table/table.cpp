@@ -130,7 +130,7 @@ void Table::ResetSeatRecords()
     for (QString& name : p.SeatNames)
         name.clear();
     c.mainwindow.DiscardTurn = 0;
-    p.EndFrameCount = 0;
+    ClearHandResult();
     p.GameRunning = false;
     c.rewards.ResetJadeTask();
 }
@@ -138,6 +138,14 @@ void Table::ResetSeatRecords()
 void Table::StartHandWalls()
 {
     standIn("table", QStringLiteral("StartHandWalls"));
+    ClearHandResult();
+}
+
+void Table::ClearHandResult()
+{
+    c.protocol.EndFrameCount = 0;
+    c.settlement.result = {};
+    c.settlement.HandResult = {};
 }
 
 void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,

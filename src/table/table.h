@@ -36,4 +36,7 @@ public:
     void ShowCompass();
     void InitTableLayout();
     void LoadTableControls();
+    // The hand resets' part of the end of a hand: the end-of-hand frame count back to 0 and the
+    // result tables emptied, so that the next hand's frames count from the start.
+    void ClearHandResult();
 };

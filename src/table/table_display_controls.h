@@ -22,8 +22,8 @@
     X(ui::Image, Imgwealth, 0, Hidden)                                                             \
     X(ui::ControlArray<ui::Image>, imgTing, 3, Hidden) /* ting marks */                            \
     X(ui::ControlArray<ui::Image>, imgsezi, 1, Hidden) /* the two dice */                          \
-    X(ui::ControlArray<ui::Label>, lbfont, 2, Hidden)  /* wealth captions */                       \
-    X(ui::Label, lblDifen, 0, Hidden)                  /* the base stake */                        \
+    X(ui::ControlArray<ui::Label>, lbfont, 2, Hidden)  /* the rule lines */                        \
+    X(ui::Label, lblDifen, 0, Hidden)                  /* the dice multiple */                     \
     X(ui::Image, imgBeishu, 0, Hidden)                 /* the stake multiple */                    \
     X(ui::Image, Bank, 0, Hidden)                      /* the bag button */
 

@@ -35,6 +35,8 @@ class Surface : public QWidget {
 public:
     // The name is the surface's control name ("Pic1"), kept as its objectName.
     explicit Surface(const QString& name, QWidget* parent = nullptr);
+    // A surface inside another widget, named afterwards (a picture-box panel).
+    explicit Surface(QWidget* parent) : Surface(QString(), parent) {}
     ~Surface() override;
 
     // Where Image::setPicture(id) finds pictures; not owned; may be null.
@@ -69,6 +71,9 @@ public:
 
     int MousePointer() const { return mousePointer_; }
     void setMousePointer(int mousePointer);
+
+    // Free text for the program's own use, as every control has.
+    QString Tag;
     void setMouseIcon(const QCursor& icon);
 
 protected:

@@ -72,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{46, -1, {}, {}, 0}, RouteCase{47, 1, {"HandleMatchRoomStandings"}, {}, 0},
         RouteCase{47, 0, {"HandleMatchRoomStandings"}, {}, 0},
         RouteCase{71, 1, {"Rec_MSG"}, {"Rec_MSG(71)"}, 0}, RouteCase{71, 0, {}, {}, 0},
-        RouteCase{72, 1, {"HandleMatchMessage"}, {}, 0},
-        RouteCase{76, 1, {"HandleMatchMessage"}, {}, 0},
-        RouteCase{99, 1, {"HandleMatchMessage"}, {}, 0},
+        // The match range never reaches the plug-in; 76, 84 and 96..99 carry no message.
+        RouteCase{72, 1, {"OnMatchSignUp"}, {}, 0}, RouteCase{95, 1, {"OnMatchBroadcast95"}, {}, 0},
+        RouteCase{76, 1, {}, {}, 0}, RouteCase{84, 1, {}, {}, 0}, RouteCase{99, 1, {}, {}, 0},
         RouteCase{100, 1, {"Rec_MSG"}, {"Rec_MSG(100)"}, 0}, RouteCase{100, 0, {}, {}, 0},
         RouteCase{24, 1, {"Rec_MSG"}, {"Rec_MSG(24)"}, 0},
         RouteCase{8, 1, {"Rec_MSG"}, {"Rec_MSG(8)"}, 0}, RouteCase{1, 1, {"OnDeal"}, {}, 0},

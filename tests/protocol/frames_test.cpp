@@ -248,8 +248,11 @@ TEST(CommandTable, NamesAndRoutesComeFromOneList)
     EXPECT_EQ(cmd::fromServer(100).route, cmd::Route::PropPlugin);
     EXPECT_EQ(cmd::logName(2, cmd::Direction::FromServer), "Discard(2)");
     EXPECT_EQ(cmd::logName(24, cmd::Direction::FromServer), "PropFrame(24)");
-    for (int n = 72; n <= 99; ++n)
-        EXPECT_EQ(cmd::fromServer(n).route, cmd::Route::Match) << n;
+    // The match range: a handler for every message, nothing (and never the plug-in) for the rest.
+    for (int n = 72; n <= 99; ++n) {
+        const bool silent = n == 76 || n == 84 || n >= 96;
+        EXPECT_EQ(cmd::fromServer(n).route, silent ? cmd::Route::Match : cmd::Route::Handler) << n;
+    }
 }
 
 TEST(CommandTable, DeferralAndSessionRules)

@@ -6,6 +6,7 @@
 #include "platform/window_bus.h"
 #include "protocol/commands.h"
 #include "protocol_fixture.h"
+#include "settlement/score_windows.h"
 
 #include "ui/scene_dump.h"
 
@@ -733,12 +734,12 @@ TEST_F(ProtocolTest, APendingSettlementWithTheDisabledPluginIsShownOnce)
     client.chat.DBQS_flag = -1;
     client.chat.DBQS_Num = 59;
     tick();
-    EXPECT_EQ(standIns.of("settlement"), QStringList{"ShowSettlement"});
+    EXPECT_EQ(client.settlement.HeroRows.size(), 1u) << "one settlement shown";
     EXPECT_FALSE(p.SettlementPending);
     EXPECT_TRUE(p.TimerBong.isActive()) << "the tick that ended early still starts the next";
     EXPECT_EQ(client.chat.DBQS_flag, -1) << "the rest of that tick is skipped";
     tick(5);
-    EXPECT_EQ(standIns.of("settlement"), QStringList{"ShowSettlement"});
+    EXPECT_EQ(client.settlement.HeroRows.size(), 1u) << "one settlement shown";
 }
 
 TEST_F(ProtocolTest, ThePluginsHandResultIsAwaitedThenShown)
@@ -749,10 +750,10 @@ TEST_F(ProtocolTest, ThePluginsHandResultIsAwaitedThenShown)
     p.SettlementPending = true;
     p.PropScoreReady = -1;
     tick(3);
-    EXPECT_TRUE(standIns.of("settlement").isEmpty());
+    EXPECT_TRUE(client.settlement.HeroRows.empty());
     scriptedPlugin(client).scoreInfoResult = 1;
     tick();
-    EXPECT_EQ(standIns.of("settlement"), QStringList{"ShowSettlement"});
+    EXPECT_EQ(client.settlement.HeroRows.size(), 1u) << "one settlement shown";
     EXPECT_TRUE(scriptedPlugin(client).calls.contains(QStringLiteral("InitShowNext(0)")));
     EXPECT_EQ(p.PropScoreReady, 0);
 }
@@ -796,10 +797,15 @@ TEST_F(ProtocolTest, TheRewardAnimationsRunEveryTickWhileSwitchedOn)
     r.LotteryRunning = true;
     r.ScoreWindowPending = true;
     r.PrizeRollActive = true;
+    r.JadeShowTime = static_cast<std::int32_t>(client.clock().milliseconds());
     tick(2);
-    EXPECT_EQ(standIns.of("rewards"),
-              (QStringList{"AnimatePrizeReels", "ShowScoreWhenIdle", "AnimatePrizeLabels",
-                           "AnimatePrizeReels", "ShowScoreWhenIdle", "AnimatePrizeLabels"}));
+    EXPECT_EQ(standIns.of("rewards"), (QStringList{"AnimatePrizeReels", "AnimatePrizeLabels",
+                                                   "AnimatePrizeReels", "AnimatePrizeLabels"}));
+    EXPECT_TRUE(r.ScoreWindowPending) << "the score sheet waits two seconds";
+    r.JadeShowTime = static_cast<std::int32_t>(client.clock().milliseconds()) - 2001;
+    tick();
+    EXPECT_FALSE(r.ScoreWindowPending);
+    EXPECT_TRUE(client.settlement.Score().isVisible());
 }
 
 } // namespace

@@ -104,7 +104,7 @@ TEST(PlayerInfo, AvatarIds)
         {"", 0},
         {"m", 0}};
     for (const auto& [id, index] : cases)
-        EXPECT_EQ(AvatarIndex(QString::fromLatin1(id)), index) << id;
+        EXPECT_EQ(AvatarPicture(QString::fromLatin1(id)), index) << id;
 }
 
 // ---- PlayerName: the seats turn so that the own player sits at the bottom

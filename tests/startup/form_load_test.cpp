@@ -137,8 +137,8 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_EQ(p.MainWindowBinding.caption(), ownCaption);
     // Start-up ran the other subsystems' parts in order.
     EXPECT_EQ(standIns.of("table"), (QStringList{"InitTableLayout", "LoadTableControls"}));
-    EXPECT_EQ(standIns.of("match"),
-              (QStringList{"ResetMatchData", "GetMatchTypeById(0)", "ApplyRoomKindLayout"}));
+    EXPECT_EQ(standIns.of("match"), QStringList{"ApplyRoomKindLayout"});
+    EXPECT_EQ(client.match.RoomKind, 1) << "no catalogue yet: a normal table";
     EXPECT_EQ(standIns.of("rewards"), (QStringList{"InitPrizeChipPanel", "InitJadeTaskPanel"}));
     // Sound on, the background music looping.
     EXPECT_EQ(client.media.MusicOn, vb::kTrue);

@@ -64,6 +64,7 @@ TEST_F(LoginReplyTest, AcceptedSeatsThePlayer)
 {
     dirty();
     ui().ImgShowMatch.setVisible(true);
+    client.match.AutoSignUpLead = 60;
     ui().Pic_matchDetail->show();
     ASSERT_EQ(
         dispatch(reply(1, 10, 0x17, QStringLiteral("http://ad.example.invalid/p")).session(7, 9)),
@@ -77,7 +78,7 @@ TEST_F(LoginReplyTest, AcceptedSeatsThePlayer)
     EXPECT_EQ(notices(0), QStringList{"连接服务器成功！"});
     ASSERT_EQ(notices(1).size(), 1);
     EXPECT_TRUE(notices(1)[0].startsWith("欢迎进入沃岚麻将 "));
-    EXPECT_EQ(standIns.of("match"), QStringList{"ResetMatchData"});
+    EXPECT_EQ(client.match.AutoSignUpLead, 0) << "the match data were reset";
     EXPECT_FALSE(ui().ImgShowMatch.Visible());
     EXPECT_FALSE(ui().Pic_matchDetail->isVisibleTo(&client.mainForm()));
     EXPECT_EQ(p.AdUrl, "http://ad.example.invalid/p");

@@ -1,0 +1,55 @@
+#include "match/match_panel_controls.h"
+
+#include "ui/surface.h"
+
+#include <QListWidget>
+
+namespace {
+
+template <typename T> void loadUpTo(ui::ControlArray<T>& array, int last)
+{
+    array[0].setVisible(false);
+    for (int i = 1; i <= last; ++i)
+        array.Load(i);
+}
+
+} // namespace
+
+MatchPanelControls::MatchPanelControls(ui::Surface& m, ui::Surface& s)
+    : ImgMatchListName(m, QStringLiteral("ImgMatchListName")),
+      LblServerTime(m, QStringLiteral("LblServerTime")), ImgMatch(m, QStringLiteral("ImgMatch")),
+      LblMathName(m, QStringLiteral("LblMathName")),
+      LblMathStart(m, QStringLiteral("LblMathStart")),
+      LblMathLeft(m, QStringLiteral("LblMathLeft")), LblMathNum(m, QStringLiteral("LblMathNum")),
+      LblShowName(m, QStringLiteral("LblShowName")), LblShowInfo(m, QStringLiteral("LblShowInfo")),
+      LblShowLeftTime(m, QStringLiteral("LblShowLeftTime")),
+      LblInfoLMatch(m, QStringLiteral("LblInfoLMatch")),
+      LblSortTime(s, QStringLiteral("LblSortTime")), LblSortInfo(s, QStringLiteral("LblSortInfo")),
+      ImgRefresh(s, QStringLiteral("ImgRefresh")), ImgUppage0(m, QStringLiteral("ImgUppage"), 0),
+      ImgUppage1(s, QStringLiteral("ImgUppage"), 1),
+      ImgDownpage0(m, QStringLiteral("ImgDownpage"), 0),
+      ImgDownpage1(s, QStringLiteral("ImgDownpage"), 1),
+      LblshowPage0(m, QStringLiteral("LblshowPage"), 0),
+      LblshowPage1(s, QStringLiteral("LblshowPage"), 1)
+{
+    for (int r = 0; r <= 4; ++r) {
+        if (r > 0) {
+            ImgMatch.Load(r);
+            LblMathName.Load(r);
+            LblMathStart.Load(r);
+            LblMathLeft.Load(r);
+            LblMathNum.Load(r);
+        }
+    }
+    ImgMatch[0].setVisible(false);
+    loadUpTo(LblShowInfo, 3);
+    loadUpTo(LblInfoLMatch, 6);
+    for (int i = 1; i <= 4; ++i)
+        LblSortInfo.Load(i);
+    for (ui::Control* hidden : std::initializer_list<ui::Control*>{
+             &ImgRefresh, &ImgUppage1, &ImgDownpage1, &LblshowPage1, &LblShowLeftTime})
+        hidden->setVisible(false);
+    ListSort.list = new QListWidget(&s);
+    ListSort.list->setObjectName(QStringLiteral("ListSort"));
+    ListSort.list->hide();
+}

@@ -1,0 +1,189 @@
+// Props held, gold changes and the broadcast notices.
+
+#include "app/client.h"
+#include "mainwindow/table_controls.h"
+#include "match/match.h"
+#include "match/match_fields.h"
+#include "match/match_handlers.h"
+#include "platform/logging.h"
+#include "protocol/protocol.h"
+
+using namespace matchfields;
+
+namespace {
+
+// Props that fit one inventory frame.
+constexpr int kMaxInventoryEntries = 42;
+constexpr std::int32_t kCigaretteItemId = 3;
+
+// The signed amount of a gold message.
+double goldAmount(const GameFrame& f)
+{
+    const double magnitude = Big(f, 17);
+    return f[16] != 0 ? -magnitude : magnitude;
+}
+
+void changeCoins(Protocol& p, int seat, double amount)
+{
+    double& coins = p.PlayerInfoTable[static_cast<std::size_t>(seat)].Coins;
+    coins = std::max(coins + amount, 0.0);
+    p.c.mainwindow.controls().Cash[seat].setCaption(vb::CStr(coins) + QStringLiteral("金币"));
+}
+
+// The whole text as a number, as a broadcast's numbers are read; anything else is a fault.
+double numberOf(const QString& text)
+{
+    const std::optional<double> value = vb::ParseNumber(text);
+    if (!value)
+        throw vb::Error(vb::kTypeMismatch, "broadcast value is not a number");
+    return *value;
+}
+
+} // namespace
+
+void handlers::OnPropInventoryList(Protocol& p, const CommandRecord&)
+{
+    Match& m = p.c.match;
+    const GameFrame& f = p.Msg;
+    const int n = f[16];
+    if (n > kMaxInventoryEntries)
+        throw vb::Error(vb::kSubscriptOutOfRange, "inventory longer than the frame");
+    std::vector<PropStack> inventory(static_cast<std::size_t>(n) + 1);
+    for (int k = 0; k < n; ++k) {
+        const std::size_t at = 17 + 6 * static_cast<std::size_t>(k);
+        PropStack& stack = inventory[static_cast<std::size_t>(k) + 1];
+        stack.ItemId = WordLong(f, at);
+        stack.Count = Long(f, at + 2);
+        stack.CatalogueIndex = static_cast<std::int16_t>(m.FindPropById(stack.ItemId));
+    }
+    m.PropInventory = std::move(inventory);
+    standIn("chat", QStringLiteral("Bank shown"));
+    m.BuildBagSlots();
+    m.ShowBagPage(0);
+    p.c.rewards.RefreshChipText(0);
+    p.c.rewards.RequestPrizePool();
+}
+
+void handlers::OnPropCountChange(Protocol& p, const CommandRecord&)
+{
+    Match& m = p.c.match;
+    const GameFrame& f = p.Msg;
+    const std::int32_t id = WordLong(f, 16);
+    const std::int32_t count = Long(f, 18);
+    auto& inventory = m.PropInventory;
+    auto held = std::find_if(inventory.begin() + 1, inventory.end(),
+                             [id](const PropStack& s) { return s.ItemId == id; });
+    if (held != inventory.end()) {
+        held->Count = count;
+        if (count == 0)
+            inventory.erase(held);
+    } else if (count > 0) {
+        inventory.push_back({id, count, static_cast<std::int16_t>(m.FindPropById(id))});
+    }
+    m.BuildBagSlots();
+    m.ShowBagPage(0);
+    if (id == kCigaretteItemId)
+        standIn("rewards", QStringLiteral("CigaretteCountChanged(%1)").arg(count));
+}
+
+void handlers::OnGoldChange(Protocol& p, const CommandRecord&)
+{
+    const GameFrame& f = p.Msg;
+    const double amount = goldAmount(f);
+    changeCoins(p, 0, amount);
+    QString text = Text(f, 25);
+    text.replace(QStringLiteral("%d"), vb::CStr(std::abs(amount)), Qt::CaseInsensitive);
+    p.c.match.AddSystemNotice(text);
+}
+
+void handlers::OnPlayerGoldChange(Protocol& p, const CommandRecord&)
+{
+    const GameFrame& f = p.Msg;
+    const double amount = goldAmount(f);
+    const QString name = Text(f, 25, 41);
+    if (name.isEmpty())
+        return;
+    for (int seat = 1; seat <= 3; ++seat) {
+        if (p.PlayerInfoTable[static_cast<std::size_t>(seat)].Account == name) {
+            changeCoins(p, seat, amount);
+            return;
+        }
+    }
+}
+
+void handlers::OnScrollNotice(Protocol& p, const CommandRecord&)
+{
+    p.c.mainwindow.controls().moveWord1.Add(Text(p.Msg, 16));
+}
+
+void handlers::OnPrizeList(Protocol& p, const CommandRecord&)
+{
+    p.c.rewards.ParsePrizeListMessage(p.Msg);
+}
+
+void handlers::OnMatchBroadcast95(Protocol& p, const CommandRecord&)
+{
+    Match& m = p.c.match;
+    Rewards& r = p.c.rewards;
+    const GameFrame& f = p.Msg;
+    const int kind = WordInt(f, 16);
+    QString text = Text(f, kind == 7 || kind == 8 ? 19 : 18);
+    TableControls& t = p.c.mainwindow.controls();
+    switch (kind) {
+    case 1: {
+        const double value = numberOf(text);
+        if (r.PrizePoolValue > 0 && r.PrizePoolValue != value) {
+            r.PrizePoolValue = value;
+            r.PrizeRollTick = 0;
+            r.PrizeRollDigit = 0;
+            r.PrizeRollStep = 0;
+            r.PrizeRollActive = true;
+        } else {
+            r.PrizeRollActive = false;
+            r.PrizePoolValue = value;
+            r.AnimatePrizeLabels();
+        }
+        break;
+    }
+    case 5:
+        text.replace(QStringLiteral("XX游戏XX"), QStringLiteral("沃岚麻将"));
+        m.AddSystemNotice(text);
+        break;
+    case 6: {
+        const ui::VbColor color = static_cast<ui::VbColor>(f[9] | f[10] << 8 | f[11] << 16);
+        const qsizetype a = text.indexOf(QStringLiteral("XX"));
+        const qsizetype b = a >= 0 ? text.indexOf(QStringLiteral("XX"), a + 2) : -1;
+        if (b > a)
+            text = text.mid(b + 2);
+        if (color < 1)
+            t.moveWord1.Add(text);
+        else
+            t.moveWord1.Add(text, color);
+        m.AddSystemNotice(text);
+        break;
+    }
+    case 7: {
+        const QStringList fields = text.split(QLatin1Char(';'));
+        if (fields.size() < 4)
+            throw vb::Error(vb::kSubscriptOutOfRange, "lottery broadcast has too few fields");
+        r.LotteryAmount = numberOf(fields[1]);
+        if (r.LotteryAmount < 1000)
+            r.LotteryAmount = 0;
+        r.JadeRewardText = fields[3];
+        if (numberOf(fields[3]) > 0)
+            r.ShowJadeTaskInfo();
+        if (r.LotteryAmount > 0)
+            r.LotteryPending = true;
+        else
+            r.PrizeRollActive = false;
+        break;
+    }
+    case 8:
+        t.lbwealth.setCaption(text);
+        p.WealthText = text;
+        break;
+    default:
+        m.AddSystemNotice(text);
+        break;
+    }
+}

@@ -1,0 +1,44 @@
+// Emptying the three opponents' seats when the game at this table is over for the own player.
+
+#include "app/client.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/table_controls.h"
+#include "protocol/other_exit.h"
+#include "protocol/protocol.h"
+
+#include <QListWidget>
+
+void Protocol::ClearOpponentSeats()
+{
+    TableControls& ui = c.mainwindow.controls();
+    for (int i = 1; i <= 3; ++i) {
+        ui.OK[i].setVisible(false);
+        ui.Tou[i].clearPicture();
+        ui.Sysmsg[0]->clear();
+        c.table.custom[i].name.clear();
+        PlayerInfoRecord& r = PlayerInfoTable[i];
+        r.Nick.clear();
+        r.Avatar.clear();
+        r.Title.clear();
+        r.LevelText.clear();
+        r.Gender = 0;
+        r.ScoreValue = r.ProfileValueA = r.ProfileValueB = r.ProfileValueC = r.ProfileValueD =
+            r.ProfileValueE = 0;
+        r.ProfileCountA = r.ProfileCountB = r.Wins = r.Losses = 0;
+    }
+    Winsock1.Close();
+    if (!c.mainForm().isMinimized())
+        c.settlement.ShowScoreWindows();
+    SleepSeconds(2);
+    ResetNetBuffers();
+    OpponentCount = 0;
+    c.otherExit().Label1.setCaption(OtherExitText);
+    c.otherExit().ShowOverMainForm();
+    Rewards& r = c.rewards;
+    if (r.PropFollowMode == 1) {
+        r.PropFollowUp = true;
+    } else if (r.Prop_GameDllState > 0) {
+        int mode = 0;
+        r.ExitPropPlugin(mode);
+    }
+}

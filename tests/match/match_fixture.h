@@ -1,0 +1,103 @@
+#pragma once
+// A Client with the fake clock and a scripted socket, with helpers for match frames and a
+// scripted catalogue transfer.
+
+#include "match/catalogue_download.h"
+#include "match/match.h"
+#include "match/match_panel_controls.h"
+#include "protocol/protocol_fixture.h"
+#include "support/fake_clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+
+// A transfer that ends when the test says so.
+class FakeTransport final : public CatalogueTransport {
+public:
+    void start(const QUrl& url, std::function<void(const DownloadEnd&)> done) override
+    {
+        urls << url.toString();
+        done_ = std::move(done);
+    }
+    void cancel() override { done_ = nullptr; }
+    bool running() const { return bool(done_); }
+    void finish(DownloadEnd::Kind kind, const QByteArray& body = {})
+    {
+        if (auto done = std::exchange(done_, nullptr))
+            done(DownloadEnd{kind, body, {}});
+    }
+    QStringList urls;
+
+private:
+    std::function<void(const DownloadEnd&)> done_;
+};
+
+class MatchTest : public ProtocolTest {
+protected:
+    MatchTest()
+    {
+        auto fake = std::make_unique<FakeTransport>();
+        transport = fake.get();
+        m.setTransport(std::move(fake));
+        clock().advance(1000);
+    }
+    FakeClock& clock() { return fakeClock(client); }
+    // Dispatches a server frame as the receive task does.
+    void dispatch(GameFrame f)
+    {
+        p.Msg = f;
+        p.DispatchServerMessage(frame::decodeHeader(f));
+    }
+    static GameFrame frameOf(int command)
+    {
+        GameFrame f{};
+        f[3] = static_cast<std::uint8_t>(command);
+        return f;
+    }
+    static void le32(GameFrame& f, std::size_t at, std::uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            f[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+    }
+    static void le16(GameFrame& f, std::size_t at, std::uint32_t v)
+    {
+        f[at] = static_cast<std::uint8_t>(v);
+        f[at + 1] = static_cast<std::uint8_t>(v >> 8);
+    }
+    static void text(GameFrame& f, std::size_t at, const QString& s)
+    {
+        const QByteArray bytes = s.toUtf8().isEmpty() ? QByteArray() : gbkBytes(s);
+        std::copy(bytes.begin(), bytes.end(), f.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    static QByteArray gbkBytes(const QString& s);
+    QStringList notices() const { return client.match.TalkHistory; }
+    QString sysmsg(int i)
+    {
+        auto* list = controls().Sysmsg[i];
+        return list->count() > 0 ? list->item(0)->text() : QString();
+    }
+    // Writes the catalogue cache file.
+    void writeCache(const QString& name, const QByteArray& bytes)
+    {
+        QDir(dir.path()).mkpath("catalogue");
+        QFile file(dir.path() + "/catalogue/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // A catalogue link (80) with the digest, the address and the two shop settings.
+    static GameFrame link(const QString& md5, const QString& url, int region = 0,
+                          std::uint32_t reserve = 0)
+    {
+        GameFrame f = frameOf(80);
+        text(f, 16, md5);
+        text(f, 48, url);
+        const std::size_t end = 48 + static_cast<std::size_t>(gbkBytes(url).size());
+        f[end + 2] = static_cast<std::uint8_t>(region);
+        le32(f, end + 4, reserve);
+        return f;
+    }
+
+    Match& m = client.match;
+    FakeTransport* transport = nullptr;
+};

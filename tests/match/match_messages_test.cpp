@@ -1,0 +1,236 @@
+// The server's match, gold and notice messages and the match clock.
+
+#include "match_fixture.h"
+
+#include "frames/match_frames.h"
+#include "mainwindow/table_controls.h"
+
+class MatchMessages : public MatchTest {
+protected:
+    // A known catalogue with match 11 (a definition) and a live match 11 starting at 45296.
+    MatchMessages()
+    {
+        m.CatalogueUrl = "http://h/cat.xml";
+        m.CatalogueMd5 = "x";
+        m.CatalogueLoaded = m.MatchPanelEnabled = m.CatalogueParsed = vb::kTrue;
+        m.RoomKind = 1;
+        m.MatchDefs.resize(2);
+        m.MatchDefs[1].Id = 11;
+        m.MatchDefs[1].Name = "快赛";
+        m.MatchDefCount = 1;
+        m.IndexMatchDefs();
+        GameFrame f = frameOf(82);
+        f[16] = 1;
+        le32(f, 17, 11);
+        le32(f, 21, 45296);
+        le32(f, 25, 600);
+        le16(f, 29, 500);
+        dispatch(f);
+    }
+    GameFrame signUpReply(int result, const QString& reply)
+    {
+        GameFrame f = frameOf(72);
+        le32(f, 16, 11);
+        le32(f, 20, 45296);
+        f[24] = static_cast<std::uint8_t>(result);
+        le16(f, 25, 12);
+        text(f, 31, reply);
+        return f;
+    }
+    void serverTime(std::uint32_t seconds)
+    {
+        GameFrame f = frameOf(81);
+        le32(f, 16, seconds);
+        dispatch(f);
+    }
+};
+
+TEST_F(MatchMessages, SignUpReplies)
+{
+    ASSERT_EQ(m.LiveMatchCount, 1);
+    EXPECT_EQ(m.live(1).StartText, "12:34:56");
+    EXPECT_EQ(m.live(1).DurationText, "10分");
+    dispatch(signUpReply(0, "失败"));
+    EXPECT_EQ(notices().last(), " 报名(12:34:56)：失败");
+    EXPECT_EQ(m.live(1).SignedUp, 0);
+    dispatch(signUpReply(1, "成功"));
+    EXPECT_EQ(notices().last(), " 报名(12:34:56)：成功");
+    EXPECT_EQ(m.live(1).SignedUp, 1);
+    EXPECT_EQ(m.live(1).SignUpCount, 12);
+    m.MatchPanelEnabled = 0;
+    controls().ImgShowMatch.setVisible(true);
+    dispatch(signUpReply(1, "x"));
+    EXPECT_FALSE(controls().ImgShowMatch.Visible()) << "not ready: the entry is switched off";
+    EXPECT_EQ(m.CatalogueLoaded, 0);
+}
+
+TEST_F(MatchMessages, RunStartsAndEnds)
+{
+    m.live(1).SignedUp = 1;
+    GameFrame f = frameOf(75);
+    le32(f, 16, 11);
+    le32(f, 20, 45296);
+    f[24] = 1;
+    dispatch(f);
+    EXPECT_TRUE(notices().contains(" 12:34:56比赛开始了！"));
+    EXPECT_EQ(m.live(1).Running, 1);
+    f[24] = 2;
+    dispatch(f);
+    EXPECT_TRUE(notices().contains(" 12:34:56比赛结束了！"));
+    EXPECT_EQ(m.live(1).PrevInfo, "12:34:56");
+    EXPECT_TRUE(m.live(1).StartText.isEmpty());
+
+    GameFrame champion = frameOf(89);
+    le32(champion, 16, 11);
+    le32(champion, 20, 45296);
+    text(champion, 24, "阿强");
+    text(champion, 56, "1000金币");
+    dispatch(champion);
+    EXPECT_EQ(
+        notices().mid(notices().size() - 3),
+        (QStringList{" 冠军(12:34:56)：阿强", " 冠军奖励：1000金币", " 下一场比赛开始接受报名!"}));
+    EXPECT_EQ(controls().moveWord1.queued(), 1);
+}
+
+TEST_F(MatchMessages, GoldAndBroadcasts)
+{
+    p.PlayerInfoTable[0].Coins = 300;
+    p.PlayerInfoTable[1].Account = "bob";
+    p.PlayerInfoTable[0].Account = "bob";
+    GameFrame gold = frameOf(91);
+    gold[16] = 1;
+    le32(gold, 17, 500);
+    text(gold, 25, "失去%D金币");
+    dispatch(gold);
+    EXPECT_EQ(notices().last(), " 失去500金币");
+    EXPECT_EQ(controls().Cash[0].Caption(), "0金币");
+    GameFrame other = frameOf(92);
+    le32(other, 17, 70);
+    text(other, 25, "bob");
+    dispatch(other);
+    EXPECT_EQ(p.PlayerInfoTable[0].Coins, 0) << "never the own seat";
+    EXPECT_EQ(p.PlayerInfoTable[1].Coins, 70);
+
+    GameFrame colour = frameOf(95);
+    colour[9] = 255;
+    le16(colour, 16, 6);
+    text(colour, 18, "aXXbXXc");
+    dispatch(colour);
+    EXPECT_EQ(notices().last(), " c");
+    GameFrame lottery = frameOf(95);
+    le16(lottery, 16, 7);
+    text(lottery, 19, "0;1500;0;0");
+    dispatch(lottery);
+    EXPECT_EQ(client.rewards.LotteryAmount, 1500);
+    EXPECT_TRUE(client.rewards.LotteryPending);
+    GameFrame wealth = frameOf(95);
+    le16(wealth, 16, 8);
+    text(wealth, 19, "x2");
+    dispatch(wealth);
+    EXPECT_EQ(controls().lbwealth.Caption(), "x2");
+    EXPECT_EQ(p.WealthText, "x2");
+    GameFrame product = frameOf(95);
+    le16(product, 16, 5);
+    text(product, 18, "欢迎来到XX游戏XX");
+    dispatch(product);
+    EXPECT_EQ(notices().last(), " 欢迎来到沃岚麻将");
+}
+
+TEST_F(MatchMessages, MalformedFramesTakeTheErrorExit)
+{
+    GameFrame longTop = signUpReply(1, "x");
+    longTop[19] = 0x80;
+    GameFrame table = frameOf(82);
+    table[16] = 19;
+    GameFrame notNumber = frameOf(95);
+    le16(notNumber, 16, 1);
+    text(notNumber, 18, "abc");
+    for (const GameFrame& f : {longTop, table, notNumber})
+        EXPECT_EQ(endStatus([&] { dispatch(f); }), 1) << "command " << int(f[3]);
+}
+
+TEST_F(MatchMessages, ClockStepsAndSignsUpByItself)
+{
+    p.InGame = true;
+    GameFrame lead = frameOf(90);
+    le32(lead, 16, 60);
+    dispatch(lead);
+    serverTime(45296 - 61);
+    m.MatchTimerTick();
+    EXPECT_EQ(m.ServerClockText, "12:33:55");
+    clock().advance(999);
+    m.MatchTimerTick();
+    EXPECT_EQ(m.ServerClockText, "12:33:55") << "999 ms: nothing";
+    connect();
+    tick(2);
+    sentFrames();
+    clock().advance(1);
+    m.MatchTimerTick();
+    EXPECT_EQ(m.ServerClockText, "12:33:56") << "1000 ms: a step; 60 s before the start";
+    tick(2);
+    const std::vector<GameFrame> sent = sentFrames();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][3], 72);
+    EXPECT_EQ(sent[0][16], 11);
+    // A pause of 2500 ms counts as 2.5 s: the half second is carried to the next step.
+    clock().advance(2500);
+    m.MatchTimerTick();
+    clock().advance(500);
+    m.MatchTimerTick();
+    EXPECT_EQ(m.ServerClockText, "12:33:59");
+}
+
+TEST_F(MatchMessages, EntryButtonAtBothScales)
+{
+    for (double scale : {1.0, 0.78125}) {
+        p.ScaleX = p.ScaleY = scale;
+        m.InitMatchPanels();
+        EXPECT_DOUBLE_EQ(controls().ImgShowMatch.Left(), 3 * scale);
+        EXPECT_DOUBLE_EQ(controls().ImgShowMatch.Top(), 230 * scale);
+        EXPECT_DOUBLE_EQ(controls().ImgOpenMatchBtn.Left(), 3 * scale + 94);
+        EXPECT_DOUBLE_EQ(controls().moveWord1.Width(), 728 * scale);
+        EXPECT_EQ(controls().moveWord1.FontSize(), scale >= 1 ? 12 : 10);
+    }
+}
+
+TEST_F(MatchMessages, TimeRequestsExpireAndIgnoredAnswersClearThem)
+{
+    m.RequestServerTime();
+    EXPECT_NE(m.TimeRequestTick, 0);
+    clock().advance(Match::kTimeRequestExpiryMs);
+    p.InGame = true;
+    serverTime(45000);
+    EXPECT_EQ(m.TimeRequestTick, 0);
+    m.RequestServerTime();
+    m.CatalogueLoaded = m.CatalogueDownloading = 0;
+    serverTime(45000);
+    EXPECT_EQ(m.TimeRequestTick, 0) << "an answer that is ignored still ends the request";
+    m.CatalogueLoaded = vb::kTrue;
+    serverTime(45000);
+    m.RequestServerTime();
+    clock().advance(Match::kTimeRequestExpiryMs);
+    m.MatchTimerTick();
+    EXPECT_EQ(m.TimeRequestTick, 0) << "an unanswered request expires";
+}
+
+TEST_F(MatchMessages, SignUpListShowsTheEntryOnceTheCatalogueIsParsed)
+{
+    dispatch(frames::matchTable({{.id = 11, .start = 45296, .duration = 600, .jadeValue = 0},
+                                 {.id = 99, .start = -1, .duration = 60, .jadeValue = 0}}));
+    EXPECT_TRUE(m.live(2).StartText.isEmpty()) << "no current run";
+    dispatch(frames::matchSignUpList(
+        {{.id = 11, .start = 45296, .state = 2}, {.id = 5, .start = 1, .state = 0}}));
+    EXPECT_EQ(m.LiveListReceived, vb::kTrue);
+    EXPECT_EQ(m.live(1).Running, 1);
+    EXPECT_TRUE(controls().ImgShowSort.Visible());
+    EXPECT_EQ(m.controls().ListSort.Tag, "11");
+    // Match 99 has no definition: the list cannot be bound and the feature goes off.
+    EXPECT_EQ(m.CatalogueLoaded, 0);
+    EXPECT_FALSE(controls().ImgShowMatch.Visible());
+    dispatch(frames::matchTable({{.id = 11, .start = 45296, .duration = 600, .jadeValue = 0}}));
+    m.CatalogueLoaded = vb::kTrue;
+    dispatch(frames::matchSignUpList({}));
+    EXPECT_TRUE(controls().ImgShowMatch.Visible());
+    EXPECT_EQ(m.MatchPanelEnabled, vb::kTrue);
+    EXPECT_EQ(m.CurrentMatchName, "快赛");
+}
