@@ -281,3 +281,60 @@ TEST_F(StartupTest, ConnectionUpInTimeEndsTheWatch)
     socket->setState(sck::Error);
     EXPECT_FALSE(p.ConnectWatch.isActive());
 }
+
+// The seats at both scales, read back from the controls the layout placed: avatars and labels
+// showing, badges and ready marks hidden until a player shows them.
+TEST_F(StartupTest, SeatLayoutAtBothScales)
+{
+    struct Box {
+        double left, top, width, height;
+    };
+    struct Case {
+        QSize screen;
+        double scale;
+    };
+    // Design values; each is multiplied by the scale.
+    const std::array<Box, 4> avatars{{{10, 668, 85, 90}, {7, 15, 70, 62}, {350, 15, 70, 62},
+                                      {693, 15, 70, 62}}};
+    const std::array<Box, 4> ready{{{460, 560, 51, 55}, {110, 280, 51, 55}, {460, 130, 51, 55},
+                                    {865, 280, 51, 55}}};
+    const std::array<QPointF, 4> badges{{{68, 730}, {50, 60}, {394, 60}, {740, 60}}};
+    const std::array<QPointF, 4> names{{{181, 700}, {165, 15}, {509, 15}, {852, 15}}};
+    const std::array<double, 4> coinTops{724, 40, 40, 40};
+    const std::array<double, 4> levelTops{744, 64, 64, 64};
+    for (const Case& c : {Case{{1280, 1024}, 1.0}, Case{{800, 600}, 0.78125}}) {
+        SCOPED_TRACE(c.screen.width());
+        QTemporaryDir folder;
+        Client fresh(testPlatform(folder.path()));
+        fresh.protocol.Winsock1.setTransport(std::make_unique<FakeSocket>());
+        ASSERT_EQ(endStatus([&] { fresh.protocol.Form_Load(line(), c.screen); }), -1);
+        const TableControls& ui = fresh.mainwindow.controls();
+        const double s = c.scale;
+        for (int r = 0; r < 4; ++r) {
+            SCOPED_TRACE(r);
+            const auto at = [&](const ui::Control& control, Box box, bool shown) {
+                EXPECT_DOUBLE_EQ(control.Left(), box.left * s);
+                EXPECT_DOUBLE_EQ(control.Top(), box.top * s);
+                EXPECT_DOUBLE_EQ(control.Width(), box.width * s);
+                EXPECT_DOUBLE_EQ(control.Height(), box.height * s);
+                EXPECT_EQ(control.Visible(), shown);
+            };
+            const auto i = static_cast<std::size_t>(r);
+            at(ui.Tou[r], avatars[i], true);
+            at(ui.OK[r], ready[i], false);
+            // The badges keep the size they are defined with at either scale.
+            at(ui.img_vip[r], {badges[i].x(), badges[i].y(), 41 / s, 35 / s}, false);
+            at(ui.Nid[r], {names[i].x(), names[i].y(), 161 / s, 25 / s}, true);
+            at(ui.Cash[r], {names[i].x(), coinTops[i], 161 / s, 17 / s}, true);
+            at(ui.Level[r], {names[i].x(), levelTops[i], 161 / s, 17 / s}, true);
+            // On a small screen the coin and level lines shrink to 8 points, the names keep theirs.
+            if (s < 1) {
+                EXPECT_EQ(ui.Level[r].Font().size, 8);
+                if (r > 0)
+                    EXPECT_EQ(ui.Cash[r].Font().size, 8);
+            } else {
+                EXPECT_EQ(ui.Level[r].Font().size, 10.5);
+            }
+        }
+    }
+}
