@@ -72,8 +72,9 @@ public:
     void ParsePrizeListMessage(const GameFrame& frame);
     void RequestPrizePool();
     std::int32_t JadeShowTime = 0;
-    // The jade reward and the lottery come with the rewards displays; until then nothing sets
-    // these, and the score sheet and the ready reply follow the settlement on their own.
+    // The jade reward comes with the rewards displays; until then nothing sets it. The lottery is
+    // pending once a broadcast has named its amount (LotteryPending above); without either, the
+    // score sheet and the ready reply follow the settlement on their own.
     bool JadeRewardAnimating = false;
     std::int32_t RewardFinishAt = 0;
     void FinishJadeAward();
