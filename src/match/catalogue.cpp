@@ -287,7 +287,7 @@ QString FeeText(const QString& spec, const MatchTables& tables)
 PrizeRows PrizeTable(const QString& spec, const MatchTables& tables)
 {
     if (spec.isEmpty())
-        throw CatalogueFault(QStringLiteral("an empty prize specification"));
+        throw CatalogueFault(QStringLiteral("an empty prize list"));
     const QStringList entries = spec.split(QLatin1Char('|'));
     PrizeRows rows(static_cast<std::size_t>(entries.size()));
     for (qsizetype e = 0; e < entries.size(); ++e) {

@@ -23,9 +23,9 @@ public:
 // grammar; the tables then hold what was read until then.
 bool Parse(QByteArrayView document, MatchTables& tables);
 
-// The text of an "ex" fee specification ("500金币+2张门票"), with prop names from the tables.
+// The text of an "ex" fee text ("500金币+2张门票"), with prop names from the tables.
 QString FeeText(const QString& spec, const MatchTables& tables);
-// The prize table of a "pz" specification; throws CatalogueFault for an empty one.
+// The prize table of a "pz" text; throws CatalogueFault for an empty one.
 PrizeRows PrizeTable(const QString& spec, const MatchTables& tables);
 
 // The cache file's name taken from the catalogue address: the last path segment without query or

@@ -271,15 +271,7 @@ void LeaveTable(Protocol& p)
         ui.Sysmsg[0]->clear();
         c.table.custom[i].name.clear();
         PlayerInfoRecord& r = p.PlayerInfoTable[i];
-        r.Nick.clear();
-        r.Avatar.clear();
-        r.Title.clear();
-        r.LevelText.clear();
-        r.Gender = 0;
-        r.ScoreValue = r.ProfileValueA = r.ProfileValueB = r.ProfileValueC = r.ProfileValueD =
-            r.ProfileValueE = 0;
-        r.ProfileCountA = r.ProfileCountB = r.Wins = r.Losses = 0;
-        r.VipGrade = 0;
+        r.ClearProfile();
         ui.img_vip[i].setVisible(false);
         p.VipTicks[i] = 0;
         p.VipFrame[i] = 0;

@@ -56,15 +56,8 @@ void emptySeat(Protocol& p, int i)
     ui.Sysmsg[1]->clear();
 
     c.table.custom[seat].name.clear();
-    r.Nick.clear();
-    r.Avatar.clear();
-    r.Title.clear();
-    r.LevelText.clear();
-    r.Gender = 0;
-    r.ScoreValue = r.ProfileValueA = r.Coins = r.ProfileValueB = 0;
-    r.ProfileValueC = r.ProfileValueD = r.ProfileValueE = 0;
-    r.ProfileCountA = r.ProfileCountB = r.Wins = r.Losses = 0;
-    r.VipGrade = 0;
+    r.ClearProfile();
+    r.Coins = 0;
     ui.img_vip[i].setVisible(false);
     p.VipTicks[seat] = 0;
     p.VipFrame[seat] = 0;

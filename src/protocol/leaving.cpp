@@ -92,15 +92,8 @@ void Protocol::ResetTableState()
         c.table.custom[i].name.clear();
         c.table.custom[i].seat = 0;
         PlayerInfoRecord& r = PlayerInfoTable[i];
-        r.Nick.clear();
-        r.Avatar.clear();
-        r.Title.clear();
-        r.LevelText.clear();
-        r.Gender = 0;
-        r.ScoreValue = r.ProfileValueA = r.Coins = r.ProfileValueB = 0;
-        r.ProfileValueC = r.ProfileValueD = r.ProfileValueE = 0;
-        r.ProfileCountA = r.ProfileCountB = r.Wins = r.Losses = 0;
-        r.VipGrade = 0;
+        r.ClearProfile();
+        r.Coins = 0;
         ui.img_vip[i].setVisible(false);
         VipTicks[i] = 0;
         VipFrame[i] = 0;

@@ -17,14 +17,9 @@ void Protocol::ClearOpponentSeats()
         ui.Sysmsg[0]->clear();
         c.table.custom[i].name.clear();
         PlayerInfoRecord& r = PlayerInfoTable[i];
-        r.Nick.clear();
-        r.Avatar.clear();
-        r.Title.clear();
-        r.LevelText.clear();
-        r.Gender = 0;
-        r.ScoreValue = r.ProfileValueA = r.ProfileValueB = r.ProfileValueC = r.ProfileValueD =
-            r.ProfileValueE = 0;
-        r.ProfileCountA = r.ProfileCountB = r.Wins = r.Losses = 0;
+        const std::int16_t vipGrade = r.VipGrade; // the grade stays with the emptied seat
+        r.ClearProfile();
+        r.VipGrade = vipGrade;
     }
     Winsock1.Close();
     if (!c.mainForm().isMinimized())

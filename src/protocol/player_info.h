@@ -34,6 +34,20 @@ struct PlayerInfoRecord {
     std::int16_t WatchedHandVisible = 0;
     double UserId = 0;
     std::int16_t VipGrade = 0;
+
+    // Empties what a seat shows of its player: names, picture, level, figures and VIP grade. The
+    // coins, the account and the voice stay; callers that empty the coins too say so.
+    void ClearProfile()
+    {
+        Nick.clear();
+        Avatar.clear();
+        Title.clear();
+        LevelText.clear();
+        Gender = 0;
+        ScoreValue = ProfileValueA = ProfileValueB = ProfileValueC = ProfileValueD = ProfileValueE = 0;
+        ProfileCountA = ProfileCountB = Wins = Losses = 0;
+        VipGrade = 0;
+    }
 };
 
 // Fills the record from a PlayerProfile frame. A 32-bit count of 2^31 or more does not fit its
