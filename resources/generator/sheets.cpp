@@ -312,6 +312,8 @@ QList<Job> jobs()
     }
     list.append(make("FORM", QStringLiteral("rule_back"), Format::Png,
                      [=] { return panel(337, 534, QString()); }));
+    list.append(make("FORM", QStringLiteral("exit_back"), Format::Png,
+                     [=] { return panel(320, 180, QString()); }));
     list.append(make("FORM", QStringLiteral("huifu_back"), Format::Png,
                      [=] { return panel(320, 180, QString()); }));
     list.append(make("FORM", QStringLiteral("talk_back"), Format::Png,

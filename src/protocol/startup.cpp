@@ -174,7 +174,7 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
         SendPending = ReceivePending = LoginPending = BlinkOn = LinkWatchOn = false;
         CountdownOn = ContinueCountdownOn = false;
         LinkWatchTicks = 0;
-        c.mainwindow.WebPanelMarks = {vb::kFalse, vb::kFalse};
+        c.mainwindow.AdPageFailed = c.mainwindow.ShufflePageFailed = vb::kFalse;
         ActionBubbleOn = false;
         c.chat.ChatReady = vb::kTrue;
         LoginAwaited = false;
