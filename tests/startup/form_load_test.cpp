@@ -330,8 +330,9 @@ TEST_F(StartupTest, SeatLayoutAtBothScales)
             // On a small screen the coin and level lines shrink to 8 points, the names keep theirs.
             if (s < 1) {
                 EXPECT_EQ(ui.Level[r].Font().size, 8);
-                if (r > 0)
+                if (r > 0) {
                     EXPECT_EQ(ui.Cash[r].Font().size, 8);
+                }
             } else {
                 EXPECT_EQ(ui.Level[r].Font().size, 10.5);
             }
