@@ -113,8 +113,8 @@ void frmExit::pbCloseMe_Click()
     p.GameRunning = false;
     if (p.Winsock1.State() == sck::Connected) {
         // The link watch must not take the closing connection for a lost link.
-        p.LinkWatchOn = false;
-        p.LinkWatchTicks = 0;
+        p.tick.LinkWatchOn = false;
+        p.tick.LinkWatchTicks = 0;
         p.SendLeaveTable();
     }
     p.Connected = false;
@@ -122,8 +122,8 @@ void frmExit::pbCloseMe_Click()
     client.table.SetInit();
     client.table.ClearTableDisplay();
     client.mainwindow.UnloadExitDialog();
-    p.LobbyHwnd = windowbus::findWindow(p.LobbyCaption) ? 1 : 0;
-    if (p.LobbyHwnd == 0)
+    p.lobby.LobbyHwnd = windowbus::findWindow(p.lobby.LobbyCaption) ? 1 : 0;
+    if (p.lobby.LobbyHwnd == 0)
         client.end(ProgramEnd::kPlanned);
     client.mainForm().showMinimized();
     p.RestoreLobbyWindow();

@@ -92,8 +92,8 @@ void MainWindow::AnNiu_Click(int index)
             p.ResetTableState();
             c.table.SetInit();
             c.table.ClearTableDisplay();
-            p.LobbyHwnd = windowbus::findWindow(p.LobbyCaption) ? 1 : 0;
-            if (p.LobbyHwnd == 0)
+            p.lobby.LobbyHwnd = windowbus::findWindow(p.lobby.LobbyCaption) ? 1 : 0;
+            if (p.lobby.LobbyHwnd == 0)
                 c.end(ProgramEnd::kPlanned);
             main.showMinimized();
             p.RestoreLobbyWindow();
@@ -107,7 +107,7 @@ void MainWindow::AnNiu_Click(int index)
         ui.OK[0].setVisible(true);
         ui.OK[0].ZOrder(0);
         ReadyPressed = vb::kTrue;
-        p.ContinueCountdownOn = false;
+        p.tick.ContinueCountdownOn = false;
         ui.Time_Img.setVisible(false);
         ui.Number.setVisible(false);
         AnNiuState[Start] = vb::kTrue;

@@ -94,12 +94,31 @@ TEST_F(MainWindowTest, LeaveSequence)
         double waited;      // the plug-in's quarter second, and the leave frame's own pause
         QStringList plugin; // what the plug-in heard before the reset
         int leaveFrames;
+        QStringList order;
     };
     const Case cases[] = {
-        {"plug-in, connected", 1, true, 0.25 + 0.4, {"UpdataMyProp(0)"}, 1},
-        {"no plug-in, connected", 0, true, 0.4, {}, 1},
-        {"plug-in, link down", 1, false, 0.25, {"UpdataMyProp(0)"}, 0},
-        {"no plug-in, link down", -1, false, 0, {}, 0},
+        {"plug-in, connected",
+         1,
+         true,
+         0.25 + 0.4,
+         {"UpdataMyProp(0)"},
+         1,
+         {"wait 0.25: saved 1, frames 0, connected 1", "wait 0.4: saved 1, frames 1, connected 1"}},
+        {"no plug-in, connected",
+         0,
+         true,
+         0.4,
+         {},
+         1,
+         {"wait 0.4: saved 0, frames 1, connected 1"}},
+        {"plug-in, link down",
+         1,
+         false,
+         0.25,
+         {"UpdataMyProp(0)"},
+         0,
+         {"wait 0.25: saved 1, frames 0, connected 1"}},
+        {"no plug-in, link down", -1, false, 0, {}, 0, {}},
     };
     startOn();
     for (const Case& k : cases) {
@@ -109,23 +128,36 @@ TEST_F(MainWindowTest, LeaveSequence)
         scriptedPlugin(client).calls.clear();
         if (k.connected)
             socket->accept();
-        p.LinkWatchOn = true;
-        p.LinkWatchTicks = 7;
+        p.tick.LinkWatchOn = true;
+        p.tick.LinkWatchTicks = 7;
         p.GameRunning = true;
         p.Connected = true;
         p.CountdownAnimOn = -1;
         const double before = clock().waitedSeconds();
+        // What had happened by each wait: the plug-in's save comes before its quarter second,
+        // the leave frame after it and before the reset.
+        QStringList order;
+        clock().duringWait = [&](double seconds) {
+            order << QStringLiteral("wait %1: saved %2, frames %3, connected %4")
+                         .arg(seconds)
+                         .arg(scriptedPlugin(client).calls.contains("UpdataMyProp(0)"))
+                         .arg(socket->writes.size())
+                         .arg(p.Connected);
+        };
         mw.ToggleExitDialog();
         mw.ExitDialog().pbCloseMe_Click();
+        clock().duringWait = nullptr;
+        EXPECT_EQ(order, k.order);
 
         EXPECT_DOUBLE_EQ(clock().waitedSeconds() - before, k.waited);
         const QStringList heard = scriptedPlugin(client).calls;
         for (const QString& call : k.plugin)
             EXPECT_TRUE(heard.contains(call));
-        if (k.pluginState <= 0)
+        if (k.pluginState <= 0) {
             EXPECT_FALSE(heard.contains("UpdataMyProp(0)"));
+        }
         EXPECT_EQ(socket->takeWrites().size(), static_cast<std::size_t>(k.leaveFrames));
-        EXPECT_FALSE(p.LinkWatchOn && k.connected);
+        EXPECT_FALSE(p.tick.LinkWatchOn && k.connected);
         EXPECT_FALSE(p.GameRunning);
         EXPECT_FALSE(p.Connected);
         EXPECT_EQ(p.CountdownAnimOn, 0);
