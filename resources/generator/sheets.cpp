@@ -310,8 +310,12 @@ QList<Job> jobs()
         list.append(make("FORM", QStringLiteral("vosset_row%1").arg(i), Format::Png,
                          [=] { return rowLabel(QString::fromUtf8(rows[i])); }));
     }
-    list.append(make("FORM", QStringLiteral("rule_back"), Format::Png,
-                     [=] { return panel(337, 534, QString()); }));
+    // The rules are black text: a light page in the frame.
+    list.append(make("FORM", QStringLiteral("rule_back"), Format::Png, [=] {
+        return art::picture(QSize(337, 534), [&](QPainter& p) {
+            art::drawPanel(p, QRectF(0, 0, 337, 534), QColor(246, 236, 212), kFrameGold, QString());
+        });
+    }));
     list.append(make("FORM", QStringLiteral("exit_back"), Format::Png,
                      [=] { return panel(320, 180, QString()); }));
     list.append(make("FORM", QStringLiteral("huifu_back"), Format::Png,
