@@ -48,6 +48,9 @@ constexpr ui::Placement kRows[] = {
     {.control = "Sysmsg", .index = 1, .at = At::SmallScale, .fontSize = 8},
 
     // The seats, by RelSeat: 0 the own seat at the lower left, 1..3 the opponents in the top strip.
+    // Avatars and ready marks scale their pictures to their places.
+    {.control = "Tou", .index = 0, .through = 3, .at = At::Definition, .stretch = true},
+    {.control = "OK", .index = 0, .through = 3, .at = At::Definition, .stretch = true},
     {.control = "img_vip", .index = 0, .at = At::Definition, .units = Units::Pixels, .width = 41,
      .height = 35},
     {.control = "img_vip", .index = 1, .at = At::Definition, .units = Units::Pixels, .width = 41,
@@ -135,6 +138,10 @@ constexpr ui::Placement kRows[] = {
      .width = 51, .height = 55, .visible = false},
     {.control = "OK", .index = 3, .left = 865, .top = 280,
      .width = 51, .height = 55, .visible = false},
+
+    // The compass and the tiles scale their pictures to their places.
+    {.control = "ZhiNan", .at = At::Definition, .stretch = true},
+    {.control = "MJ_Image", .index = 0, .through = 135, .at = At::Definition, .stretch = true},
 
     // The bao panel, upper right, and the bao tile inside it.
     {.control = "KaiPo", .at = At::Definition, .units = Units::Pixels, .left = 920, .top = 136,

@@ -169,6 +169,10 @@ TEST(TableLayout, PicturesStateAndFontsFollowTheScale)
         EXPECT_EQ(ui.AnNiu[8].PictureId(), c.exitButton);
         for (int i = 0; i <= 8; ++i)
             EXPECT_TRUE(ui.AnNiu[i].Visible()) << i;
+        // An avatar keeps its place whatever the size of its picture, clear of the compass.
+        ASSERT_TRUE(ui.Tou[1].setPicture(191));
+        EXPECT_DOUBLE_EQ(ui.Tou[1].Height(), 62 * c.scale);
+        EXPECT_LT(ui.Tou[1].Top() + ui.Tou[1].Height(), ui.ZhiNan.Top());
         EXPECT_EQ(ui.Number.Font().size, c.numberFont);
         EXPECT_EQ(ui.lbwealth.Font().size, 18);
         // Shown from the start: the bag, the bao panel, the web picture, the jade exchange.
