@@ -13,7 +13,10 @@ void MainWindow::WebBrowser1_DocumentComplete(const QString& url)
     static_cast<void>(url);
     if (AdPageFailed != 0)
         return;
-    WebPanel& panel = controls().WebBrowser1;
+    TableControls& ui = controls();
+    WebPanel& panel = ui.WebBrowser1;
+    panel.Move(ui.Bird.Left() + 2, ui.Bird.Top() + 2, panel.widget()->width(),
+               panel.widget()->height());
     panel.ZOrder(0);
     panel.setVisible(true);
 }
