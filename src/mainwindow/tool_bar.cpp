@@ -183,10 +183,12 @@ void MainWindow::AnNiu_Click(int index)
     case Rules: {
         rule& rules = RulesWindow();
         rules.CentreOnMainForm();
-        if (rules.isVisible())
+        if (rules.isVisible()) {
             rules.hide();
-        else
+        } else {
             rules.show();
+            rules.raise();
+        }
         break;
     }
     case Exit:
