@@ -148,7 +148,10 @@ TEST_F(MatchMessages, EntryButtonAtBothScales)
         EXPECT_DOUBLE_EQ(controls().ImgShowMatch.Left(), 3 * scale);
         EXPECT_DOUBLE_EQ(controls().ImgShowMatch.Top(), 230 * scale);
         EXPECT_DOUBLE_EQ(controls().ImgOpenMatchBtn.Left(), 3 * scale + 94);
+        EXPECT_DOUBLE_EQ(controls().moveWord1.Left(), 156 * scale);
+        EXPECT_DOUBLE_EQ(controls().moveWord1.Top(), 97 * scale);
         EXPECT_DOUBLE_EQ(controls().moveWord1.Width(), 728 * scale);
+        EXPECT_DOUBLE_EQ(controls().moveWord1.Height(), 25 * scale);
         EXPECT_EQ(controls().moveWord1.FontSize(), scale >= 1 ? 12 : 10);
     }
 }
