@@ -17,8 +17,10 @@ MainWindow::~MainWindow() = default;
 
 TableControls& MainWindow::controls()
 {
-    if (!controls_)
+    if (!controls_) {
         controls_ = std::make_unique<TableControls>(c.mainForm().Pic1);
+        c.chat.ConnectChatControls();
+    }
     return *controls_;
 }
 
@@ -34,7 +36,7 @@ void MainWindow::Pic1_KeyDown(int keyCode, int shift)
 
 void MainWindow::Tou_Click(int index)
 {
-    standIn("mainwindow", QStringLiteral("Tou_Click(%1)").arg(index));
+    c.chat.StartWhisper(index);
 }
 
 void MainWindow::Tou_MouseMove(int index, int button, int shift, double x, double y)

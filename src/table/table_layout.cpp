@@ -124,6 +124,26 @@ constexpr ui::Placement kRows[] = {
      .width = 51, .height = 55, .visible = false},
     {.control = "OK", .index = 3, .left = 865, .top = 280,
      .width = 51, .height = 55, .visible = false},
+
+    // The chat: the chat box with its tool bar above the notice lists, the emoticon slots by
+    // RelSeat (placed again whenever an emoticon arrives).
+    {.control = "imgLocation", .left = 782, .top = 583, .width = 236, .height = 27,
+     .visible = true},
+    {.control = "Chat", .left = 786, .top = 586, .width = 128, .height = 21, .fontName = "宋体",
+     .fontSize = 9, .visible = true},
+    {.control = "imgword1", .left = 918, .top = 585, .width = 21, .height = 22, .picture = 660,
+     .visible = true},
+    {.control = "imgword2", .left = 942, .top = 584, .width = 27, .height = 24, .picture = 664,
+     .visible = true},
+    {.control = "Lbchat", .at = At::Definition, .fontName = "宋体", .fontSize = 9,
+     .foreColor = 0xFFFFFF, .backStyle = ui::Label::Transparent},
+    {.control = "Lbchat", .left = 972, .top = 590, .width = 44, .height = 14, .visible = true},
+    {.control = "Bank", .left = 962, .top = 548, .width = 55, .height = 31, .picture = 450,
+     .visible = true},
+    {.control = "ucAni_BBQS", .index = 0, .left = 510, .top = 441, .width = 65, .height = 65},
+    {.control = "ucAni_BBQS", .index = 1, .left = 197, .top = 341, .width = 65, .height = 65},
+    {.control = "ucAni_BBQS", .index = 2, .left = 452, .top = 165, .width = 65, .height = 65},
+    {.control = "ucAni_BBQS", .index = 3, .left = 752, .top = 262, .width = 65, .height = 65},
 };
 // clang-format on
 

@@ -148,12 +148,10 @@ TEST_F(DeferralTest, SettlementAndPluginFramesGoPastADeferredPromptOthersWaitInO
 
     p.DeferMessages = false; // the settlement has ended the deferral
     const auto after = run(5);
-    const std::vector<QStringList> expectAfter = {{"OnContinuePrompt"},
-                                                  {"OnChatCommand", "ReceiveChatCommand"},
-                                                  {"OnPlayerName"},
-                                                  {"OnHandStart"},
-                                                  {}};
+    const std::vector<QStringList> expectAfter = {
+        {"OnContinuePrompt"}, {"OnChatCommand"}, {"OnPlayerName"}, {"OnHandStart"}, {}};
     EXPECT_EQ(after, expectAfter);
+    EXPECT_TRUE(client.chat.talkLoaded()) << "the chat line went into the history as it was cut";
     EXPECT_EQ(p.SeatNames[1], QStringLiteral("b"));
     EXPECT_EQ(p.ReceiveWaiting(), 0);
     EXPECT_EQ(p.ReceiveReadPos, 7 * 272);
@@ -697,6 +695,8 @@ TEST_F(ProtocolTest, APluginFrameIsQueuedWithTheSessionBytes)
     r.PropPluginReady = true;
     r.Prop_GameDllState = 1;
     p.SessionBytes = {5, 6};
+    p.InGame = true;
+    p.PlayerInfoTable[2].Nick = QStringLiteral("李四");
     ScriptedPluginHost::Output frameOut;
     frameOut.kind = PluginFrame;
     const GameFrame propFrame = frames::FrameBuilder(cmd::PropFrame);
@@ -716,7 +716,8 @@ TEST_F(ProtocolTest, APluginFrameIsQueuedWithTheSessionBytes)
     scriptedPlugin(client).outputs = {frameOut, text, click, badClick, hugeKey};
     EXPECT_EQ(endStatus([&] { tick(); }), -1);
     EXPECT_EQ(standIns.of("rewards"), QStringList{"AddPropMessage(你好)"});
-    EXPECT_EQ(standIns.of("mainwindow"), QStringList{"Tou_Click(2)"});
+    EXPECT_EQ(client.chat.WhisperPrefix, Chat::WhisperPrefixFor(QStringLiteral("李四")))
+        << "the head click on seat 2 starts a whisper to it (Tou_Click)";
     tick();
     const auto sent = sentFrames();
     ASSERT_EQ(sent.size(), 1u);
