@@ -326,7 +326,7 @@ void Chat::ShowReceivedText(const QString& received, int relSeat)
     AddHistoryText(text, 50);
     PushNoticeLine(text.left(50));
     if (relSeat != 0)
-        c.protocol.ChatBlinkCount = 8;
+        c.protocol.tick.ChatBlinkCount = 8;
 }
 
 void Chat::PlaceTalkWindow()
@@ -351,6 +351,11 @@ void Chat::Lbchat_Click()
         t.hide();
         return;
     }
+    // One chat pop-up at a time.
+    if (huifu_)
+        huifu_->hide();
+    if (biaoqing_)
+        biaoqing_->hide();
     PlaceTalkWindow();
     t.show();
 }
@@ -711,7 +716,7 @@ void Chat::ReceiveEmoticon(int id, int relSeat)
         return;
     PlayEmoticon(relSeat, id);
     if (relSeat != 0)
-        c.protocol.ChatBlinkCount = 8;
+        c.protocol.tick.ChatBlinkCount = 8;
 }
 
 // ---- Word filter --------------------------------------------------------------------------------

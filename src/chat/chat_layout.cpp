@@ -32,7 +32,7 @@ constexpr ui::Placement kPhrases[] = {
      .width = 83, .height = 17, .picture = 832, .visible = true},
     {.control = "Picture2", .at = At::Definition, .units = Units::Pixels, .left = 96, .top = 10,
      .width = 83, .height = 17, .picture = 834, .visible = true},
-    {.control = "Label1", .at = At::Definition, .units = Units::Pixels, .left = 276, .top = 8,
+    {.control = "Label1", .at = At::Definition, .units = Units::Pixels, .left = 262, .top = 10,
      .width = 36, .height = 18, .fontName = "宋体", .fontSize = 9, .foreColor = kWhite,
      .backStyle = ui::Label::Transparent, .visible = true},
     // Both lists at 120, 480, 4575 x 2055 twips, one above the other; 宋体 14.25 points.
@@ -49,8 +49,8 @@ constexpr ui::Placement kPicker[] = {
      .width = 81, .height = 21, .picture = 765, .visible = true},
     {.control = "Img_dd", .at = At::Definition, .units = Units::Pixels, .left = 94, .top = 0,
      .width = 81, .height = 21, .picture = 767, .visible = true},
-    {.control = "Label_tishi", .at = At::Definition, .units = Units::Pixels, .left = 180,
-     .top = 4, .width = 136, .height = 14, .fontName = "宋体", .fontSize = 8, .foreColor = kGold,
+    {.control = "Label_tishi", .at = At::Definition, .units = Units::Pixels, .left = 178,
+     .top = 5, .width = 132, .height = 12, .fontName = "宋体", .fontSize = 7, .foreColor = kGold,
      .backStyle = ui::Label::Transparent, .visible = true},
 };
 

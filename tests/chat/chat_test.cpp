@@ -10,10 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-// A frame's fields name only what they set; GCC 12 warns of the members a designated initializer
-// leaves out.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 namespace {
 
 // The own seat North (mask 1, nick 小明, seat name u1); 张三 West (2, rel 3), 李四 South (4, rel
@@ -262,11 +258,11 @@ TEST_F(ChatTest, ReceivedTextPath)
         chat.historyList().clear();
         controls().Sysmsg[0]->clear();
         controls().Sysmsg[1]->clear();
-        p.ChatBlinkCount = 0;
+        p.tick.ChatBlinkCount = 0;
         receive({.seat = row.seat, .text = row.text, .senderName = QStringLiteral("x")});
         EXPECT_EQ(history(), row.history);
         EXPECT_EQ(sysmsg(0), row.notice);
-        EXPECT_EQ(p.ChatBlinkCount, row.blink);
+        EXPECT_EQ(p.tick.ChatBlinkCount, row.blink);
     }
 }
 
@@ -281,7 +277,7 @@ TEST_F(ChatTest, NoticeLinesRotate)
 TEST_F(ChatTest, TheChatButtonBlinksFourTimes)
 {
     client.media.InitImageIdTables();
-    p.BlinkOn = true;
+    p.tick.BlinkOn = true;
     receive({.seat = 4, .text = QStringLiteral("嗨")});
     QStringList faces;
     for (int i = 0; i < 9; ++i) {
@@ -551,7 +547,7 @@ TEST_F(EmoticonTest, AReceivedEmoticonPlaysInTheSendersSlotForSixtyTicks)
     receive({.seat = 2, .kind = 3, .number = 5, .text = QString(QChar(0)), .senderName = "nobody"});
     EXPECT_EQ(slot(3).shownImage(), pictureOf(672)) << "the frame's seat, whatever its name";
     EXPECT_TRUE(history().isEmpty()) << "no charge for somebody else's emoticon";
-    EXPECT_EQ(p.ChatBlinkCount, 8);
+    EXPECT_EQ(p.tick.ChatBlinkCount, 8);
     EXPECT_EQ(slot(3).Left(), 752);
     tick(59);
     EXPECT_FALSE(slot(3).AnimatedGIF().isNull());

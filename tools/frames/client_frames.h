@@ -23,8 +23,8 @@ struct ClientChat {
     int kind = 0;
     int target = 0;
     int number = 0;
-    QString text;
-    QString name;
+    QString text{};
+    QString name{};
 };
 FrameBuilder clientChat(const ClientChat& f);
 
