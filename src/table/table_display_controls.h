@@ -1,7 +1,7 @@
 #pragma once
 // The table display's controls on the table surface Pic1: the countdown clock, the 136 tile
-// images, the compass and dealer mark, the room text, the bao tile and the wealth panel. Declared
-// once in the list below (ui/control_list.h); placed by the table's placement table
+// images, the compass and dealer mark, the room text, the bao panel and tile and the wealth panel.
+// Declared once in the list below (ui/control_list.h); placed by the table's placement table
 // (table/table_layout.h).
 
 #include "ui/control_list.h"
@@ -25,7 +25,8 @@
     X(ui::ControlArray<ui::Label>, lbfont, 2, Hidden)  /* the rule lines */                        \
     X(ui::Label, lblDifen, 0, Hidden)                  /* the dice multiple */                     \
     X(ui::Image, imgBeishu, 0, Hidden)                 /* the stake multiple */                    \
-    X(ui::Image, Bank, 0, Hidden)                      /* the bag button */
+    X(ui::Image, Bank, 0, Hidden)                      /* the bag button */                        \
+    X(ui::Image, KaiPo, 0, Shown)                      /* the bao panel */
 
 struct TableDisplayControls {
     static constexpr int kTileImages = 136;
