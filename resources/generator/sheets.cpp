@@ -211,6 +211,47 @@ QImage panel(int w, int h, const QString& title)
     });
 }
 
+// A speech bubble of the given size whose tail points toward its seat (0 down, 1 left, 2 up,
+// 3 right); everything outside the bubble keeps the colour of the top-left pixel, so that the
+// window takes the bubble's shape.
+QImage speechBubble(int w, int h, int seat)
+{
+    return art::picture(QSize(w, h), [&](QPainter& p) {
+        const double tail = 18;
+        QRectF body(1, 1, w - 2, h - 2);
+        QPolygonF point;
+        switch (seat) {
+        case 0:
+            body.setBottom(h - tail);
+            point << QPointF(30, body.bottom() - 2) << QPointF(16, h - 1)
+                  << QPointF(56, body.bottom() - 2);
+            break;
+        case 1:
+            body.setLeft(tail);
+            point << QPointF(body.left() + 2, 30) << QPointF(1, 22) << QPointF(body.left() + 2, 52);
+            break;
+        case 2:
+            body.setTop(tail);
+            point << QPointF(40, body.top() + 2) << QPointF(26, 1) << QPointF(66, body.top() + 2);
+            break;
+        default:
+            body.setRight(w - tail);
+            point << QPointF(body.right() - 2, 30) << QPointF(w - 1, 22)
+                  << QPointF(body.right() - 2, 52);
+            break;
+        }
+        QPainterPath path;
+        path.addRoundedRect(body, 14, 14);
+        QPainterPath tip;
+        tip.addPolygon(point);
+        tip.closeSubpath();
+        path = path.united(tip);
+        p.setPen(QPen(QColor(150, 110, 40), 2));
+        p.setBrush(QColor(255, 250, 220));
+        p.drawPath(path.simplified());
+    });
+}
+
 // A background of framed columns, each with a header band, a tall middle and a bottom band, and
 // minimise and close marks at the top right.
 QImage columns(int w, int h, int count, const QString& title)
@@ -346,6 +387,14 @@ QList<Job> jobs()
     list.append(make("FORM", QStringLiteral("huifu_back"), Format::Png,
                      [=] { return panel(320, 180, QString()); }));
     list.append(make("FORM", QStringLiteral("talk_back"), Format::Png,
+                     [=] { return panel(320, 180, QString()); }));
+    const QSize bubbles[] = {{174, 92}, {198, 92}, {208, 104}, {208, 104}};
+    for (int seat = 0; seat < 4; ++seat) {
+        list.append(make("FORM", QStringLiteral("speak%1").arg(seat), Format::Png, [=] {
+            return speechBubble(bubbles[seat].width(), bubbles[seat].height(), seat);
+        }));
+    }
+    list.append(make("FORM", QStringLiteral("biaoqing_back"), Format::Png,
                      [=] { return panel(320, 180, QString()); }));
     list.append(make("FORM", QStringLiteral("info_back"), Format::Png,
                      [=] { return panel(220, 330, QString()); }));

@@ -1,19 +1,37 @@
 #pragma once
-// Chat, speech bubbles and emoticons.
+// Chat, speech bubbles and emoticons: typed lines and whispers from the chat box Chat, the chat
+// history window Talk, the quick phrases (huifu), the speech bubbles beside the seats
+// (frmSpeakBox), the paid animated emoticons (frmBiaoqing) and the word filter of received chat.
 //
-// FilterChatText and ShowSpeakBox stand in for the chat display until it is built: the filter
-// passes the text through unchanged, and every call is logged as a stand-in (mj.standin).
+// Every chat sender fills a ChatCommand (command 19): Value(0) the ChatKind, Value(1) the whisper
+// target's seat mask or 0, Value(3) the phrase number or emoticon id, the text in
+// Protocol::ChatSendText. The receiving side (protocol/chat_receive.cpp) reads the frame and calls
+// ShowReceivedText, ReceivePhrase and ReceiveEmoticon here.
+//
+// The tool bar and the table's keys reach the windows through the named entry points below:
+// Lbchat_Click (the history), imgword1_Click (emoticons), imgword2_Click (quick phrases),
+// SendChatLine (the send button), HideChatWindows (boss key, hide button, a press on the table).
+
+#include "ui/timer.h"
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <memory>
 
 class Client;
 class QWidget;
-namespace ui {
-class Form;
-}
+class QListWidget;
+class QLineEdit;
+class Talk;
+class huifu;
+class frmBiaoqing;
+class frmSpeakBox;
+struct CommandRecord;
+
+// Value(0) of a ChatCommand.
+enum ChatKind : int { ChatLine = 0, ChatPhrase1 = 1, ChatPhrase2 = 2, ChatEmoticon = 3 };
 
 class Chat {
 public:
@@ -24,37 +42,135 @@ public:
 
     Client& c;
 
-    std::int32_t DBQ_click_time = 0; // time of the last sent emoticon
-    int DBQS_flag = 0;               // truth value: an animated emoticon is showing
-    int DBQS_Num = 0;                // ticks since it was shown
-    int ChatReady = 0;               // truth value: the 800 ms pause after a chat line is over
+    // ---- Typed lines and whispers
+    // ----------------------------------------------------------------
+    int ChatReady = 0;     // truth value: a typed line may be sent now
+    int ChatHasFocus = 0;  // truth value: the chat box has the focus
+    QString WhisperPrefix; // the whisper prefix at the front of the chat box, "" when none
+    int WhisperSeat = 0;   // seat mask of the whisper target, 0 when none
+    QString WhisperRestText;
+    QString ChatTextBeforeBackspace;
+    int PrefixCutPending = 0; // truth value: the next change of the box removes the prefix
+    // The flood pause after a sent line: 800 ms on the clock seam, enabled only during the pause.
+    ui::Timer TimerChat;
+    static constexpr int kChatPauseMs = 800;
+    // The most characters a sent chat text may have (the frame holds no more).
+    static constexpr int kChatTextMax = 100;
 
-    // The text with the filtered words removed.
-    QString FilterChatText(const QString& text);
-    // Opens a speech bubble next to the seat (a RelSeat 0..3).
+    // The chat box's events: a key press (13 Enter, 8 Backspace), a change of its text, focus.
+    void Chat_KeyPress(int keyAscii);
+    void Chat_Change();
+    void Chat_GotFocus();
+    void Chat_LostFocus();
+    void TimerChat_Timer();
+    // Turns the chat box text into a ChatLine and sends it; true when a line was queued.
+    bool ComposeChatLine();
+    // The tool bar's send button: the same composition, without the flood pause.
+    void SendChatLine() { ComposeChatLine(); }
+    // The whisper prefix for a player's nick: "你对" & nick & "说 ：".
+    static QString WhisperPrefixFor(const QString& nick);
+    // Starts a whisper to the player at relative seat 1..3: the prefix goes in front of what the
+    // box holds (any earlier prefix replaced).
+    void StartWhisper(int relSeat);
+    // The seat mask of the player the prefix names, looked up again among the seats now; 0 when
+    // that player is no longer at the table.
+    int WhisperTargetNow() const;
+    // How many characters the chat box may hold, so that the line it makes fits one frame.
+    int ChatMaxLength() const;
+
+    // ---- History window and chat tool bar
+    // --------------------------------------------------------- The history window, created hidden
+    // on first use.
+    Talk& talk();
+    QListWidget& historyList();
+    bool talkLoaded() const { return talk_ != nullptr; }
+    // Appends lines to the history, wrapped at width byte columns, and scrolls to the last.
+    void AddHistoryText(const QString& text, int width);
+    // Puts a line into the two notice lines Sysmsg(0..1), the newer in Sysmsg(1).
+    void PushNoticeLine(const QString& line);
+    // The received-text path: own nick to 你, filter, history, notice lines, blink.
+    void ShowReceivedText(const QString& text, int relSeat);
+    // Shows or hides the history window; a shown one is placed over the table, pinned on top.
+    void Lbchat_Click();
+    void PlaceTalkWindow();
+    // Alt then C (either order) in the history closes it; shared with the table's key handler.
+    std::array<int, 2> AltCKeys{};
+    void Text1_KeyDown(int keyCode, int shift);
+    // The tool bar's pictures over imgLocation.
+    int BankHover = 0; // truth value
+    void imgword1_MouseMove();
+    void imgword2_MouseMove();
+    void Bank_MouseMove();
+    void imgLocation_MouseMove();
+    // Opens or closes the bag window.
+    void Bank_Click();
+    bool BagShown = false;
+    // Hides the three chat pop-ups (boss key, tool bar's hide button, a press on the table).
+    void HideChatWindows();
+
+    // ---- Quick phrases ------------------------------------------------------------------------
+    huifu& phrases();
+    // The two tab pictures back to their normal faces (the window is made hidden if it is not yet).
+    void ResetPhraseTabs();
+    bool phrasesLoaded() const { return huifu_ != nullptr; }
+    void imgword2_Click();
+    // Sends phrase `position` (0-based) of list 1 or 2; nothing for an empty list.
+    void SendPhrase(int list, int position);
+    // The phrase number's text in this client's own list 1 or 2, "" when there is none.
+    QString PhraseText(int list, int number);
+    // A received phrase: bubble and voice at the sender's seat.
+    void ReceivePhrase(int kind, int number, int relSeat);
+    // The voice file of a phrase said by the player at relative seat rel.
+    QString PhraseVoiceFile(int kind, int number, int relSeat) const;
+
+    // ---- Speech bubbles -------------------------------------------------------------------------
+    // Makes sure the seat's bubble window exists, shaped and parked off the screen.
     void ShowSpeakBox(int seat);
+    // The seat's bubble window, or null before its first phrase.
+    frmSpeakBox* speakBox(int seat) const;
     // The loaded speech-bubble windows: every top-level window whose caption is "speakbox".
     static QList<QWidget*> SpeakBoxes();
+    // The main window restored after a hand: every bubble stopped, transparent, hidden, pinned.
+    void ResetSpeakBoxes();
 
-    // The whisper: the prefix shown at the start of the chat box, the target's seat mask (0 none)
-    // and the text typed after the prefix.
-    QString WhisperPrefix;
-    int WhisperSeat = 0;
-    QString WhisperRestText;
+    // ---- Emoticons ------------------------------------------------------------------------------
+    std::int64_t DBQ_click_time = 0; // clock-seam ms of the last click that passed; 0 none
+    int DBQS_flag = 0;               // truth value: an animated emoticon is showing
+    int DBQS_Num = 0;                // ticks since it was shown
+    int EmoticonPage = 1;
+    static constexpr int kEmoticonCount = 18;
+    static constexpr int kEmoticonFirstPicture = 667; // id n shows picture 667 + n
+    static constexpr double kEmoticonMinCoins = 1000;
+    static constexpr std::int64_t kEmoticonPauseMs = 7000;
+    frmBiaoqing& emoticons();
+    bool emoticonsLoaded() const { return biaoqing_ != nullptr; }
+    void imgword1_Click();
+    // A click on cell index of the picker's page.
+    void SendEmoticon(int index);
+    // Plays emoticon id in the table slot of relative seat `slot`.
+    void PlayEmoticon(int slot, int id);
+    // A received emoticon from relative seat relSeat.
+    void ReceiveEmoticon(int id, int relSeat);
+    // Places the four table slots.
+    void PlaceEmoticonSlots();
 
-    // The chat windows, made hidden on first use: the chat history Talk, the quick phrases huifu
-    // and the emoticon picker frmBiaoqing. Until the chat is built they are empty stand-in windows
-    // (chat_window_standins.cpp).
-    ui::Form& Talk();
-    ui::Form& huifu();
-    ui::Form& frmBiaoqing();
-    // Sends the chat box's line (public or whisper), as Enter does.
-    void ComposeChatLine();
-    // The quick-phrase window's two tab pictures back to their normal faces.
-    void ResetPhraseTabs();
+    // ---- Word filter --------------------------------------------------------------------------
+    // The text with the filtered words removed, word by word in list order.
+    static QString FilterChatText(const QString& text);
+
+    // ---- The table's chat controls -------------------------------------------------------------
+    // The chat box and the chat tool bar wired to the handlers above.
+    void ConnectChatControls();
+    QLineEdit& chatBox();
 
 private:
-    std::unique_ptr<ui::Form> talk_;
-    std::unique_ptr<ui::Form> huifu_;
-    std::unique_ptr<ui::Form> biaoqing_;
+    void sendChatCommand(CommandRecord& record, const QString& text);
+    CommandRecord chatRecord(int kind) const;
+    const QString& ownNick() const;
+
+    std::unique_ptr<Talk> talk_;
+    std::unique_ptr<huifu> huifu_;
+    std::unique_ptr<frmBiaoqing> biaoqing_;
+    std::array<std::unique_ptr<frmSpeakBox>, 4> speakBoxes_;
+    bool chatControlsConnected_ = false;
 };

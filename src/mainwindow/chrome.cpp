@@ -3,6 +3,7 @@
 // picture once the mouse crosses the bare table or the bare window.
 
 #include "app/client.h"
+#include "chat/chat_windows.h"
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
@@ -104,8 +105,8 @@ void MainWindow::LbMove_MouseDown(int button)
 {
     if (button != 1)
         return;
-    c.chat.Talk().hide();
-    c.chat.huifu().hide();
+    c.chat.talk().hide();
+    c.chat.phrases().hide();
     MainForm& main = c.mainForm();
     main.LbMove.setMousePointer(ui::pointer::SizeAll);
     ui::startWindowDrag(main, QMouseEvent(QEvent::MouseButtonPress, QPointF(), QCursor::pos(),

@@ -3,6 +3,7 @@
 // these actions in different selections and orders; the boss key's orders are the table below.
 
 #include "app/client.h"
+#include "chat/chat_windows.h"
 #include "core/vb.h"
 #include "mainwindow/exit_dialog.h"
 #include "mainwindow/main_form.h"
@@ -112,8 +113,8 @@ void MainWindow::bossStep(int which)
             c.settlement.UnloadInformation();
             break;
         case HideChatAndSound:
-            c.chat.Talk().hide();
-            c.chat.huifu().hide();
+            c.chat.talk().hide();
+            c.chat.phrases().hide();
             c.vosSet().hide();
             break;
         case UnloadExit:
@@ -125,7 +126,7 @@ void MainWindow::bossStep(int which)
             RulesWindow().hide();
             break;
         case HideEmoticons:
-            c.chat.frmBiaoqing().hide();
+            c.chat.emoticons().hide();
             break;
         case ZeroTurn:
             c.protocol.TurnSeconds = 0;
@@ -141,8 +142,8 @@ void MainWindow::bossStep(int which)
             c.protocol.MinimizeLobbyWindow();
             break;
         case HideChat:
-            c.chat.Talk().hide();
-            c.chat.huifu().hide();
+            c.chat.talk().hide();
+            c.chat.phrases().hide();
             break;
         }
     });
@@ -163,16 +164,17 @@ void MainWindow::Pic1_KeyDown(int keyCode, int shift)
     }
     if (keyCode == kF1)
         BossKey(kPic1Order);
+    std::array<int, 2>& altC = c.chat.AltCKeys;
     if (keyCode == kAlt)
-        AltCKeys[0] = 1;
+        altC[0] = 1;
     else if (keyCode == kC)
-        AltCKeys[1] = 1;
+        altC[1] = 1;
     else
-        AltCKeys = {0, 0};
-    if (AltCKeys[0] == 1 && AltCKeys[1] == 1) {
-        AltCKeys = {0, 0};
-        c.chat.Talk().show();
-        PlaceTalkWindow();
+        altC = {0, 0};
+    if (altC[0] == 1 && altC[1] == 1) {
+        altC = {0, 0};
+        c.chat.talk().show();
+        c.chat.PlaceTalkWindow();
     }
 }
 
@@ -228,26 +230,4 @@ void MainWindow::EscChain(bool matchPanels)
     if (c.rewards.HideTopRewardPanel())
         return;
     ToggleExitDialog(!matchPanels);
-}
-
-void MainWindow::PlaceTalkWindow()
-{
-    ui::Form& talk = c.chat.Talk();
-    const bool shown = talk.isVisible();
-    talk.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    const MainForm& main = c.mainForm();
-    const QRect table = main.Pic1.geometry();
-    double top = 0;
-    double left = 0;
-    if (c.protocol.ScaleY >= 1) {
-        top = main.y() + table.y() + 0.66 * table.height();
-        left = main.x() + table.x() + 0.30 * table.width();
-    } else {
-        top = main.y() + table.y() + 0.60 * main.height();
-        left = main.x() + table.x() + 0.27 * main.width();
-    }
-    talk.move(static_cast<int>(vb::RoundHalfEven(left)), static_cast<int>(vb::RoundHalfEven(top)));
-    // Changing the window flags hides a shown window; show it again.
-    if (shown)
-        talk.show();
 }

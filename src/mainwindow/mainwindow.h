@@ -61,9 +61,6 @@ public:
     // ---- Keys and the boss key (keys.cpp) ------------------------------------------------------
     // Truth value: a boss key hid the game; cleared when the main window is restored.
     int BossKeyActive = 0;
-    // 1 after Alt (element 0) and after C (element 1) on the table; any other key but Esc clears
-    // both.
-    std::array<int, 2> AltCKeys{};
     // The five key handlers (VB key codes, ui/keys.h). The tick scheduler presses F1 and the
     // plug-in's keys through Pic1_KeyDown; the tool bar's hide button F1 through Form_KeyDown.
     void Pic1_KeyDown(int keyCode, int shift);
@@ -71,8 +68,6 @@ public:
     void Sysmsg_KeyDown(int index, int keyCode, int shift);
     void Chat_KeyDown(int keyCode, int shift);
     void Form_KeyDown(int keyCode, int shift);
-    // Pins the chat history window on top over the table.
-    void PlaceTalkWindow();
 
     // ---- Tool bar (tool_bar.cpp) ----------------------------------------------------------------
     std::array<int, 9> AnNiuState{0, 0, -1}; // element 2: the start button must not act (-1)

@@ -84,24 +84,7 @@ void MainWindow::Tou_MouseMove(int index, int button, int shift, double x, doubl
 
 void MainWindow::Tou_Click(int index)
 {
-    Protocol& p = c.protocol;
-    if (!p.InGame || index < 1 || index > 3)
-        return;
-    const QString& nick = p.PlayerInfoTable[static_cast<std::size_t>(index)].Nick;
-    if (nick.isEmpty())
-        return;
-    Chat& chat = c.chat;
-    QLineEdit& box = *controls().Chat;
-    const QString prefix = QStringLiteral("你对") + nick + QStringLiteral("说 ：");
-    chat.WhisperRestText = box.text();
-    chat.WhisperSeat = c.table.custom[static_cast<std::size_t>(index)].seat;
-    // Switching the target replaces the old prefix and keeps what was typed after it.
-    if (!box.text().isEmpty() && chat.WhisperRestText.contains(chat.WhisperPrefix))
-        chat.WhisperRestText = chat.WhisperRestText.mid(chat.WhisperPrefix.size());
-    chat.WhisperPrefix = prefix;
-    box.setText(chat.WhisperPrefix + chat.WhisperRestText);
-    box.setCursorPosition(static_cast<int>(box.text().size()));
-    box.setFocus();
+    c.chat.StartWhisper(index);
 }
 
 void MainWindow::imgBeishu_MouseMove()

@@ -3,6 +3,7 @@
 // button alone has state (AnNiuState(2), FirstStartPending, LeaveOnStart).
 
 #include "app/client.h"
+#include "chat/chat_windows.h"
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
@@ -73,18 +74,11 @@ void MainWindow::AnNiu_Click(int index)
     switch (index) {
     case Send:
         if (p.InGame)
-            c.chat.ComposeChatLine();
+            c.chat.SendChatLine();
         break;
-    case ChatHistory: {
-        ui::Form& talk = c.chat.Talk();
-        if (talk.isVisible()) {
-            talk.hide();
-        } else {
-            talk.show();
-            PlaceTalkWindow();
-        }
+    case ChatHistory:
+        c.chat.Lbchat_Click();
         break;
-    }
     case Start:
         if (LeaveOnStart != 0) {
             // The table broke up: back to the lobby.
@@ -144,11 +138,11 @@ void MainWindow::AnNiu_Click(int index)
         main.showMinimized();
         c.settlement.Hero().hide();
         c.settlement.Score().hide();
-        c.chat.Talk().hide();
-        c.chat.huifu().hide();
+        c.chat.talk().hide();
+        c.chat.phrases().hide();
         c.vosSet().hide();
         RulesWindow().hide();
-        c.chat.frmBiaoqing().hide();
+        c.chat.emoticons().hide();
         Form_KeyDown(kF1, 0);
         break;
     case Record: {

@@ -138,22 +138,8 @@ void Match::AddSystemNotice(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return;
-    TalkHistory += Protocol::WrapByColumns(text, 44);
-    const QString line = text.left(45);
-    auto& lists = table().Sysmsg;
-    if (lists[1]->count() > 0) {
-        const QString previous = lists[1]->item(0)->text();
-        lists[0]->clear();
-        lists[0]->addItem(previous);
-        lists[1]->clear();
-        lists[1]->addItem(line);
-    } else if (lists[0]->count() > 0) {
-        lists[1]->clear();
-        lists[1]->addItem(line);
-    } else {
-        lists[0]->clear();
-        lists[0]->addItem(line);
-    }
+    c.chat.AddHistoryText(text, 44);
+    c.chat.PushNoticeLine(text.left(45));
 }
 
 // ---- Shared steps

@@ -73,9 +73,6 @@ public:
     float RankLeft = 0;
     float RankTop = 0;
 
-    // Lines for the chat history window (Talk), kept here until that window exists.
-    QStringList TalkHistory;
-
     // A time request that stays unanswered this long no longer blocks the next one.
     static constexpr std::int64_t kTimeRequestExpiryMs = 30000;
     // The cache folder, inside the program folder.

@@ -28,6 +28,7 @@ void Protocol::Form_Resize()
     if (c.rewards.Prop_GameDllState > 0)
         c.rewards.PropPlugin.FixBuffPos();
     if (c.settlement.juNum > 0) {
+        c.chat.ResetSpeakBoxes(); // the bubbles' own fade timers
         for (QWidget* box : Chat::SpeakBoxes()) {
             if (auto* fadeIn = box->findChild<QTimer*>(QStringLiteral("tmrFadeIn")))
                 fadeIn->stop();

@@ -347,6 +347,31 @@ constexpr ui::Placement kRows[] = {
      .top = 696 * kSmall - 2, .height = (26 * kSmall + 4) / 2},
     {.control = "Sysmsg", .index = 1, .at = At::SmallScale, .units = Units::Pixels,
      .top = 696 * kSmall - 2 + (26 * kSmall + 4) / 2, .height = (26 * kSmall + 4) / 2},
+
+    // The chat: the chat line beside the send button, its tool bar above the right end of the
+    // notice lists (the pictures keep their size on a small screen, so they are placed there by
+    // hand), and the emoticon slots by RelSeat (placed again whenever an emoticon arrives).
+    {.control = "Chat", .left = 312, .top = 734, .width = 256, .height = 22, .fontName = "宋体",
+     .fontSize = 9, .visible = true},
+    {.control = "imgLocation", .left = 514, .top = 668, .width = 82, .height = 27,
+     .visible = true},
+    {.control = "imgword1", .left = 518, .top = 671, .width = 21, .height = 22, .picture = 660,
+     .visible = true},
+    {.control = "imgword2", .left = 542, .top = 670, .width = 27, .height = 24, .picture = 664,
+     .visible = true},
+    {.control = "Lbchat", .at = At::Definition, .fontName = "宋体", .fontSize = 9,
+     .foreColor = 0xFFFFFF, .backStyle = ui::Label::Transparent},
+    {.control = "Lbchat", .left = 572, .top = 676, .width = 24, .height = 14, .visible = true},
+    {.control = "imgLocation", .at = At::SmallScale, .units = Units::Pixels, .left = 394,
+     .top = 514, .width = 72, .height = 26},
+    {.control = "imgword1", .at = At::SmallScale, .units = Units::Pixels, .left = 396, .top = 517},
+    {.control = "imgword2", .at = At::SmallScale, .units = Units::Pixels, .left = 419, .top = 516},
+    {.control = "Lbchat", .at = At::SmallScale, .units = Units::Pixels, .left = 448, .top = 520,
+     .width = 26, .height = 14},
+    {.control = "ucAni_BBQS", .index = 0, .left = 510, .top = 441, .width = 65, .height = 65},
+    {.control = "ucAni_BBQS", .index = 1, .left = 197, .top = 341, .width = 65, .height = 65},
+    {.control = "ucAni_BBQS", .index = 2, .left = 452, .top = 165, .width = 65, .height = 65},
+    {.control = "ucAni_BBQS", .index = 3, .left = 752, .top = 262, .width = 65, .height = 65},
 };
 // clang-format on
 

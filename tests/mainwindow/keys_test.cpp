@@ -72,14 +72,14 @@ TEST_F(MainWindowTest, BossKeyOfEveryHandler)
         EXPECT_EQ(scriptedPlugin(client).calls.count("SetKeyDown(112)"), k.pluginF1s);
         EXPECT_TRUE(client.mainForm().isMinimized());
         EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kMinimised});
-        EXPECT_FALSE(client.chat.Talk().isVisible());
-        EXPECT_FALSE(client.chat.huifu().isVisible());
+        EXPECT_FALSE(client.chat.talk().isVisible());
+        EXPECT_FALSE(client.chat.phrases().isVisible());
         // Each window only where the handler's steps name it.
         EXPECT_EQ(mw.exitDialogLoaded(), !k.steps.contains(kExit));
         EXPECT_EQ(client.vosSet().isVisible(), !k.steps.contains(kChatSound));
         EXPECT_EQ(mw.RulesWindow().isVisible(), !k.steps.contains(kSheets));
         EXPECT_EQ(client.settlement.Score().isVisible(), !k.steps.contains(kSheets));
-        EXPECT_EQ(client.chat.frmBiaoqing().isVisible(), !k.steps.contains(kEmoticons));
+        EXPECT_EQ(client.chat.emoticons().isVisible(), !k.steps.contains(kEmoticons));
     }
 }
 
@@ -184,14 +184,14 @@ TEST_F(MainWindowTest, AltThenCOpensTheChatHistory)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.keys);
         restore();
-        client.chat.Talk().hide();
+        client.chat.talk().hide();
         mw.UnloadExitDialog();
-        mw.AltCKeys = {0, 0};
+        client.chat.AltCKeys = {0, 0};
         for (int code : k.codes)
             mw.Pic1_KeyDown(code, 0);
-        EXPECT_EQ(client.chat.Talk().isVisible(), k.opens);
+        EXPECT_EQ(client.chat.talk().isVisible(), k.opens);
         if (k.opens)
-            EXPECT_EQ(mw.AltCKeys, (std::array<int, 2>{0, 0}));
+            EXPECT_EQ(client.chat.AltCKeys, (std::array<int, 2>{0, 0}));
     }
 }
 
@@ -200,7 +200,7 @@ void expectTalkPlaced(Client& client, bool full)
 {
     MainWindow& mw = client.mainwindow;
     mw.AnNiu_Click(1);
-    ui::Form& talk = client.chat.Talk();
+    ui::Form& talk = client.chat.talk();
     ASSERT_TRUE(talk.isVisible());
     EXPECT_TRUE(talk.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     const MainForm& main = client.mainForm();

@@ -3,6 +3,7 @@
 // reset's steps recorded as they run.
 
 #include "../startup/startup_fixture.h"
+#include "chat/chat_windows.h"
 #include "mainwindow/exit_dialog.h"
 #include "mainwindow/rules_window.h"
 #include "media/sound_settings.h"
@@ -38,9 +39,9 @@ protected:
     }
     QList<QWidget*> popUps()
     {
-        return {&client.chat.Talk(),       &client.chat.huifu(),       &client.vosSet(),
+        return {&client.chat.talk(),       &client.chat.phrases(),       &client.vosSet(),
                 &client.settlement.Hero(), &client.settlement.Score(), &mw.RulesWindow(),
-                &client.chat.frmBiaoqing()};
+                &client.chat.emoticons()};
     }
 
     MainWindow& mw = client.mainwindow;

@@ -2,6 +2,8 @@
 // button's states.
 #include "main_window_fixture.h"
 
+#include <QLineEdit>
+
 namespace {
 
 // A point of the table far from every button and tile.
@@ -187,10 +189,12 @@ TEST_F(MainWindowTest, HideButtonIsABossKey)
 TEST_F(MainWindowTest, SendButtonSendsOnlyAtTheTable)
 {
     startOn();
+    QLineEdit& box = *ui().Chat;
+    box.setText(QStringLiteral("你好"));
     p.InGame = false;
     mw.AnNiu_Click(0);
-    EXPECT_FALSE(standIns.of("chat").contains("ComposeChatLine"));
+    EXPECT_EQ(box.text(), QStringLiteral("你好")) << "nothing sent away from the table";
     p.InGame = true;
     mw.AnNiu_Click(0);
-    EXPECT_TRUE(standIns.of("chat").contains("ComposeChatLine"));
+    EXPECT_TRUE(box.text().isEmpty()) << "the line was sent";
 }

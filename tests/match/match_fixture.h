@@ -71,7 +71,15 @@ protected:
         std::copy(bytes.begin(), bytes.end(), f.begin() + static_cast<std::ptrdiff_t>(at));
     }
     static QByteArray gbkBytes(const QString& s);
-    QStringList notices() const { return client.match.TalkHistory; }
+    // The lines of the chat history window Talk.
+    QStringList notices()
+    {
+        QStringList lines;
+        QListWidget& list = client.chat.historyList();
+        for (int i = 0; i < list.count(); ++i)
+            lines << list.item(i)->text();
+        return lines;
+    }
     QString sysmsg(int i)
     {
         auto* list = controls().Sysmsg[i];

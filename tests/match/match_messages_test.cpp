@@ -210,7 +210,7 @@ TEST_F(MatchMessages, ResultCongratulatesByRankOrRange)
     };
     for (const Row& r : std::initializer_list<Row>{
              {1, "1000金币"}, {3, "500金币"}, {2, "500金币"}, {4, nullptr}, {5, nullptr}}) {
-        m.TalkHistory.clear();
+        client.chat.historyList().clear();
         dispatch(frames::matchResult(11, 45296, r.place, 800));
         EXPECT_EQ(m.live(1).MyPlace, r.place);
         EXPECT_EQ(m.live(1).MyScore, 800);
@@ -224,7 +224,7 @@ TEST_F(MatchMessages, ResultCongratulatesByRankOrRange)
             EXPECT_TRUE(notices().isEmpty()) << r.place;
     }
     EXPECT_FALSE(m.controls().ImgRefresh.Visible()) << "the ranking can no longer be refreshed";
-    m.TalkHistory.clear();
+    client.chat.historyList().clear();
     dispatch(frames::matchResult(11, 45296 + 60, 1, 800));
     EXPECT_EQ(m.live(1).MyPlace, 5) << "another run changes nothing";
     EXPECT_TRUE(notices().isEmpty());

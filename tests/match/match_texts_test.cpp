@@ -144,10 +144,10 @@ TEST_F(MatchTest, NoticesKeepTheNewestTwoLines)
     EXPECT_EQ(sysmsg(0), "B");
     EXPECT_EQ(sysmsg(1), "C");
     const QString sixty(60, QLatin1Char('x'));
-    m.TalkHistory.clear();
+    client.chat.historyList().clear();
     m.AddSystemNotice(sixty);
     EXPECT_EQ(sysmsg(1), sixty.left(45));
-    EXPECT_EQ(m.TalkHistory, (QStringList{" " + sixty.left(44), " " + sixty.mid(44)}))
+    EXPECT_EQ(notices(), (QStringList{" " + sixty.left(44), " " + sixty.mid(44)}))
         << "whole in the history, one blank in front of each line";
 }
 

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QUuid>
 
 namespace {
@@ -99,9 +100,13 @@ TEST_F(DispatchTest, TheHighCommandByteIsIgnored)
 
 TEST_F(DispatchTest, AChatLineIsShownWhileItsFrameIsCut)
 {
-    dispatch(serverFrame(cmd::ChatCommand, 2));
-    EXPECT_EQ(standIns.of("protocol"), QStringList{"ReceiveChatCommand"});
-    EXPECT_EQ(handled(), QStringList{"OnChatCommand"});
+    frames::ChatCommand line;
+    line.seat = 2;
+    line.text = QStringLiteral("hi");
+    dispatch(frames::chatCommand(line));
+    ASSERT_EQ(controls().Sysmsg[0]->count(), 1);
+    EXPECT_EQ(controls().Sysmsg[0]->item(0)->text(), QStringLiteral("hi"));
+    EXPECT_EQ(handled(), QStringList{"OnChatCommand"}) << "the handler finds nothing left to do";
 }
 
 TEST_F(DispatchTest, TheJadeExchangeButtonComesToTheFrontAfterEveryCommand)

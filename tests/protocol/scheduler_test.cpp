@@ -148,12 +148,10 @@ TEST_F(DeferralTest, SettlementAndPluginFramesGoPastADeferredPromptOthersWaitInO
 
     p.deferral.DeferMessages = false; // the settlement has ended the deferral
     const auto after = run(5);
-    const std::vector<QStringList> expectAfter = {{"OnContinuePrompt"},
-                                                  {"OnChatCommand", "ReceiveChatCommand"},
-                                                  {"OnPlayerName"},
-                                                  {"OnHandStart"},
-                                                  {}};
+    const std::vector<QStringList> expectAfter = {
+        {"OnContinuePrompt"}, {"OnChatCommand"}, {"OnPlayerName"}, {"OnHandStart"}, {}};
     EXPECT_EQ(after, expectAfter);
+    EXPECT_TRUE(client.chat.talkLoaded()) << "the chat line went into the history as it was cut";
     EXPECT_EQ(p.SeatNames[1], QStringLiteral("b"));
     EXPECT_EQ(p.ReceiveWaiting(), 0);
     EXPECT_EQ(p.rings.ReceiveReadPos, 7 * 272);
@@ -700,6 +698,8 @@ TEST_F(ProtocolTest, APluginFrameIsQueuedWithTheSessionBytes)
     r.PropPluginReady = true;
     r.Prop_GameDllState = 1;
     p.SessionBytes = {5, 6};
+    p.InGame = true;
+    p.PlayerInfoTable[2].Nick = QStringLiteral("李四");
     ScriptedPluginHost::Output frameOut;
     frameOut.kind = PluginFrame;
     const GameFrame propFrame = frames::FrameBuilder(cmd::PropFrame);
@@ -717,12 +717,11 @@ TEST_F(ProtocolTest, APluginFrameIsQueuedWithTheSessionBytes)
     hugeKey.kind = PluginKey;
     hugeKey.text = QStringLiteral("1e999"); // beyond a Double: ignored, not an error exit
     scriptedPlugin(client).outputs = {frameOut, text, click, badClick, hugeKey};
-    // The head click starts a whisper to seat 2.
-    p.InGame = true;
-    p.PlayerInfoTable[2].Nick = QStringLiteral("乙");
     EXPECT_EQ(endStatus([&] { tick(); }), -1);
     EXPECT_EQ(standIns.of("rewards"), QStringList{"AddPropMessage(你好)"});
-    EXPECT_EQ(controls().Chat->text(), QStringLiteral("你对乙说 ："));
+    EXPECT_EQ(client.chat.WhisperPrefix, Chat::WhisperPrefixFor(QStringLiteral("李四")))
+        << "the head click on seat 2 starts a whisper to it (Tou_Click)";
+    EXPECT_EQ(controls().Chat->text(), QStringLiteral("你对李四说 ："));
     tick();
     const auto sent = sentFrames();
     ASSERT_EQ(sent.size(), 1u);

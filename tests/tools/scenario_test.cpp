@@ -131,6 +131,37 @@ TEST(Scenario, AStreamSendsOneFrameManyTimesAndMayNumberThem)
     EXPECT_EQ(s.steps[1].count, 3);
 }
 
+TEST(Scenario, ChatStepsSendTheChatFrames)
+{
+    const Scenario s = parseScenario(QStringLiteral("chat 2 zhang3 line \"张三说道： 好\"\n"
+                                                    "chat 8 wangwu line hi to 1\n"
+                                                    "chat 4 lisi phrase2 3 \"李四说道： 快\"\n"
+                                                    "chat 2 zhang3 emoticon 18\n"
+                                                    "relay ChatCommand\n"));
+    ASSERT_EQ(s.steps.size(), 5u);
+    const frames::ChatCommand rows[] = {
+        {.seat = 2,
+         .text = QStringLiteral("张三说道： 好"),
+         .senderName = QStringLiteral("zhang3")},
+        {.seat = 8,
+         .target = 1,
+         .text = QStringLiteral("hi"),
+         .senderName = QStringLiteral("wangwu")},
+        {.seat = 4,
+         .kind = 2,
+         .number = 3,
+         .text = QStringLiteral("李四说道： 快"),
+         .senderName = QStringLiteral("lisi")},
+        {.seat = 2, .kind = 3, .number = 18, .senderName = QStringLiteral("zhang3")},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(s.steps[i].kind, Step::Kind::Send) << i;
+        EXPECT_EQ(s.steps[i].frame, frames::chatCommand(rows[i]).frame()) << i;
+    }
+    EXPECT_EQ(s.steps[4].kind, Step::Kind::Relay);
+    EXPECT_EQ(s.steps[4].commands, std::vector<int>{19});
+}
+
 TEST(Scenario, MistakesNameTheirLine)
 {
     struct Case {
@@ -173,6 +204,11 @@ TEST(Scenario, MistakesNameTheirLine)
         {"listen 127.0.0.1 70000", 1, "port 70000 is not in 0..65535"},
         {"accept in 5", 1, "\"in\" is not known here"},
         {"send 18 body 16 gbk 4 \"u1", 1, "quote is not closed"},
+        {"chat 2 zhang3 shout hi", 1, "chat kind is line, phrase1, phrase2 or emoticon"},
+        {"chat 2 zhang3 emoticon 5 at 1", 1, "chat ends with \"to MASK\""},
+        {"chat 2 zhang3 phrase1 300 x", 1, "phrase number 300 is not in"},
+        {"chat 2 zhang3 line", 1, "text is missing"},
+        {"relay", 1, "command is missing"},
     };
     for (const Case& c : cases) {
         try {

@@ -23,4 +23,13 @@ FrameBuilder continueReply(int seat, bool ready)
     return b;
 }
 
+FrameBuilder clientChat(const ClientChat& f)
+{
+    FrameBuilder b(cmd::ChatCommand);
+    b.seat(f.seat).values(f.kind, f.target, f.kind == 2 ? 97 : 0, f.number).gbk(16, 200, f.text);
+    if (f.kind >= 1 && f.kind <= 3)
+        b.gbk(217, 16, f.name);
+    return b;
+}
+
 } // namespace frames

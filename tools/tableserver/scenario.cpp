@@ -1,6 +1,7 @@
 #include "scenario.h"
 
 #include "frames/commands.h"
+#include "frames/server_frames.h"
 
 #include <QFile>
 #include <algorithm>
@@ -233,6 +234,46 @@ Step send(Words& w, Step step, bool streamed = false)
     return step;
 }
 
+void noMore(const Words& w);
+
+// "chat SEAT NAME line TEXT", "chat SEAT NAME phrase1|phrase2 NUMBER TEXT",
+// "chat SEAT NAME emoticon ID", each optionally followed by "to MASK" (a whisper): a ChatCommand
+// from the player NAME at seat mask SEAT, sent as a send step.
+Step chat(Words& w, Step step)
+{
+    step.kind = Step::Kind::Send;
+    frames::ChatCommand c;
+    c.seat = static_cast<int>(w.number("seat", kByteLow, kByteHigh));
+    c.senderName = w.take("name");
+    const QString kind = w.take("chat kind");
+    if (kind == u"line") {
+        c.kind = 0;
+        c.text = w.take("text");
+    } else if (kind == u"phrase1" || kind == u"phrase2") {
+        c.kind = kind == u"phrase1" ? 1 : 2;
+        c.number = static_cast<int>(w.number("phrase number", 0, 255));
+        c.text = w.take("text");
+    } else if (kind == u"emoticon") {
+        c.kind = 3;
+        c.number = static_cast<int>(w.number("emoticon id", 0, 255));
+    } else {
+        w.fail(QStringLiteral("chat kind is line, phrase1, phrase2 or emoticon, not \"%1\"")
+                   .arg(kind));
+    }
+    if (!w.atEnd()) {
+        if (w.take("keyword") != u"to")
+            w.fail(QStringLiteral("chat ends with \"to MASK\" or nothing"));
+        c.target = static_cast<int>(w.number("target", kByteLow, kByteHigh));
+    }
+    noMore(w);
+    try {
+        step.frame = frames::chatCommand(c).frame();
+    } catch (const frames::FrameError& e) {
+        w.fail(QString::fromStdString(e.what()));
+    }
+    return step;
+}
+
 // "stream COUNT every MS CMD ...": the send step's words, and "number OFFSET TYPE".
 Step stream(Words& w, Step step)
 {
@@ -359,6 +400,8 @@ Scenario parseScenario(const QString& text)
             step = send(w, step);
         } else if (verb == u"stream") {
             step = stream(w, step);
+        } else if (verb == u"chat") {
+            step = chat(w, step);
         } else if (verb == u"expect") {
             step = expect(w, step);
         } else if (verb == u"accept") {
@@ -372,6 +415,9 @@ Scenario parseScenario(const QString& text)
             noMore(w);
         } else if (verb == u"ignore") {
             step = ignore(w, step);
+        } else if (verb == u"relay") {
+            step = ignore(w, step);
+            step.kind = Step::Kind::Relay;
         } else {
             w.fail(QStringLiteral("\"%1\" is not a step").arg(verb));
         }

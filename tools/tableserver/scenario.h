@@ -35,6 +35,7 @@ struct Step {
         Close,       // close the connection
         Ignore,      // from now on pass over frames of `commands` (none: ignore nothing)
         Stream,      // send `frame` `count` times, one every `milliseconds`
+        Relay,       // from now on send every frame of `commands` back as it came (none: stop)
     };
 
     Kind kind = Kind::Pause;

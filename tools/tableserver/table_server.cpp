@@ -143,6 +143,9 @@ void TableServer::step(const Step& s)
     case Step::Kind::Ignore:
         ignored_ = std::set<int>(s.commands.begin(), s.commands.end());
         break;
+    case Step::Kind::Relay:
+        relayed_ = std::set<int>(s.commands.begin(), s.commands.end());
+        break;
     }
 }
 
@@ -359,6 +362,9 @@ void TableServer::cutFrames()
             recordFile_.flush();
         }
         frames_.push_back(frame);
+        // The table hears what a player says: the server sends it back to the sender too.
+        if (relayed_.contains(frames::decodeHeader(frame).command))
+            sendFrame(frame);
     }
 }
 

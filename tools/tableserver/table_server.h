@@ -86,6 +86,7 @@ private:
     int received_ = 0;
     int sent_ = 0;
     std::set<int> ignored_;
+    std::set<int> relayed_; // commands whose frames go back to the client as they came
     const Step* current_ = nullptr;
     QFile logFile_;
     QFile recordFile_;
