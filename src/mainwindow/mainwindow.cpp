@@ -17,8 +17,10 @@ MainWindow::~MainWindow() = default;
 
 TableControls& MainWindow::controls()
 {
-    if (!controls_)
+    if (!controls_) {
         controls_ = std::make_unique<TableControls>(c.mainForm().Pic1);
+        WireTileInput(*controls_);
+    }
     return *controls_;
 }
 

@@ -4,6 +4,7 @@
 // once in the list below (ui/control_list.h); placed by the table's placement table
 // (table/table_layout.h).
 
+#include "media/anigif/uc_ani_gif.h"
 #include "ui/control_list.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -25,7 +26,10 @@
     X(ui::ControlArray<ui::Label>, lbfont, 2, Hidden)  /* the rule lines */                        \
     X(ui::Label, lblDifen, 0, Hidden)                  /* the dice multiple */                     \
     X(ui::Image, imgBeishu, 0, Hidden)                 /* the stake multiple */                    \
-    X(ui::Image, Bank, 0, Hidden)                      /* the bag button */
+    X(ui::Image, Bank, 0, Hidden)                      /* the bag button */                        \
+    X(ui::Image, KaiPo, 0, Hidden)                     /* the bao tile's frame */                  \
+    X(ui::Image, Img_bg, 0, Hidden)                    /* behind the bao change animation */       \
+    X(media::ucAniGIF, bombPlayer, 0, Hidden)          /* the bao animations */
 
 struct TableDisplayControls {
     static constexpr int kTileImages = 136;

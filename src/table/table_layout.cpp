@@ -124,6 +124,14 @@ constexpr ui::Placement kRows[] = {
      .width = 51, .height = 55, .visible = false},
     {.control = "OK", .index = 3, .left = 865, .top = 280,
      .width = 51, .height = 55, .visible = false},
+
+    // The hand: the bao panel at the upper right and the bao tile inside it.
+    {.control = "KaiPo", .at = At::Definition, .units = Units::Pixels, .left = 920, .top = 136,
+     .width = 74, .height = 130},
+    {.control = "KP_Image", .at = At::Definition, .units = Units::Pixels, .left = 936, .top = 200,
+     .width = 41, .height = 57},
+    {.control = "KaiPo", .left = 940, .top = 92, .width = 74, .height = 130},
+    {.control = "KP_Image", .left = 960, .top = 151, .width = 36, .height = 56},
 };
 // clang-format on
 
