@@ -32,8 +32,8 @@ struct Rig {
         p.Winsock1.setTransport(std::move(fake));
         socket->setState(sck::Connected);
         p.InGame = true;
-        p.LinkWatchOn = true;
-        p.BlinkOn = true;
+        p.tick.LinkWatchOn = true;
+        p.tick.BlinkOn = true;
         client.mainwindow.controls(); // made once, as the running program has them
     }
 
@@ -49,7 +49,7 @@ struct Rig {
             frames.append(reinterpret_cast<const char*>(f.data()),
                           static_cast<qsizetype>(f.size()));
         socket->arrive(frames);
-        p.ReceiveTicks = 1;
+        p.rings.ReceiveTicks = 1;
     }
 };
 
@@ -144,7 +144,7 @@ void BM_QueueAndCutThroughTheRings(benchmark::State& state)
             state.ResumeTiming();
         }
         rig.p.SendCommand(keepAlive);
-        rig.p.SendReadPos = rig.p.SendWritePos; // taken
+        rig.p.rings.SendReadPos = rig.p.rings.SendWritePos; // taken
         rig.p.ReceiveFrame();
         benchmark::DoNotOptimize(rig.p.Rinfo);
     }

@@ -151,9 +151,9 @@ void MainWindow::StopTurnCountdown(bool resetTicks)
     Protocol& p = c.protocol;
     TableControls& ui = controls();
     p.CountDown = p.TurnSeconds;
-    p.CountdownOn = false;
+    p.tick.CountdownOn = false;
     if (resetTicks)
-        p.CountdownTicks = 0;
+        p.tick.CountdownTicks = 0;
     ui.Number.setVisible(false);
     ui.Time_Img.setVisible(false);
 }

@@ -71,9 +71,10 @@ CatalogueTransport& Match::transport()
     if (!transport_) {
         const Protocol& p = c.protocol;
         QNetworkProxy proxy(QNetworkProxy::NoProxy);
-        if (p.ConnectMode == 5)
-            proxy = QNetworkProxy(QNetworkProxy::Socks5Proxy, p.ProxyHost,
-                                  static_cast<quint16>(p.ProxyPort), p.ProxyUser, p.ProxyPassword);
+        if (p.cmdLine.ConnectMode == 5)
+            proxy = QNetworkProxy(QNetworkProxy::Socks5Proxy, p.cmdLine.ProxyHost,
+                                  static_cast<quint16>(p.cmdLine.ProxyPort), p.cmdLine.ProxyUser,
+                                  p.cmdLine.ProxyPassword);
         transport_ = std::make_unique<HttpCatalogueTransport>(proxy);
     }
     return *transport_;

@@ -42,30 +42,32 @@ void Protocol::AppendToSendRing(const GameFrame& frame)
     // The ring holds 511 whole frames at most (equal positions mean empty); what comes on top
     // waits in the backlog, behind which every later frame queues as well.
     const bool ringFull = SendWaiting() > kRingSize - 2 * static_cast<std::int32_t>(kFrameSize);
-    if (!SendBacklog.empty() || ringFull) {
-        SendBacklog.push_back(frame);
+    if (!rings.SendBacklog.empty() || ringFull) {
+        rings.SendBacklog.push_back(frame);
     } else {
-        SendWritePos = ring::write(SendRing, SendWritePos, frame.data(), frame.size());
+        rings.SendWritePos =
+            ring::write(rings.SendRing, rings.SendWritePos, frame.data(), frame.size());
     }
-    SendPending = true;
-    SendTicks = 0;
+    rings.SendPending = true;
+    rings.SendTicks = 0;
     qCDebug(lcProtocol) << "queued" << cmd::logName(frame[3], cmd::Direction::ToServer).c_str();
 }
 
 void Protocol::ReceiveFrame()
 {
     try {
-        CutFrame(ReceiveReadPos);
+        CutFrame(rings.ReceiveReadPos);
     } catch (const std::exception& e) {
         qCWarning(lcProtocol) << "cannot read a received frame:" << e.what();
         ErrorExit();
     }
-    ReceiveReadPos = (ReceiveReadPos + static_cast<std::int32_t>(kFrameSize)) % kRingSize;
+    rings.ReceiveReadPos =
+        (rings.ReceiveReadPos + static_cast<std::int32_t>(kFrameSize)) % kRingSize;
 }
 
 void Protocol::CutFrame(std::int32_t position)
 {
-    ring::read(ReceiveRing, position, Msg.data(), Msg.size());
+    ring::read(rings.ReceiveRing, position, Msg.data(), Msg.size());
     Rinfo = frame::decodeHeader(Msg);
     if (Rinfo.Command == cmd::PlayerName) {
         const QString name = gbk::readField(Msg, kBodyStart, 16, gbk::ByteRule::SingleBytes);

@@ -46,10 +46,10 @@ void handlers::OnCoinBalance(Protocol& p, const CommandRecord& info)
     Client& c = p.c;
     Rewards& r = c.rewards;
     if (p.EndFrameCount == 0) {
-        p.HoldPropFrameA = p.HoldPropFrameB = true;
-        p.HeldPropFrameA = {};
-        p.HeldPropFrameB = {};
-        p.DeferMessages = true;
+        p.deferral.HoldPropFrameA = p.deferral.HoldPropFrameB = true;
+        p.deferral.HeldPropFrameA = {};
+        p.deferral.HeldPropFrameB = {};
+        p.deferral.DeferMessages = true;
     }
     c.table.RoundFlag = 0;
     p.GameRunning = false;

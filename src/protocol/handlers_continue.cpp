@@ -76,8 +76,8 @@ void ShowWealth(Protocol& p, std::int32_t value)
 void StartContinueCountdown(Protocol& p, int seconds)
 {
     TableControls& ui = p.c.mainwindow.controls();
-    p.ContinueCountdownOn = true;
-    p.ContinueTicks = 0;
+    p.tick.ContinueCountdownOn = true;
+    p.tick.ContinueTicks = 0;
     p.CountDown = seconds;
     ui.Number.setCaption(QString::number(seconds));
     ui.Number.setForeColor(kGreen);
@@ -254,12 +254,12 @@ void LeaveTable(Protocol& p)
 {
     Client& c = p.c;
     TableControls& ui = c.mainwindow.controls();
-    p.LoginPending = false;
+    p.tick.LoginPending = false;
     p.g_bCanRecon = false;
-    p.LinkWatchOn = false;
+    p.tick.LinkWatchOn = false;
     p.TimerBong.stop(); // the tick starts it again when it ends
     p.Winsock1.Close();
-    p.ContinueCountdownOn = false;
+    p.tick.ContinueCountdownOn = false;
     for (int i = 1; i <= 3; ++i) {
         p.Connected = false;
         --p.OpponentCount;
@@ -273,8 +273,8 @@ void LeaveTable(Protocol& p)
         PlayerInfoRecord& r = p.PlayerInfoTable[i];
         r.ClearProfile();
         ui.img_vip[i].setVisible(false);
-        p.VipTicks[i] = 0;
-        p.VipFrame[i] = 0;
+        p.tick.VipTicks[i] = 0;
+        p.tick.VipFrame[i] = 0;
         if (c.rewards.Prop_GameDllState > 0)
             c.rewards.PropPlugin.ClearUser(i);
         if (p.WealthMultiple != 0) {
@@ -347,7 +347,7 @@ void OnShortOfCoins(Protocol& p, const CommandRecord& info)
         p.ClearOpponentSeats();
         LeaveTable(p);
     }
-    p.ContinueCountdownOn = false;
+    p.tick.ContinueCountdownOn = false;
     p.GameRunning = false;
     p.Connected = false;
     if (p.IsSpectator) {

@@ -41,13 +41,13 @@ void handlers::OnHandStart(Protocol& p, const CommandRecord& info)
             throw vb::Error(vb::kSubscriptOutOfRange, "a die outside 1..6");
     }
 
-    releaseHeldFrame(p, p.HeldPropFrameA, p.HoldPropFrameA);
-    releaseHeldFrame(p, p.HeldPropFrameB, p.HoldPropFrameB);
-    p.HoldPropFrameA = false;
-    p.DeferMessages = false;
+    releaseHeldFrame(p, p.deferral.HeldPropFrameA, p.deferral.HoldPropFrameA);
+    releaseHeldFrame(p, p.deferral.HeldPropFrameB, p.deferral.HoldPropFrameB);
+    p.deferral.HoldPropFrameA = false;
+    p.deferral.DeferMessages = false;
     t.HandStarted = 1;
     mw.SeatShufflePending = 0;
-    p.PropSeatStateDue = vb::kTrue;
+    p.deferral.PropSeatStateDue = vb::kTrue;
     mw.LeaveOnStart = 0;
     if (p.IsSpectator) {
         t.ResetTableForHand();
@@ -55,8 +55,8 @@ void handlers::OnHandStart(Protocol& p, const CommandRecord& info)
         t.SetInit();
         p.Connected = true;
     }
-    p.BlinkOn = true;
-    p.BlinkTicks = 0;
+    p.tick.BlinkOn = true;
+    p.tick.BlinkTicks = 0;
     t.HandStarted = 1;
     p.GameRunning = true;
     p.BuyDeferredFlag = true;

@@ -59,8 +59,8 @@ void emptySeat(Protocol& p, int i)
     r.ClearProfile();
     r.Coins = 0;
     ui.img_vip[i].setVisible(false);
-    p.VipTicks[seat] = 0;
-    p.VipFrame[seat] = 0;
+    p.tick.VipTicks[seat] = 0;
+    p.tick.VipFrame[seat] = 0;
     if (c.rewards.Prop_GameDllState > 0)
         c.rewards.PropPlugin.ClearUser(i);
     if (p.WealthMultiple != 0) {
@@ -77,8 +77,8 @@ void startContinueCountdown(Protocol& p)
     Client& c = p.c;
     MainWindow& mw = c.mainwindow;
     TableControls& ui = mw.controls();
-    p.ContinueCountdownOn = true;
-    p.ContinueTicks = 0;
+    p.tick.ContinueCountdownOn = true;
+    p.tick.ContinueTicks = 0;
     p.CountDown =
         frame::readNumber(p.Msg, kShortCountdown) == 1 ? kShortContinueSeconds : kContinueSeconds;
     if (mw.BossKeyActive != 0)
@@ -115,8 +115,8 @@ void handlers::OnPlayerLeft(Protocol& p, const CommandRecord&)
             emptySeat(p, i);
 
     Rewards& rw = c.rewards;
-    if (rw.Prop_GameDllState > 0 && t.HandStarted != 0 && p.PropSeatStateDue != 0) {
-        p.PropSeatStateDue = 0;
+    if (rw.Prop_GameDllState > 0 && t.HandStarted != 0 && p.deferral.PropSeatStateDue != 0) {
+        p.deferral.PropSeatStateDue = 0;
         for (int i = 1; i <= 3; ++i) {
             rw.PropPlugin.rec_state(2, vb::kFalse, i);
             ui.Tou[i].setVisible(true);
@@ -154,9 +154,9 @@ void handlers::OnGameAborted(Protocol& p, const CommandRecord&)
                    ? QStringLiteral("有用户退出，请退出重新开始游戏!")
                    : QStringLiteral("一圈未打完,有用户退出已被扣分，请退出重新开始游戏!");
     p.OtherExitText = text;
-    p.ContinueCountdownOn = false;
-    p.LinkWatchOn = false;
-    p.LinkWatchTicks = 0;
+    p.tick.ContinueCountdownOn = false;
+    p.tick.LinkWatchOn = false;
+    p.tick.LinkWatchTicks = 0;
     p.GameRunning = false;
     c.mainwindow.LeaveOnStart = vb::kTrue;
     p.Connected = false;

@@ -33,12 +33,12 @@ void handlers::OnLoginReply(Protocol& p, const CommandRecord&)
     // Whatever the result.
     if (!p.TimerKeepAlive.isActive())
         p.TimerKeepAlive.start();
-    p.HoldPropFrameA = p.HoldPropFrameB = false;
-    p.PropSeatStateDue = 0;
+    p.deferral.HoldPropFrameA = p.deferral.HoldPropFrameB = false;
+    p.deferral.PropSeatStateDue = 0;
     c.match.ExitRequested = 0;
-    p.HeldPropFrameA = {};
-    p.HeldPropFrameB = {};
-    p.DeferMessages = false;
+    p.deferral.HeldPropFrameA = {};
+    p.deferral.HeldPropFrameB = {};
+    p.deferral.DeferMessages = false;
     c.table.HandStarted = 0;
     c.settlement.SessionTotal = {};
     c.settlement.juNum = 0;

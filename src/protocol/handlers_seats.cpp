@@ -144,7 +144,7 @@ void showSeat(Protocol& p, int r)
     }
     PlayerInfoRecord& info = p.PlayerInfoTable[seat];
     ParsePlayerInfo(info, p.Msg);
-    if (frame::readNumber(p.Msg, kNoProps) != 0 || p.Prop_swicth != 1)
+    if (frame::readNumber(p.Msg, kNoProps) != 0 || p.cmdLine.Prop_swicth != 1)
         rw.Prop_GameDllState = -1;
     else if (rw.Prop_GameDllState == 0)
         rw.InitPropPlugin();
@@ -164,12 +164,12 @@ void showSeat(Protocol& p, int r)
                            ui.img_vip[r]);
         ui.img_vip[r].setVisible(true);
         ui.img_vip[r].ZOrder(0);
-        p.VipTicks[seat] = 0;
-        p.VipFrame[seat] = 1;
-        p.VipBadgesOn = true;
+        p.tick.VipTicks[seat] = 0;
+        p.tick.VipFrame[seat] = 1;
+        p.tick.VipBadgesOn = true;
     } else {
         ui.img_vip[r].setVisible(false);
-        p.VipTicks[seat] = 0;
+        p.tick.VipTicks[seat] = 0;
     }
     c.settlement.ScoreAvatars[seat] = {info.Nick, QString::number(avatar)};
 

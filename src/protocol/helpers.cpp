@@ -100,14 +100,14 @@ void Protocol::ShowWallTile(int image, int picture)
 
 void Protocol::ResetNetBuffers()
 {
-    ReceiveReadPos = 0;
-    ReceiveWritePos = 0;
-    SendReadPos = 0;
-    SendWritePos = 0;
-    FrameWaitTicks = 0;
+    rings.ReceiveReadPos = 0;
+    rings.ReceiveWritePos = 0;
+    rings.SendReadPos = 0;
+    rings.SendWritePos = 0;
+    rings.FrameWaitTicks = 0;
     // Emptied rings: nothing waits behind them either.
-    SendBacklog.clear();
-    DispatchedAhead.reset();
+    rings.SendBacklog.clear();
+    deferral.DispatchedAhead.reset();
 }
 
 std::int32_t Protocol::LeastPositiveCoins() const

@@ -23,13 +23,14 @@ constexpr const char* kHistoryFile = "info.KP";
 // The scheduler's switches and counters, and the emoticon state, as leaving the table sets them.
 void silenceScheduler(Protocol& p, Chat& chat)
 {
-    p.SendPending = p.ReceivePending = p.LoginPending = p.BlinkOn = p.LinkWatchOn = false;
-    p.LoginWaitingForLink = false;
+    p.rings.SendPending = p.rings.ReceivePending = p.tick.LoginPending = p.tick.BlinkOn =
+        p.tick.LinkWatchOn = false;
+    p.tick.LoginWaitingForLink = false;
     chat.DBQS_flag = 0;
     chat.DBQS_Num = 0;
     chat.DBQ_click_time = 0;
-    p.LinkWatchTicks = 0;
-    p.CountdownOn = p.ContinueCountdownOn = p.ActionBubbleOn = false;
+    p.tick.LinkWatchTicks = 0;
+    p.tick.CountdownOn = p.tick.ContinueCountdownOn = p.tick.ActionBubbleOn = false;
 }
 
 } // namespace
@@ -70,7 +71,7 @@ void Protocol::ResetTableState()
     GameRunning = false;
     mw.AnNiuState[2] = vb::kTrue;
     silenceScheduler(*this, c.chat);
-    DeferMessages = false;
+    deferral.DeferMessages = false;
     TimerBong.stop();
     TimerKeepAlive.stop();
     ConnectWatch.stop();
@@ -95,11 +96,11 @@ void Protocol::ResetTableState()
         r.ClearProfile();
         r.Coins = 0;
         ui.img_vip[i].setVisible(false);
-        VipTicks[i] = 0;
-        VipFrame[i] = 0;
+        tick.VipTicks[i] = 0;
+        tick.VipFrame[i] = 0;
         ui.OK[i].setVisible(false);
     }
-    VipBadgesOn = false;
+    tick.VipBadgesOn = false;
 
     // The hand history of this table goes.
     const QString history = QDir(c.appDir()).filePath(QLatin1String(kHistoryFile));

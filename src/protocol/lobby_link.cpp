@@ -34,17 +34,17 @@ void sendToLobby(Client& c, const QString& caption, std::uint32_t command, int s
 
 void Protocol::RestoreLobbyWindow(int statusWhenGone)
 {
-    sendToLobby(c, LobbyCaption, SC_RESTORE, statusWhenGone);
+    sendToLobby(c, lobby.LobbyCaption, SC_RESTORE, statusWhenGone);
 }
 
 void Protocol::MinimizeLobbyWindow(int statusWhenGone)
 {
-    sendToLobby(c, LobbyCaption, SC_MINIMIZE, statusWhenGone);
+    sendToLobby(c, lobby.LobbyCaption, SC_MINIMIZE, statusWhenGone);
 }
 
 void Protocol::PostToLobby(std::uint32_t msg)
 {
-    windowbus::postMessage(LobbyCaption, msg, 0, 0);
+    windowbus::postMessage(lobby.LobbyCaption, msg, 0, 0);
 }
 
 void Protocol::ErrorExit()
@@ -58,32 +58,32 @@ void Protocol::HookLobbyMessages()
     const QString caption = c.mainForm().Caption();
     // Answering to the lobby's caption would make the client its own lobby: what it posts to the
     // lobby (the notice before each login among it) would come back to it as the lobby's request.
-    if (caption == LobbyCaption) {
+    if (caption == lobby.LobbyCaption) {
         qCWarning(lcProtocol) << "the window's caption is the lobby's" << caption
                               << "- the lobby's messages will not arrive";
         return;
     }
-    if (!MainWindowBinding.bind(caption))
+    if (!lobby.MainWindowBinding.bind(caption))
         qCWarning(lcProtocol) << "another window is already called" << caption
                               << "- the lobby's messages will not arrive";
 }
 
 void Protocol::UnhookLobbyMessages()
 {
-    MainWindowBinding.unbind();
+    lobby.MainWindowBinding.unbind();
 }
 
 int Protocol::subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t lParam)
 {
     switch (msg) {
     case LobbyMsgBusy:
-        LobbyHwnd = windowbus::findWindow(LobbyCaption) ? 1 : 0;
-        if (LobbyHwnd != 0)
+        lobby.LobbyHwnd = windowbus::findWindow(lobby.LobbyCaption) ? 1 : 0;
+        if (lobby.LobbyHwnd != 0)
             PostToLobby(GameRunning ? LobbyMsgBusy : LobbyMsgLeft);
         return 0;
     case LobbyMsgClose:
-        LobbyHwnd = windowbus::findWindow(LobbyCaption) ? 1 : 0;
-        if (LobbyHwnd == 0)
+        lobby.LobbyHwnd = windowbus::findWindow(lobby.LobbyCaption) ? 1 : 0;
+        if (lobby.LobbyHwnd == 0)
             return 0;
         if (LoginAwaited) {
             PostToLobby(LobbyMsgLoginPending);
@@ -94,8 +94,8 @@ int Protocol::subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t 
             return 0;
         }
         if (Winsock1.State() == sck::Connected) {
-            LinkWatchOn = false;
-            LinkWatchTicks = 0;
+            tick.LinkWatchOn = false;
+            tick.LinkWatchTicks = 0;
             SendLeaveTable();
         }
         ResetTableState();
@@ -104,21 +104,21 @@ int Protocol::subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t 
     case LobbyMsgLeft:
         // Unlike a close request, this one is not answered: the lobby hears nothing back.
         if (Winsock1.State() == sck::Connected) {
-            LinkWatchOn = false;
-            LinkWatchTicks = 0;
+            tick.LinkWatchOn = false;
+            tick.LinkWatchTicks = 0;
             SendLeaveTable();
         }
         ResetTableState();
         return 0;
     case LobbyMsgReconnect: {
-        ProxyThrough = true;
+        rings.ProxyThrough = true;
         LoginAwaited = true;
         // The connection of start-up is no longer the one to wait for.
         ConnectWatch.stop();
-        if (ConnectMode == 0) {
+        if (cmdLine.ConnectMode == 0) {
             ResetNetBuffers();
-            Winsock1.RemoteHost = ServerHost;
-            Winsock1.RemotePort = ServerPort;
+            Winsock1.RemoteHost = cmdLine.ServerHost;
+            Winsock1.RemotePort = cmdLine.ServerPort;
             if (Winsock1.State() != sck::Closed)
                 Winsock1.Close();
             Winsock1.Connect();
@@ -129,10 +129,10 @@ int Protocol::subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t 
                 Connected = true;
             }
             TimerBong.start();
-            LoginPending = true;
-            LoginTicks = 0;
-        } else if (ConnectMode == 5) {
-            LoginPending = false;
+            tick.LoginPending = true;
+            tick.LoginTicks = 0;
+        } else if (cmdLine.ConnectMode == 5) {
+            tick.LoginPending = false;
             ConnectViaProxy();
         }
         TableControls& ui = c.mainwindow.controls();

@@ -61,8 +61,8 @@ void frmOtherExit::imgOK_Click()
     c.table.SetInit();
     c.table.ClearTableDisplay();
     hide();
-    p.LobbyHwnd = windowbus::findWindow(p.LobbyCaption) ? 1 : 0;
-    if (p.LobbyHwnd != 0) {
+    p.lobby.LobbyHwnd = windowbus::findWindow(p.lobby.LobbyCaption) ? 1 : 0;
+    if (p.lobby.LobbyHwnd != 0) {
         c.mainForm().showMinimized();
         p.RestoreLobbyWindow();
     } else {

@@ -3,9 +3,7 @@
 
 Q_LOGGING_CATEGORY(lcProtocol, "mj.protocol", QtWarningMsg)
 
-Protocol::Protocol(Client& c)
-    : c(c), ReceiveRing(static_cast<std::size_t>(kRingSize)),
-      SendRing(static_cast<std::size_t>(kRingSize))
+Protocol::Protocol(Client& c) : c(c)
 {
     TimerBong.setObjectName(QStringLiteral("TimerBong"));
     TimerBong.setInterval(50);
@@ -22,7 +20,7 @@ Protocol::Protocol(Client& c)
     ConnectWatch.setInterval(100);
     QObject::connect(&ConnectWatch, &QTimer::timeout, &ConnectWatch,
                      [this] { ConnectWatch_Timer(); });
-    QObject::connect(&MainWindowBinding, &WindowBinding::message, &MainWindowBinding,
+    QObject::connect(&lobby.MainWindowBinding, &WindowBinding::message, &lobby.MainWindowBinding,
                      [this](std::uint32_t msg, std::uint32_t wParam, std::uint32_t lParam) {
                          try {
                              subwndproc(msg, wParam, lParam);

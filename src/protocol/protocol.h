@@ -77,39 +77,39 @@ public:
     // Cuts the frame at ReceiveReadPos into Msg and Rinfo and moves past it; a PlayerName's name
     // is appended to SeatNames, a ChatCommand is shown. Needs 272 waiting bytes.
     void ReceiveFrame();
-    // Appends one frame to the send queue as it is (SendCommand, QueueFrame, SendMatchCommand).
-    void AppendToSendRing(const GameFrame& frame);
 
     // ---- Rings and socket events --------------------------------------------------------------
-    std::vector<std::uint8_t> ReceiveRing;
-    std::int32_t ReceiveWritePos = 0;
-    std::int32_t ReceiveReadPos = 0;
-    std::vector<std::uint8_t> SendRing;
-    std::int32_t SendWritePos = 0;
-    std::int32_t SendReadPos = 0;
-    bool ReceivePending = false;
-    bool SendPending = false;
-    int ReceiveTicks = 0;
-    int SendTicks = 0;
-    // Ticks for which at least one whole frame has waited in ReceiveRing without a break; at
-    // kLongestFrameWait the receive task takes a frame even while bytes keep arriving.
-    int FrameWaitTicks = 0;
-    static constexpr int kLongestFrameWait = 4;
-    bool ProxyThrough = true; // arriving bytes belong to the game stream (not the SOCKS5 handshake)
-    // Frames queued while SendRing holds 511 frames wait here, in order, and move into the ring as
-    // it drains: a frame is never overwritten or lost.
-    std::deque<GameFrame> SendBacklog;
+    // The byte rings of both directions and the SOCKS5 handshake's reply buffer.
+    struct Rings {
+        std::vector<std::uint8_t> ReceiveRing =
+            std::vector<std::uint8_t>(static_cast<std::size_t>(kRingSize));
+        std::int32_t ReceiveWritePos = 0;
+        std::int32_t ReceiveReadPos = 0;
+        std::vector<std::uint8_t> SendRing =
+            std::vector<std::uint8_t>(static_cast<std::size_t>(kRingSize));
+        std::int32_t SendWritePos = 0;
+        std::int32_t SendReadPos = 0;
+        bool ReceivePending = false;
+        bool SendPending = false;
+        int ReceiveTicks = 0;
+        int SendTicks = 0;
+        // Ticks for which at least one whole frame has waited in ReceiveRing without a break; at
+        // kLongestFrameWait the receive task takes a frame even while bytes keep arriving.
+        int FrameWaitTicks = 0;
+        // Arriving bytes belong to the game stream (not the SOCKS5 handshake).
+        bool ProxyThrough = true;
+        // Frames queued while SendRing holds 511 frames wait here, in order, and move into the
+        // ring as it drains: a frame is never overwritten or lost.
+        std::deque<GameFrame> SendBacklog;
 
-    std::array<std::uint8_t, 1024> ProxyReplyBuffer{};
-    int ProxyReplyWritePos = 0;
-    int ProxyReplyReadPos = 0;
-    int ProxyState = 0;
+        std::array<std::uint8_t, 1024> ProxyReplyBuffer{};
+        int ProxyReplyWritePos = 0;
+        int ProxyReplyReadPos = 0;
+        int ProxyState = 0;
+    };
+    Rings rings;
 
     Winsock Winsock1;
-    void Winsock1_DataArrival(qint64 bytesTotal);
-    void Winsock1_Close();
-    // Moves what the socket holds into ReceiveRing, as much as the ring has room for.
-    void TakeArrivedBytes();
     // Bytes waiting in each ring.
     std::int32_t ReceiveWaiting() const;
     std::int32_t SendWaiting() const;
@@ -120,30 +120,35 @@ public:
     void TimerBong_Timer();
     void TimerKeepAlive_Timer();
 
-    bool LoginPending = false;
-    bool BlinkOn = false;
-    bool CountdownOn = false;
-    bool ContinueCountdownOn = false;
-    bool LinkWatchOn = false;
-    bool ActionBubbleOn = false;
-    bool VipBadgesOn = false;
-    int LoginTicks = 0;
-    int BlinkTicks = 0;
-    int LinkWatchTicks = 0;
-    int CountdownTicks = 0;
-    int ContinueTicks = 0;
-    int BubbleTicks = 0;
-    std::array<int, 4> VipTicks{};
-    std::array<int, 4> VipFrame{};
-    int ChatBlinkCount = 0;
-    int ActionBubbleIndex = 0;
+    // What the tick's tasks count and whether each runs.
+    struct Tick {
+        bool LoginPending = false;
+        bool BlinkOn = false;
+        bool CountdownOn = false;
+        bool ContinueCountdownOn = false;
+        bool LinkWatchOn = false;
+        bool ActionBubbleOn = false;
+        bool VipBadgesOn = false;
+        int LoginTicks = 0;
+        int BlinkTicks = 0;
+        int LinkWatchTicks = 0;
+        int CountdownTicks = 0;
+        int ContinueTicks = 0;
+        int BubbleTicks = 0;
+        std::array<int, 4> VipTicks{};
+        std::array<int, 4> VipFrame{};
+        int ChatBlinkCount = 0;
+        int ActionBubbleIndex = 0;
+        // The login waits for the socket's connected signal; the tick that started it finishes
+        // then.
+        bool LoginWaitingForLink = false;
+    };
+    Tick tick;
     int CountDown = 0;    // seconds shown by the countdown label Number
     int TurnSeconds = 8;  // seconds of a turn
     int TimeoutLimit = 0; // expiries in a row after which the boss key is pressed (0 never)
     int AutoDiscardIndex = 0;
     std::array<int, 14> AutoHand{};
-    // The login waits for the socket's connected signal; the tick that started it finishes then.
-    bool LoginWaitingForLink = false;
 
     // Props follow-up of a hand's end and the plug-in's output buffers.
     bool SettlementPending = false;
@@ -155,14 +160,17 @@ public:
     QVariantList PluginOutExtra;
 
     // Frames held back between a hand's end and the next HandStart.
-    bool DeferMessages = false;
-    bool HoldPropFrameA = false;
-    bool HoldPropFrameB = false;
-    int PropSeatStateDue = 0; // truth value: the plug-in is told the seats' state at hand start
-    GameFrame HeldPropFrameA{};
-    GameFrame HeldPropFrameB{};
-    // Slots of ReceiveRing dispatched ahead of a deferred frame (see the receive task).
-    std::bitset<kRingFrames> DispatchedAhead;
+    struct Deferred {
+        bool DeferMessages = false;
+        bool HoldPropFrameA = false;
+        bool HoldPropFrameB = false;
+        int PropSeatStateDue = 0; // truth value: the plug-in is told the seats' state at hand start
+        GameFrame HeldPropFrameA{};
+        GameFrame HeldPropFrameB{};
+        // Slots of ReceiveRing dispatched ahead of a deferred frame (see the receive task).
+        std::bitset<kRingFrames> DispatchedAhead;
+    };
+    Deferred deferral;
 
     // Seat-shuffle display.
     bool SeatShuffleArmed = false;
@@ -204,21 +212,24 @@ public:
 
     // ---- Start-up (startup.cpp) ---------------------------------------------------------------
     // The lobby's command-line fields, in order.
-    QString AccountName;
-    QString LobbyTicket;
-    QString ServerHost;
-    int ServerPort = 0;
-    int ConnectMode = 0; // 0 direct, 5 through SOCKS5
-    QString ProxyHost;
-    int ProxyPort = 0;
-    QString ProxyUser;
-    std::uint8_t ProxyUserLen = 0;
-    QString ProxyPassword;
-    std::uint8_t ProxyPasswordLen = 0;
-    bool WindowCaptionMode = false; // the window takes WindowCaption, the lobby is LobbyCaption
-    QString WindowCaption;
-    int Prop_swicth = 0; // 1: load the props plug-in
-    int PropInitValue = 0;
+    struct CommandLine {
+        QString AccountName;
+        QString LobbyTicket;
+        QString ServerHost;
+        int ServerPort = 0;
+        int ConnectMode = 0; // 0 direct, 5 through SOCKS5
+        QString ProxyHost;
+        int ProxyPort = 0;
+        QString ProxyUser;
+        std::uint8_t ProxyUserLen = 0;
+        QString ProxyPassword;
+        std::uint8_t ProxyPasswordLen = 0;
+        bool WindowCaptionMode = false; // the window takes WindowCaption, the lobby is LobbyCaption
+        QString WindowCaption;
+        int Prop_swicth = 0; // 1: load the props plug-in
+        int PropInitValue = 0;
+    };
+    CommandLine cmdLine;
     bool Reconnected = false; // a reconnect was accepted during this run
     int OpponentCount = 0;    // opponents shown through seat-0 profiles
     int ContinueArmed = 0; // truth value: the next hand-over prompt starts the continue countdown
@@ -251,12 +262,9 @@ public:
     // Builds LoginFrame from AccountName and LobbyTicket; throws vb::Error when a character takes
     // two bytes, the account takes more than 16 bytes or the ticket would reach the session bytes.
     void BuildLoginFrame();
-    // The start-up's failure: the message, the lobby window restored, the error status.
-    [[noreturn]] void StartupFailed();
     // The connection of start-up must be up within this time.
     static constexpr int kConnectTimeoutMs = 10000;
     QTimer ConnectWatch; // checks the start-up connection until it is up
-    std::int64_t ConnectDeadline = 0;
     void ConnectWatch_Timer();
     // The one client of this program folder.
     InstanceLock instanceLock;
@@ -267,8 +275,14 @@ public:
     [[noreturn]] void Form_Unload();
 
     // ---- Lobby link ---------------------------------------------------------------------------
-    QString LobbyCaption;
-    int LobbyHwnd = 0; // 1 when the last look-up found the lobby window, else 0
+    struct LobbyLink {
+        QString LobbyCaption;
+        int LobbyHwnd = 0; // 1 when the last look-up found the lobby window, else 0
+        // Hooking: the main window is found by its caption on the window bus from the end of
+        // start-up until it unloads.
+        WindowBinding MainWindowBinding;
+    };
+    LobbyLink lobby;
     // Restores the lobby window; ends the program (with that status) when it is gone. Does
     // nothing while LobbyCaption is blank.
     void RestoreLobbyWindow(int statusWhenGone = 0);
@@ -281,11 +295,6 @@ public:
     // The main window's message procedure while the lobby's messages are hooked: the four lobby
     // messages are handled here (result 0), any other goes to OldWndProc.
     int subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t lParam);
-    // The main window's own procedure: restore and minimise by WM_SYSCOMMAND, close by WM_CLOSE.
-    int OldWndProc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t lParam);
-    // Hooking: the main window is found by its caption on the window bus from the end of start-up
-    // until it unloads.
-    WindowBinding MainWindowBinding;
     void HookLobbyMessages();
     void UnhookLobbyMessages();
 
@@ -310,8 +319,6 @@ public:
     // The handlers of the server commands are free functions, one header per family
     // (handlers_*.h, chat_receive.h), each taking this Protocol and the frame's record.
 
-    // The SOCKS5 handshake's reply handling (proxy_link.cpp).
-    void OnProxyReply();
     // Starts a SOCKS5 connection to the game server through the proxy (proxy_link.cpp).
     void ConnectViaProxy();
     // Loads the hidden reconnect window, which starts reconnecting at once (reconnect.cpp).
@@ -340,6 +347,20 @@ public:
 
 private:
     std::unique_ptr<media::Animation> globalAnimation_;
+    // Appends one frame to the send queue as it is (SendCommand, QueueFrame, SendMatchCommand).
+    void AppendToSendRing(const GameFrame& frame);
+    static constexpr int kLongestFrameWait = 4;
+    void Winsock1_DataArrival(qint64 bytesTotal);
+    void Winsock1_Close();
+    // Moves what the socket holds into ReceiveRing, as much as the ring has room for.
+    void TakeArrivedBytes();
+    // The start-up's failure: the message, the lobby window restored, the error status.
+    [[noreturn]] void StartupFailed();
+    std::int64_t ConnectDeadline = 0;
+    // The main window's own procedure: restore and minimise by WM_SYSCOMMAND, close by WM_CLOSE.
+    int OldWndProc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t lParam);
+    // The SOCKS5 handshake's reply handling (proxy_link.cpp).
+    void OnProxyReply();
     // Cuts the frame at a ring position into Msg and Rinfo (no position moves).
     void CutFrame(std::int32_t position);
     void RunHandler(const CommandRecord& info);

@@ -47,14 +47,14 @@ void Protocol::TimerBong_Timer()
 {
     TimerBong.stop();
     try {
-        ++SendTicks;
-        ++ReceiveTicks;
-        ++LoginTicks;
-        ++BlinkTicks;
-        ++LinkWatchTicks;
-        ++CountdownTicks;
-        ++ContinueTicks;
-        ++BubbleTicks;
+        ++rings.SendTicks;
+        ++rings.ReceiveTicks;
+        ++tick.LoginTicks;
+        ++tick.BlinkTicks;
+        ++tick.LinkWatchTicks;
+        ++tick.CountdownTicks;
+        ++tick.ContinueTicks;
+        ++tick.BubbleTicks;
         TickHooks();
         SendTask();
         ReceiveTask();
@@ -71,15 +71,15 @@ void Protocol::FinishTick()
 {
     try {
         BlinkTask();
-        if (CountdownTicks >= kSecond) {
-            if (CountdownOn && InGame)
+        if (tick.CountdownTicks >= kSecond) {
+            if (tick.CountdownOn && InGame)
                 TurnCountdownTask();
-            CountdownTicks = 0;
+            tick.CountdownTicks = 0;
         }
-        if (ContinueTicks >= kSecond) {
-            if (ContinueCountdownOn && InGame)
+        if (tick.ContinueTicks >= kSecond) {
+            if (tick.ContinueCountdownOn && InGame)
                 ContinueCountdownTask();
-            ContinueTicks = 0;
+            tick.ContinueTicks = 0;
         }
         LinkWatchTask();
         ActionBubbleTask();
@@ -115,36 +115,37 @@ void Protocol::TickHooks()
 
 void Protocol::SendTask()
 {
-    if (SendTicks < kSendEvery)
+    if (rings.SendTicks < kSendEvery)
         return;
-    SendTicks = 0;
-    if (!SendPending)
+    rings.SendTicks = 0;
+    if (!rings.SendPending)
         return;
     if (SendWaiting() < static_cast<std::int32_t>(kFrameSize)) {
-        SendPending = false;
+        rings.SendPending = false;
         return;
     }
     GameFrame out;
-    SendReadPos = ring::read(SendRing, SendReadPos, out.data(), out.size());
+    rings.SendReadPos = ring::read(rings.SendRing, rings.SendReadPos, out.data(), out.size());
     // A frame freed its place in the ring: the oldest waiting one takes it.
-    if (!SendBacklog.empty()) {
-        SendWritePos = ring::write(SendRing, SendWritePos, SendBacklog.front().data(),
-                                   SendBacklog.front().size());
-        SendBacklog.pop_front();
+    if (!rings.SendBacklog.empty()) {
+        rings.SendWritePos =
+            ring::write(rings.SendRing, rings.SendWritePos, rings.SendBacklog.front().data(),
+                        rings.SendBacklog.front().size());
+        rings.SendBacklog.pop_front();
     }
     const int group = frame::headerWord0(out) / cmd::kPropGroupSize;
-    if (out[3] == cmd::PropFrame && HoldPropFrameA && group == cmd::kHeldPropGroupA) {
-        HeldPropFrameA = out;
-        HoldPropFrameA = false;
-    } else if (out[3] == cmd::PropFrame && !GameRunning && HoldPropFrameB &&
+    if (out[3] == cmd::PropFrame && deferral.HoldPropFrameA && group == cmd::kHeldPropGroupA) {
+        deferral.HeldPropFrameA = out;
+        deferral.HoldPropFrameA = false;
+    } else if (out[3] == cmd::PropFrame && !GameRunning && deferral.HoldPropFrameB &&
                group == cmd::kHeldPropGroupB) {
-        HeldPropFrameB = out;
-        HoldPropFrameB = false;
+        deferral.HeldPropFrameB = out;
+        deferral.HoldPropFrameB = false;
     } else if (Winsock1.State() == sck::Connected) {
         Winsock1.SendData(out);
         qCDebug(lcProtocol) << "sent" << cmd::logName(out[3], cmd::Direction::ToServer).c_str();
     } else {
-        SendPending = false; // the link is down: the frame is dropped
+        rings.SendPending = false; // the link is down: the frame is dropped
     }
 }
 
@@ -163,19 +164,19 @@ void Protocol::ReceiveTask()
         return ReceiveWaiting() >= static_cast<std::int32_t>(kFrameSize);
     };
     if (wholeFrameWaits())
-        FrameWaitTicks = std::min(FrameWaitTicks + 1, Protocol::kLongestFrameWait);
-    if (ReceiveTicks < kReceiveEvery && FrameWaitTicks < kLongestFrameWait)
+        rings.FrameWaitTicks = std::min(rings.FrameWaitTicks + 1, Protocol::kLongestFrameWait);
+    if (rings.ReceiveTicks < kReceiveEvery && rings.FrameWaitTicks < kLongestFrameWait)
         return;
-    if (!ReceivePending) {
-        ReceiveTicks = 0;
+    if (!rings.ReceivePending) {
+        rings.ReceiveTicks = 0;
         return;
     }
     SkipFramesDispatchedAhead();
     if (wholeFrameWaits()) {
-        const std::int32_t start = ReceiveReadPos;
+        const std::int32_t start = rings.ReceiveReadPos;
         ReceiveFrame();
-        if (DeferMessages && deferrable(Rinfo.Command)) {
-            ReceiveReadPos = start;
+        if (deferral.DeferMessages && deferrable(Rinfo.Command)) {
+            rings.ReceiveReadPos = start;
             if ((Rinfo.seat & 15) != c.table.custom[0].seat && !TimerKeepAlive.isActive())
                 TimerKeepAlive.start();
             DispatchAheadOfDeferred();
@@ -185,19 +186,20 @@ void Protocol::ReceiveTask()
         }
     }
     TakeArrivedBytes();
-    ReceiveTicks = wholeFrameWaits() ? 1 : 0;
+    rings.ReceiveTicks = wholeFrameWaits() ? 1 : 0;
     if (!wholeFrameWaits())
-        FrameWaitTicks = 0;
+        rings.FrameWaitTicks = 0;
 }
 
 void Protocol::SkipFramesDispatchedAhead()
 {
     while (ReceiveWaiting() >= static_cast<std::int32_t>(kFrameSize)) {
-        const auto slot = static_cast<std::size_t>(ReceiveReadPos / kFrameSize);
-        if (!DispatchedAhead.test(slot))
+        const auto slot = static_cast<std::size_t>(rings.ReceiveReadPos / kFrameSize);
+        if (!deferral.DispatchedAhead.test(slot))
             return;
-        DispatchedAhead.reset(slot);
-        ReceiveReadPos = (ReceiveReadPos + static_cast<std::int32_t>(kFrameSize)) % kRingSize;
+        deferral.DispatchedAhead.reset(slot);
+        rings.ReceiveReadPos =
+            (rings.ReceiveReadPos + static_cast<std::int32_t>(kFrameSize)) % kRingSize;
     }
 }
 
@@ -206,11 +208,11 @@ bool Protocol::DispatchAheadOfDeferred()
     const std::int32_t frames = ReceiveWaiting() / static_cast<std::int32_t>(kFrameSize);
     for (std::int32_t k = 1; k < frames; ++k) {
         const std::int32_t position =
-            (ReceiveReadPos + k * static_cast<std::int32_t>(kFrameSize)) % kRingSize;
+            (rings.ReceiveReadPos + k * static_cast<std::int32_t>(kFrameSize)) % kRingSize;
         const auto slot = static_cast<std::size_t>(position / kFrameSize);
-        if (DispatchedAhead.test(slot))
+        if (deferral.DispatchedAhead.test(slot))
             continue;
-        if (!dispatchedPastDeferral(ReceiveRing[static_cast<std::size_t>(position) + 3]))
+        if (!dispatchedPastDeferral(rings.ReceiveRing[static_cast<std::size_t>(position) + 3]))
             continue;
         try {
             CutFrame(position);
@@ -218,7 +220,7 @@ bool Protocol::DispatchAheadOfDeferred()
             qCWarning(lcProtocol) << "cannot read a received frame:" << e.what();
             ErrorExit();
         }
-        DispatchedAhead.set(slot);
+        deferral.DispatchedAhead.set(slot);
         DispatchServerMessage(Rinfo);
         return true;
     }
@@ -227,18 +229,18 @@ bool Protocol::DispatchAheadOfDeferred()
 
 bool Protocol::LoginTask()
 {
-    if (LoginTicks < kLoginEvery)
+    if (tick.LoginTicks < kLoginEvery)
         return true;
-    const bool ringEmpty = ReceiveWritePos == ReceiveReadPos;
-    if (!ringEmpty || !LoginPending || LoginWaitingForLink) {
-        LoginTicks = 0;
+    const bool ringEmpty = rings.ReceiveWritePos == rings.ReceiveReadPos;
+    if (!ringEmpty || !tick.LoginPending || tick.LoginWaitingForLink) {
+        tick.LoginTicks = 0;
         return true;
     }
     PostToLobby(LobbyMsgReconnect);
     if (Winsock1.State() != sck::Connected) {
         // The rest of this tick runs once the connection is up (OnWinsockConnected); until then the
         // timer stays off, as the tick would wait here.
-        LoginWaitingForLink = true;
+        tick.LoginWaitingForLink = true;
         qCDebug(lcProtocol) << "login waits for the connection";
         return false;
     }
@@ -248,10 +250,10 @@ bool Protocol::LoginTask()
 
 void Protocol::OnWinsockConnected()
 {
-    if (!LoginWaitingForLink)
+    if (!tick.LoginWaitingForLink)
         return;
-    LoginWaitingForLink = false;
-    if (!LoginPending)
+    tick.LoginWaitingForLink = false;
+    if (!tick.LoginPending)
         return;
     try {
         SendLoginFrame();
@@ -270,10 +272,10 @@ void Protocol::SendLoginFrame()
     LoginFrame[kSessionOffset] = SessionBytes[0];
     LoginFrame[kSessionOffset + 1] = SessionBytes[1];
     Winsock1.SendData(LoginFrame);
-    LinkWatchOn = true;
-    LinkWatchTicks = 0;
-    LoginPending = false;
-    LoginTicks = 0;
+    tick.LinkWatchOn = true;
+    tick.LinkWatchTicks = 0;
+    tick.LoginPending = false;
+    tick.LoginTicks = 0;
     if (c.rewards.Prop_GameDllState > 0)
         c.rewards.PropPlugin.rec_state(3, vb::kTrue);
     qCDebug(lcProtocol) << "login sent";
@@ -281,10 +283,10 @@ void Protocol::SendLoginFrame()
 
 void Protocol::BlinkTask()
 {
-    if (BlinkTicks < kBlinkEvery)
+    if (tick.BlinkTicks < kBlinkEvery)
         return;
-    BlinkTicks = 0;
-    if (!BlinkOn)
+    tick.BlinkTicks = 0;
+    if (!tick.BlinkOn)
         return;
     Table& t = c.table;
     TableControls& ui = c.mainwindow.controls();
@@ -301,9 +303,9 @@ void Protocol::BlinkTask()
         ui.MJ_Image[t.LastTileImage].setVisible(true);
     }
     int button = 2;
-    if (ChatBlinkCount > 0) {
-        --ChatBlinkCount;
-        button = ChatBlinkCount % 2 == 0 ? 3 : 2;
+    if (tick.ChatBlinkCount > 0) {
+        --tick.ChatBlinkCount;
+        button = tick.ChatBlinkCount % 2 == 0 ? 3 : 2;
     }
     c.media.LoadResGif(c.media.GifButtons[button], QStringLiteral("GIF"), ui.AnNiu[1]);
 }
@@ -347,7 +349,7 @@ void Protocol::TurnCountdownTask()
     ui.Time_Img.setVisible(false);
     ui.Number.setVisible(false);
     CountDown = TurnSeconds;
-    CountdownOn = false;
+    tick.CountdownOn = false;
     if (mw.TipShown != 0) {
         mw.TipShown = 0;
         ui.img_Tip.setVisible(false);
@@ -380,7 +382,7 @@ void Protocol::ContinueCountdownTask()
     SendCommand(ready);
     if (SeatShuffleArmed && mw.SeatShufflePending != 0)
         StartSeatShuffle();
-    ContinueCountdownOn = false;
+    tick.ContinueCountdownOn = false;
 }
 
 void Protocol::StartSeatShuffle()
@@ -406,36 +408,36 @@ void Protocol::StartSeatShuffle()
 
 void Protocol::LinkWatchTask()
 {
-    if (LinkWatchTicks < kLinkWatchEvery)
+    if (tick.LinkWatchTicks < kLinkWatchEvery)
         return;
-    if (LinkWatchOn && Winsock1.State() != sck::Connected) {
+    if (tick.LinkWatchOn && Winsock1.State() != sck::Connected) {
         if (c.rewards.Prop_GameDllState > 0)
             c.rewards.PropPlugin.rec_state(3, vb::kFalse);
-        LobbyHwnd = windowbus::findWindow(LobbyCaption) ? 1 : 0;
-        if (LobbyHwnd == 0) {
+        lobby.LobbyHwnd = windowbus::findWindow(lobby.LobbyCaption) ? 1 : 0;
+        if (lobby.LobbyHwnd == 0) {
             qCInfo(lcProtocol) << "link lost and the lobby window is gone";
             c.end(ProgramEnd::kPlanned);
         }
         if (g_bCanRecon) {
             InGame = false;
-            LinkWatchOn = false;
-            LinkWatchTicks = 0;
+            tick.LinkWatchOn = false;
+            tick.LinkWatchTicks = 0;
             LoadReconnectWindow();
         }
     }
-    LinkWatchTicks = 0;
+    tick.LinkWatchTicks = 0;
 }
 
 void Protocol::ActionBubbleTask()
 {
-    if (BubbleTicks < kBubbleTicks)
+    if (tick.BubbleTicks < kBubbleTicks)
         return;
-    if (ActionBubbleOn) {
+    if (tick.ActionBubbleOn) {
         TableControls& ui = c.mainwindow.controls();
-        ui.Speak[ActionBubbleIndex].setVisible(false);
+        ui.Speak[tick.ActionBubbleIndex].setVisible(false);
         ui.Words.setVisible(false);
     }
-    BubbleTicks = 0;
+    tick.BubbleTicks = 0;
 }
 
 bool Protocol::PluginPollTask()
@@ -592,25 +594,25 @@ void Protocol::EmoticonTask()
 
 void Protocol::VipBadgeTask()
 {
-    if (!VipBadgesOn)
+    if (!tick.VipBadgesOn)
         return;
     TableControls& ui = c.mainwindow.controls();
     for (int j = 0; j < 4; ++j) {
         ui::Image& badge = ui.img_vip[j];
         if (!badge.Visible())
             continue;
-        if (++VipTicks[j] < kVipStepTicks)
+        if (++tick.VipTicks[j] < kVipStepTicks)
             continue;
-        VipFrame[j] = ((VipFrame[j] + 1) % 4) + 1;
+        tick.VipFrame[j] = ((tick.VipFrame[j] + 1) % 4) + 1;
         const int grade = PlayerInfoTable[j].VipGrade;
         if (grade < 1 || grade > 6) {
             badge.setVisible(false);
         } else {
             badge.setVisible(true);
-            c.media.LoadResGif(4 * grade + 906 + VipFrame[j], QStringLiteral("GIF"), badge);
+            c.media.LoadResGif(4 * grade + 906 + tick.VipFrame[j], QStringLiteral("GIF"), badge);
             badge.ZOrder(0);
         }
-        VipTicks[j] = 0;
+        tick.VipTicks[j] = 0;
     }
 }
 

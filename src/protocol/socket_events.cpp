@@ -7,19 +7,20 @@
 
 void Protocol::Winsock1_DataArrival(qint64 bytesTotal)
 {
-    if (ProxyThrough) {
+    if (rings.ProxyThrough) {
         TakeArrivedBytes();
-        ReceivePending = true;
-        ReceiveTicks = 0;
+        rings.ReceivePending = true;
+        rings.ReceiveTicks = 0;
         qCDebug(lcProtocol) << "arrived" << bytesTotal << "bytes," << ReceiveWaiting() << "waiting";
         return;
     }
     const QByteArray data = Winsock1.GetData();
     for (char byte : data) {
-        ProxyReplyBuffer[static_cast<std::size_t>(ProxyReplyWritePos)] =
+        rings.ProxyReplyBuffer[static_cast<std::size_t>(rings.ProxyReplyWritePos)] =
             static_cast<std::uint8_t>(byte);
-        ProxyReplyWritePos = (ProxyReplyWritePos + 1) % static_cast<int>(ProxyReplyBuffer.size());
-        if (ProxyReplyWritePos == ProxyReplyReadPos) {
+        rings.ProxyReplyWritePos =
+            (rings.ProxyReplyWritePos + 1) % static_cast<int>(rings.ProxyReplyBuffer.size());
+        if (rings.ProxyReplyWritePos == rings.ProxyReplyReadPos) {
             qCWarning(lcProtocol) << "proxy reply buffer full";
             ErrorExit();
         }
@@ -39,10 +40,10 @@ void Protocol::TakeArrivedBytes()
     const QByteArray data = Winsock1.GetData(room);
     if (data.isEmpty())
         return;
-    ReceiveWritePos = ring::write(ReceiveRing, ReceiveWritePos,
-                                  reinterpret_cast<const std::uint8_t*>(data.constData()),
-                                  static_cast<std::size_t>(data.size()));
-    ReceivePending = true;
+    rings.ReceiveWritePos = ring::write(rings.ReceiveRing, rings.ReceiveWritePos,
+                                        reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                        static_cast<std::size_t>(data.size()));
+    rings.ReceivePending = true;
 }
 
 void Protocol::Winsock1_Close()
@@ -52,10 +53,10 @@ void Protocol::Winsock1_Close()
 
 std::int32_t Protocol::ReceiveWaiting() const
 {
-    return (ReceiveWritePos + kRingSize - ReceiveReadPos) % kRingSize;
+    return (rings.ReceiveWritePos + kRingSize - rings.ReceiveReadPos) % kRingSize;
 }
 
 std::int32_t Protocol::SendWaiting() const
 {
-    return (SendWritePos + kRingSize - SendReadPos) % kRingSize;
+    return (rings.SendWritePos + kRingSize - rings.SendReadPos) % kRingSize;
 }

@@ -130,7 +130,7 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
 
         // The turn time until the login reply says, and the panels' switches.
         TurnSeconds = 8;
-        DeferMessages = false;
+        deferral.DeferMessages = false;
         c.spectator.TrusteeMode = vb::kFalse;
         c.mainwindow.ToolBarHoverOn = vb::kTrue;
         ui.WebBrowser2.setVisible(false);
@@ -171,11 +171,12 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
         ui::applyPlacements(table::kTableLayout, form.Pic1, ScaleX, ScaleY);
 
         // The scheduler's switches and the module flags.
-        SendPending = ReceivePending = LoginPending = BlinkOn = LinkWatchOn = false;
-        CountdownOn = ContinueCountdownOn = false;
-        LinkWatchTicks = 0;
+        rings.SendPending = rings.ReceivePending = tick.LoginPending = tick.BlinkOn =
+            tick.LinkWatchOn = false;
+        tick.CountdownOn = tick.ContinueCountdownOn = false;
+        tick.LinkWatchTicks = 0;
         c.mainwindow.WebPanelMarks = {vb::kFalse, vb::kFalse};
-        ActionBubbleOn = false;
+        tick.ActionBubbleOn = false;
         c.chat.ChatReady = vb::kTrue;
         LoginAwaited = false;
 
@@ -203,7 +204,7 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
 
         // The table's state and layout at the chosen scale.
         Connected = false;
-        ChatBlinkCount = 0;
+        tick.ChatBlinkCount = 0;
         OpponentCount = 0;
         c.table.HandStarted = 0;
         c.mainwindow.ReadyPressed = 0;
@@ -219,7 +220,7 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
         c.match.ResetMatchData();
         c.rewards.InitPrizeChipPanel();
         c.match.RoomKind = 0;
-        WindowCaptionMode = false;
+        cmdLine.WindowCaptionMode = false;
 
         // The lobby's command line.
         ParseCommandLine(commandLine);
@@ -230,30 +231,30 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
         ui.Sysmsg[0]->clear();
         ui.Sysmsg[0]->addItem(QStringLiteral("正在连接服务器..."));
         TimerBong.stop();
-        ProxyThrough = true;
+        rings.ProxyThrough = true;
         BuildLoginFrame();
 
         // The connection; the tick sends the login once it is up.
-        if (ConnectMode == 0) {
-            Winsock1.RemoteHost = ServerHost;
-            Winsock1.RemotePort = ServerPort;
+        if (cmdLine.ConnectMode == 0) {
+            Winsock1.RemoteHost = cmdLine.ServerHost;
+            Winsock1.RemotePort = cmdLine.ServerPort;
             Winsock1.Connect();
             TimerBong.start();
-            LoginPending = true;
-            LoginTicks = 0;
+            tick.LoginPending = true;
+            tick.LoginTicks = 0;
             ConnectDeadline = c.clock().milliseconds() + kConnectTimeoutMs;
             ConnectWatch.start();
-        } else if (ConnectMode == 5) {
-            LoginPending = false;
+        } else if (cmdLine.ConnectMode == 5) {
+            tick.LoginPending = false;
             ConnectViaProxy();
         }
 
         // Captions, the lobby window, the table shown.
-        if (WindowCaptionMode) {
-            form.setCaption(WindowCaption);
+        if (cmdLine.WindowCaptionMode) {
+            form.setCaption(cmdLine.WindowCaption);
             TurnSeconds = 15;
         } else {
-            LobbyCaption = QStringLiteral("凯坡山庄");
+            lobby.LobbyCaption = QStringLiteral("凯坡山庄");
         }
         RestoreLobbyWindow();
         form.show();
@@ -291,17 +292,17 @@ void Protocol::ParseCommandLine(const QString& commandLine)
         rest = rest.mid(end + 1);
         switch (k) {
         case 1:
-            AccountName = field;
+            cmdLine.AccountName = field;
             c.table.custom[0].name = field;
             break;
         case 2:
-            LobbyTicket = field;
+            cmdLine.LobbyTicket = field;
             break;
         case 3:
-            ServerHost = field;
+            cmdLine.ServerHost = field;
             break;
         case 4:
-            ServerPort = port(field);
+            cmdLine.ServerPort = port(field);
             break;
         case 5:
             if (ScaleX < 1)
@@ -314,36 +315,36 @@ void Protocol::ParseCommandLine(const QString& commandLine)
                 PlayerInfoTable[0].UserId = number(rest);
             break;
         case 6:
-            ConnectMode = vb::CLng(number(field));
+            cmdLine.ConnectMode = vb::CLng(number(field));
             break;
         case 7:
-            ProxyHost = field;
+            cmdLine.ProxyHost = field;
             break;
         case 8:
-            ProxyPort = port(field);
+            cmdLine.ProxyPort = port(field);
             break;
         case 9:
-            ProxyUser = field;
-            ProxyUserLen = vb::CheckByte(field.size());
+            cmdLine.ProxyUser = field;
+            cmdLine.ProxyUserLen = vb::CheckByte(field.size());
             break;
         case 10:
-            ProxyPassword = field;
-            ProxyPasswordLen = vb::CheckByte(field.size());
+            cmdLine.ProxyPassword = field;
+            cmdLine.ProxyPasswordLen = vb::CheckByte(field.size());
             break;
         case 11:
-            WindowCaptionMode = numericOne(field);
+            cmdLine.WindowCaptionMode = numericOne(field);
             break;
         case 12:
-            LobbyCaption = field;
+            lobby.LobbyCaption = field;
             break;
         case 13:
-            WindowCaption = field;
+            cmdLine.WindowCaption = field;
             break;
         case 14:
-            Prop_swicth = vb::CLng(number(field));
+            cmdLine.Prop_swicth = vb::CLng(number(field));
             break;
         case 15:
-            PropInitValue = vb::CLng(number(field));
+            cmdLine.PropInitValue = vb::CLng(number(field));
             break;
         }
     }
@@ -354,8 +355,8 @@ void Protocol::BuildLoginFrame()
     GameFrame frame{};
     frame[3] = cmd::Login;
     frame[14] = 1;
-    writeSingleBytes(frame, kAccountOffset, kAccountBytes, AccountName);
-    writeSingleBytes(frame, kTicketOffset, kTicketBytes, LobbyTicket);
+    writeSingleBytes(frame, kAccountOffset, kAccountBytes, cmdLine.AccountName);
+    writeSingleBytes(frame, kTicketOffset, kTicketBytes, cmdLine.LobbyTicket);
     LoginFrame = frame;
 }
 

@@ -178,7 +178,7 @@ void Settlement::ShowSettlement()
     ui.Sysmsg[1]->clear();
     ui.Sysmsg[1]->addItem(QStringLiteral("游戏将在15秒内开始"));
     c.rewards.ResetJadeTask();
-    p.DeferMessages = false;
+    p.deferral.DeferMessages = false;
     if (!p.IsSpectator)
         StartContinueCountdown();
     SaveRoundToInfoFile(juNum);
@@ -300,8 +300,8 @@ void Settlement::StartContinueCountdown()
 {
     Protocol& p = c.protocol;
     TableControls& ui = c.mainwindow.controls();
-    p.ContinueCountdownOn = true;
-    p.ContinueTicks = 0;
+    p.tick.ContinueCountdownOn = true;
+    p.tick.ContinueTicks = 0;
     p.CountDown = kContinueSeconds;
     ui.Number.setCaption(QString::number(kContinueSeconds));
     ui.Number.setForeColor(kGreen);

@@ -155,7 +155,7 @@ TEST_F(DispatchTest, TheErrorExitRestoresTheLobbyWindow)
                      [&](std::uint32_t m, std::uint32_t w, std::uint32_t l) {
                          received.push_back({m, w, l});
                      });
-    p.LobbyCaption = caption;
+    p.lobby.LobbyCaption = caption;
     client.rewards.Prop_GameDllState = 1;
     scriptedPlugin(client).recMsgError = 9;
     EXPECT_EQ(endStatus([&] { dispatch(serverFrame(100)); }), ProgramEnd::kError);
@@ -167,7 +167,7 @@ TEST_F(DispatchTest, TheErrorExitRestoresTheLobbyWindow)
 
 TEST_F(DispatchTest, TheErrorExitEndsWithTheErrorStatusEvenWhenTheLobbyIsGone)
 {
-    p.LobbyCaption = QStringLiteral("no-such-lobby-") + QUuid::createUuid().toString();
+    p.lobby.LobbyCaption = QStringLiteral("no-such-lobby-") + QUuid::createUuid().toString();
     client.rewards.Prop_GameDllState = 1;
     scriptedPlugin(client).recMsgError = 9;
     EXPECT_EQ(endStatus([&] { dispatch(serverFrame(100)); }), ProgramEnd::kError);

@@ -103,16 +103,16 @@ TEST_F(EndOfHand, FourCoinBalancesEndTheHandAndSendThePendingOrderOnce)
     p.GameRunning = true;
     const std::array<int, 4> seats{1, 2, 4, 8};
     for (int i = 0; i < 4; ++i) {
-        p.HeldPropFrameA[3] = 44; // something held from before
+        p.deferral.HeldPropFrameA[3] = 44; // something held from before
         dispatch(
             withBytes(serverFrame(cmd::CoinBalance, seats[i], {0, 1, 0, 0}), 16, {100 + i, 0}));
         if (i == 0) {
-            EXPECT_TRUE(p.DeferMessages);
-            EXPECT_TRUE(p.HoldPropFrameA && p.HoldPropFrameB);
+            EXPECT_TRUE(p.deferral.DeferMessages);
+            EXPECT_TRUE(p.deferral.HoldPropFrameA && p.deferral.HoldPropFrameB);
             EXPECT_FALSE(p.GameRunning);
         }
         // Only the first frame empties the held frames.
-        EXPECT_EQ(p.HeldPropFrameA[3], i == 0 ? 0 : 44);
+        EXPECT_EQ(p.deferral.HeldPropFrameA[3], i == 0 ? 0 : 44);
     }
     // RelSeat from the own North seat: West 3, South 2, East 1.
     EXPECT_EQ(client.table.custom[0].CoinTotal, 100);
@@ -264,7 +264,7 @@ TEST_F(EndOfHand, TheFourthSettlementFrameShowsTheSheetOnce)
         EXPECT_EQ(client.settlement.result[r][Banker], (std::array<int, 4>{1, 8, 4, 2}[r])) << r;
     EXPECT_EQ(client.settlement.HeroRows.size(), 1u);
     EXPECT_FALSE(p.SettlementPending) << "shown here, so the plug-in poll does not show it again";
-    EXPECT_FALSE(p.DeferMessages);
+    EXPECT_FALSE(p.deferral.DeferMessages);
     // The poll of a plug-in that runs does not show it a second time.
     client.rewards.PropPluginReady = true;
     client.rewards.Prop_GameDllState = -1;
@@ -295,7 +295,7 @@ TEST_F(EndOfHand, HandOverStartsTheCountdownAtTwelveAndShowsTheWealth)
     EXPECT_EQ(p.RoundComplete, vb::kTrue);
     EXPECT_EQ(notices(0), QStringList{"请点击【继续】按钮继续游戏！"});
     EXPECT_EQ(notices(1), QStringList{"游戏将在15秒内开始"});
-    EXPECT_TRUE(p.ContinueCountdownOn);
+    EXPECT_TRUE(p.tick.ContinueCountdownOn);
     EXPECT_EQ(p.CountDown, 12);
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("12"));
     EXPECT_EQ(controls().Number.ForeColor(), 0xFF00u);
@@ -306,9 +306,9 @@ TEST_F(EndOfHand, HandOverStartsTheCountdownAtTwelveAndShowsTheWealth)
 
     // A second hand-over prompt without a next-hand prompt starts nothing.
     controls().Sysmsg[0]->clear();
-    p.ContinueCountdownOn = false;
+    p.tick.ContinueCountdownOn = false;
     dispatch(serverFrame(cmd::ContinuePrompt, 15, {0, 0, 0, 0}));
-    EXPECT_FALSE(p.ContinueCountdownOn);
+    EXPECT_FALSE(p.tick.ContinueCountdownOn);
     EXPECT_TRUE(notices(0).isEmpty());
     EXPECT_FALSE(controls().Imgwealth.Visible()) << "a wealth multiple of 0 hides it";
 }
@@ -318,7 +318,7 @@ TEST_F(EndOfHand, HandOverWhileWatchingOnlyKeepsTheWealth)
     p.IsSpectator = true;
     p.ContinueArmed = vb::kTrue;
     dispatch(withBytes(serverFrame(cmd::ContinuePrompt, 15, {0, 1, 0, 0}), 16, {100, 0, 0, 0}));
-    EXPECT_FALSE(p.ContinueCountdownOn);
+    EXPECT_FALSE(p.tick.ContinueCountdownOn);
     EXPECT_TRUE(notices(0).isEmpty());
     EXPECT_EQ(p.WealthMultiple, 100);
     EXPECT_EQ(controls().lbwealth.Font().size, 13);
@@ -401,7 +401,7 @@ TEST_F(EndOfHand, ShortOfCoinsNamesThePlayers)
     EXPECT_EQ(p.OtherExitText,
               QStringLiteral("玩家nick1以及您的金币不够，请领取低保或充值后继续游戏！"));
     EXPECT_FALSE(p.g_bCanRecon);
-    EXPECT_FALSE(p.ContinueCountdownOn);
+    EXPECT_FALSE(p.tick.ContinueCountdownOn);
 }
 
 TEST_F(EndOfHand, ShortOfCoinsOnlyTheOwnSeatSentToAnotherRoom)

@@ -98,14 +98,14 @@ TEST_F(ProtocolTest, EveryQueuedFrameCarriesTheCurrentSessionBytes)
 
 TEST_F(ProtocolTest, EmptyChatLineQueuesNothing)
 {
-    p.SendWritePos = 272 * 3;
-    p.SendReadPos = 272 * 3;
-    p.SendTicks = 5;
+    p.rings.SendWritePos = 272 * 3;
+    p.rings.SendReadPos = 272 * 3;
+    p.rings.SendTicks = 5;
     CommandRecord chat = rec(19, 1, 0, {0, 0, 0, 0});
     p.SendCommand(chat);
-    EXPECT_EQ(p.SendWritePos, 272 * 3);
-    EXPECT_FALSE(p.SendPending);
-    EXPECT_EQ(p.SendTicks, 5);
+    EXPECT_EQ(p.rings.SendWritePos, 272 * 3);
+    EXPECT_FALSE(p.rings.SendPending);
+    EXPECT_EQ(p.rings.SendTicks, 5);
 }
 
 struct ChatCase {

@@ -56,15 +56,16 @@ TEST_P(ReceiveStream, EveryFrameIsDispatchedOnceInOrderWithABoundedWait)
                 }
                 socket->arrive(bytes);
             }
-            const std::int32_t readBefore = p.ReceiveReadPos;
+            const std::int32_t readBefore = p.rings.ReceiveReadPos;
             tick();
-            const std::int32_t moved = (p.ReceiveReadPos - readBefore + kRingSize) % kRingSize;
+            const std::int32_t moved =
+                (p.rings.ReceiveReadPos - readBefore + kRingSize) % kRingSize;
             ASSERT_TRUE(moved == 0 || moved == 272) << "one frame at most per tick, tick " << t;
             if (moved == 0)
                 continue;
             ASSERT_EQ(numberOf(p.Msg), dispatched) << "in order and once each, tick " << t;
-            longestWait = std::max(longestWait, t - arrivedAt[static_cast<std::size_t>(dispatched)]
-                                                    + 1);
+            longestWait =
+                std::max(longestWait, t - arrivedAt[static_cast<std::size_t>(dispatched)] + 1);
             ++dispatched;
         }
     });

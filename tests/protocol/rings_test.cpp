@@ -11,14 +11,14 @@ TEST_F(ProtocolTest, ThreeFramesInOneArrivalAreDispatchedOnePerTickAfterTwoQuiet
 {
     socket->arrive(
         bytesOf({handStartFrame(), serverFrame(cmd::Deal), serverFrame(cmd::DrawTile)}));
-    EXPECT_TRUE(p.ReceivePending);
+    EXPECT_TRUE(p.rings.ReceivePending);
     EXPECT_EQ(p.ReceiveWaiting(), 3 * 272);
     const QStringList perTick[] = {{}, {"OnHandStart"}, {"OnDeal"}, {"OnDrawTile"}, {}};
     for (const QStringList& expected : perTick) {
         tick();
         EXPECT_EQ(handled(), expected);
     }
-    EXPECT_EQ(p.ReceiveReadPos, 3 * 272);
+    EXPECT_EQ(p.rings.ReceiveReadPos, 3 * 272);
 }
 
 TEST_F(ProtocolTest, EveryArrivalRestartsTheTwoQuietTicks)
@@ -42,27 +42,27 @@ TEST_F(ProtocolTest, AFrameInTwoPiecesWaitsForTheSecond)
     socket->arrive(f.mid(100, 171));
     tick(5);
     EXPECT_TRUE(handled().isEmpty()) << "271 bytes are left alone";
-    EXPECT_EQ(p.ReceiveReadPos, 0);
+    EXPECT_EQ(p.rings.ReceiveReadPos, 0);
     socket->arrive(f.mid(271));
     EXPECT_EQ(ticksUntilHandled(5), 2);
 }
 
 TEST_F(ProtocolTest, AnEmptyArrivalStillRestartsTheQuietTicks)
 {
-    p.ReceiveTicks = 7;
+    p.rings.ReceiveTicks = 7;
     socket->arrive(QByteArray());
-    EXPECT_TRUE(p.ReceivePending);
-    EXPECT_EQ(p.ReceiveTicks, 0);
+    EXPECT_TRUE(p.rings.ReceivePending);
+    EXPECT_EQ(p.rings.ReceiveTicks, 0);
 }
 
 TEST_F(ProtocolTest, AFrameAtTheRingsEndIsCutWholeAndTheReadPositionWraps)
 {
-    p.ReceiveReadPos = p.ReceiveWritePos = 139264 - 272;
+    p.rings.ReceiveReadPos = p.rings.ReceiveWritePos = 139264 - 272;
     socket->arrive(bytesOf(serverFrame(cmd::PlayerReady, 2)));
-    EXPECT_EQ(p.ReceiveWritePos, 0);
+    EXPECT_EQ(p.rings.ReceiveWritePos, 0);
     EXPECT_EQ(ticksUntilHandled(5), 2);
     EXPECT_EQ(handled(), QStringList{"OnPlayerReady"});
-    EXPECT_EQ(p.ReceiveReadPos, 0);
+    EXPECT_EQ(p.rings.ReceiveReadPos, 0);
     EXPECT_EQ(p.Rinfo.seat, 2);
 }
 
@@ -76,9 +76,9 @@ TEST_F(ProtocolTest, EveryFrameMovesTheReadPositionByOneFrameAndWrapsAfter512)
         socket->arrive(frames[n % 3]);
         p.ReceiveFrame();
         expected = (expected + 272) % 0x22000;
-        ASSERT_EQ(p.ReceiveReadPos, expected) << "frame " << n;
+        ASSERT_EQ(p.rings.ReceiveReadPos, expected) << "frame " << n;
     }
-    EXPECT_EQ(p.ReceiveReadPos, 0);
+    EXPECT_EQ(p.rings.ReceiveReadPos, 0);
 }
 
 TEST_F(ProtocolTest, AFullReceiveRingLeavesTheRestInTheConnection)
@@ -139,7 +139,7 @@ TEST_F(ProtocolTest, TwoFramesQueuedTogetherGoOutOnTwoTicks)
     EXPECT_EQ(sent[0][3], cmd::ContinueReply);
     tick();
     EXPECT_TRUE(sentFrames().empty());
-    EXPECT_FALSE(p.SendPending);
+    EXPECT_FALSE(p.rings.SendPending);
 }
 
 TEST_F(ProtocolTest, FramesTakenWhileTheLinkIsDownAreDropped)
@@ -150,7 +150,7 @@ TEST_F(ProtocolTest, FramesTakenWhileTheLinkIsDownAreDropped)
     p.SendCommand(a);
     p.SendCommand(a);
     tick();
-    EXPECT_FALSE(p.SendPending);
+    EXPECT_FALSE(p.rings.SendPending);
     EXPECT_EQ(p.SendWaiting(), 272) << "one frame taken and dropped";
     connect();
     tick();
@@ -179,11 +179,11 @@ TEST_F(ProtocolTest, ASendQueueBeyondTheRingLosesNothingAndKeepsItsOrder)
             ASSERT_EQ(f[8] << 8 | f[9], next) << "frame order";
             ++next;
         }
-        ASSERT_EQ(p.SendReadPos % 272, 0);
-        ASSERT_EQ(p.SendWritePos % 272, 0);
+        ASSERT_EQ(p.rings.SendReadPos % 272, 0);
+        ASSERT_EQ(p.rings.SendWritePos % 272, 0);
     }
     EXPECT_EQ(next, count);
-    EXPECT_TRUE(p.SendBacklog.empty());
+    EXPECT_TRUE(p.rings.SendBacklog.empty());
 }
 
 TEST_F(ProtocolTest, ResetNetBuffersEmptiesBothRingsAndTheBacklog)
@@ -197,9 +197,9 @@ TEST_F(ProtocolTest, ResetNetBuffersEmptiesBothRingsAndTheBacklog)
     p.ResetNetBuffers();
     EXPECT_EQ(p.SendWaiting(), 0);
     EXPECT_EQ(p.ReceiveWaiting(), 0);
-    EXPECT_TRUE(p.SendBacklog.empty());
-    EXPECT_EQ(p.ReceiveReadPos, 0);
-    EXPECT_EQ(p.SendWritePos, 0);
+    EXPECT_TRUE(p.rings.SendBacklog.empty());
+    EXPECT_EQ(p.rings.ReceiveReadPos, 0);
+    EXPECT_EQ(p.rings.SendWritePos, 0);
 }
 
 } // namespace

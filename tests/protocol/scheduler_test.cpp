@@ -29,8 +29,8 @@ protected:
     LoginTest()
     {
         p.LoginFrame = frames::login(QStringLiteral("u"), QString());
-        p.LoginPending = true;
-        p.LoginTicks = 0;
+        p.tick.LoginPending = true;
+        p.tick.LoginTicks = 0;
     }
 };
 
@@ -44,10 +44,10 @@ TEST_F(LoginTest, SentOnTheFourthTickOnceConnected)
     const auto sent = sentFrames();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], frames::login(QStringLiteral("u"), QString()).session(3, 4).frame());
-    EXPECT_FALSE(p.LoginPending);
+    EXPECT_FALSE(p.tick.LoginPending);
     EXPECT_TRUE(p.LoginAwaited);
-    EXPECT_TRUE(p.LinkWatchOn);
-    EXPECT_EQ(p.LoginTicks, 0);
+    EXPECT_TRUE(p.tick.LinkWatchOn);
+    EXPECT_EQ(p.tick.LoginTicks, 0);
     EXPECT_TRUE(p.TimerBong.isActive());
     tick(8);
     EXPECT_TRUE(sentFrames().empty()) << "sent once";
@@ -59,8 +59,8 @@ TEST_F(LoginTest, HeldWhileUnreadBytesWait)
     socket->arrive(QByteArray(100, '\1'));
     tick(12);
     EXPECT_TRUE(sentFrames().empty());
-    EXPECT_TRUE(p.LoginPending);
-    p.ReceiveReadPos = p.ReceiveWritePos; // read at last
+    EXPECT_TRUE(p.tick.LoginPending);
+    p.rings.ReceiveReadPos = p.rings.ReceiveWritePos; // read at last
     tick(4);
     EXPECT_EQ(sentFrames().size(), 1u);
 }
@@ -69,12 +69,12 @@ TEST_F(LoginTest, WaitsForTheConnectionWithoutBlocking)
 {
     socket->setState(sck::Connecting);
     tick(4);
-    EXPECT_TRUE(p.LoginWaitingForLink);
+    EXPECT_TRUE(p.tick.LoginWaitingForLink);
     EXPECT_FALSE(p.TimerBong.isActive()) << "the tick is not over until the link is up";
     EXPECT_TRUE(sentFrames().empty());
 
-    p.BlinkOn = true;
-    p.BlinkTicks = 8; // the rest of the waiting tick still has to run
+    p.tick.BlinkOn = true;
+    p.tick.BlinkTicks = 8; // the rest of the waiting tick still has to run
     client.table.LastTileImage = 5;
     client.table.BlinkCount = 2;
     controls().MJ_Image[5].setVisible(true);
@@ -82,7 +82,7 @@ TEST_F(LoginTest, WaitsForTheConnectionWithoutBlocking)
     const auto sent = sentFrames();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][3], cmd::Login);
-    EXPECT_FALSE(p.LoginWaitingForLink);
+    EXPECT_FALSE(p.tick.LoginWaitingForLink);
     EXPECT_TRUE(p.TimerBong.isActive());
     EXPECT_FALSE(controls().MJ_Image[5].Visible()) << "the blink step of that tick ran";
 }
@@ -96,7 +96,7 @@ TEST_F(LoginTest, PostsTheReconnectMessageToTheLobbyFirst)
     QObject::connect(
         &lobby, &WindowBinding::message, &lobby,
         [&](std::uint32_t msg, std::uint32_t, std::uint32_t) { received.push_back(msg); });
-    p.LobbyCaption = caption;
+    p.lobby.LobbyCaption = caption;
     connect();
     tick(4);
     for (int i = 0; i < 50 && received.empty(); ++i)
@@ -111,7 +111,7 @@ class DeferralTest : public ProtocolTest {
 protected:
     DeferralTest()
     {
-        p.DeferMessages = true;
+        p.deferral.DeferMessages = true;
         client.table.custom[0].seat = 1;
         client.rewards.Prop_GameDllState = 1;
     }
@@ -144,9 +144,9 @@ TEST_F(DeferralTest, SettlementAndPluginFramesGoPastADeferredPromptOthersWaitInO
         {"OnHandSettlement"}, {"Rec_MSG", "Rec_MSG(44)"}, {"OnHandSettlement"}, {}};
     EXPECT_EQ(deferred, expectDeferred);
     EXPECT_TRUE(p.SeatNames[1].isEmpty()) << "a name behind the deferred frame is not cut yet";
-    EXPECT_EQ(p.ReceiveReadPos, 0) << "the prompt stays first";
+    EXPECT_EQ(p.rings.ReceiveReadPos, 0) << "the prompt stays first";
 
-    p.DeferMessages = false; // the settlement has ended the deferral
+    p.deferral.DeferMessages = false; // the settlement has ended the deferral
     const auto after = run(5);
     const std::vector<QStringList> expectAfter = {{"OnContinuePrompt"},
                                                   {"OnChatCommand", "ReceiveChatCommand"},
@@ -156,8 +156,8 @@ TEST_F(DeferralTest, SettlementAndPluginFramesGoPastADeferredPromptOthersWaitInO
     EXPECT_EQ(after, expectAfter);
     EXPECT_EQ(p.SeatNames[1], QStringLiteral("b"));
     EXPECT_EQ(p.ReceiveWaiting(), 0);
-    EXPECT_EQ(p.ReceiveReadPos, 7 * 272);
-    EXPECT_TRUE(p.DispatchedAhead.none());
+    EXPECT_EQ(p.rings.ReceiveReadPos, 7 * 272);
+    EXPECT_TRUE(p.deferral.DispatchedAhead.none());
 }
 
 TEST_F(DeferralTest, APlayerLeftBetweenTheFirstCoinBalanceAndTheSettlementNoLongerFreezesTheTable)
@@ -172,7 +172,7 @@ TEST_F(DeferralTest, APlayerLeftBetweenTheFirstCoinBalanceAndTheSettlementNoLong
     for (const QStringList& step : run(8))
         settlements += static_cast<int>(step.count(QStringLiteral("OnHandSettlement")));
     EXPECT_EQ(settlements, 4);
-    p.DeferMessages = false;
+    p.deferral.DeferMessages = false;
     const auto after = run(3);
     const std::vector<QStringList> expectAfter = {{"OnPlayerLeft"}, {"OnContinuePrompt"}, {}};
     EXPECT_EQ(after, expectAfter);
@@ -187,7 +187,7 @@ TEST_F(DeferralTest, ADeferredFrameOfAnotherSeatSwitchesTheKeepAliveOn)
     socket->arrive(bytesOf(serverFrame(cmd::PlayerLeft, 0x24))); // seat nibble 4
     tick(3);
     EXPECT_TRUE(p.TimerKeepAlive.isActive());
-    EXPECT_EQ(p.ReceiveTicks, 1) << "the deferred frame is looked at again every tick";
+    EXPECT_EQ(p.rings.ReceiveTicks, 1) << "the deferred frame is looked at again every tick";
 }
 
 TEST_F(DeferralTest, EmptiedRingsForgetTheFramesDispatchedAhead)
@@ -198,7 +198,7 @@ TEST_F(DeferralTest, EmptiedRingsForgetTheFramesDispatchedAhead)
     EXPECT_EQ(handled(), QStringList{"OnHandSettlement"});
     // A new connection empties the rings; its frames take the same places in the ring.
     p.ResetNetBuffers();
-    p.DeferMessages = false;
+    p.deferral.DeferMessages = false;
     socket->arrive(bytesOf({serverFrame(cmd::Deal, 1), serverFrame(cmd::DrawTile, 1)}));
     tick();
     const auto steps = run(3);
@@ -208,8 +208,8 @@ TEST_F(DeferralTest, EmptiedRingsForgetTheFramesDispatchedAhead)
 
 TEST_F(DeferralTest, AFullRingBehindADeferredPromptWaitsInTheConnectionAndLosesNothing)
 {
-    QByteArray bytes = bytesOf({serverFrame(cmd::ContinuePrompt, 1),
-                                serverFrame(cmd::HandSettlement, 1)});
+    QByteArray bytes =
+        bytesOf({serverFrame(cmd::ContinuePrompt, 1), serverFrame(cmd::HandSettlement, 1)});
     for (int k = 0; k < 700; ++k)
         bytes += bytesOf(serverFrame(cmd::PlayerReady, 2, {k}));
     int settlements = 0;
@@ -220,10 +220,10 @@ TEST_F(DeferralTest, AFullRingBehindADeferredPromptWaitsInTheConnectionAndLosesN
     });
     EXPECT_EQ(whileDeferred, -1);
     EXPECT_EQ(settlements, 1) << "dispatched past the prompt, once";
-    EXPECT_EQ(p.ReceiveReadPos, 0) << "the prompt stays first";
+    EXPECT_EQ(p.rings.ReceiveReadPos, 0) << "the prompt stays first";
     EXPECT_EQ(p.ReceiveWaiting(), 0x22000 - 1);
 
-    p.DeferMessages = false;
+    p.deferral.DeferMessages = false;
     std::vector<QStringList> steps;
     std::vector<int> readies;
     const int afterwards = endStatus([&] {
@@ -243,12 +243,12 @@ TEST_F(DeferralTest, AFullRingBehindADeferredPromptWaitsInTheConnectionAndLosesN
         << "the settlement is not dispatched twice";
     EXPECT_EQ(p.ReceiveWaiting(), 0);
     EXPECT_EQ(socket->bytesAvailable(), 0);
-    EXPECT_TRUE(p.DispatchedAhead.none());
+    EXPECT_TRUE(p.deferral.DispatchedAhead.none());
 }
 
 TEST_F(DeferralTest, WithoutDeferralFramesGoInArrivalOrder)
 {
-    p.DeferMessages = false;
+    p.deferral.DeferMessages = false;
     socket->arrive(
         bytesOf({serverFrame(cmd::ContinuePrompt, 1), serverFrame(cmd::HandSettlement, 1)}));
     tick();
@@ -262,14 +262,14 @@ TEST_F(DeferralTest, WithoutDeferralFramesGoInArrivalOrder)
 TEST_F(ProtocolTest, APropFrameOfGroup129IsHeldOnceWhileArmed)
 {
     connect();
-    p.HoldPropFrameA = true;
+    p.deferral.HoldPropFrameA = true;
     GameFrame prop = frames::FrameBuilder(cmd::PropFrame).value(0, 129 * 8).u8(100, 0xAB);
     p.QueueFrame(prop);
     p.QueueFrame(prop);
     tick();
     EXPECT_TRUE(sentFrames().empty());
-    EXPECT_EQ(p.HeldPropFrameA, prop);
-    EXPECT_FALSE(p.HoldPropFrameA);
+    EXPECT_EQ(p.deferral.HeldPropFrameA, prop);
+    EXPECT_FALSE(p.deferral.HoldPropFrameA);
     tick();
     EXPECT_EQ(sentFrames().size(), 1u) << "the second one is sent";
 }
@@ -277,7 +277,7 @@ TEST_F(ProtocolTest, APropFrameOfGroup129IsHeldOnceWhileArmed)
 TEST_F(ProtocolTest, APropFrameOfGroup386IsHeldOnlyBetweenHands)
 {
     connect();
-    p.HoldPropFrameB = true;
+    p.deferral.HoldPropFrameB = true;
     GameFrame prop = frames::FrameBuilder(cmd::PropFrame).value(0, 386 * 8);
     p.GameRunning = true;
     p.QueueFrame(prop);
@@ -287,8 +287,8 @@ TEST_F(ProtocolTest, APropFrameOfGroup386IsHeldOnlyBetweenHands)
     p.QueueFrame(prop);
     tick();
     EXPECT_TRUE(sentFrames().empty());
-    EXPECT_EQ(p.HeldPropFrameB, prop);
-    EXPECT_FALSE(p.HoldPropFrameB);
+    EXPECT_EQ(p.deferral.HeldPropFrameB, prop);
+    EXPECT_FALSE(p.deferral.HoldPropFrameB);
 }
 
 // ---- Turn countdown ----------------------------------------------------------------------------
@@ -298,9 +298,9 @@ protected:
     CountdownTest()
     {
         p.InGame = true;
-        p.CountdownOn = true;
+        p.tick.CountdownOn = true;
         p.CountDown = 8;
-        p.CountdownTicks = 0;
+        p.tick.CountdownTicks = 0;
         p.TurnSeconds = 8;
         client.media.SoundOn = -1;
         const QString tick = dir.filePath(QStringLiteral("tishi.wav"));
@@ -341,7 +341,7 @@ TEST_F(CountdownTest, FromEightGreenThenRedWithTheTickSoundThenTimesOut)
     EXPECT_EQ(standIns.of("mainwindow"), QStringList{"TimeoutAutoPlay"});
     EXPECT_FALSE(controls().Number.Visible());
     EXPECT_FALSE(controls().Time_Img.Visible());
-    EXPECT_FALSE(p.CountdownOn);
+    EXPECT_FALSE(p.tick.CountdownOn);
     EXPECT_EQ(p.CountDown, 8);
     EXPECT_EQ(client.mainwindow.InputState, 3);
     EXPECT_EQ(client.mainwindow.TimeoutCount, 1);
@@ -433,7 +433,7 @@ TEST_P(CountdownExpiry, Outcome)
     EXPECT_EQ(mw.TimeoutCount, row.expectedTimeoutCount) << row.what;
     EXPECT_EQ(standIns.of("mainwindow").contains(QStringLiteral("TimeoutAutoPlay")), row.autoPlays)
         << row.what;
-    EXPECT_EQ(p.CountdownOn, !row.autoPlays) << row.what;
+    EXPECT_EQ(p.tick.CountdownOn, !row.autoPlays) << row.what;
     EXPECT_EQ(controls().img_Tip.Visible(), !row.autoPlays) << row.what;
 }
 
@@ -453,7 +453,7 @@ TEST_F(CountdownTest, TheTenthExpiryInARowPressesTheBossKey)
     client.rewards.Prop_GameDllState = 1;
     auto expire = [&] {
         mw.InputState = 0;
-        p.CountdownOn = true;
+        p.tick.CountdownOn = true;
         p.CountDown = 0;
         standIns.take("mainwindow");
         scriptedPlugin(client).calls.clear();
@@ -479,8 +479,8 @@ TEST_F(ProtocolTest, TheContinueCountdownSendsReadyWhenItRunsOut)
 {
     connect();
     p.InGame = true;
-    p.ContinueCountdownOn = true;
-    p.ContinueTicks = 0;
+    p.tick.ContinueCountdownOn = true;
+    p.tick.ContinueTicks = 0;
     p.CountDown = 2;
     p.Connected = false;
     client.table.custom[0].seat = 4;
@@ -493,7 +493,7 @@ TEST_F(ProtocolTest, TheContinueCountdownSendsReadyWhenItRunsOut)
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("0"));
     EXPECT_TRUE(sentFrames().empty());
     tick(20);
-    EXPECT_FALSE(p.ContinueCountdownOn);
+    EXPECT_FALSE(p.tick.ContinueCountdownOn);
     EXPECT_TRUE(p.Connected);
     // The table was reset for the next hand of the same table: the display cleared (the walls
     // parked), the seat records emptied, the hand-started mark kept.
@@ -514,7 +514,7 @@ TEST_F(ProtocolTest, TheContinueCountdownSendsReadyWhenItRunsOut)
 TEST_F(ProtocolTest, TheContinueCountdownStartsTheSeatShuffleWhenArmed)
 {
     p.InGame = true;
-    p.ContinueCountdownOn = true;
+    p.tick.ContinueCountdownOn = true;
     p.CountDown = 0;
     p.Connected = true;
     p.SeatShuffleArmed = true;
@@ -543,8 +543,8 @@ protected:
     LinkWatchTest()
     {
         lobby.bind(caption);
-        p.LobbyCaption = caption;
-        p.LinkWatchOn = true;
+        p.lobby.LobbyCaption = caption;
+        p.tick.LinkWatchOn = true;
         p.InGame = true;
         connect();
     }
@@ -556,16 +556,16 @@ TEST_F(LinkWatchTest, ALostLinkWithoutReconnectLeavesTheClientCheckingEveryTwoTi
 {
     socket->peerClose();
     EXPECT_EQ(socket->closes, 1) << "a close by the server closes our side";
-    p.LobbyHwnd = 0;
+    p.lobby.LobbyHwnd = 0;
     tick(2);
-    EXPECT_EQ(p.LobbyHwnd, 1);
-    p.LobbyHwnd = 0;
+    EXPECT_EQ(p.lobby.LobbyHwnd, 1);
+    p.lobby.LobbyHwnd = 0;
     tick();
-    EXPECT_EQ(p.LobbyHwnd, 0);
+    EXPECT_EQ(p.lobby.LobbyHwnd, 0);
     tick();
-    EXPECT_EQ(p.LobbyHwnd, 1);
+    EXPECT_EQ(p.lobby.LobbyHwnd, 1);
     EXPECT_TRUE(p.InGame);
-    EXPECT_TRUE(p.LinkWatchOn);
+    EXPECT_TRUE(p.tick.LinkWatchOn);
     EXPECT_TRUE(standIns.of("protocol").isEmpty()) << "no reconnect window";
 }
 
@@ -577,7 +577,7 @@ TEST_F(LinkWatchTest, ALostLinkWithReconnectLoadsTheReconnectWindow)
     tick(2);
     EXPECT_EQ(standIns.of("protocol"), QStringList{"LoadReconnectWindow"});
     EXPECT_FALSE(p.InGame);
-    EXPECT_FALSE(p.LinkWatchOn);
+    EXPECT_FALSE(p.tick.LinkWatchOn);
     EXPECT_EQ(scriptedPlugin(client).calls, QStringList{"rec_state(3,0)"});
 }
 
@@ -592,14 +592,14 @@ TEST_F(LinkWatchTest, AnUpLinkIsLeftAlone)
 {
     lobby.unbind();
     tick(10);
-    EXPECT_TRUE(p.LinkWatchOn);
+    EXPECT_TRUE(p.tick.LinkWatchOn);
 }
 
 // ---- Blink, bubbles, emoticons, badges ---------------------------------------------------------
 
 TEST_F(ProtocolTest, TheLastDiscardBlinksEvery400msAndEndsVisible)
 {
-    p.BlinkOn = true;
+    p.tick.BlinkOn = true;
     client.table.LastTileImage = 10;
     client.table.PrevBlinkImage = 3;
     client.table.BlinkCount = 3;
@@ -619,9 +619,9 @@ TEST_F(ProtocolTest, TheLastDiscardBlinksEvery400msAndEndsVisible)
 
 TEST_F(ProtocolTest, TheChatButtonBlinksBetweenItsTwoPictures)
 {
-    p.BlinkOn = true;
+    p.tick.BlinkOn = true;
     client.table.LastTileImage = -1;
-    p.ChatBlinkCount = 3;
+    p.tick.ChatBlinkCount = 3;
     for (int i = 0; i < 20; ++i)
         client.media.GifButtons[static_cast<std::size_t>(i)] = QString::number(101 + i);
     std::vector<int> pictures;
@@ -636,9 +636,9 @@ TEST_F(ProtocolTest, TheChatButtonBlinksBetweenItsTwoPictures)
 
 TEST_F(ProtocolTest, AnActionBubbleHidesTwoSecondsLater)
 {
-    p.ActionBubbleOn = true;
-    p.ActionBubbleIndex = 4;
-    p.BubbleTicks = 0;
+    p.tick.ActionBubbleOn = true;
+    p.tick.ActionBubbleIndex = 4;
+    p.tick.BubbleTicks = 0;
     controls().Speak[4].setVisible(true);
     controls().Words.setVisible(true);
     tick(39);
@@ -673,10 +673,10 @@ TEST_F(ProtocolTest, AnEmoticonIsClearedSixtyTicksAfterItShowed)
 
 TEST_F(ProtocolTest, VipBadgesAlternateBetweenTwoPictures)
 {
-    p.VipBadgesOn = true;
+    p.tick.VipBadgesOn = true;
     controls().img_vip[1].setVisible(true);
     p.PlayerInfoTable[1].VipGrade = 2;
-    p.VipFrame[1] = 1;
+    p.tick.VipFrame[1] = 1;
     controls().img_vip[3].setVisible(true);
     p.PlayerInfoTable[3].VipGrade = 7;
     std::vector<int> pictures;

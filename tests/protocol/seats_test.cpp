@@ -289,7 +289,7 @@ TEST_F(SeatsTest, APlayerLeftEmptiesTheSeatAndStartsTheContinueCountdown)
     EXPECT_EQ(p.PlayerInfoTable[1].Account, QStringLiteral("bob")) << "the account stays";
     EXPECT_EQ(ui.Sysmsg[0]->item(0)->text(), QStringLiteral("鲍勃退出了游戏 9:5:7"));
     EXPECT_EQ(p.OpponentCount, 0);
-    EXPECT_TRUE(p.ContinueCountdownOn);
+    EXPECT_TRUE(p.tick.ContinueCountdownOn);
     EXPECT_EQ(p.CountDown, 10);
     EXPECT_EQ(ui.Number.Caption(), QStringLiteral("10"));
     EXPECT_TRUE(p.TimerKeepAlive.isActive());
@@ -337,7 +337,7 @@ TEST_F(SeatsTest, GameAbortedShowsItsTextOrTheDefaultInTheExitDialog)
         EXPECT_TRUE(client.table.custom[1].name.isEmpty());
         EXPECT_EQ(p.OpponentCount, 0);
         EXPECT_EQ(client.mainwindow.LeaveOnStart, -1);
-        EXPECT_FALSE(p.LinkWatchOn);
+        EXPECT_FALSE(p.tick.LinkWatchOn);
     }
 }
 

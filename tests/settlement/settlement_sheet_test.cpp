@@ -194,14 +194,14 @@ TEST_F(SettlementSheet, BookingFloorsAndCounts)
 
 TEST_F(SettlementSheet, NoticesAndTheCountdownOfFifteen)
 {
-    p.DeferMessages = true;
+    p.deferral.DeferMessages = true;
     p.GameRunning = true;
     s.ShowSettlement();
     EXPECT_EQ(notices(0), QStringList{"请点击【继续】按钮继续游戏！"});
     EXPECT_EQ(notices(1), QStringList{"游戏将在15秒内开始"});
-    EXPECT_FALSE(p.DeferMessages);
+    EXPECT_FALSE(p.deferral.DeferMessages);
     EXPECT_FALSE(p.GameRunning);
-    EXPECT_TRUE(p.ContinueCountdownOn);
+    EXPECT_TRUE(p.tick.ContinueCountdownOn);
     EXPECT_EQ(p.CountDown, 15);
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("15"));
     EXPECT_EQ(controls().Number.ForeColor(), 0xFF00u);
@@ -216,7 +216,7 @@ TEST_F(SettlementSheet, ASpectatorGetsTheSheetButNoCountdown)
     p.IsSpectator = true;
     s.juNum = 1;
     s.ShowSettlement();
-    EXPECT_FALSE(p.ContinueCountdownOn);
+    EXPECT_FALSE(p.tick.ContinueCountdownOn);
     EXPECT_EQ(notices(0), QStringList{"请点击【继续】按钮继续游戏！"});
     classIniFile ini;
     ini.setINIFileName(InfoFilePath(dir.path()));

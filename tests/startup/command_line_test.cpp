@@ -73,35 +73,35 @@ TEST_F(StartupTest, CommandLineFieldsByTheTable)
         }
         ASSERT_NO_THROW(q.ParseCommandLine(text));
         const Parsed& want = *row.parsed;
-        EXPECT_EQ(q.AccountName, want.account);
+        EXPECT_EQ(q.cmdLine.AccountName, want.account);
         EXPECT_EQ(fresh.table.custom[0].name, want.account);
-        EXPECT_EQ(q.LobbyTicket, want.ticket);
-        EXPECT_EQ(q.ServerHost, want.host);
-        EXPECT_EQ(q.ServerPort, want.port);
-        EXPECT_EQ(q.ConnectMode, want.mode);
+        EXPECT_EQ(q.cmdLine.LobbyTicket, want.ticket);
+        EXPECT_EQ(q.cmdLine.ServerHost, want.host);
+        EXPECT_EQ(q.cmdLine.ServerPort, want.port);
+        EXPECT_EQ(q.cmdLine.ConnectMode, want.mode);
         EXPECT_EQ(q.IsSpectator, want.spectator);
         EXPECT_EQ(q.PlayerInfoTable[0].UserId, want.watchedId);
-        EXPECT_EQ(q.WindowCaptionMode, want.captionMode);
-        EXPECT_EQ(q.LobbyCaption, want.lobbyCaption);
-        EXPECT_EQ(q.WindowCaption, want.ownCaption);
-        EXPECT_EQ(q.Prop_swicth, want.props);
-        EXPECT_EQ(q.PropInitValue, want.propsValue);
+        EXPECT_EQ(q.cmdLine.WindowCaptionMode, want.captionMode);
+        EXPECT_EQ(q.lobby.LobbyCaption, want.lobbyCaption);
+        EXPECT_EQ(q.cmdLine.WindowCaption, want.ownCaption);
+        EXPECT_EQ(q.cmdLine.Prop_swicth, want.props);
+        EXPECT_EQ(q.cmdLine.PropInitValue, want.propsValue);
     }
 }
 
 TEST_F(StartupTest, ProxyFieldsAndTheirLengths)
 {
     p.ParseCommandLine(QStringLiteral("u1$t1$h$5000$r$5$10.0.0.9$1080$bob$secret$0$$$0$0$"));
-    EXPECT_EQ(p.ProxyHost, "10.0.0.9");
-    EXPECT_EQ(p.ProxyPort, 1080);
-    EXPECT_EQ(p.ProxyUser, "bob");
-    EXPECT_EQ(p.ProxyUserLen, 3);
-    EXPECT_EQ(p.ProxyPassword, "secret");
-    EXPECT_EQ(p.ProxyPasswordLen, 6);
+    EXPECT_EQ(p.cmdLine.ProxyHost, "10.0.0.9");
+    EXPECT_EQ(p.cmdLine.ProxyPort, 1080);
+    EXPECT_EQ(p.cmdLine.ProxyUser, "bob");
+    EXPECT_EQ(p.cmdLine.ProxyUserLen, 3);
+    EXPECT_EQ(p.cmdLine.ProxyPassword, "secret");
+    EXPECT_EQ(p.cmdLine.ProxyPasswordLen, 6);
     const QString longest(255, QLatin1Char('u'));
     EXPECT_NO_THROW(
         p.ParseCommandLine(QStringLiteral("u1$t1$h$5000$r$5$p$1080$%1$pw$").arg(longest)));
-    EXPECT_EQ(p.ProxyUserLen, 255);
+    EXPECT_EQ(p.cmdLine.ProxyUserLen, 255);
     EXPECT_THROW(p.ParseCommandLine(QStringLiteral("u1$t1$h$5000$r$5$p$1080$%1u$pw$").arg(longest)),
                  vb::Error);
     EXPECT_THROW(p.ParseCommandLine(QStringLiteral("u1$t1$h$5000$r$5$p$1080$u$%1p$").arg(longest)),
@@ -148,8 +148,8 @@ TEST_F(StartupTest, RoomTitleFontFollowsScaleAndLength)
 
 TEST_F(StartupTest, LoginFrameBytes)
 {
-    p.AccountName = QStringLiteral("u1");
-    p.LobbyTicket = QStringLiteral("t1");
+    p.cmdLine.AccountName = QStringLiteral("u1");
+    p.cmdLine.LobbyTicket = QStringLiteral("t1");
     p.BuildLoginFrame();
     EXPECT_EQ(p.LoginFrame, frames::login(QStringLiteral("u1"), QStringLiteral("t1")).frame());
 }
@@ -172,8 +172,8 @@ TEST_F(StartupTest, LoginFieldsThatDoNotFitFailTheLogin)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.account.toStdString() + " / " + std::to_string(c.ticket.size()));
         p.LoginFrame = {};
-        p.AccountName = c.account;
-        p.LobbyTicket = c.ticket;
+        p.cmdLine.AccountName = c.account;
+        p.cmdLine.LobbyTicket = c.ticket;
         if (!c.fits) {
             EXPECT_THROW(p.BuildLoginFrame(), vb::Error);
             EXPECT_EQ(p.LoginFrame, GameFrame{}) << "nothing half-built is kept";

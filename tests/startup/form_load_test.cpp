@@ -119,8 +119,8 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_EQ(socket->port, 5000);
     EXPECT_EQ(socket->connects, 1);
     EXPECT_TRUE(p.TimerBong.isActive());
-    EXPECT_TRUE(p.LoginPending);
-    EXPECT_TRUE(p.ProxyThrough);
+    EXPECT_TRUE(p.tick.LoginPending);
+    EXPECT_TRUE(p.rings.ProxyThrough);
     EXPECT_EQ(notices(0), QStringList{"正在连接服务器..."});
     EXPECT_EQ(p.LoginFrame[3], 18);
     EXPECT_EQ(p.LoginFrame[16], 'u');
@@ -129,12 +129,12 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     MainForm& form = client.mainForm();
     EXPECT_EQ(form.Caption(), ownCaption);
     EXPECT_EQ(p.TurnSeconds, 15);
-    EXPECT_EQ(p.LobbyCaption, lobbyCaption);
+    EXPECT_EQ(p.lobby.LobbyCaption, lobbyCaption);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kRestored});
     // The lobby's messages reach the main window by its caption.
-    EXPECT_TRUE(p.MainWindowBinding.isBound());
-    EXPECT_EQ(p.MainWindowBinding.caption(), ownCaption);
+    EXPECT_TRUE(p.lobby.MainWindowBinding.isBound());
+    EXPECT_EQ(p.lobby.MainWindowBinding.caption(), ownCaption);
     // Start-up ran the other subsystems' parts in order.
     EXPECT_EQ(standIns.of("table"), (QStringList{"InitTableLayout", "LoadTableControls"}));
     EXPECT_EQ(standIns.of("match"), QStringList{"ApplyRoomKindLayout"});
@@ -161,7 +161,7 @@ TEST_F(StartupTest, WithoutCaptionModeTheLobbyIsKaipoShanzhuang)
     // Caption mode 0 and a blank field 12: the lobby caption is the fixed one, which no window of
     // this test holds, so start-up ends when it restores the lobby window.
     EXPECT_TRUE(endedOrWent(start(line({{11, "0"}, {12, ""}}))));
-    EXPECT_EQ(p.LobbyCaption, "凯坡山庄");
+    EXPECT_EQ(p.lobby.LobbyCaption, "凯坡山庄");
     EXPECT_EQ(client.mainForm().Caption(), "沃岚麻将");
     EXPECT_EQ(p.TurnSeconds, 8);
     EXPECT_TRUE(boxes().empty());
@@ -170,7 +170,7 @@ TEST_F(StartupTest, WithoutCaptionModeTheLobbyIsKaipoShanzhuang)
 TEST_F(StartupTest, OtherConnectionModes)
 {
     ASSERT_EQ(start(line({{6, "5"}})), -1);
-    EXPECT_FALSE(p.LoginPending);
+    EXPECT_FALSE(p.tick.LoginPending);
     EXPECT_EQ(standIns.of("protocol"), QStringList{"ConnectViaProxy"});
     EXPECT_EQ(socket->connects, 0);
 
@@ -294,10 +294,10 @@ TEST_F(StartupTest, SeatLayoutAtBothScales)
         double scale;
     };
     // Design values; each is multiplied by the scale.
-    const std::array<Box, 4> avatars{{{10, 668, 85, 90}, {7, 15, 70, 62}, {350, 15, 70, 62},
-                                      {693, 15, 70, 62}}};
-    const std::array<Box, 4> ready{{{460, 560, 51, 55}, {110, 280, 51, 55}, {460, 130, 51, 55},
-                                    {865, 280, 51, 55}}};
+    const std::array<Box, 4> avatars{
+        {{10, 668, 85, 90}, {7, 15, 70, 62}, {350, 15, 70, 62}, {693, 15, 70, 62}}};
+    const std::array<Box, 4> ready{
+        {{460, 560, 51, 55}, {110, 280, 51, 55}, {460, 130, 51, 55}, {865, 280, 51, 55}}};
     const std::array<QPointF, 4> badges{{{68, 730}, {50, 60}, {394, 60}, {740, 60}}};
     const std::array<QPointF, 4> names{{{181, 700}, {165, 15}, {509, 15}, {852, 15}}};
     const std::array<double, 4> coinTops{724, 40, 40, 40};
@@ -330,8 +330,9 @@ TEST_F(StartupTest, SeatLayoutAtBothScales)
             // On a small screen the coin and level lines shrink to 8 points, the names keep theirs.
             if (s < 1) {
                 EXPECT_EQ(ui.Level[r].Font().size, 8);
-                if (r > 0)
+                if (r > 0) {
                     EXPECT_EQ(ui.Cash[r].Font().size, 8);
+                }
             } else {
                 EXPECT_EQ(ui.Level[r].Font().size, 10.5);
             }

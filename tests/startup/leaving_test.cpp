@@ -23,8 +23,9 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     socket->accept();
     p.TimerBong.start();
     p.TimerKeepAlive.start();
-    p.SendPending = p.ReceivePending = p.LoginPending = p.BlinkOn = p.LinkWatchOn = true;
-    p.CountdownOn = p.ContinueCountdownOn = p.ActionBubbleOn = true;
+    p.rings.SendPending = p.rings.ReceivePending = p.tick.LoginPending = p.tick.BlinkOn =
+        p.tick.LinkWatchOn = true;
+    p.tick.CountdownOn = p.tick.ContinueCountdownOn = p.tick.ActionBubbleOn = true;
     client.chat.DBQS_flag = -1;
     client.chat.DBQ_click_time = 99;
     p.g_bCanRecon = true;
@@ -41,8 +42,9 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     EXPECT_DOUBLE_EQ(clock().waitedSeconds(), 0.4);
     EXPECT_FALSE(p.TimerBong.isActive());
     EXPECT_FALSE(p.TimerKeepAlive.isActive());
-    EXPECT_FALSE(p.SendPending || p.ReceivePending || p.LoginPending || p.BlinkOn || p.LinkWatchOn);
-    EXPECT_FALSE(p.CountdownOn || p.ContinueCountdownOn || p.ActionBubbleOn);
+    EXPECT_FALSE(p.rings.SendPending || p.rings.ReceivePending || p.tick.LoginPending ||
+                 p.tick.BlinkOn || p.tick.LinkWatchOn);
+    EXPECT_FALSE(p.tick.CountdownOn || p.tick.ContinueCountdownOn || p.tick.ActionBubbleOn);
     EXPECT_EQ(client.chat.DBQS_flag, 0);
     EXPECT_EQ(client.chat.DBQ_click_time, 0);
     EXPECT_FALSE(p.g_bCanRecon);
@@ -79,7 +81,7 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
         r.UserId = 42;
         ui().Nid[i].setCaption(QStringLiteral("nick"));
         ui().img_vip[i].setVisible(true);
-        p.VipFrame[i] = 3;
+        p.tick.VipFrame[i] = 3;
     }
     p.GameRunning = true;
     p.Connected = true;
@@ -110,7 +112,7 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
         EXPECT_EQ(client.table.custom[i].seat, 0);
         EXPECT_EQ(ui().Nid[i].Caption(), "");
         EXPECT_FALSE(ui().img_vip[i].Visible());
-        EXPECT_EQ(p.VipFrame[i], 0);
+        EXPECT_EQ(p.tick.VipFrame[i], 0);
         const PlayerInfoRecord& r = p.PlayerInfoTable[i];
         EXPECT_EQ(r.Nick, "");
         EXPECT_EQ(r.Coins, 0);

@@ -9,9 +9,9 @@ class LobbyLinkTest : public StartupTest {
 protected:
     LobbyLinkTest()
     {
-        p.LobbyCaption = lobbyCaption;
-        p.ServerHost = QStringLiteral("10.1.2.3");
-        p.ServerPort = 5000;
+        p.lobby.LobbyCaption = lobbyCaption;
+        p.cmdLine.ServerHost = QStringLiteral("10.1.2.3");
+        p.cmdLine.ServerPort = 5000;
     }
     // The posted answers (message numbers), once n have arrived.
     std::vector<std::uint32_t> answers(std::size_t n)
@@ -34,7 +34,7 @@ TEST_F(LobbyLinkTest, StatusQueryAnswersBusyOnlyDuringAHand)
     p.subwndproc(LobbyMsgBusy, 0, 0);
     EXPECT_EQ(answers(1), std::vector<std::uint32_t>{LobbyMsgLeft});
     // No lobby window: nothing is posted, nothing else happens.
-    p.LobbyCaption = QStringLiteral("没有这个窗口");
+    p.lobby.LobbyCaption = QStringLiteral("没有这个窗口");
     EXPECT_EQ(p.subwndproc(LobbyMsgBusy, 0, 0), 0);
     EXPECT_TRUE(lobbyMessages().empty());
 }
@@ -66,15 +66,15 @@ TEST_F(LobbyLinkTest, LeaveRequestDuringAHandIsAnsweredBusy)
 TEST_F(LobbyLinkTest, LeaveRequestSendsTheLeaveFrameResetsAndAnswersLeft)
 {
     socket->accept();
-    p.LinkWatchOn = true;
-    p.LinkWatchTicks = 1;
+    p.tick.LinkWatchOn = true;
+    p.tick.LinkWatchTicks = 1;
     client.table.custom[0].seat = 4;
     ui().Sysmsg[0]->addItem(QStringLiteral("桌上"));
     EXPECT_EQ(p.subwndproc(LobbyMsgClose, 0, 0), 0);
     const std::vector<GameFrame> frames = sentFrames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0], ::frames::continueReply(4, false).frame());
-    EXPECT_FALSE(p.LinkWatchOn);
+    EXPECT_FALSE(p.tick.LinkWatchOn);
     EXPECT_EQ(socket->state(), sck::Closed);
     EXPECT_TRUE(notices(0).isEmpty());
     EXPECT_TRUE(client.mainForm().isMinimized());
@@ -105,7 +105,7 @@ TEST_F(LobbyLinkTest, ConnectAgainOnADirectConnection)
     client.table.HandStarted = 1;
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        p.ReceiveWritePos = 272;
+        p.rings.ReceiveWritePos = 272;
         EXPECT_EQ(p.subwndproc(LobbyMsgReconnect, 0, 0), 0);
         if (round == 1) {
             EXPECT_EQ(client.table.HandStarted, 0) << "the table is set up for a new seating";
@@ -114,11 +114,11 @@ TEST_F(LobbyLinkTest, ConnectAgainOnADirectConnection)
         EXPECT_EQ(socket->host, "10.1.2.3");
         EXPECT_EQ(socket->port, 5000);
         EXPECT_EQ(socket->connects, round);
-        EXPECT_EQ(p.ReceiveWritePos, 0);
-        EXPECT_TRUE(p.ProxyThrough);
+        EXPECT_EQ(p.rings.ReceiveWritePos, 0);
+        EXPECT_TRUE(p.rings.ProxyThrough);
         EXPECT_TRUE(p.LoginAwaited);
-        EXPECT_TRUE(p.LoginPending);
-        EXPECT_EQ(p.LoginTicks, 0);
+        EXPECT_TRUE(p.tick.LoginPending);
+        EXPECT_EQ(p.tick.LoginTicks, 0);
         EXPECT_TRUE(p.TimerBong.isActive());
         EXPECT_EQ(client.mainwindow.AnNiuState[2], 0);
         EXPECT_EQ(ui().AnNiu[2].PictureId(), client.media.GifButtons[4].toInt());
@@ -136,12 +136,12 @@ TEST_F(LobbyLinkTest, ConnectAgainOnADirectConnection)
 
 TEST_F(LobbyLinkTest, ConnectAgainThroughTheProxyOrNot)
 {
-    p.ConnectMode = 5;
+    p.cmdLine.ConnectMode = 5;
     p.subwndproc(LobbyMsgReconnect, 0, 0);
-    EXPECT_FALSE(p.LoginPending);
+    EXPECT_FALSE(p.tick.LoginPending);
     EXPECT_EQ(standIns.of("protocol"), QStringList{"ConnectViaProxy"});
     standIns.take("protocol");
-    p.ConnectMode = 2;
+    p.cmdLine.ConnectMode = 2;
     p.subwndproc(LobbyMsgReconnect, 0, 0);
     EXPECT_EQ(socket->connects, 0);
     EXPECT_TRUE(standIns.of("protocol").isEmpty());
@@ -174,7 +174,7 @@ TEST_F(LobbyLinkTest, TheClientIsNeverItsOwnLobby)
     // Caption mode with both captions blank: the window must not answer to the lobby's (blank)
     // caption, or the notice before each login would come back as the lobby's "connect again".
     ASSERT_EQ(start(line({{12, ""}, {13, ""}})), -1);
-    EXPECT_FALSE(p.MainWindowBinding.isBound());
+    EXPECT_FALSE(p.lobby.MainWindowBinding.isBound());
     p.PostToLobby(LobbyMsgReconnect);
     QCoreApplication::processEvents();
     EXPECT_FALSE(p.LoginAwaited);
@@ -187,11 +187,11 @@ TEST_F(LobbyLinkTest, RestoreAndMinimiseTheLobbyWindow)
     p.MinimizeLobbyWindow();
     EXPECT_EQ(lobbyMessages(2), (std::vector<Posted>{kRestored, kMinimised}));
     // A blank caption: no look-up, no end.
-    p.LobbyCaption = QStringLiteral("   ");
+    p.lobby.LobbyCaption = QStringLiteral("   ");
     EXPECT_EQ(endStatus([&] { p.RestoreLobbyWindow(); }), -1);
     EXPECT_EQ(endStatus([&] { p.MinimizeLobbyWindow(); }), -1);
     // Gone: restoring and minimising end the program, posting does not.
-    p.LobbyCaption = QStringLiteral("没有这个窗口");
+    p.lobby.LobbyCaption = QStringLiteral("没有这个窗口");
     EXPECT_EQ(endStatus([&] { p.PostToLobby(LobbyMsgLeft); }), -1);
     EXPECT_EQ(endStatus([&] { p.RestoreLobbyWindow(); }), 0);
 }
@@ -208,6 +208,6 @@ TEST_F(LobbyLinkTest, ABusyLobbyIsNotAGoneLobby)
 
 TEST_F(LobbyLinkTest, MinimisingAGoneLobbyEndsTheProgram)
 {
-    p.LobbyCaption = QStringLiteral("没有这个窗口");
+    p.lobby.LobbyCaption = QStringLiteral("没有这个窗口");
     EXPECT_EQ(endStatus([&] { p.MinimizeLobbyWindow(); }), 0);
 }

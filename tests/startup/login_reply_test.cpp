@@ -6,7 +6,7 @@ namespace {
 
 class LoginReplyTest : public StartupTest {
 protected:
-    LoginReplyTest() { p.LobbyCaption = lobbyCaption; }
+    LoginReplyTest() { p.lobby.LobbyCaption = lobbyCaption; }
 
     // A LoginReply as the server sends it.
     static frames::FrameBuilder reply(int result, int timeoutLimit = 0, int turnCode = 0,
@@ -28,12 +28,12 @@ protected:
     // State an earlier connection left behind.
     void dirty()
     {
-        p.HoldPropFrameA = p.HoldPropFrameB = true;
-        p.PropSeatStateDue = -1;
+        p.deferral.HoldPropFrameA = p.deferral.HoldPropFrameB = true;
+        p.deferral.PropSeatStateDue = -1;
         client.match.ExitRequested = -1;
-        p.HeldPropFrameA.fill(1);
-        p.HeldPropFrameB.fill(2);
-        p.DeferMessages = true;
+        p.deferral.HeldPropFrameA.fill(1);
+        p.deferral.HeldPropFrameB.fill(2);
+        p.deferral.DeferMessages = true;
         client.table.HandStarted = -1;
         client.settlement.SessionTotal = {1, 2, 3, 4};
         client.settlement.juNum = 5;
@@ -43,13 +43,13 @@ protected:
     void expectCleaned()
     {
         EXPECT_TRUE(p.TimerKeepAlive.isActive());
-        EXPECT_FALSE(p.HoldPropFrameA);
-        EXPECT_FALSE(p.HoldPropFrameB);
-        EXPECT_EQ(p.PropSeatStateDue, 0);
+        EXPECT_FALSE(p.deferral.HoldPropFrameA);
+        EXPECT_FALSE(p.deferral.HoldPropFrameB);
+        EXPECT_EQ(p.deferral.PropSeatStateDue, 0);
         EXPECT_EQ(client.match.ExitRequested, 0);
-        EXPECT_EQ(p.HeldPropFrameA, GameFrame{});
-        EXPECT_EQ(p.HeldPropFrameB, GameFrame{});
-        EXPECT_FALSE(p.DeferMessages);
+        EXPECT_EQ(p.deferral.HeldPropFrameA, GameFrame{});
+        EXPECT_EQ(p.deferral.HeldPropFrameB, GameFrame{});
+        EXPECT_FALSE(p.deferral.DeferMessages);
         EXPECT_EQ(client.table.HandStarted, 0);
         EXPECT_EQ(client.settlement.SessionTotal, (std::array<double, 4>{}));
         EXPECT_EQ(client.settlement.juNum, 0);

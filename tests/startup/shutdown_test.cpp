@@ -74,9 +74,10 @@ TEST_F(ShutdownTest, RestoringAfterTheFirstHandFadesTheBubblesOut)
 TEST_F(ShutdownTest, ClosingTheWindowEndsTheProgram)
 {
     client.rewards.Prop_GameDllState = 1;
-    EXPECT_TRUE(p.MainWindowBinding.isBound());
+    EXPECT_TRUE(p.lobby.MainWindowBinding.isBound());
     EXPECT_EQ(endStatus([&] { p.Form_Unload(); }), 0);
-    EXPECT_FALSE(p.MainWindowBinding.isBound()) << "no lobby message reaches a closing window";
+    EXPECT_FALSE(p.lobby.MainWindowBinding.isBound())
+        << "no lobby message reaches a closing window";
     EXPECT_TRUE(standIns.of("rewards").contains("ExitPropPlugin(1)"));
 }
 

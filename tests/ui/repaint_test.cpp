@@ -138,7 +138,8 @@ TEST(Repaint, OnlyTheChangedRectangles)
         const QRegion expected = c.change(scene);
         flush();
         EXPECT_EQ(scene.s.painted, expected);
-        if (expected.isEmpty())
+        if (expected.isEmpty()) {
             EXPECT_EQ(scene.s.paints, 0);
+        }
     }
 }

@@ -34,8 +34,8 @@ struct Field {
     Type type = Type::U8;
     int width = 1;           // bytes the field covers
     std::int64_t number = 0; // the number, or Fill's byte
-    QString text;            // Gbk
-    QByteArray bytes;        // Hex
+    QString text{};          // Gbk
+    QByteArray bytes{};      // Hex
 };
 
 // The type of a field by its scenario name: u8, u16, i16, u32, i32, i64, be16, be32, gbk, hex,

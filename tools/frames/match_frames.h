@@ -33,7 +33,7 @@ FrameBuilder matchResult(std::int32_t id, std::int32_t start, std::int32_t place
                          std::int32_t score);
 // 79: ranking rows from place `first` on (at most 6; names in 32-byte fields).
 struct RankingRow {
-    QString nickname;
+    QString nickname{};
     std::int32_t score = 0;
 };
 FrameBuilder matchRanking(std::int32_t id, std::int32_t start, int first,

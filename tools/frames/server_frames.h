@@ -22,7 +22,7 @@ struct LoginReply {
     int result = 1;       // byte 15: 1 accepted, 2 refused (start failed), other refused
     int timeoutLimit = 0; // byte 9
     int turnCode = 4;     // byte 11: turn time (value And 15) x 2 seconds
-    QString adUrl;        // body 16..115, single-byte characters
+    QString adUrl{};      // body 16..115, single-byte characters
 };
 FrameBuilder loginReply(const LoginReply& f);
 
@@ -32,15 +32,15 @@ FrameBuilder playerName(int seat, const QString& name);
 // 20: one player's profile.
 struct PlayerProfile {
     int seat = 15;                   // byte 6: 15 own profile, 0 not yet seated, else the seat mask
-    QString nick;                    // 16..47, GBK
-    QString avatar;                  // 48..63, "m1".."m10", "w1".."w10"
+    QString nick{};                  // 16..47, GBK
+    QString avatar{};                // 48..63, "m1".."m10", "w1".."w10"
     int gender = 1;                  // 64: 0 female, 1 male
-    QString title;                   // 72..79, double-byte characters
+    QString title{};                 // 72..79, double-byte characters
     std::uint64_t scoreValue = 0;    // 80..87
     std::uint64_t profileValueA = 0; // 88..95
     std::uint64_t coins = 0;         // 96..103
     std::uint64_t profileValueB = 0; // 104..111
-    QString levelText;               // 112..127, double-byte characters
+    QString levelText{};             // 112..127, double-byte characters
     std::uint64_t profileValueC = 0; // 128..135
     std::uint64_t profileValueD = 0; // 136..143
     std::uint64_t profileValueE = 0; // 144..151
@@ -48,12 +48,12 @@ struct PlayerProfile {
     std::int32_t profileCountB = 0;  // 156..159
     std::int32_t wins = 0;           // 160..163
     std::int32_t losses = 0;         // 164..167
-    QString account;                 // 168..183, single-byte
-    QString nameTag;                 // 184..207, double-byte characters
+    QString account{};               // 168..183, single-byte
+    QString nameTag{};               // 184..207, double-byte characters
     bool ready = false;              // 208
     int vipGrade = 0;                // 209
-    QString voiceCode;               // 210..217
-    QString voiceVariant;            // 218..225
+    QString voiceCode{};             // 210..217
+    QString voiceVariant{};          // 218..225
     std::uint64_t userId = 0;        // 226..233
     std::int32_t wealth = 0;         // 234..237
     bool showWealthFont = false;     // 238
@@ -66,7 +66,7 @@ FrameBuilder playerReady(const QString& name, bool ready = true);
 
 // 21: a player left.
 struct PlayerLeft {
-    QString name;                 // 16..31, single-byte
+    QString name{};               // 16..31, single-byte
     bool firstByteRaised = false; // byte 8 = 1 and the name's first byte sent one higher
     bool shortCountdown = false;  // byte 11 = 1: 10 s continue countdown, else 15 s
 };
@@ -101,12 +101,12 @@ FrameBuilder countdownAnimation(int value0 = 2);
 // 6: the claim choices offered to a seat.
 struct ClaimOffer {
     int seat = 0;
-    int token = 0;         // byte 7, returned by the client in its answer
-    int mask = 0;          // Value(0): ClaimOp bits
-    int kongTile = 0;      // byte 15: the kong's tile while the seat is in ting
-    bool hasList = false;  // byte 16 = 1: the discard-choice list follows
-    std::vector<int> list; // byte 17 the count, 18.. one tile code per byte
-    int answerSeconds = 8; // byte 100
+    int token = 0;           // byte 7, returned by the client in its answer
+    int mask = 0;            // Value(0): ClaimOp bits
+    int kongTile = 0;        // byte 15: the kong's tile while the seat is in ting
+    bool hasList = false;    // byte 16 = 1: the discard-choice list follows
+    std::vector<int> list{}; // byte 17 the count, 18.. one tile code per byte
+    int answerSeconds = 8;   // byte 100
 };
 FrameBuilder claimOffer(const ClaimOffer& f);
 
@@ -118,7 +118,7 @@ struct HandSettlement {
     int coinKind = 1;                   // Value(3): 1 coins
     std::int64_t amount = 0;            // 16..23
     bool negateAmount = false;          // 24 = 2
-    QString title;                      // 25..40, double-byte characters
+    QString title{};                    // 25..40, double-byte characters
     int capKind = 0;                    // 41
     int banker = 0;                     // 42
     int eggSubtotal = 0;                // 43..44 magnitude, 45 = 2 when negative
@@ -127,7 +127,7 @@ struct HandSettlement {
     std::array<int, 4> columns16to19{}; // 58..61
     int fanSubtotal = 0;                // 62..63 magnitude, 64 = 2 when negative
     int closedHand2 = 0;                // 65
-    QString remark;                     // 235..255, GBK
+    QString remark{};                   // 235..255, GBK
 };
 FrameBuilder handSettlement(const HandSettlement& f);
 
@@ -155,8 +155,8 @@ struct TableSnapshot {
     int discards = 0;  // byte 7
     int wallTaken = 0; // byte 11
     int backTaken = 0; // byte 15
-    std::vector<int> concealed;
-    std::vector<int> exposed;
+    std::vector<int> concealed{};
+    std::vector<int> exposed{};
 };
 FrameBuilder tableSnapshot(const TableSnapshot& f);
 
@@ -166,8 +166,8 @@ struct ChatCommand {
     int kind = 0;                   // Value(0): 0 line, 1 and 2 phrases, 3 emoticon
     int target = 0;                 // Value(1): whisper target
     int number = 0;                 // Value(3): phrase number or emoticon id
-    QString text;                   // 16..215, GBK
-    QString senderName;             // 217..232
+    QString text{};                 // 16..215, GBK
+    QString senderName{};           // 217..232
     std::uint32_t pluginMarker = 0; // 236..239 big-endian; 272 or 260 relays to the props plug-in
 };
 FrameBuilder chatCommand(const ChatCommand& f);
