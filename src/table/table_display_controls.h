@@ -34,10 +34,16 @@
 struct TableDisplayControls {
     static constexpr int kTileImages = 136;
 
-    explicit TableDisplayControls(ui::Surface& surface)
-        : surface(surface){MJ_TABLE_DISPLAY_CONTROLS(MJ_DEFINE_CONTROL)}
+    explicit TableDisplayControls(ui::Surface& surface) : surface(surface)
+    {
+        MJ_TABLE_DISPLAY_CONTROLS(MJ_DEFINE_CONTROL)
+        // Tiles and the bao pictures keep the size the table gives them, whatever the picture.
+        for (int i = 0; i <= MJ_Image.UBound(); ++i)
+            MJ_Image[i].setStretch(true);
+        for (ui::Image* image : {&KP_Image, &KaiPo, &Img_bg})
+            image->setStretch(true);
+    }
 
-          ui::Surface
-          & surface;
+    ui::Surface& surface;
     MJ_TABLE_DISPLAY_CONTROLS(MJ_CONTROL_MEMBER)
 };
