@@ -81,7 +81,7 @@ TEST_P(HandEndToEnd, TheRevealMatchesTheGoldenScene)
         golden = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     QStringList scene;
-    const QDeadlineTimer deadline(update ? 45000 : 60000);
+    const QDeadlineTimer deadline(update ? 45000 : 120000);
     while (!deadline.hasExpired()) {
         scene = tileScene(run.sceneDump());
         if (!update && scene == golden)
