@@ -14,7 +14,8 @@
     X(ui::Label, LblShuffle, 0, Hidden)                                                            \
     X(ui::Image, Picture_ani1, 0, Hidden) /* the countdown flip-book's pages */                    \
     X(ui::Image, Picture_ani2, 0, Hidden)                                                          \
-    X(ui::Image, Picture_ani3, 0, Hidden)
+    X(ui::Image, Picture_ani3, 0, Hidden)                                                          \
+    X(ui::Image, Bird, 0, Shown) /* the web panel's picture */
 
 struct MainWindowControls {
     explicit MainWindowControls(ui::Surface& surface)

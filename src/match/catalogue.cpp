@@ -5,8 +5,14 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QStringBuilder>
+#include <QStringTokenizer>
 #include <QUrl>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace catalogue {
 
@@ -14,21 +20,31 @@ CatalogueFault::CatalogueFault(const QString& why) : std::runtime_error(why.toSt
 
 namespace {
 
+// The most attributes an element of one section is read for (a match definition's ten).
+constexpr std::size_t kMaxAttributes = 10;
+
 // The attributes of one element that the catalogue reads, by their place in the section's list of
 // names (only those are kept, which keeps a large catalogue cheap to hold).
 struct Element {
-    std::vector<QString> values;
+    std::array<QString, kMaxAttributes> values;
     std::uint32_t present = 0; // bit i: attribute i was given
 };
 
-// One child of the root that the catalogue reads: its own attributes and its children's by name
-// (the first child of a name counts).
+// One child of the root that the catalogue reads: its own attributes and its children's, by the
+// number in their names (prefix + 1..n; the first child of a name counts).
 struct Section {
-    explicit Section(std::initializer_list<QLatin1StringView> names) : names(names) {}
+    Section(QLatin1StringView prefix, std::initializer_list<QLatin1StringView> names)
+        : prefix(prefix), names(names)
+    {
+        Q_ASSERT(this->names.size() <= kMaxAttributes);
+    }
+    QLatin1StringView prefix;
     std::vector<QLatin1StringView> names; // the children's attributes that are read
     bool present = false;
     QXmlStreamAttributes attributes;
-    QHash<QString, Element> children;
+    QHash<int, Element> children;
+
+    QString childName(int number) const { return prefix + QString::number(number); }
 };
 
 // The attribute names the catalogue reads, by section.
@@ -37,24 +53,45 @@ enum RoomAttribute { kRoomId, kRoomNum };
 enum MatchAttribute { kId, kName, kRemark, kType, kFee, kMax, kMin, kDes, kRules, kPrizes };
 
 struct Document {
-    Section item{QLatin1StringView("id"),        QLatin1StringView("na"),
-                 QLatin1StringView("des"),       QLatin1StringView("un"),
-                 QLatin1StringView("sid"),       QLatin1StringView("price"),
-                 QLatin1StringView("pricenorth")};
-    Section roomChip{QLatin1StringView("id"), QLatin1StringView("num")};
-    Section matchInfo{QLatin1StringView("id"),    QLatin1StringView("na"),  QLatin1StringView("rm"),
-                      QLatin1StringView("mtype"), QLatin1StringView("ex"),  QLatin1StringView("ut"),
-                      QLatin1StringView("utl"),   QLatin1StringView("des"), QLatin1StringView("rl"),
-                      QLatin1StringView("pz")};
+    Section item{QLatin1StringView("g"),
+                 {QLatin1StringView("id"), QLatin1StringView("na"), QLatin1StringView("des"),
+                  QLatin1StringView("un"), QLatin1StringView("sid"), QLatin1StringView("price"),
+                  QLatin1StringView("pricenorth")}};
+    Section roomChip{QLatin1StringView("roomchipnum"),
+                     {QLatin1StringView("id"), QLatin1StringView("num")}};
+    Section matchInfo{QLatin1StringView("m"),
+                      {QLatin1StringView("id"), QLatin1StringView("na"), QLatin1StringView("rm"),
+                       QLatin1StringView("mtype"), QLatin1StringView("ex"), QLatin1StringView("ut"),
+                       QLatin1StringView("utl"), QLatin1StringView("des"), QLatin1StringView("rl"),
+                       QLatin1StringView("pz")}};
 };
+
+// The number of a child named by the section's prefix and a decimal number without leading zeros
+// ("m12" is 12); 0 for any other name. Counts are 16-bit, so longer numbers are never looked for.
+int childNumber(QStringView name, QLatin1StringView prefix)
+{
+    if (!name.startsWith(prefix))
+        return 0;
+    const QStringView digits = name.sliced(prefix.size());
+    if (digits.isEmpty() || digits.size() > 9 || digits.front() == u'0')
+        return 0;
+    int number = 0;
+    for (const QChar ch : digits) {
+        if (ch < u'0' || ch > u'9')
+            return 0;
+        number = number * 10 + (ch.unicode() - u'0');
+    }
+    return number;
+}
 
 Element readElement(const QXmlStreamReader& reader, const Section& section)
 {
     Element element;
-    element.values.resize(section.names.size());
-    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+    const QXmlStreamAttributes attributes = reader.attributes(); // const: no copy of the list
+    for (const QXmlStreamAttribute& attribute : attributes) {
+        const QStringView name = attribute.name();
         for (std::size_t i = 0; i < section.names.size(); ++i) {
-            if (attribute.name() == section.names[i]) {
+            if (name == section.names[i]) {
                 element.values[i] = attribute.value().toString();
                 element.present |= 1U << i;
                 break;
@@ -63,7 +100,6 @@ Element readElement(const QXmlStreamReader& reader, const Section& section)
     }
     return element;
 }
-
 // The encoding the XML declaration names, lower-cased; empty without one.
 QString declaredEncoding(QByteArrayView document)
 {
@@ -108,13 +144,14 @@ bool readDocument(QXmlStreamReader& reader, Document& doc)
                 if (current) {
                     current->present = true;
                     current->attributes = reader.attributes();
+                    // Room for the declared count, as a hint only (it is checked when read).
+                    const int declared = current->attributes.value(QLatin1StringView("n")).toInt();
+                    current->children.reserve(std::clamp(declared, 0, 32767));
                 }
             } else if (depth == 3 && current) {
-                {
-                    const QString name = reader.name().toString();
-                    if (!current->children.contains(name))
-                        current->children.insert(name, readElement(reader, *current));
-                }
+                const int number = childNumber(reader.name(), current->prefix);
+                if (number > 0 && !current->children.contains(number))
+                    current->children.emplace(number, readElement(reader, *current));
             }
             break;
         case QXmlStreamReader::EndElement:
@@ -136,21 +173,23 @@ QString requiredAttribute(const QXmlStreamAttributes& attributes, const QString&
     return attributes.value(name).toString();
 }
 
-// The attribute at `index` of the section's names; a fault when the element does not give it.
-const QString& required(const Element& element, const Section& section, const QString& name,
-                        int index)
+// The attribute at `index` of the section's names of child `number`; a fault when the element does
+// not give it.
+const QString& required(const Element& element, const Section& section, int number, int index)
 {
     if (!(element.present & (1U << index)))
-        throw CatalogueFault(QStringLiteral("%1 has no attribute %2")
-                                 .arg(name, section.names[static_cast<std::size_t>(index)]));
+        throw CatalogueFault(
+            QStringLiteral("%1 has no attribute %2")
+                .arg(section.childName(number), section.names[static_cast<std::size_t>(index)]));
     return element.values[static_cast<std::size_t>(index)];
 }
 
-const Element& requiredChild(const Section& section, const QString& name)
+const Element& requiredChild(const Section& section, int number)
 {
-    const auto found = section.children.constFind(name);
+    const auto found = section.children.constFind(number);
     if (found == section.children.cend())
-        throw CatalogueFault(QStringLiteral("element %1 is missing").arg(name));
+        throw CatalogueFault(
+            QStringLiteral("element %1 is missing").arg(section.childName(number)));
     return *found;
 }
 
@@ -174,33 +213,50 @@ int sectionCount(const Section& section, const QString& name)
 }
 
 // Blanks (spaces) trimmed at both ends, as the catalogue's items are trimmed.
-QString trimSpaces(const QString& s)
+QStringView trimSpaces(QStringView s)
 {
-    qsizetype start = 0, end = s.size();
-    while (start < end && s[start] == QLatin1Char(' '))
-        ++start;
-    while (end > start && s[end - 1] == QLatin1Char(' '))
-        --end;
-    return s.mid(start, end - start);
+    while (!s.isEmpty() && s.front() == u' ')
+        s = s.sliced(1);
+    while (!s.isEmpty() && s.back() == u' ')
+        s.chop(1);
+    return s;
 }
 
-// The prop named by a key read as a number, or null.
-const PropEntry* propOfKey(const QString& key, const MatchTables& tables)
+// The prop whose id is a key's number, or null.
+const PropEntry* propOfId(double id, const MatchTables& tables)
 {
-    const double id = vb::Val(key);
     if (id != std::trunc(id) || id < INT32_MIN || id > INT32_MAX)
         return nullptr;
     const int index = tables.FindPropById(static_cast<std::int32_t>(id));
     return index > 0 ? &tables.PropCatalogue[static_cast<std::size_t>(index)] : nullptr;
 }
 
-void appendPiece(QString& text, const QString& piece)
+// An item "key:value": the text split at ":" into exactly two parts.
+struct KeyValue {
+    QStringView key;
+    QStringView value;
+};
+std::optional<KeyValue> keyValue(QStringView item)
 {
-    if (piece.isEmpty())
+    const qsizetype colon = item.indexOf(QLatin1Char(':'));
+    if (colon < 0 || item.indexOf(QLatin1Char(':'), colon + 1) >= 0)
+        return std::nullopt;
+    return KeyValue{item.first(colon), item.sliced(colon + 1)};
+}
+
+// Adds a piece made of the parts to a "+"-joined text; an empty piece adds nothing.
+void appendPiece(QString& text, std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (const QStringView part : parts)
+        size += part.size();
+    if (size == 0)
         return;
+    text.reserve(text.size() + 1 + size); // one allocation for the piece
     if (!text.isEmpty())
-        text += QLatin1Char('+');
-    text += piece;
+        text += u'+';
+    for (const QStringView part : parts)
+        text += part;
 }
 
 void readProps(const Section& section, MatchTables& tables)
@@ -211,15 +267,14 @@ void readProps(const Section& section, MatchTables& tables)
     tables.IndexProps();
     const int price = tables.PriceRegion == 2 ? kPropNorth : kPropPrice;
     for (int i = 1; i <= n; ++i) {
-        const QString name = QStringLiteral("g%1").arg(i);
-        const Element& a = requiredChild(section, name);
+        const Element& a = requiredChild(section, i);
         PropEntry& prop = tables.PropCatalogue[static_cast<std::size_t>(i)];
-        prop.Id = longNumber(required(a, section, name, kPropId));
-        prop.Name = required(a, section, name, kPropName);
-        prop.Description = required(a, section, name, kPropDes);
-        prop.Unit = required(a, section, name, kPropUnit);
-        intNumber(required(a, section, name, kPropSid));
-        prop.Price = longNumber(required(a, section, name, price));
+        prop.Id = longNumber(required(a, section, i, kPropId));
+        prop.Name = required(a, section, i, kPropName);
+        prop.Description = required(a, section, i, kPropDes);
+        prop.Unit = required(a, section, i, kPropUnit);
+        intNumber(required(a, section, i, kPropSid));
+        prop.Price = longNumber(required(a, section, i, price));
         prop.IconId = PropIconId(prop.Id);
     }
     tables.IndexProps();
@@ -231,33 +286,32 @@ void readRoomLimits(const Section& section, MatchTables& tables)
     tables.RoomChipCount = n;
     tables.RoomChipTable.assign(static_cast<std::size_t>(n) + 1, {});
     for (int i = 1; i <= n; ++i) {
-        const QString name = QStringLiteral("roomchipnum%1").arg(i);
-        const auto found = section.children.constFind(name);
+        const auto found = section.children.constFind(i);
         if (found == section.children.cend())
             continue;
         RoomChipLimit& limit = tables.RoomChipTable[static_cast<std::size_t>(i)];
-        limit.RoomId = required(*found, section, name, kRoomId);
-        limit.MaxChips = longNumber(required(*found, section, name, kRoomNum));
+        limit.RoomId = required(*found, section, i, kRoomId);
+        limit.MaxChips = longNumber(required(*found, section, i, kRoomNum));
     }
 }
 
-void readMatch(const Element& a, const Section& section, const QString& name, MatchDefinition& def,
-               const MatchTables& tables)
+void readMatch(const Section& section, int i, MatchDefinition& def, const MatchTables& tables)
 {
-    def.Id = longNumber(required(a, section, name, kId));
-    def.Name = required(a, section, name, kName);
-    def.Remark = required(a, section, name, kRemark);
-    const std::optional<double> type = vb::ParseNumber(required(a, section, name, kType));
+    const Element& a = requiredChild(section, i);
+    def.Id = longNumber(required(a, section, i, kId));
+    def.Name = required(a, section, i, kName);
+    def.Remark = required(a, section, i, kRemark);
+    const std::optional<double> type = vb::ParseNumber(required(a, section, i, kType));
     if (!type)
         throw vb::Error(vb::kTypeMismatch, "mtype is not a number");
     def.MatchType = vb::CInt(*type);
-    def.FeeSpec = required(a, section, name, kFee);
+    def.FeeSpec = required(a, section, i, kFee);
     def.FeeText = FeeText(def.FeeSpec, tables);
-    def.MaxPlayers = longNumber(required(a, section, name, kMax));
-    def.MinPlayers = longNumber(required(a, section, name, kMin));
-    def.Description = required(a, section, name, kDes);
-    def.Rules = required(a, section, name, kRules);
-    def.PrizeSpec = required(a, section, name, kPrizes);
+    def.MaxPlayers = longNumber(required(a, section, i, kMax));
+    def.MinPlayers = longNumber(required(a, section, i, kMin));
+    def.Description = required(a, section, i, kDes);
+    def.Rules = required(a, section, i, kRules);
+    def.PrizeSpec = required(a, section, i, kPrizes);
     def.PrizeTable = PrizeTable(def.PrizeSpec, tables);
 }
 
@@ -268,17 +322,17 @@ QString FeeText(const QString& spec, const MatchTables& tables)
     QString text;
     if (spec.isEmpty())
         return text;
-    for (const QString& item : spec.split(QLatin1Char(';'))) {
-        const QString trimmed = trimSpaces(item);
+    for (const QStringView item : qTokenize(spec, u';')) {
+        const QStringView trimmed = trimSpaces(item);
         if (trimmed.isEmpty())
             break;
-        const QStringList parts = trimmed.split(QLatin1Char(':'));
-        if (parts.size() != 2)
+        const std::optional<KeyValue> pair = keyValue(trimmed);
+        if (!pair)
             break;
-        if (parts[0] == QLatin1String("g")) {
-            appendPiece(text, parts[1] + QStringLiteral("金币"));
-        } else if (const PropEntry* prop = propOfKey(parts[0], tables)) {
-            appendPiece(text, parts[1] + prop->Name);
+        if (pair->key == u"g") {
+            appendPiece(text, {pair->value, u"金币"});
+        } else if (const PropEntry* prop = propOfId(vb::Val(pair->key), tables)) {
+            appendPiece(text, {pair->value, prop->Name});
         }
     }
     return text;
@@ -288,36 +342,38 @@ PrizeRows PrizeTable(const QString& spec, const MatchTables& tables)
 {
     if (spec.isEmpty())
         throw CatalogueFault(QStringLiteral("an empty prize list"));
-    const QStringList entries = spec.split(QLatin1Char('|'));
-    PrizeRows rows(static_cast<std::size_t>(entries.size()));
-    for (qsizetype e = 0; e < entries.size(); ++e) {
-        const QString entry = trimSpaces(entries[e]);
-        if (entry.isEmpty())
+    PrizeRows rows(static_cast<std::size_t>(spec.count(u'|')) + 1);
+    auto row = rows.begin();
+    for (const QStringView untrimmed : qTokenize(spec, u'|')) {
+        const QStringView entry = trimSpaces(untrimmed);
+        // rank;key:value;key:value...
+        const qsizetype semicolon = entry.indexOf(QLatin1Char(';'));
+        if (entry.isEmpty() || semicolon <= 0)
             break;
-        const QStringList parts = entry.split(QLatin1Char(';'));
-        if (parts.size() == 1 || parts[0].isEmpty())
+        const QStringView rank = entry.first(semicolon);
+        const QStringView rewards = entry.sliced(semicolon + 1);
+        row->RankText = u"第" % rank % u"名";
+        if (rewards.isEmpty() || rewards.front() == u';')
             break;
-        PrizeRow& row = rows[static_cast<std::size_t>(e)];
-        row.RankText = QStringLiteral("第") + parts[0] + QStringLiteral("名");
-        if (parts[1].isEmpty())
-            break;
-        for (qsizetype k = 1; k < parts.size(); ++k) {
-            const QStringList reward = parts[k].split(QLatin1Char(':'));
-            if (reward.size() != 2)
+        for (const QStringView reward : qTokenize(rewards, u';')) {
+            const std::optional<KeyValue> pair = keyValue(reward);
+            if (!pair)
                 break; // on with the next entry
-            const QString& key = reward[0];
-            const QString& value = reward[1];
-            if (!(vb::Val(value) > 0))
+            if (!(vb::Val(pair->value) > 0))
                 continue;
-            if (key == QLatin1String("g")) {
-                appendPiece(row.RewardText, value + QStringLiteral("金币"));
-            } else if (vb::Val(key) == 1) {
-                appendPiece(row.RewardText, QStringLiteral("翡翠奖励×") + value);
-                row.JadeShare = value;
-            } else if (const PropEntry* prop = propOfKey(key, tables)) {
-                appendPiece(row.RewardText, value + prop->Unit + prop->Name);
+            if (pair->key == u"g") {
+                appendPiece(row->RewardText, {pair->value, u"金币"});
+                continue;
+            }
+            const double key = vb::Val(pair->key);
+            if (key == 1) {
+                appendPiece(row->RewardText, {u"翡翠奖励×", pair->value});
+                row->JadeShare = pair->value.toString();
+            } else if (const PropEntry* prop = propOfId(key, tables)) {
+                appendPiece(row->RewardText, {pair->value, prop->Unit, prop->Name});
             }
         }
+        ++row;
     }
     return rows;
 }
@@ -357,9 +413,7 @@ bool Parse(QByteArrayView document, MatchTables& tables)
         ~Reindex() { t.IndexMatchDefs(); }
     } reindex{tables};
     for (int i = 1; i <= n; ++i) {
-        const QString name = QStringLiteral("m%1").arg(i);
-        readMatch(requiredChild(doc.matchInfo, name), doc.matchInfo, name,
-                  tables.MatchDefs[static_cast<std::size_t>(i)], tables);
+        readMatch(doc.matchInfo, i, tables.MatchDefs[static_cast<std::size_t>(i)], tables);
     }
     return true;
 }
@@ -374,7 +428,8 @@ QString CacheNameFromUrl(const QString& url)
     const qsizetype cut = address.indexOf(QRegularExpression(QStringLiteral("[?#]")));
     if (cut >= 0)
         address.truncate(cut);
-    const QString name = trimSpaces(address.mid(address.lastIndexOf(QLatin1Char('/')) + 1));
+    const QString name =
+        trimSpaces(QStringView(address).sliced(address.lastIndexOf(u'/') + 1)).toString();
     static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9._-]+$"));
     if (!safe.match(name).hasMatch() || name == QLatin1String(".") || name == QLatin1String(".."))
         return {};

@@ -18,6 +18,8 @@
     X(ui::Image, ImgOpenMatchBtn, 0, Hidden)                                                       \
     X(ui::Label, lbl_matchtime, 0, Hidden)                                                         \
     X(ui::ControlArray<ui::Label>, lbl_matchinfo, 2, Hidden) /* the match room's texts */          \
+    X(ui::ControlArray<ui::Label>, lbl_score, 3, Shown)      /* match score per RelSeat */         \
+    X(ui::ControlArray<ui::Label>, lbl_sort, 3, Shown)       /* match ranking per RelSeat */       \
     X(media::moveWord, moveWord1, 0, Hidden)                 /* scrolling notices */               \
     X(ui::Windowed<ui::Surface>, Pic_matchDetail, 0, Hidden) /* the match list panel */            \
     X(ui::Windowed<ui::Surface>, Pic_sortDetail, 0, Hidden)  /* the ranking panel */

@@ -10,7 +10,11 @@
 #define MJ_REWARD_CONTROLS(X)                                                                      \
     X(ui::Image, ImgJadeExch, 0, Shown)                                                            \
     X(ui::Label, LbProp, 0, Hidden)                                                                \
-    X(ui::Image, Img_chip_bt, 0, Shown) /* the bet button */
+    X(ui::Image, Img_chip_bt, 0, Shown) /* the bet button */                                       \
+    X(ui::Image, ImgJadeTask, 0, Hidden)                                                           \
+    X(ui::Image, img_vipshow, 0, Hidden) /* the VIP panel */                                       \
+    X(ui::Image, img_buyvip, 0, Hidden)                                                            \
+    X(ui::Image, img_vipclose, 0, Hidden)
 
 struct RewardControls {
     explicit RewardControls(ui::Surface& surface)

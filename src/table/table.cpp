@@ -187,10 +187,12 @@ void Table::ShowCompass()
 
 void Table::InitTableLayout()
 {
-    standIn("table", QStringLiteral("InitTableLayout"));
+    const Protocol& p = c.protocol;
+    PanelBaseX = vb::CInt(2 * p.ScaleX);
+    PanelBaseY = vb::CInt(310 * p.ScaleY);
 }
 
 void Table::LoadTableControls()
 {
-    standIn("table", QStringLiteral("LoadTableControls"));
+    c.protocol.SeatCoinValues = {};
 }

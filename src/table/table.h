@@ -37,8 +37,13 @@ public:
     void RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& tiles);
     void ShowSeatWindDraw(int ownSeatIndex);
     void ShowCompass();
+    // The start-up layout's state; the places themselves are the rows of table/table_layout.h,
+    // applied when the scale is known.
     void InitTableLayout();
     void LoadTableControls();
+    // The origin of the dice and wealth panel in design units, for whatever moves that panel.
+    int PanelBaseX = 0;
+    int PanelBaseY = 0;
     // The hand resets' part of the end of a hand: the end-of-hand frame count back to 0 and the
     // result tables emptied, so that the next hand's frames count from the start.
     void ClearHandResult();

@@ -1,7 +1,7 @@
 #pragma once
 // The table display's controls on the table surface Pic1: the countdown clock, the 136 tile
-// images, the compass and dealer mark, the room text, the bao tile and the wealth panel. Declared
-// once in the list below (ui/control_list.h); placed by the table's placement table
+// images, the compass and dealer mark, the room text, the bao panel and tile and the wealth panel.
+// Declared once in the list below (ui/control_list.h); placed by the table's placement table
 // (table/table_layout.h).
 
 #include "media/anigif/uc_ani_gif.h"
@@ -27,7 +27,7 @@
     X(ui::Label, lblDifen, 0, Hidden)                  /* the dice multiple */                     \
     X(ui::Image, imgBeishu, 0, Hidden)                 /* the stake multiple */                    \
     X(ui::Image, Bank, 0, Hidden)                      /* the bag button */                        \
-    X(ui::Image, KaiPo, 0, Hidden)                     /* the bao tile's frame */                  \
+    X(ui::Image, KaiPo, 0, Shown)                      /* the bao panel */                         \
     X(ui::Image, Img_bg, 0, Hidden)                    /* behind the bao change animation */       \
     X(media::ucAniGIF, bombPlayer, 0, Hidden)          /* the bao animations */
 
@@ -37,11 +37,6 @@ struct TableDisplayControls {
     explicit TableDisplayControls(ui::Surface& surface) : surface(surface)
     {
         MJ_TABLE_DISPLAY_CONTROLS(MJ_DEFINE_CONTROL)
-        // Tiles and the bao pictures keep the size the table gives them, whatever the picture.
-        for (int i = 0; i <= MJ_Image.UBound(); ++i)
-            MJ_Image[i].setStretch(true);
-        for (ui::Image* image : {&KP_Image, &KaiPo, &Img_bg})
-            image->setStretch(true);
     }
 
     ui::Surface& surface;

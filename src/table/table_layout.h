@@ -11,4 +11,10 @@ namespace table {
 
 extern const std::span<const ui::Placement> kTableLayout;
 
+// The origin of the dice and wealth panel, in design units: 2 x ScaleX and 310 x ScaleY, rounded
+// half to even (2 at either scale; 310 at scale 1, 242 on a small screen).
+constexpr int kPanelBaseX = 2;
+constexpr int kPanelBaseYFull = 310;
+constexpr int kPanelBaseYSmall = 242;
+
 } // namespace table

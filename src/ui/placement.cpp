@@ -8,6 +8,7 @@
 
 #include <QPalette>
 #include <QVariant>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -15,28 +16,33 @@ namespace ui {
 
 namespace {
 
-[[noreturn]] void fault(const Placement& row, const char* what)
+[[noreturn]] void fault(const Placement& row, int index, const char* what)
 {
     throw std::logic_error(std::string("placement of ") + row.control + "(" +
-                           std::to_string(row.index) + "): " + what);
+                           std::to_string(index) + "): " + what);
 }
 
-Control* windowless(Surface& surface, const Placement& row)
+[[noreturn]] void fault(const Placement& row, const char* what)
+{
+    fault(row, row.index, what);
+}
+
+Control* windowless(Surface& surface, const Placement& row, int index)
 {
     const QString name = QString::fromUtf8(row.control);
     for (Control* control : surface.controls()) {
-        if (control->Index() == row.index && control->Name() == name)
+        if (control->Index() == index && control->Name() == name)
             return control;
     }
     return nullptr;
 }
 
-QWidget* windowed(Surface& surface, const Placement& row)
+QWidget* windowed(Surface& surface, const Placement& row, int index)
 {
     const QString name = QString::fromUtf8(row.control);
     for (QWidget* child : surface.findChildren<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
-        const QVariant index = child->property("Index");
-        if ((index.isValid() ? index.toInt() : -1) == row.index)
+        const QVariant element = child->property("Index");
+        if ((element.isValid() ? element.toInt() : -1) == index)
             return child;
     }
     return nullptr;
@@ -63,8 +69,8 @@ void place(Control& control, const Placement& row, const Scaled& at)
     if (at.left || at.top || at.width || at.height)
         control.Move(at.left.value_or(control.Left()), at.top.value_or(control.Top()),
                      at.width.value_or(control.Width()), at.height.value_or(control.Height()));
-    const bool setsText =
-        row.fontName || row.fontSize || row.fontBold || row.foreColor || row.backStyle;
+    const bool setsText = row.fontName || row.fontSize || row.fontBold || row.foreColor ||
+                          row.backStyle || row.backColor;
     if (setsText) {
         auto* label = dynamic_cast<Label*>(&control);
         if (!label)
@@ -79,15 +85,24 @@ void place(Control& control, const Placement& row, const Scaled& at)
             label->setForeColor(*row.foreColor);
         if (row.backStyle)
             label->setBackStyle(*row.backStyle);
+        if (row.backColor)
+            label->setBackColor(*row.backColor);
     }
-    if (row.picture != 0) {
+    if (row.stretch || row.picture != 0) {
         auto* image = dynamic_cast<Image*>(&control);
         if (!image)
-            fault(row, "picture on a control that shows none");
-        image->setPicture(row.picture);
+            fault(row, "picture or stretch on a control that shows no picture");
+        if (row.stretch)
+            image->setStretch(*row.stretch);
+        if (row.picture != 0)
+            image->setPicture(row.picture);
     }
+    if (row.enabled)
+        control.setEnabled(*row.enabled);
     if (row.visible)
         control.setVisible(*row.visible);
+    if (row.toFront)
+        control.ZOrder(0);
 }
 
 void place(QWidget& widget, const Placement& row, const Scaled& at)
@@ -116,25 +131,44 @@ void place(QWidget& widget, const Placement& row, const Scaled& at)
         palette.setColor(QPalette::WindowText, toQColor(*row.foreColor));
         widget.setPalette(palette);
     }
+    if (row.backColor) {
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::Base, toQColor(*row.backColor));
+        palette.setColor(QPalette::Window, toQColor(*row.backColor));
+        widget.setPalette(palette);
+        widget.setAutoFillBackground(true);
+    }
     if (row.backStyle)
         fault(row, "back style on a windowed control");
-    if (row.picture != 0)
-        fault(row, "picture on a windowed control");
+    if (row.picture != 0 || row.stretch)
+        fault(row, "picture or stretch on a windowed control");
+    if (row.enabled)
+        widget.setEnabled(*row.enabled);
     if (row.visible)
         widget.setVisible(*row.visible);
+    if (row.toFront)
+        widget.raise();
+}
+
+void applyOne(const Placement& row, int index, Surface& surface, const Scaled& at)
+{
+    if (Control* control = windowless(surface, row, index))
+        place(*control, row, at);
+    else if (QWidget* widget = windowed(surface, row, index))
+        place(*widget, row, at);
+    else
+        fault(row, index, "no such control on the surface");
 }
 
 void apply(const Placement& row, Surface& surface, double scaleX, double scaleY)
 {
     if (!row.control)
         throw std::logic_error("placement row without a control");
+    if (row.through != -1 && (row.index < 0 || row.through < row.index))
+        fault(row, row.index, "elements through an index before the first");
     const Scaled at = geometry(row, scaleX, scaleY);
-    if (Control* control = windowless(surface, row))
-        place(*control, row, at);
-    else if (QWidget* widget = windowed(surface, row))
-        place(*widget, row, at);
-    else
-        fault(row, "no such control on the surface");
+    for (int index = row.index; index <= std::max(row.index, row.through); ++index)
+        applyOne(row, index, surface, at);
 }
 
 } // namespace

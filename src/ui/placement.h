@@ -17,8 +17,9 @@
 // widget with that object name (and that "Index" property inside a control array). Left and width
 // are multiplied by the horizontal scale, top and height by the vertical one, unless the row's
 // units are Pixels; windowless controls keep the result unrounded, windowed controls round it half
-// to even. A row that names no control of the surface, or sets what its control does not have (a
-// font on an image), is a fault of the table: applying it throws std::logic_error.
+// to even. A row with `through` applies to the elements index..through of an array, in order. A row
+// that names no control of the surface, or sets what its control does not have (a font on an
+// image), is a fault of the table: applying it throws std::logic_error.
 
 #include "ui/colors.h"
 
@@ -44,7 +45,8 @@ enum class Units {
 
 struct Placement {
     const char* control = nullptr;
-    int index = -1; // the element of a control array; -1 for a single control
+    int index = -1;   // the element of a control array; -1 for a single control
+    int through = -1; // with index: the row applies to every element index..through
     At at = At::AnyScale;
     Units units = Units::Design;
     std::optional<double> left;
@@ -58,6 +60,10 @@ struct Placement {
     std::optional<int> backStyle; // a label's ui::Label::Transparent or Opaque
     int picture = 0;              // an image's picture id from the surface's source; 0 leaves it
     std::optional<bool> visible;
+    std::optional<VbColor> backColor; // a label's back colour; a windowed control's background
+    std::optional<bool> stretch;      // an image's Stretch, set before its picture
+    std::optional<bool> enabled;
+    bool toFront = false; // brought to the front of the drawing order once the row is applied
 };
 
 // Applies the Definition rows.

@@ -273,13 +273,14 @@ TEST(StartupEndToEnd, TheScreenSizeChoosesTheScale)
         EXPECT_DOUBLE_EQ(compass[QStringLiteral("top")].toDouble(), 104 * c.scale);
         EXPECT_DOUBLE_EQ(compass[QStringLiteral("width")].toDouble(), 77 * c.scale);
         if (c.scale < 1) {
-            // The small layout places these in table pixels, unscaled.
+            // The small layout places the dealer mark in table pixels, unscaled, and the
+            // countdown's digits two pixels right of their scaled place on the clock.
             const QJsonObject host = run.control(QStringLiteral("Host"));
             EXPECT_DOUBLE_EQ(host[QStringLiteral("left")].toDouble(), 6);
             EXPECT_DOUBLE_EQ(host[QStringLiteral("top")].toDouble(), 192);
             const QJsonObject number = run.control(QStringLiteral("Number"));
-            EXPECT_DOUBLE_EQ(number[QStringLiteral("left")].toDouble(), 53);
-            EXPECT_DOUBLE_EQ(number[QStringLiteral("top")].toDouble(), 224);
+            EXPECT_DOUBLE_EQ(number[QStringLiteral("left")].toDouble(), (10 + 48) * c.scale + 2);
+            EXPECT_DOUBLE_EQ(number[QStringLiteral("top")].toDouble(), 575 * c.scale);
         }
     }
 }

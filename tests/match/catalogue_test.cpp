@@ -3,6 +3,7 @@
 #include "match_fixture.h"
 
 #include "core/gbk.h"
+#include "frames/match_frames.h"
 #include "match/catalogue.h"
 #include "media/md5.h"
 
@@ -176,4 +177,23 @@ TEST_F(MatchTest, DownloadEnds)
     EXPECT_EQ(transport->urls.size(), 2);
     dispatch(link("      ", "http://h/cat.xml"));
     EXPECT_EQ(m.CatalogueLoaded, 0);
+}
+
+TEST_F(MatchTest, LinkTableTimeAndListSignUpByItself)
+{
+    const QByteArray doc = document("UTF-8");
+    writeCache("cat.xml", doc);
+    p.InGame = true;
+    dispatch(link(Md5OfBytes(doc), "http://h/cat.xml"));
+    dispatch(frames::matchTable({{.id = 11, .start = 45296, .duration = 600, .jadeValue = 500}}));
+    dispatch(frames::autoSignUpSetting(60));
+    dispatch(frames::serverTimeReply(45296 - 62));
+    dispatch(frames::matchSignUpList({}));
+    ASSERT_EQ(m.MatchPanelEnabled, vb::kTrue);
+    EXPECT_TRUE(controls().ImgShowMatch.Visible());
+    for (int s = 0; s < 3; ++s) {
+        m.MatchTimerTick();
+        clock().advance(1000);
+    }
+    EXPECT_NE(m.live(1).LastSignUpTick, 0) << "signed up 60 s before the start";
 }

@@ -101,3 +101,44 @@ protected:
     Match& m = client.match;
     FakeTransport* transport = nullptr;
 };
+
+// A known catalogue with match 11 (a definition) and a live match 11 starting at 45296
+// ("12:34:56"), 600 s long.
+class MatchMessages : public MatchTest {
+protected:
+    MatchMessages()
+    {
+        m.CatalogueUrl = "http://h/cat.xml";
+        m.CatalogueMd5 = "x";
+        m.CatalogueLoaded = m.MatchPanelEnabled = m.CatalogueParsed = vb::kTrue;
+        m.RoomKind = 1;
+        m.MatchDefs.resize(2);
+        m.MatchDefs[1].Id = 11;
+        m.MatchDefs[1].Name = "快赛";
+        m.MatchDefCount = 1;
+        m.IndexMatchDefs();
+        GameFrame f = frameOf(82);
+        f[16] = 1;
+        le32(f, 17, 11);
+        le32(f, 21, 45296);
+        le32(f, 25, 600);
+        le16(f, 29, 500);
+        dispatch(f);
+    }
+    GameFrame signUpReply(int result, const QString& reply)
+    {
+        GameFrame f = frameOf(72);
+        le32(f, 16, 11);
+        le32(f, 20, 45296);
+        f[24] = static_cast<std::uint8_t>(result);
+        le16(f, 25, 12);
+        text(f, 31, reply);
+        return f;
+    }
+    void serverTime(std::uint32_t seconds)
+    {
+        GameFrame f = frameOf(81);
+        le32(f, 16, seconds);
+        dispatch(f);
+    }
+};

@@ -5,46 +5,6 @@
 #include "frames/match_frames.h"
 #include "mainwindow/table_controls.h"
 
-class MatchMessages : public MatchTest {
-protected:
-    // A known catalogue with match 11 (a definition) and a live match 11 starting at 45296.
-    MatchMessages()
-    {
-        m.CatalogueUrl = "http://h/cat.xml";
-        m.CatalogueMd5 = "x";
-        m.CatalogueLoaded = m.MatchPanelEnabled = m.CatalogueParsed = vb::kTrue;
-        m.RoomKind = 1;
-        m.MatchDefs.resize(2);
-        m.MatchDefs[1].Id = 11;
-        m.MatchDefs[1].Name = "快赛";
-        m.MatchDefCount = 1;
-        m.IndexMatchDefs();
-        GameFrame f = frameOf(82);
-        f[16] = 1;
-        le32(f, 17, 11);
-        le32(f, 21, 45296);
-        le32(f, 25, 600);
-        le16(f, 29, 500);
-        dispatch(f);
-    }
-    GameFrame signUpReply(int result, const QString& reply)
-    {
-        GameFrame f = frameOf(72);
-        le32(f, 16, 11);
-        le32(f, 20, 45296);
-        f[24] = static_cast<std::uint8_t>(result);
-        le16(f, 25, 12);
-        text(f, 31, reply);
-        return f;
-    }
-    void serverTime(std::uint32_t seconds)
-    {
-        GameFrame f = frameOf(81);
-        le32(f, 16, seconds);
-        dispatch(f);
-    }
-};
-
 TEST_F(MatchMessages, SignUpReplies)
 {
     ASSERT_EQ(m.LiveMatchCount, 1);
@@ -188,7 +148,10 @@ TEST_F(MatchMessages, EntryButtonAtBothScales)
         EXPECT_DOUBLE_EQ(controls().ImgShowMatch.Left(), 3 * scale);
         EXPECT_DOUBLE_EQ(controls().ImgShowMatch.Top(), 230 * scale);
         EXPECT_DOUBLE_EQ(controls().ImgOpenMatchBtn.Left(), 3 * scale + 94);
+        EXPECT_DOUBLE_EQ(controls().moveWord1.Left(), 156 * scale);
+        EXPECT_DOUBLE_EQ(controls().moveWord1.Top(), 97 * scale);
         EXPECT_DOUBLE_EQ(controls().moveWord1.Width(), 728 * scale);
+        EXPECT_DOUBLE_EQ(controls().moveWord1.Height(), 25 * scale);
         EXPECT_EQ(controls().moveWord1.FontSize(), scale >= 1 ? 12 : 10);
     }
 }
@@ -233,4 +196,72 @@ TEST_F(MatchMessages, SignUpListShowsTheEntryOnceTheCatalogueIsParsed)
     EXPECT_TRUE(controls().ImgShowMatch.Visible());
     EXPECT_EQ(m.MatchPanelEnabled, vb::kTrue);
     EXPECT_EQ(m.CurrentMatchName, "快赛");
+}
+
+TEST_F(MatchMessages, ResultCongratulatesByRankOrRange)
+{
+    m.live(1).PrizeTable = {{"第1名", "1000金币", ""},
+                            {"第2-3名", "500金币", ""},
+                            {"第4名", "   ", ""},
+                            {"名", "x", ""}};
+    struct Row {
+        int place;
+        const char* reward; // null: no congratulation
+    };
+    for (const Row& r : std::initializer_list<Row>{
+             {1, "1000金币"}, {3, "500金币"}, {2, "500金币"}, {4, nullptr}, {5, nullptr}}) {
+        m.TalkHistory.clear();
+        dispatch(frames::matchResult(11, 45296, r.place, 800));
+        EXPECT_EQ(m.live(1).MyPlace, r.place);
+        EXPECT_EQ(m.live(1).MyScore, 800);
+        if (r.reward)
+            EXPECT_EQ(notices(),
+                      (QStringList{
+                          QStringLiteral(" 恭喜您在12:34:56开始的比赛中取得第%1名!").arg(r.place),
+                          " 获得" + QString::fromUtf8(r.reward) + "!"}))
+                << r.place;
+        else
+            EXPECT_TRUE(notices().isEmpty()) << r.place;
+    }
+    EXPECT_FALSE(m.controls().ImgRefresh.Visible()) << "the ranking can no longer be refreshed";
+    m.TalkHistory.clear();
+    dispatch(frames::matchResult(11, 45296 + 60, 1, 800));
+    EXPECT_EQ(m.live(1).MyPlace, 5) << "another run changes nothing";
+    EXPECT_TRUE(notices().isEmpty());
+}
+
+TEST_F(MatchMessages, RankingFillsPlacesFrameByFrame)
+{
+    p.PlayerInfoTable[0].Nick = "阿强";
+    dispatch(frames::matchMyPlace(11, 45296, 2, 100));
+    EXPECT_EQ(m.live(1).MyPlace, 2);
+    dispatch(frames::matchMyPlace(11, 45296, 0, 90));
+    EXPECT_EQ(m.live(1).MyPlace, 2) << "place 0 keeps the earlier place";
+    EXPECT_EQ(m.live(1).MyScore, 90);
+
+    std::vector<frames::RankingRow> first, second;
+    for (int k = 1; k <= 6; ++k)
+        first.push_back({QStringLiteral("p%1").arg(k), 1000 - k});
+    for (int k = 7; k <= 10; ++k)
+        second.push_back(
+            {k == 9 ? QStringLiteral("阿强") : QStringLiteral("p%1").arg(k), 1000 - k});
+    dispatch(frames::matchRanking(11, 45296, 1, first));
+    dispatch(frames::matchRanking(11, 45296, 7, second));
+    const std::vector<RankingEntry>& ranking = m.live(1).Ranking;
+    ASSERT_EQ(ranking.size(), 11u);
+    for (int place = 1; place <= 10; ++place) {
+        EXPECT_EQ(ranking[static_cast<std::size_t>(place)].Score, 1000 - place) << place;
+        EXPECT_EQ(ranking[static_cast<std::size_t>(place)].Nickname,
+                  place == 9 ? QStringLiteral("阿强") : QStringLiteral("p%1").arg(place));
+    }
+    EXPECT_EQ(m.live(1).MyPlace, 9) << "the own row sets the place";
+    EXPECT_EQ(m.live(1).MyScore, 991);
+    EXPECT_EQ(m.controls().ListSort.Tag, "11");
+
+    dispatch(frames::matchRanking(11, 45296, 1, {{"p1", 5}, {"p2", 4}}));
+    EXPECT_EQ(m.live(1).Ranking.size(), 3u) << "a frame that ends lower shortens the ranking";
+
+    GameFrame seven = frames::matchRanking(11, 45296, 1, {});
+    le16(seven, 26, 7);
+    EXPECT_EQ(endStatus([&] { dispatch(seven); }), 1) << "a seventh row would pass the frame";
 }

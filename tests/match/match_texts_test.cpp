@@ -3,6 +3,7 @@
 #include "match_fixture.h"
 
 #include "core/gbk.h"
+#include "frames/match_frames.h"
 #include "match/match_time.h"
 
 #include <QListWidget>
@@ -148,4 +149,20 @@ TEST_F(MatchTest, NoticesKeepTheNewestTwoLines)
     EXPECT_EQ(sysmsg(1), sixty.left(45));
     EXPECT_EQ(m.TalkHistory, (QStringList{" " + sixty.left(44), " " + sixty.mid(44)}))
         << "whole in the history, one blank in front of each line";
+}
+
+TEST(MatchFrames, RoomStandingsLayout)
+{
+    const frames::Frame f =
+        frames::matchRoomStandings(300, {{"abc", 5, 7}, {"0123456789abcdef", 2147483647, 0}}, 9);
+    EXPECT_EQ(f[3], 47);
+    const std::vector<std::pair<std::size_t, std::uint8_t>> bytes{
+        {16, 0x2C}, {17, 0x01}, {20, 9},   {24, 2}, {28, 'a'},  {30, 'c'},  {31, 0}, {48, 5},
+        {52, 7},    {56, '0'},  {71, 'f'}, {72, 0}, {76, 0xFF}, {79, 0x7F}, {80, 0}, {84, 0}};
+    for (auto [at, value] : bytes)
+        EXPECT_EQ(f[at], value) << "byte " << at;
+    EXPECT_THROW(frames::matchRoomStandings(1, {{"0123456789abcdefg"}}), frames::FrameError);
+    EXPECT_THROW(frames::matchRoomStandings(1, {{"名"}}), frames::FrameError);
+    EXPECT_THROW(frames::matchRoomStandings(1, std::vector<frames::StandingEntry>(5)),
+                 frames::FrameError);
 }

@@ -64,10 +64,14 @@ TEST_F(StartupTest, SmallScreenLayout)
     EXPECT_EQ(ui().Host.Top(), 192);
     EXPECT_EQ(ui().Zhuang.Left(), 45);
     EXPECT_EQ(ui().Zhuang.Top(), 192);
-    EXPECT_EQ(ui().Time_Img.Left(), 6);
-    EXPECT_EQ(ui().Time_Img.Top(), 570);
-    EXPECT_EQ(ui().Number.Left(), 53);
-    EXPECT_EQ(ui().Number.Top(), 224);
+    // The countdown clock at the compass's left, its digits two pixels further right than the
+    // scale gives.
+    EXPECT_DOUBLE_EQ(ui().Time_Img.Left(), 7.8125);
+    EXPECT_DOUBLE_EQ(ui().Time_Img.Top(), 445.3125);
+    EXPECT_DOUBLE_EQ(ui().Number.Left(), 47.3125);
+    EXPECT_DOUBLE_EQ(ui().Number.Top(), 449.21875);
+    EXPECT_EQ(client.table.PanelBaseX, 2);
+    EXPECT_EQ(client.table.PanelBaseY, 242);
     for (QListWidget* list : ui().Sysmsg) {
         EXPECT_EQ(list->font().pixelSize(), ui::fontPixelSize(8));
         EXPECT_EQ(list->font().family(), family) << "only the size changes";
@@ -136,7 +140,9 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_TRUE(p.lobby.MainWindowBinding.isBound());
     EXPECT_EQ(p.lobby.MainWindowBinding.caption(), ownCaption);
     // Start-up ran the other subsystems' parts in order.
-    EXPECT_EQ(standIns.of("table"), (QStringList{"InitTableLayout", "LoadTableControls"}));
+    EXPECT_TRUE(standIns.of("table").isEmpty());
+    EXPECT_EQ(client.table.PanelBaseX, 2);
+    EXPECT_EQ(client.table.PanelBaseY, 310);
     EXPECT_EQ(standIns.of("match"), QStringList{"ApplyRoomKindLayout"});
     EXPECT_EQ(client.match.RoomKind, 1) << "no catalogue yet: a normal table";
     EXPECT_EQ(standIns.of("rewards"), (QStringList{"InitPrizeChipPanel", "InitJadeTaskPanel"}));

@@ -9,6 +9,7 @@
 #include "ui_test_support.h"
 
 #include <QListWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 // A row names only what it sets; GCC 12 warns of the members a designated initializer leaves out.
@@ -32,6 +33,7 @@ struct Scene {
             lists[i]->setProperty("Index", i);
         }
         tiles.Load(1);
+        tiles.Load(2);
     }
 
     TestPictures pictures;
@@ -133,17 +135,60 @@ TEST(Placements, FontsColoursPicturesAndVisibility)
     EXPECT_FALSE(s.lists[0]->isHidden());
 }
 
+TEST(Placements, ElementRangesStackingStateAndBackColours)
+{
+    Scene s;
+    constexpr ui::Placement rows[] = {
+        // Elements 1 and 2 to the front in that order, then the compass above them.
+        {.control = "MJ_Image", .index = 1, .through = 2, .left = 5, .toFront = true},
+        {.control = "ZhiNan",
+         .width = 40,
+         .height = 30,
+         .picture = 123,
+         .stretch = true,
+         .enabled = false,
+         .toFront = true},
+        {.control = "Number", .backColor = ui::RGB(0, 0, 0)},
+        {.control = "Sysmsg",
+         .index = 0,
+         .backColor = ui::RGB(0, 0, 0),
+         .enabled = false,
+         .toFront = true},
+    };
+    ui::applyPlacements(rows, s.pic1, 1, 1);
+    EXPECT_EQ(s.tiles[0].Left(), 0);
+    EXPECT_EQ(s.tiles[1].Left(), 5);
+    EXPECT_EQ(s.tiles[2].Left(), 5);
+    const std::vector<ui::Control*>& order = s.pic1.controls();
+    const auto at = [&](const ui::Control& c) {
+        return std::find(order.begin(), order.end(), &c) - order.begin();
+    };
+    EXPECT_LT(at(s.number), at(s.tiles[1]));
+    EXPECT_LT(at(s.tiles[1]), at(s.tiles[2]));
+    EXPECT_LT(at(s.tiles[2]), at(s.compass));
+    EXPECT_EQ(s.compass.Width(), 40) << "stretch on before the picture keeps the size";
+    EXPECT_EQ(s.compass.PictureId(), 123);
+    EXPECT_FALSE(s.compass.Enabled());
+    EXPECT_EQ(s.number.BackColor(), ui::RGB(0, 0, 0));
+    EXPECT_EQ(s.lists[0]->palette().color(QPalette::Base), QColor(0, 0, 0));
+    EXPECT_FALSE(s.lists[0]->isEnabled());
+    EXPECT_EQ(s.pic1.children().last(), s.lists[0]);
+}
+
 TEST(Placements, FaultsOfTheTableThrow)
 {
     Scene s;
     const ui::Placement faults[] = {
         {.control = "Nothing", .left = 1},
-        {.control = "MJ_Image", .index = 2, .left = 1}, // not loaded
+        {.control = "MJ_Image", .index = 3, .left = 1}, // not loaded
         {.control = "Sysmsg", .index = 2, .left = 1},
         {.control = "ZhiNan", .fontSize = 9},
         {.control = "Number", .picture = 123},
         {.control = "Sysmsg", .index = 0, .picture = 123},
         {.control = "Sysmsg", .index = 0, .backStyle = ui::Label::Opaque},
+        {.control = "MJ_Image", .index = 1, .through = 3, .left = 1}, // 3 not loaded
+        {.control = "MJ_Image", .index = 2, .through = 1, .left = 1},
+        {.control = "Sysmsg", .index = 0, .stretch = true},
     };
     for (const ui::Placement& row : faults) {
         SCOPED_TRACE(row.control);

@@ -2,6 +2,8 @@
 
 #include "core/gbk.h"
 
+#include <algorithm>
+
 namespace frames {
 
 namespace {
@@ -223,6 +225,28 @@ FrameBuilder matchBroadcast95(int kind, const QString& text, int red, int green,
     FrameBuilder b(cmd::MatchBroadcast95);
     b.u8(9, red).u8(10, green).u8(11, blue).le16(16, kind);
     putText(b, kind == 7 || kind == 8 ? 19 : 18, text);
+    return b;
+}
+
+FrameBuilder matchRoomStandings(int roomValue, const std::vector<StandingEntry>& entries,
+                                int secondValue)
+{
+    checkCount(entries.size(), 4, "room standings");
+    FrameBuilder b(cmd::MatchRoomStandings);
+    b.le32(16, roomValue).le32(20, secondValue).le32(24, static_cast<std::int64_t>(entries.size()));
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const int at = 28 + 28 * static_cast<int>(k);
+        const QString& name = entries[k].name;
+        // One character a byte: the client reads the name byte by byte.
+        if (name.size() > 16 ||
+            !std::all_of(name.begin(), name.end(), [](QChar ch) { return ch.unicode() < 0x100; }))
+            throw FrameError(QStringLiteral("room standings: the name \"%1\" is not at most 16 "
+                                            "single-byte characters")
+                                 .arg(name));
+        b.bytes(at, name.toLatin1())
+            .le32(at + 20, entries[k].value1)
+            .le32(at + 24, entries[k].value2);
+    }
     return b;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Builders of the match, prop, gold and notice frames (server commands 72..95) and of the client's
-// match requests (72, 79, 81). Numbers in these bodies are little-endian; a start time is seconds
-// since 1970-01-01; texts are GBK up to byte 255 unless a field says otherwise.
+// Builders of the match, prop, gold and notice frames (server commands 72..95), of the match room's
+// standings (47) and of the client's match requests (72, 79, 81). Numbers in these bodies are
+// little-endian; a start time is seconds since 1970-01-01; texts are GBK up to byte 255 unless a
+// field says otherwise.
 
 #include "frame.h"
 
@@ -81,6 +82,16 @@ FrameBuilder scrollNotice(const QString& text);
 // 95: a broadcast of a kind (6 with the text colour's red, green and blue in bytes 9..11).
 FrameBuilder matchBroadcast95(int kind, const QString& text, int red = 0, int green = 0,
                               int blue = 0);
+
+// 47: the standings of a match room: the room value (0..32767), a second value (not used by the
+// client) and at most four entries of a name (single-byte characters, at most 16) and two values.
+struct StandingEntry {
+    QString name;
+    std::int32_t value1 = 0;
+    std::int32_t value2 = 0;
+};
+FrameBuilder matchRoomStandings(int roomValue, const std::vector<StandingEntry>& entries,
+                                int secondValue = 0);
 
 // The client's requests.
 FrameBuilder matchSignUpRequest(std::int32_t id);
