@@ -24,6 +24,7 @@ TableControls& MainWindow::controls()
     if (!controls_) {
         controls_ = std::make_unique<TableControls>(c.mainForm().Pic1);
         wireControls(*controls_);
+        WireTileInput(*controls_);
         c.chat.ConnectChatControls();
     }
     return *controls_;

@@ -124,6 +124,28 @@ public:
     void TimerShuffle_Timer();
     void Timer_ani_Timer();
 
+    // ---- Own tiles (tile_input.cpp) -------------------------------------------------------------
+    // The pointer over a tile image: lifts one own tile and shows the hand cursor.
+    void MJ_Image_MouseMove(int index, int button, int shift, double x, double y);
+    // A button down on a tile image: discards an own tile on the discard turn, passes on a right
+    // click elsewhere while the claim buttons show, turns over a face-down tile after the hand.
+    void MJ_Image_MouseDown(int index, int button, int shift, double x, double y);
+    // The answer steps shared by the tile click, the claim buttons and the turn timeout.
+    // Queues the pass for the open offer, once.
+    void SendPass();
+    // The seven claim buttons back to their idle pictures, disabled and hidden.
+    void ResetClaimButtons();
+    // The turn countdown stops and hides; resetTicks also restarts its second.
+    void StopTurnCountdown(bool resetTicks);
+    // How an own discard leaves the hand.
+    enum class DiscardVariant { Click, Timeout };
+    // Discards own concealed entry q: the tile goes to the middle of the table before the
+    // server's echo, the Discard is queued while the hand's count allows one, the row closes up
+    // and is sorted.
+    void MoveOutDiscard(int entry, DiscardVariant variant);
+    // Wires the tile images' mouse events to the two handlers above.
+    void WireTileInput(TableControls& ui);
+
 private:
     // Connects the table controls' events to the handlers above (wire.cpp).
     void wireControls(TableControls& ui);

@@ -7,8 +7,7 @@
 #include "protocol/protocol.h"
 #include "table/wall_layout.h"
 
-// The resets, the seat-wind draw and the compass are built; the other displays note that they
-// were called.
+// The resets, the seat-wind draw and the compass; the hand itself is in hand_display.cpp.
 
 namespace {
 
@@ -135,44 +134,11 @@ void Table::ResetSeatRecords()
     c.rewards.ResetJadeTask();
 }
 
-void Table::StartHandWalls()
-{
-    standIn("table", QStringLiteral("StartHandWalls"));
-    ClearHandResult();
-}
-
 void Table::ClearHandResult()
 {
     c.protocol.EndFrameCount = 0;
     c.settlement.result = {};
     c.settlement.HandResult = {};
-}
-
-void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,
-                           const std::array<std::int16_t, 4>& tiles)
-{
-    standIn("table", QStringLiteral("AddTilesToHand(%1,%2,%3,%4,%5,%6)")
-                     .arg(seat)
-                     .arg(count)
-                     .arg(tiles[0])
-                     .arg(tiles[1])
-                     .arg(tiles[2])
-                     .arg(tiles[3]));
-}
-
-void Table::ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t image)
-{
-    standIn("table", QStringLiteral("ShowDiscard(%1,%2,%3)").arg(seat).arg(code).arg(image));
-}
-
-void Table::RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& tiles)
-{
-    standIn("table", QStringLiteral("RevealHand(%1,%2,%3,%4,%5)")
-                     .arg(seat)
-                     .arg(tiles[0])
-                     .arg(tiles[1])
-                     .arg(tiles[2])
-                     .arg(tiles[3]));
 }
 
 void Table::ShowSeatWindDraw(int ownSeatIndex)

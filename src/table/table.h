@@ -2,8 +2,8 @@
 // Table display: layout, walls, seat records, deal, draw, discard, sort and reveal.
 //
 // The state and the rules that need no control live in TableModel. The resets, the seat-wind draw
-// and the compass are built; the other displays stand in until they are: they keep the names and
-// arguments the other subsystems call and log each call as a stand-in (mj.standin).
+// and the compass are in table.cpp; the walls, deal, draws, sort, discards and reveal in
+// hand_display.cpp.
 
 #include "table/table_model.h"
 
@@ -31,6 +31,9 @@ public:
     void AddTilesToHand(std::uint8_t seat, std::uint8_t count,
                         const std::array<std::int16_t, 4>& tiles);
     void ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t image);
+    // Sorts the first `count` concealed entries of a seat and repaints their faces (the own hand
+    // in the large view; after the deal only the faces that changed).
+    void SortHand(int rel, int count);
     void RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& tiles);
     void ShowSeatWindDraw(int ownSeatIndex);
     void ShowCompass();
@@ -44,4 +47,19 @@ public:
     // The hand resets' part of the end of a hand: the end-of-hand frame count back to 0 and the
     // result tables emptied, so that the next hand's frames count from the start.
     void ClearHandResult();
+
+    // Shows a code in a view on a tile image; a code that is no tile shows the view's back and
+    // is logged. Returns the picture shown.
+    int FaceTile(int image, int code, int view);
+    // Centres a tile image on the table surface with the size it has now, then gives it this
+    // size.
+    void CentreOnTable(int image, int width, int height);
+    // One seat's TileWidth/TileHeight from a size set at the table's scale.
+    void SetSeatTileSize(int rel, TileSizeSet set);
+    // Lays an image as the seat's next discard, at the seat's current tile size: moved, stacked,
+    // the right seat's rows re-stacked, the place moved on.
+    void LayInDiscardRow(int rel, int image);
+    // Closes up the own hand over an entry that left it: the entries after it move one place
+    // left, their images to their places at the own tile size.
+    void CloseUpOwnHand(int entry);
 };

@@ -4,6 +4,7 @@
 // Declared once in the list below (ui/control_list.h); placed by the table's placement table
 // (table/table_layout.h).
 
+#include "media/anigif/uc_ani_gif.h"
 #include "ui/control_list.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -26,15 +27,18 @@
     X(ui::Label, lblDifen, 0, Hidden)                  /* the dice multiple */                     \
     X(ui::Image, imgBeishu, 0, Hidden)                 /* the stake multiple */                    \
     X(ui::Image, Bank, 0, Hidden)                      /* the bag button */                        \
-    X(ui::Image, KaiPo, 0, Shown)                      /* the bao panel */
+    X(ui::Image, KaiPo, 0, Shown)                      /* the bao panel */                         \
+    X(ui::Image, Img_bg, 0, Hidden)                    /* behind the bao change animation */       \
+    X(media::ucAniGIF, bombPlayer, 0, Hidden)          /* the bao animations */
 
 struct TableDisplayControls {
     static constexpr int kTileImages = 136;
 
-    explicit TableDisplayControls(ui::Surface& surface)
-        : surface(surface){MJ_TABLE_DISPLAY_CONTROLS(MJ_DEFINE_CONTROL)}
+    explicit TableDisplayControls(ui::Surface& surface) : surface(surface)
+    {
+        MJ_TABLE_DISPLAY_CONTROLS(MJ_DEFINE_CONTROL)
+    }
 
-          ui::Surface
-          & surface;
+    ui::Surface& surface;
     MJ_TABLE_DISPLAY_CONTROLS(MJ_CONTROL_MEMBER)
 };

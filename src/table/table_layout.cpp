@@ -139,6 +139,9 @@ constexpr ui::Placement kRows[] = {
     {.control = "OK", .index = 3, .left = 865, .top = 280,
      .width = 51, .height = 55, .visible = false},
 
+    // The hand: the picture behind the bao change animation scales to its place.
+    {.control = "Img_bg", .at = At::Definition, .stretch = true},
+
     // The compass and the tiles scale their pictures to their places.
     {.control = "ZhiNan", .at = At::Definition, .stretch = true},
     {.control = "MJ_Image", .index = 0, .through = 135, .at = At::Definition, .stretch = true},

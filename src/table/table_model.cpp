@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "protocol/protocol.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -82,6 +83,98 @@ void TableModel::EndDraw(int count)
     if (count == 1 && ++SingleDrawCount == kSingleDrawsOfTheDeal)
         MarkedTile = 1;
     NextDrawFromFront = vb::kTrue;
+}
+
+int TableModel::BaoPositionFromWallEnd(int wallBack)
+{
+    const int w = vb::Mod(wallBack, wall::kImages);
+    return w % 2 == 0 ? (w - 10 + wall::kImages) % wall::kImages
+                      : (w + wall::kImages - 13) % wall::kImages;
+}
+
+void TableModel::MarkBaoBlock(int position)
+{
+    for (int k = 0; k < 3; ++k)
+        vb::At(WallTiles, (position + k) % wall::kImages) = k + 1;
+}
+
+void TableModel::AdvanceDiscard(int rel, double scaleX, double scaleY)
+{
+    SeatRecord& seat = vb::At(custom, rel);
+    const int w = TileWidth[static_cast<std::size_t>(rel)];
+    const int h = TileHeight[static_cast<std::size_t>(rel)];
+    // The row steps of the side seats, rounded as stored (at least one pixel, so that a row
+    // always ends).
+    const auto sideStep = [&] { return std::max(1, int{vb::CInt(h - 17 * scaleY)}); };
+    switch (rel) {
+    case 0:
+        seat.DiscardX += w;
+        if (w > 0 && (seat.DiscardX - seat.DiscardRowX) / w == 8) {
+            seat.DiscardX = seat.DiscardRowX;
+            seat.DiscardY = vb::CInt(seat.DiscardY - h + 18 * scaleY);
+        }
+        break;
+    case 1:
+        seat.DiscardY = vb::CInt(seat.DiscardY + h - 17 * scaleY);
+        seat.DiscardX -= 5;
+        if ((seat.DiscardY - seat.DiscardRowY) / sideStep() == 8) {
+            seat.DiscardY = seat.DiscardRowY;
+            seat.DiscardX = vb::CInt(seat.DiscardX + 40 + w - 5 * scaleX);
+        }
+        break;
+    case 2:
+        seat.DiscardX -= w;
+        if (w > 0 && (seat.DiscardRowX - seat.DiscardX) / w == 8) {
+            seat.DiscardX = seat.DiscardRowX;
+            seat.DiscardY = vb::CInt(seat.DiscardY + h - 14 * scaleY);
+        }
+        break;
+    case 3:
+        seat.DiscardY = vb::CInt(seat.DiscardY - h + 17 * scaleY);
+        seat.DiscardX -= 5;
+        if ((seat.DiscardRowY - seat.DiscardY) / sideStep() == 8) {
+            seat.DiscardY = seat.DiscardRowY;
+            seat.DiscardX = vb::CInt(seat.DiscardX + 40 - w + 5 * scaleX);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+std::vector<int> TableModel::RightDiscardRestacking() const
+{
+    constexpr int kRow = 8;
+    const int n = RightDiscardCount;
+    std::vector<int> order;
+    if (n <= kRow) {
+        for (int i = n - 1; i >= 0; --i)
+            order.push_back(i);
+    } else if (n <= 2 * kRow) {
+        for (int i = n - 1; i >= kRow; --i)
+            order.push_back(i);
+    } else {
+        // From the third row on, the second row first and then the newer rows, newest first.
+        for (int i = 2 * kRow - 1; i >= kRow; --i)
+            order.push_back(i);
+        for (int i = n - 1; i >= 2 * kRow; --i)
+            order.push_back(i);
+    }
+    return order;
+}
+
+void TableModel::SortCodes(int rel, int count)
+{
+    SeatRecord& seat = vb::At(custom, rel);
+    const auto outOfOrder = [](int a, int b) {
+        const int sa = tiles::SuitNibble(a), sb = tiles::SuitNibble(b);
+        return sa < sb || (sa == sb && tiles::Rank(a) > tiles::Rank(b));
+    };
+    for (int i = seat.First; i <= seat.First + count - 2; ++i)
+        for (int j = i + 1; j <= seat.First + count - 1; ++j)
+            if (outOfOrder(vb::At(seat.Tiles, i).Code, vb::At(seat.Tiles, j).Code))
+                std::swap(seat.Tiles[static_cast<std::size_t>(i)].Code,
+                          seat.Tiles[static_cast<std::size_t>(j)].Code);
 }
 
 void TableModel::AddRightDiscard(int image)

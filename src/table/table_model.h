@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class Clock;
 
@@ -68,6 +69,20 @@ public:
     int WinnerSeat = -1;
     int TingFlag = 0;
 
+    // The bao tile of the hand, as shown to this player (cleared by StartHandWalls).
+    int g_bao = 0;         // its TileCode, 0 none
+    int BaoTileImage = -1; // its wall image, -1 none
+    int BaoCursor = -1;    // wall position reached by the bao positions taken so far
+    int BaoCount = 0;      // bao tiles set in this hand
+    int BaoWallPos = -1;
+    std::array<int, 4> BaoSeatA{};
+    std::array<int, 4> BaoSeatB{};
+    int FirstTingSeat = -1; // RelSeat of the first seat that declared ting, -1 none
+    // Tiles a claim laid face down: codes, images and count.
+    std::array<int, 5> ChiTileCodes{};
+    std::array<int, 5> ChiTileImages{};
+    int ChiTileCount = 0;
+
     // Layout origins and table flags.
     int LayoutBaseX = 0;
     int LayoutBaseY = 0;
@@ -91,6 +106,21 @@ public:
     // After a draw display of `count` tiles: a single draw counts towards the end of the deal,
     // whose fifth sets MarkedTile to 1; the next draw is from the front again.
     void EndDraw(int count);
+
+    // The bao position counted back from the wall end WallBack: 10 images back from an even
+    // position, 13 from an odd one, wrapping.
+    static int BaoPositionFromWallEnd(int wallBack);
+    // Marks the bao block at a wall position: 1 the bao tile, 2 and 3 the two images after it.
+    void MarkBaoBlock(int position);
+    // Moves a seat's next discard place on after a tile was placed there at the seat's current
+    // TileWidth/TileHeight; a row holds eight tiles. The 5 and the 40 are pixels, not scaled.
+    void AdvanceDiscard(int rel, double scaleX, double scaleY);
+    // The right seat's discards to bring to the front, in order, once the newest is appended:
+    // each row above the rows before it, and within a row the older tile above the newer one.
+    std::vector<int> RightDiscardRestacking() const;
+    // Sorts the codes of the first `count` concealed entries of a seat (suit nibble larger first,
+    // then rank smaller first); kinds and images stay in their entries.
+    void SortCodes(int rel, int count);
 
     // Appends an image to the right seat's discards; the table holds every image of the set, so
     // only a malformed game fills it (kSubscriptOutOfRange).

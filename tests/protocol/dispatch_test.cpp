@@ -58,7 +58,7 @@ TEST_P(Routing, ByCommand)
 {
     const RouteCase& row = GetParam();
     client.rewards.Prop_GameDllState = row.pluginState;
-    dispatch(serverFrame(row.command));
+    dispatch(row.command == cmd::HandStart ? handStartFrame() : serverFrame(row.command));
     EXPECT_EQ(handled(), row.taken) << "command " << row.command;
     EXPECT_EQ(scriptedPlugin(client).calls, row.plugin) << "command " << row.command;
     EXPECT_EQ(p.PropScoreReady, row.propScoreReady) << "command " << row.command;
@@ -130,8 +130,8 @@ TEST_F(DispatchTest, TheSpectatorTwinsTakeTheTilesWhileWatching)
         p.ViewShowDiscard(4, 0x25, 7);
         p.ViewApplyClaimOperation(8, 1, claim);
     }
-    EXPECT_EQ(standIns.of("table"),
-              (QStringList{"AddTilesToHand(2,4,17,18,19,20)", "ShowDiscard(4,37,7)"}));
+    EXPECT_TRUE(standIns.of("table").isEmpty()) << "the table's own displays are built";
+    EXPECT_EQ(client.table.custom[3].sum, 4) << "the player's table took the dealt group";
     EXPECT_EQ(standIns.of("claims"), QStringList{"ApplyClaimOperation(8,1,33,34,35)"});
     EXPECT_EQ(
         standIns.of("spectator"),

@@ -62,6 +62,14 @@ protected:
         };
     }
 
+    // A well-formed HandStart, for tests that need any frame a handler takes: the own record is
+    // seated North first, and the own seat deals with dice 1, 1, 1, 1.
+    GameFrame handStartFrame()
+    {
+        client.table.custom[0].seat = 1;
+        return serverFrame(cmd::HandStart, 1, {1, 1, 1, 1});
+    }
+
     // Runs n ticks of the scheduler.
     void tick(int n = 1)
     {

@@ -10,7 +10,7 @@ namespace {
 TEST_F(ProtocolTest, ThreeFramesInOneArrivalAreDispatchedOnePerTickAfterTwoQuietTicks)
 {
     socket->arrive(
-        bytesOf({serverFrame(cmd::HandStart), serverFrame(cmd::Deal), serverFrame(cmd::DrawTile)}));
+        bytesOf({handStartFrame(), serverFrame(cmd::Deal), serverFrame(cmd::DrawTile)}));
     EXPECT_TRUE(p.rings.ReceivePending);
     EXPECT_EQ(p.ReceiveWaiting(), 3 * 272);
     const QStringList perTick[] = {{}, {"OnHandStart"}, {"OnDeal"}, {"OnDrawTile"}, {}};
@@ -23,7 +23,7 @@ TEST_F(ProtocolTest, ThreeFramesInOneArrivalAreDispatchedOnePerTickAfterTwoQuiet
 
 TEST_F(ProtocolTest, EveryArrivalRestartsTheTwoQuietTicks)
 {
-    const QByteArray f = bytesOf(serverFrame(cmd::HandStart));
+    const QByteArray f = bytesOf(handStartFrame());
     socket->arrive(f.left(100));
     tick();
     socket->arrive(f.mid(100));
@@ -35,7 +35,7 @@ TEST_F(ProtocolTest, EveryArrivalRestartsTheTwoQuietTicks)
 
 TEST_F(ProtocolTest, AFrameInTwoPiecesWaitsForTheSecond)
 {
-    const QByteArray f = bytesOf(serverFrame(cmd::HandStart));
+    const QByteArray f = bytesOf(handStartFrame());
     socket->arrive(f.left(100));
     tick(5);
     EXPECT_TRUE(handled().isEmpty());

@@ -137,7 +137,7 @@ TEST_F(DeferralTest, SettlementAndPluginFramesGoPastADeferredPromptOthersWaitInO
     socket->arrive(
         bytesOf({serverFrame(cmd::ContinuePrompt, 1), serverFrame(cmd::ChatCommand, 2),
                  serverFrame(cmd::HandSettlement, 1), name, serverFrame(cmd::PropFrame44, 1),
-                 serverFrame(cmd::HandStart, 1), serverFrame(cmd::HandSettlement, 2)}));
+                 handStartFrame(), serverFrame(cmd::HandSettlement, 2)}));
     tick(); // first quiet tick
     const auto deferred = run(4);
     const std::vector<QStringList> expectDeferred = {

@@ -295,7 +295,7 @@ TEST(Builders, LayEveryFieldWhereTheClientReadsIt)
         {"Deal", deal(12, {0x45, 0x11, 0x29, 0x81, 0, 0, 0, 0, 0, 0, 0, 0x17}),
          framePatched({{3, "01"}, {11, "0c"}, {16, "0504010109020108"}, {38, "0701"}})},
         {"Discard", discard(8, 0x45), framePatched({{3, "02"}, {6, "08"}, {14, "0045"}})},
-        {"DrawTile", drawTile(1, 0x23), framePatched({{3, "05"}, {6, "01"}, {8, "0023"}})},
+        {"DrawTile", drawTile(1, 0x23), framePatched({{3, "05"}, {6, "01"}, {8, "0023"}, {14, "0023"}})},
         {"ClaimOperation hu", claimOperation(2, 128, {0, 0x33, 0x45}),
          framePatched({{3, "07"}, {6, "02"}, {8, "0080000000330045"}})},
         {"RevealTiles", revealTiles(4, {0x11, 0x12, 0x13, 0x14}),

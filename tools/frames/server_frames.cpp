@@ -123,7 +123,7 @@ FrameBuilder discard(int seat, int tile)
 FrameBuilder drawTile(int seat, int tile)
 {
     FrameBuilder b(cmd::DrawTile);
-    b.seat(seat).value(0, tile);
+    b.seat(seat).value(0, tile).value(3, tile);
     return b;
 }
 

@@ -84,7 +84,7 @@ FrameBuilder deal(int tilesPerSeat, const std::array<int, 12>& tiles);
 
 // 2, 5, 7, 15: tile moves of one seat.
 FrameBuilder discard(int seat, int tile);                                // tile in Value(3)
-FrameBuilder drawTile(int seat, int tile);                               // tile in Value(0)
+FrameBuilder drawTile(int seat, int tile); // tile in Value(0) and Value(3), which the table reads
 FrameBuilder claimOperation(int seat, int op, std::array<int, 3> tiles); // op in Value(0)
 FrameBuilder revealTiles(int seat, std::array<int, 4> tiles);            // Value(0..3)
 

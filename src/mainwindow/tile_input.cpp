@@ -1,0 +1,193 @@
+// The own tiles under the mouse: hover lifts one tile, a click discards it on the own turn (the
+// pass for an open offer queued first), a right click elsewhere passes while the claim buttons
+// show; and the answer steps that the claim buttons and the turn timeout share.
+//
+// A click that finds the discard turn set while the hand's count allows no discard leaves the tile
+// where it is: the client's hand must keep matching the server's.
+
+#include "mainwindow/mainwindow.h"
+
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/table_controls.h"
+#include "protocol/commands.h"
+#include "protocol/protocol.h"
+#include "ui/pointers.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcTileInput, "mj.mainwindow.tiles")
+
+namespace {
+
+constexpr int kRaisedBy = 10; // pixels of the table surface, not scaled
+constexpr int kPassButton = 6;
+// Idle pictures of the claim buttons Operation(0..6): slots of GifOperations.
+constexpr std::array<int, 7> kIdleSlots{0, 3, 6, 21, 18, 9, 12};
+constexpr int kPass = 1;
+
+bool discardFits(int sum)
+{
+    return vb::Mod(sum - 2, 3) == 0;
+}
+
+} // namespace
+
+void MainWindow::WireTileInput(TableControls& ui)
+{
+    ui.MJ_Image.events().MouseMove = [this](int index, const ui::MouseEvent& e) {
+        MJ_Image_MouseMove(index, e.Button, e.Shift, e.X, e.Y);
+    };
+    ui.MJ_Image.events().MouseDown = [this](int index, const ui::MouseEvent& e) {
+        MJ_Image_MouseDown(index, e.Button, e.Shift, e.X, e.Y);
+    };
+}
+
+void MainWindow::MJ_Image_MouseMove(int index, int, int, double, double)
+{
+    TableControls& ui = controls();
+    const Protocol& p = c.protocol;
+    const SeatRecord& own = c.table.custom[0];
+    ui::Image& tile = ui.MJ_Image[index];
+    const bool candidate =
+        tile.Top() >= own.HandY - kRaisedBy && !p.IsSpectator && AnNiuState[2] == vb::kTrue;
+    if (candidate && p.IsTileInHand(index) && c.claims.TingFlag == 0) {
+        if (tile.MousePointer() != ui::pointer::Custom) {
+            tile.setMouseIcon(QCursor(Qt::PointingHandCursor));
+            tile.setMousePointer(ui::pointer::Custom);
+        }
+        if (tile.Top() == own.HandY) {
+            for (int k = own.First; k < own.First + own.sum; ++k) {
+                ui::Image& other = ui.MJ_Image[vb::At(own.Tiles, k).Image];
+                if (other.Top() == own.HandY - kRaisedBy)
+                    other.Move(other.Left(), own.HandY);
+            }
+            tile.Move(tile.Left(), own.HandY - kRaisedBy);
+        }
+        return;
+    }
+    if (tile.MousePointer() != ui::pointer::Default)
+        tile.setMousePointer(ui::pointer::Default);
+}
+
+void MainWindow::MJ_Image_MouseDown(int index, int button, int, double, double)
+{
+    Protocol& p = c.protocol;
+    Table& t = c.table;
+    TableControls& ui = controls();
+    const SeatRecord& own = t.custom[0];
+    if (InputState == 3 || !p.InGame)
+        return;
+    const bool inHand = p.IsTileInHand(index);
+    const bool tingChoice = inHand && DiscardTurn != 0 && c.claims.TingFlag != 0 &&
+                            ui.MJ_Image[index].Top() < own.HandY && p.AutoDiscardIndex > 0;
+    const bool discard = inHand && DiscardTurn != 0 && (c.claims.TingFlag == 0 || tingChoice);
+    if (discard) {
+        if (!discardFits(own.sum)) {
+            qCWarning(lcTileInput) << "discard turn with" << own.sum
+                                   << "tiles in hand - the tile stays";
+        } else {
+            TimeoutCount = 0;
+            InputState = 2;
+            DiscardTurn = 0;
+            StopTurnCountdown(false);
+            SendPass();
+            ResetClaimButtons();
+            MoveOutDiscard(p.FindTileInHand(index), DiscardVariant::Click);
+            if (TipShown != 0) {
+                TipShown = 0;
+                ui.img_Tip.setVisible(false);
+            }
+            if (tingChoice)
+                p.AutoDiscardIndex = 0;
+        }
+    } else if (button == 2 && ui.Operation[kPassButton].Visible() && !inHand) {
+        if (!discardFits(own.sum))
+            StopTurnCountdown(true);
+        SendPass();
+        ResetClaimButtons();
+    }
+    // After the hand, a face-down tile turns over once when clicked.
+    if (t.WinnerSeat >= 0 && t.WinnerSeat <= 3) {
+        for (int k = 0; k < t.ChiTileCount && k < static_cast<int>(t.ChiTileImages.size()); ++k) {
+            if (t.ChiTileImages[static_cast<std::size_t>(k)] != index)
+                continue;
+            const int code = t.ChiTileCodes[static_cast<std::size_t>(k)];
+            if (tiles::IsTileCode(code))
+                p.ShowWallTile(index, tiles::TilePicture(code, tiles::Upright));
+            t.ChiTileImages[static_cast<std::size_t>(k)] = -1;
+            break;
+        }
+    }
+}
+
+void MainWindow::SendPass()
+{
+    if (c.claims.ClaimReplySent != 0)
+        return;
+    CommandRecord pass;
+    pass.Command = cmd::ClaimOperation;
+    pass.seat = c.table.custom[0].seat;
+    pass.Value = {kPass, 0, 0, 0};
+    c.protocol.SendCommand(pass);
+    c.claims.ClaimReplySent = vb::kTrue;
+}
+
+void MainWindow::ResetClaimButtons()
+{
+    TableControls& ui = controls();
+    for (int i = 0; i < static_cast<int>(kIdleSlots.size()); ++i) {
+        ui::Image& button = ui.Operation[i];
+        c.media.LoadResGif(c.media.GifOperations[static_cast<std::size_t>(kIdleSlots[static_cast<std::size_t>(i)])],
+                           QStringLiteral("GIF"), button);
+        button.setEnabled(false);
+        button.setVisible(false);
+    }
+}
+
+void MainWindow::StopTurnCountdown(bool resetTicks)
+{
+    Protocol& p = c.protocol;
+    TableControls& ui = controls();
+    p.CountDown = p.TurnSeconds;
+    p.tick.CountdownOn = false;
+    if (resetTicks)
+        p.tick.CountdownTicks = 0;
+    ui.Number.setVisible(false);
+    ui.Time_Img.setVisible(false);
+}
+
+void MainWindow::MoveOutDiscard(int entry, DiscardVariant)
+{
+    Protocol& p = c.protocol;
+    Table& t = c.table;
+    TableControls& ui = controls();
+    SeatRecord& own = t.custom[0];
+    const int image = vb::At(own.Tiles, entry).Image;
+    const int code = own.Tiles[static_cast<std::size_t>(entry)].Code;
+    t.SetSeatTileSize(0, TileSizeSet::Discard);
+    t.FaceTile(image, code, tiles::Upright);
+    if (discardFits(own.sum)) {
+        CommandRecord discard;
+        discard.Command = cmd::Discard;
+        discard.seat = own.seat;
+        discard.Value = {0, 0, 0, tiles::DiscardToWire(code)};
+        p.SendCommand(discard);
+        DiscardTurn = 0;
+    }
+    t.LastTileImage = image;
+    t.TileRaised = 1;
+    t.RaisedIndex = code;
+    t.LastDiscardSide = 0;
+    t.CentreOnTable(image, t.TileWidth[0], t.TileHeight[0]);
+    ui.MJ_Image[image].ZOrder(1);
+    t.SetSeatTileSize(0, TileSizeSet::Hand);
+    for (int k = entry; k <= own.First + own.sum - 2; ++k) {
+        vb::At(own.Tiles, k) = vb::At(own.Tiles, k + 1);
+        ui.MJ_Image[own.Tiles[static_cast<std::size_t>(k)].Image].Move(own.HandX + k * t.TileWidth[0],
+                                                                       own.HandY);
+    }
+    t.SortHand(0, own.sum - 1);
+    --own.sum;
+}

@@ -1,0 +1,445 @@
+// The hand on the table: the walls rising at hand start, the deal and every draw, the hand sort,
+// the discards (centred, then laid into their rows) and the reveal of every hand at the end.
+//
+// The tile images are never created or destroyed: each display moves, re-faces and re-stacks the
+// 136 images of MJ_Image. A code that is no tile of the set is shown as the back of its view and
+// logged, so that a hostile frame never indexes a picture that does not exist.
+
+#include "table/table.h"
+
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/table_controls.h"
+#include "protocol/protocol.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcTable, "mj.table")
+
+namespace {
+
+constexpr int kShuffleSound = 4;      // SoundNames: "xipai.wav"
+constexpr double kStackStep = 0.01;   // seconds between the walls' stacks
+constexpr double kDrawPause = 0.4;    // before a single draw moves the last discard
+constexpr double kDealEndPause = 1.0; // the own hand turned over at the end of the deal
+constexpr int kDiscardBlinks = 3;
+constexpr int kRaisedBy = 10; // a raised own tile, in pixels of the table surface (not scaled)
+
+// The wall's first stack, in the order it is shown: image and the lying back of its wall.
+constexpr std::array<std::array<int, 2>, 8> kFirstStacks{{
+    {1, 8}, {0, 8}, {35, 44}, {34, 44}, {69, 80}, {68, 80}, {102, 116}, {103, 116},
+}};
+
+} // namespace
+
+int Table::FaceTile(int image, int code, int view)
+{
+    int picture = 0;
+    if (tiles::IsTileCode(code)) {
+        picture = tiles::TilePicture(code, view);
+    } else {
+        qCWarning(lcTable) << "no tile code" << Qt::hex << code << "for image" << Qt::dec << image
+                           << "- shown as its back";
+        picture = tiles::StandingBack(view);
+    }
+    c.protocol.ShowWallTile(image, picture);
+    return picture;
+}
+
+void Table::CentreOnTable(int image, int width, int height)
+{
+    ui::Image& tile = c.mainwindow.controls().MJ_Image[image];
+    const ui::Surface& pic1 = c.mainForm().Pic1;
+    // Centred with the size the image has now, then given its new size.
+    tile.Move((pic1.width() - tile.Width()) / 2, (pic1.height() - tile.Height()) / 2, width,
+              height);
+}
+
+void Table::SetSeatTileSize(int rel, TileSizeSet set)
+{
+    const Protocol& p = c.protocol;
+    const TileSizes sizes = ScaledTileSizes(set, p.ScaleX, p.ScaleY);
+    const TileSize size = vb::At(sizes, rel);
+    TileWidth[static_cast<std::size_t>(rel)] = size.width;
+    TileHeight[static_cast<std::size_t>(rel)] = size.height;
+}
+
+void Table::LayInDiscardRow(int rel, int image)
+{
+    Protocol& p = c.protocol;
+    TableControls& ui = c.mainwindow.controls();
+    SeatRecord& seat = vb::At(custom, rel);
+    ui::Image& tile = ui.MJ_Image[image];
+    const std::size_t r = static_cast<std::size_t>(rel);
+    tile.Move(seat.DiscardX, seat.DiscardY, TileWidth[r], TileHeight[r]);
+    tile.ZOrder(rel == 0 || rel == 3 ? 1 : 0);
+    if (rel == 3) {
+        AddRightDiscard(image);
+        for (int i : RightDiscardRestacking())
+            ui.MJ_Image[vb::At(RightDiscardImages, i)].ZOrder(0);
+    }
+    LastDiscardLeft = seat.DiscardX;
+    LastDiscardTop = seat.DiscardY;
+    AdvanceDiscard(rel, p.ScaleX, p.ScaleY);
+}
+
+void Table::StartHandWalls()
+{
+    Protocol& p = c.protocol;
+    TableControls& ui = c.mainwindow.controls();
+    if (c.media.SoundOn == vb::kTrue)
+        c.media.PlaySoundFile(c.media.SoundNames[kShuffleSound]);
+    for (const auto& [image, picture] : kFirstStacks) {
+        p.ShowWallTile(image, picture);
+        ui.MJ_Image[image].setVisible(true);
+    }
+    // Each further stack copies the pictures of its wall's first stack, one step on all four
+    // walls at once.
+    for (int i = 1; i < wall::kStacksPerWall; ++i) {
+        for (const auto& [first, picture] : kFirstStacks) {
+            const int image = first + 2 * i;
+            ui.MJ_Image[image].setPicture(ui.MJ_Image[first].picture());
+            ui.MJ_Image[image].setVisible(true);
+        }
+        p.WaitSeconds(kStackStep);
+    }
+    ClearHandResult();
+    WallTiles.fill(0);
+    BaoCount = 0;
+    BaoSeatA.fill(0);
+    BaoSeatB.fill(0);
+    c.claims.TingFlag = 0;
+    FirstTingSeat = -1;
+    g_bao = 0;
+    BaoTileImage = -1;
+    BaoCursor = -1;
+    BaoWallPos = -1;
+    LastTileCode = 0;
+    p.PostToLobby(LobbyMsgHandStarted);
+    ChiTileCodes.fill(0);
+    ChiTileImages.fill(0);
+    ChiTileCount = 0;
+    SingleDrawCount = 0;
+    ui.ImgJadeExch.ZOrder(0);
+}
+
+void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,
+                           const std::array<std::int16_t, 4>& tiles)
+{
+    Protocol& p = c.protocol;
+    TableControls& ui = c.mainwindow.controls();
+    const double sx = p.ScaleX, sy = p.ScaleY;
+
+    // Step 1: the last discard goes into its seat's row.
+    if (HandLocked == 0 && LastTileImage >= 0) {
+        if (count == 1)
+            p.SleepSeconds(kDrawPause);
+        const int r = LastDiscardSide;
+        bool move = r >= 1 && r <= 3;
+        if (r == 0 && seat == custom[3].seat) {
+            move = true;
+            TileRaised = 0;
+        }
+        if (move) {
+            SetSeatTileSize(r, TileSizeSet::Discard);
+            LayInDiscardRow(r, LastTileImage);
+            BlinkCount = kDiscardBlinks;
+        }
+    }
+
+    // Step 2: prepare the draw.
+    HandLocked = 0;
+    const int rel = RelSeatOf(seat);
+    SetTileSizes(TileSizeSet::Hand, sx, sy);
+    SkipTakenOut();
+    SeatRecord& record = custom[static_cast<std::size_t>(rel)];
+    int n = record.First + record.sum;
+    if (n + count > kSeatTileEntries)
+        throw vb::Error(vb::kSubscriptOutOfRange, "no entry left for the drawn tile");
+    record.sum += count;
+    const int w = TileWidth[static_cast<std::size_t>(rel)];
+    const int h = TileHeight[static_cast<std::size_t>(rel)];
+    const bool fromBack = count == 1 && NextDrawFromFront == 0;
+
+    if (rel == 0) {
+        // Step 3, own seat.
+        if (count == 4) {
+            for (int j = 0; j < 4; ++j) {
+                const int code = tiles::CodeFromWire(tiles[static_cast<std::size_t>(j)]);
+                const int image = TakeFromFront();
+                record.Tiles[static_cast<std::size_t>(n)] = {EntryKind::InHand, code, image};
+                FaceTile(image, code, tiles::OwnHand);
+                ui.MJ_Image[image].Move(record.HandX + n * w, record.HandY, w, h);
+                ++n;
+            }
+        } else {
+            if (MarkedTile > 0) {
+                for (int k = record.First; k <= record.First + record.sum - 2; ++k) {
+                    ui::Image& tile = ui.MJ_Image[record.Tiles[static_cast<std::size_t>(k)].Image];
+                    tile.Move(record.HandX + k * w, record.HandY);
+                    tile.ZOrder(0);
+                }
+                if (NextDrawFromFront == 0)
+                    SortHand(0, record.sum - 1);
+            }
+            const int code = tiles::CodeFromWire(tiles[3]);
+            TileEntry& entry = record.Tiles[static_cast<std::size_t>(n)];
+            entry.Code = code;
+            entry.Kind = EntryKind::InHand;
+            if (!fromBack) {
+                entry.Image = TakeFromFront();
+                FaceTile(entry.Image, code, tiles::OwnHand);
+                ui::Image& tile = ui.MJ_Image[entry.Image];
+                tile.Move(record.HandX + n * w, record.HandY, w, h);
+                if (MarkedTile > 0 || (MarkedTile < 0 && vb::Mod(record.sum - 2, 3) == 0))
+                    tile.Move(tile.Left() + w / 2.0);
+                ui.MJ_Image[WallFront].ZOrder(0);
+            } else {
+                entry.Image = TakeFromBack();
+                FaceTile(entry.Image, code, tiles::OwnHand);
+                ui.MJ_Image[entry.Image].Move(record.HandX + n * w + w / 2.0, record.HandY, w, h);
+            }
+            if ((MarkedTile < 0 && record.sum == 14) ||
+                (record.IsDealer == 0 && record.sum == 13)) {
+                // The end of the deal: the hand turns over, waits a second and is sorted.
+                for (int k = record.First; k < record.First + record.sum; ++k)
+                    p.ShowWallTile(record.Tiles[static_cast<std::size_t>(k)].Image,
+                                   tiles::StandingBack(tiles::Upright));
+                p.SleepSeconds(kDealEndPause);
+                SortHand(0, record.sum);
+            }
+        }
+    } else {
+        // Step 3, the other seats: standing backs, the hand running away from the seat's corner.
+        const bool gap = count == 1 && (fromBack || MarkedTile > 0 || record.sum == 14);
+        for (int j = 0; j < count; ++j) {
+            const int image = fromBack ? TakeFromBack() : TakeFromFront();
+            TileEntry& entry = record.Tiles[static_cast<std::size_t>(n)];
+            entry.Kind = EntryKind::InHand;
+            entry.Image = image;
+            double left = 0, top = 0;
+            switch (rel) {
+            case 1:
+                left = record.HandX - n * 5 * sx;
+                top = record.HandY + n * w * 0.5 + (gap ? 10 * sy : 0);
+                break;
+            case 2:
+                left = record.HandX - n * w - (gap ? 10 * sx : 0);
+                top = record.HandY;
+                break;
+            default:
+                left = record.HandX - (n + 1) * 5 * sx;
+                top = record.HandY - (n + 1) * w * 0.5 - (gap ? 10 * sy : 0);
+                break;
+            }
+            ui::Image& tile = ui.MJ_Image[image];
+            tile.Move(left, top, w, h);
+            p.ShowWallTile(image, tiles::StandingBack(rel));
+            tile.ZOrder(rel == 1 ? 0 : 1);
+            ++n;
+        }
+    }
+    // Step 4.
+    EndDraw(count);
+}
+
+void Table::SortHand(int rel, int count)
+{
+    SeatRecord& seat = vb::At(custom, rel);
+    std::array<int, kSeatTileEntries> before{};
+    for (int k = seat.First; k < seat.First + count; ++k)
+        vb::At(before, k) = vb::At(seat.Tiles, k).Code;
+    seat.ScanStart = 0;
+    SortCodes(rel, count);
+    const int view = rel == 0 ? tiles::OwnHand : rel;
+    for (int k = seat.First; k < seat.First + count; ++k) {
+        const TileEntry& entry = seat.Tiles[static_cast<std::size_t>(k)];
+        if (rel == 0 && MarkedTile > 0 && entry.Code == before[static_cast<std::size_t>(k)])
+            continue;
+        FaceTile(entry.Image, entry.Code, view);
+    }
+    if (rel == 0 && c.claims.TingFlag != 0) {
+        TableControls& ui = c.mainwindow.controls();
+        for (int k = seat.First; k < seat.First + count; ++k) {
+            ui::Image& tile = ui.MJ_Image[seat.Tiles[static_cast<std::size_t>(k)].Image];
+            if (tile.Top() < seat.HandY)
+                tile.Move(tile.Left(), seat.HandY);
+        }
+    }
+}
+
+void Table::ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t /*image*/)
+{
+    Protocol& p = c.protocol;
+    TableControls& ui = c.mainwindow.controls();
+    LastTileCode = code & 0xFF;
+    const int r = RelSeatOf(seat);
+    if (c.media.SoundOn != 0) {
+        // The tile's voice never stops the table.
+        try {
+            const QString suffix = QStringLiteral("%1%2").arg(tiles::SuitNibble(code)).arg(
+                tiles::Rank(code));
+            c.media.PlaySoundFile(c.media.VoiceFile(r, suffix));
+        } catch (const std::exception& e) {
+            qCWarning(lcTable) << "discard voice skipped:" << e.what();
+        }
+    }
+    LastDiscardSide = r;
+    SeatRecord& record = custom[static_cast<std::size_t>(r)];
+    const int wire = tiles::CodeFromWire(code);
+
+    if (r != 0) {
+        if (record.sum <= 0) {
+            // A seat with no concealed tile has nothing to discard: no image to take.
+            qCWarning(lcTable) << "discard by seat" << r << "with no tile in hand - not shown";
+            LastTileImage = -1;
+            return;
+        }
+        SetSeatTileSize(r, TileSizeSet::Discard);
+        const int image = vb::At(record.Tiles, record.First + record.sum - 1).Image;
+        LastTileImage = image;
+        FaceTile(image, wire, r);
+        CentreOnTable(image, TileWidth[static_cast<std::size_t>(r)],
+                      TileHeight[static_cast<std::size_t>(r)]);
+        ui.MJ_Image[image].ZOrder(r == 3 ? 1 : 0);
+        --record.sum;
+        return;
+    }
+
+    const auto findInHand = [&](int wanted) {
+        for (int k = record.First; k < record.First + record.sum; ++k)
+            if ((vb::At(record.Tiles, k).Code & 0xFF) == wanted)
+                return k;
+        return -1;
+    };
+    if (TileRaised != 0) {
+        // The own discard was shown already; the server confirms it or names another tile.
+        if ((RaisedIndex & 0xFF) != wire) {
+            const int k = findInHand(wire);
+            if (k >= 0) {
+                TileEntry& entry = record.Tiles[static_cast<std::size_t>(k)];
+                entry.Code = RaisedIndex;
+                FaceTile(entry.Image, RaisedIndex, tiles::OwnHand);
+                RaisedIndex = wire;
+                if (LastTileImage >= 0)
+                    FaceTile(LastTileImage, wire, tiles::Upright);
+            }
+            SortHand(0, record.sum);
+        }
+        TileRaised = 0;
+        return;
+    }
+
+    // A discard the server made for the own seat.
+    const int k = findInHand(wire);
+    if (k < 0)
+        return;
+    const int image = record.Tiles[static_cast<std::size_t>(k)].Image;
+    LastTileImage = image;
+    SetSeatTileSize(0, TileSizeSet::Discard);
+    FaceTile(image, wire, tiles::Upright);
+    CentreOnTable(image, TileWidth[0], TileHeight[0]);
+    ui.MJ_Image[image].ZOrder(1);
+    SetSeatTileSize(0, TileSizeSet::Hand);
+    CloseUpOwnHand(k);
+    SortHand(0, record.sum - 1);
+    --record.sum;
+    (void)p;
+}
+
+void Table::CloseUpOwnHand(int entry)
+{
+    TableControls& ui = c.mainwindow.controls();
+    SeatRecord& own = custom[0];
+    for (int j = entry; j <= own.First + own.sum - 2; ++j) {
+        vb::At(own.Tiles, j) = vb::At(own.Tiles, j + 1);
+        ui.MJ_Image[own.Tiles[static_cast<std::size_t>(j)].Image].Move(
+            own.HandX + j * TileWidth[0], own.HandY, TileWidth[0], TileHeight[0]);
+    }
+}
+
+void Table::RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& tiles)
+{
+    Protocol& p = c.protocol;
+    TableControls& ui = c.mainwindow.controls();
+    const int r = RelSeatOf(seat);
+    SetTileSizes(TileSizeSet::Reveal, p.ScaleX, p.ScaleY);
+    if (r == 0)
+        return;
+
+    const auto revealed = [&](int s) {
+        const auto& codes = RevealedTiles[static_cast<std::size_t>(s - 1)];
+        int i = 0;
+        while (i < 14 && codes[static_cast<std::size_t>(i)] != 0)
+            ++i;
+        return i;
+    };
+    SeatRecord& record = custom[static_cast<std::size_t>(r)];
+    int i = revealed(r);
+    for (int j = 0; j < 4 && record.sum > 0; ++j) {
+        const int code = tiles::CodeFromWire(tiles[static_cast<std::size_t>(3 - j)]);
+        vb::At(RevealedTiles[static_cast<std::size_t>(r - 1)], i) = code;
+        vb::At(record.Tiles, record.First + i).Code = code;
+        --record.sum;
+        ++i;
+    }
+    if (custom[1].sum != 0 || custom[2].sum != 0 || custom[3].sum != 0)
+        return;
+
+    // Every hand laid open.
+    SeatRecord& own = custom[0];
+    if (p.IsSpectator) {
+        SortHand(0, own.sum);
+        for (int k = own.First; k < own.First + own.sum; ++k) {
+            ui::Image& tile = ui.MJ_Image[vb::At(own.Tiles, k).Image];
+            tile.Move(tile.Left(), tile.Top(), TileWidth[0], TileHeight[0]);
+        }
+    } else {
+        for (int k = own.First; k < own.First + own.sum; ++k) {
+            const TileEntry& entry = vb::At(own.Tiles, k);
+            FaceTile(entry.Image, entry.Code, tiles::Upright);
+        }
+    }
+    for (int s = 1; s <= 3; ++s) {
+        SeatRecord& other = custom[static_cast<std::size_t>(s)];
+        const int n = revealed(s);
+        const bool holdsDrawnTile = vb::Mod(n - 2, 3) == 0;
+        int f = n;
+        if (holdsDrawnTile) {
+            const TileEntry& last = vb::At(other.Tiles, other.First + n - 1);
+            FaceTile(last.Image, last.Code, s);
+            f = n - 1;
+        }
+        SortHand(s, f);
+        const int w = TileWidth[static_cast<std::size_t>(s)];
+        const int h = TileHeight[static_cast<std::size_t>(s)];
+        for (int k = other.First; k < other.First + n; ++k) {
+            ui::Image& tile = ui.MJ_Image[vb::At(other.Tiles, k).Image];
+            tile.Move(tile.Left(), tile.Top(), w, h);
+        }
+        if (s != WinnerSeat || holdsDrawnTile)
+            continue;
+        if (LastTileImage < 0 || n == 0) {
+            // No image for the winning tile (a table rebuilt from a snapshot): nothing to move.
+            qCWarning(lcTable) << "winning tile of seat" << s << "has no image - not laid";
+            continue;
+        }
+        FaceTile(LastTileImage, LastTileCode, s);
+        ui::Image& win = ui.MJ_Image[LastTileImage];
+        const ui::Image& end = ui.MJ_Image[vb::At(other.Tiles, other.First + n - 1).Image];
+        switch (s) {
+        case 1:
+            win.Move(end.Left() - 5 * p.ScaleX, end.Top() + h - 13 * p.ScaleY, w, h);
+            win.ZOrder(0);
+            break;
+        case 2:
+            win.Move(other.HandX - (other.First + n) * w - 5 * p.ScaleX, other.HandY, w, h);
+            break;
+        default:
+            win.Move(end.Left() - 5 * p.ScaleX, end.Top() - h + 13 * p.ScaleY, w, h);
+            win.ZOrder(1);
+            break;
+        }
+    }
+}
