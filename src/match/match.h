@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcMatch)
 
@@ -149,11 +150,17 @@ private:
     void RotateEntryCaptions(std::int64_t now);
     void StepOpenPanel(std::int64_t now);
     std::int32_t RowSecondsLeft(const LiveMatch& row) const;
+    // Draws shown row r on list line l.
+    void ShowListRow(int l, int r);
 
     std::unique_ptr<CatalogueTransport> transport_;
     std::unique_ptr<MatchPanelControls> controls_;
     bool panelsLaidOut_ = false;
 };
+
+// The reward of the first prize row whose rank ("第1名", "第2-3名", "第4-10名") covers the place;
+// none when no row covers it.
+std::optional<QString> RewardOfPlace(const PrizeRows& rows, int place);
 
 // The number in a control's text (an empty or non-numeric text counts as 0), rounded to a whole
 // number.
