@@ -104,6 +104,7 @@ MatchPanelControls& Match::controls()
         }
         controls_ =
             std::make_unique<MatchPanelControls>(*t.Pic_matchDetail.get(), *t.Pic_sortDetail.get());
+        ConnectMatchListInput();
     }
     return *controls_;
 }

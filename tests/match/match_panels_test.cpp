@@ -149,3 +149,193 @@ TEST_P(MatchPanels, EveryRunEmptiesThePanelsAndCreatesNothing)
 }
 
 } // namespace
+
+namespace {
+
+class MatchList : public MatchTest {
+protected:
+    MatchList()
+    {
+        m.MatchDefs.resize(2);
+        m.MatchDefs[1].Id = 11;
+        m.MatchDefs[1].Name = "快赛";
+        m.MatchDefCount = 1;
+        m.LiveMatches.resize(2);
+        m.live(1).Id = 11;
+        m.live(1).DefIndex = 1;
+        m.LiveMatchCount = 1;
+        m.InitMatchPanels();
+    }
+    // Shown rows 1..n of match 11, each a current run starting at "10:0<i>".
+    void shown(int n)
+    {
+        m.ShownMatches.assign(static_cast<std::size_t>(n) + 1, {});
+        for (int i = 1; i <= n; ++i) {
+            LiveMatch& row = m.ShownMatches[static_cast<std::size_t>(i)];
+            row.Id = 11;
+            row.DefIndex = 1;
+            row.StartText = QStringLiteral("10:0%1").arg(i);
+            row.SecondsLeft = 60;
+            row.SignUpCount = i;
+        }
+        m.ShownMatchCount = n;
+    }
+    MatchPanelControls& ui() { return m.controls(); }
+    // The panel geometry at each pump between the slide's steps.
+    std::vector<QRect> slide(ui::Surface& panel)
+    {
+        std::vector<QRect> steps;
+        clock().duringWait = [&](double seconds) {
+            if (seconds == 0)
+                steps.push_back(panel.geometry());
+        };
+        m.SlideMatchPanel(panel, 620, 400, 202, 184, 3, 230);
+        clock().duringWait = nullptr;
+        return steps;
+    }
+};
+
+TEST_F(MatchList, PagesAndTheirButtons)
+{
+    struct Case {
+        int rows;
+        int asked;
+        int page;
+        const char* caption;
+        bool buttons;
+    } cases[] = {
+        {5, 1, 1, "1/1", false}, {6, 1, 1, "1/2", true}, {6, 2, 2, "2/2", true},
+        {6, 0, 1, "1/2", true},  {6, -1, 1, "1/2", true}, {9, 7, 2, "2/2", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.rows) + " rows, page " + std::to_string(k.asked));
+        shown(k.rows);
+        int page = k.asked;
+        EXPECT_TRUE(m.ShowMatchList(page));
+        EXPECT_EQ(page, k.page) << "the shown page goes back to the caller";
+        EXPECT_EQ(controls().Pic_matchDetail->Tag, QString::number(k.page));
+        EXPECT_EQ(ui().LblshowPage[0]->Caption(), k.caption);
+        EXPECT_EQ(ui().ImgUppage[0]->Visible(), k.buttons);
+        EXPECT_EQ(ui().ImgDownpage[0]->Enabled(), k.buttons);
+        const int first = 5 * k.page - 4;
+        EXPECT_EQ(ui().LblMathStart[0].Tag, QString::number(first));
+        EXPECT_EQ(ui().LblMathStart[0].Caption(), QStringLiteral("10:0%1").arg(first));
+        const int onPage = std::min(5, k.rows - first + 1);
+        for (int l = 0; l <= 4; ++l)
+            EXPECT_EQ(ui().ImgMatch[l].Visible(), l < onPage) << "line " << l;
+    }
+    EXPECT_EQ(ui().LblMathName[0].Caption(), "沃岚麻将快赛");
+    EXPECT_EQ(ui().LblMathNum[0].Caption(), "6人已报名");
+    EXPECT_EQ(ui().LblMathLeft[0].Caption().left(7), "距离开赛时间：");
+    shown(0);
+    int page = 1;
+    EXPECT_FALSE(m.ShowMatchList(page));
+    EXPECT_TRUE(controls().Pic_matchDetail->Tag.isEmpty());
+    EXPECT_FALSE(ui().ImgMatch[0].Visible());
+}
+
+TEST_F(MatchList, PreviousRunPopUpShowsThePlaceAndItsReward)
+{
+    const PrizeRows prizes = {{"第1名", "100金币"}, {"第2-3名", "50金币"}, {"第4-10名", "10金币"},
+                              {"第名", "x"},        {"第1-2-3名", "y"}};
+    struct Case {
+        const char* info;
+        int place;
+        const char* line3;
+        const char* line4;
+    } cases[] = {
+        {"09:00", 1, "第1名", "100金币"}, {"09:00", 3, "第3名", "50金币"},
+        {"09:00", 10, "第10名", "10金币"}, {"09:00", 11, "第11名", "无"},
+        {"09:00", 0, "第0名", "无"},       {"", 2, "未参赛", "未参赛"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.place);
+        shown(2);
+        LiveMatch& prev = m.ShownMatches[2];
+        prev.HasPrevResult = 1;
+        prev.PrevStartText = "09:00";
+        prev.PrevInfo = k.info;
+        prev.MyPlace = static_cast<std::int16_t>(k.place);
+        prev.PrevPrizeTable = prizes;
+        prev.ChampionName = "东风";
+        int page = 1;
+        ASSERT_TRUE(m.ShowMatchList(page));
+        EXPECT_EQ(ui().LblInfoLMatch[3].Caption(), k.line3);
+        EXPECT_EQ(ui().LblInfoLMatch[4].Caption(), k.line4);
+        EXPECT_EQ(ui().LblInfoLMatch[5].Caption(), "东风");
+        EXPECT_EQ(ui().LMatchShow->pos(), QPoint(15, 55 + 65));
+        EXPECT_TRUE(ui().LMatchShow->isVisibleTo(controls().Pic_matchDetail));
+        EXPECT_TRUE(ui().LblMathStart[1].Tag.isEmpty()) << "a previous run carries no row";
+    }
+    EXPECT_EQ(RewardOfPlace(prizes, 12), std::nullopt);
+}
+
+TEST_F(MatchList, SlideGrowsFromTheButtonToTheMiddleInTenTimedSteps)
+{
+    ui::Surface& panel = *controls().Pic_matchDetail;
+    const std::int64_t start = clock().milliseconds();
+    const std::vector<QRect> steps = slide(panel);
+    ASSERT_EQ(steps.size(), 10u);
+    EXPECT_EQ(steps[0], QRect(qRound(22.9), qRound(225.4), 62, 40));
+    EXPECT_EQ(steps[1], QRect(qRound(42.8), qRound(220.8), 124, 80));
+    EXPECT_EQ(steps[9], QRect(202, 184, 620, 400));
+    EXPECT_GE(clock().milliseconds() - start, 200);
+    EXPECT_TRUE(panel.isVisibleTo(panel.parentWidget()));
+}
+
+TEST_F(MatchList, SlideEndsNormallyAcrossTheClockWrapAndStopsOnExit)
+{
+    ui::Surface& panel = *controls().Pic_matchDetail;
+    clock().advance((std::int64_t{1} << 32) - clock().milliseconds() - 50);
+    EXPECT_EQ(slide(panel).size(), 10u) << "a slide at the clock's wrap ends normally";
+
+    int pumps = 0;
+    clock().duringWait = [&](double seconds) {
+        if (seconds == 0 && ++pumps == 3)
+            m.ExitRequested = 1;
+    };
+    m.SlideMatchPanel(panel, 620, 400, 202, 184, 3, 230);
+    clock().duringWait = nullptr;
+    EXPECT_EQ(pumps, 3) << "no step after the exit";
+    EXPECT_FALSE(panel.isVisibleTo(panel.parentWidget()));
+}
+
+TEST_F(MatchList, EntryPressesDuringASlideAreIgnored)
+{
+    shown(3);
+    int pumps = 0;
+    clock().duringWait = [&](double seconds) {
+        if (seconds == 0 && ++pumps == 2)
+            m.ImgShowMatch_MouseDown(); // a second press while the list slides
+    };
+    m.ImgShowMatch_MouseDown();
+    clock().duringWait = nullptr;
+    EXPECT_EQ(pumps, 10) << "one slide only";
+    EXPECT_TRUE(controls().Pic_matchDetail->isVisibleTo(controls().Pic_matchDetail->parentWidget()));
+    EXPECT_EQ(m.SlideTick, 0);
+    EXPECT_EQ(ui().LblshowPage[0]->Caption(), "1/1");
+    m.ImgShowMatch_MouseDown();
+    EXPECT_FALSE(controls().Pic_matchDetail->isVisibleTo(controls().Pic_matchDetail->parentWidget()))
+        << "a press on the open list closes it";
+}
+
+TEST_F(MatchList, StaleRowTagsAndPagingBeyondTheEndDoNothing)
+{
+    shown(6);
+    int page = 2;
+    m.ShowMatchList(page);
+    for (const char* tag : {"", "abc", "0", "7", "-1", "99999999999"}) {
+        ui().LblMathStart[0].Tag = tag;
+        m.LblMathStart_Click(0);
+    }
+    m.LblMathStart_Click(5);
+    m.LblMathStart_Click(-1);
+    m.PageMatchList(1);
+    EXPECT_EQ(controls().Pic_matchDetail->Tag, "2");
+    m.PageMatchList(-1);
+    EXPECT_EQ(controls().Pic_matchDetail->Tag, "1");
+    m.PageMatchList(-1);
+    EXPECT_EQ(controls().Pic_matchDetail->Tag, "1");
+}
+
+} // namespace
