@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libssl-dev libgif-dev
   clang libclang-rt-14-dev
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-microhei
+  qt6-webengine-dev xdotool
   espeak-ng microsocks xvfb xauth
 )
 

@@ -236,6 +236,31 @@ QImage columns(int w, int h, int count, const QString& title)
     });
 }
 
+// The score sheet: a column under each seat's lists (the avatar and the yellow name on a dark band, the fan
+// lines in the middle, the totals at the foot), and minimise and close marks under the sheet's close areas.
+QImage scoreSheet()
+{
+    constexpr int w = 647;
+    constexpr int h = 471;
+    constexpr double columnEdges[4][2] = {{4, 158}, {162, 322}, {326, 482}, {486, 643}};
+    return art::picture(QSize(w, h), [&](QPainter& p) {
+        art::drawPanel(p, QRectF(0, 0, w, h), QColor(60, 34, 20), kFrameGold, QString());
+        for (const auto& edge : columnEdges) {
+            const QRectF col(edge[0], 24, edge[1] - edge[0], h - 28);
+            p.setPen(QPen(kFrameGold.darker(130), 1));
+            p.setBrush(QColor(250, 240, 215));
+            p.drawRoundedRect(col, 6, 6);
+            p.setBrush(QColor(150, 60, 30));
+            p.drawRoundedRect(QRectF(col.left(), col.top(), col.width(), 50), 6, 6);
+            p.setBrush(QColor(245, 228, 200));
+            p.drawRoundedRect(QRectF(col.left(), 410, col.width(), col.bottom() - 410), 6, 6);
+        }
+        for (int k = 0; k < 2; ++k) {
+            drawWindowButton(p, QPointF(602 + k * 20, 5), k == 1, art::State::Normal);
+        }
+    });
+}
+
 QImage rowLabel(const QString& text)
 {
     return art::picture(QSize(91, 35), [&](QPainter& p) {
@@ -310,8 +335,14 @@ QList<Job> jobs()
         list.append(make("FORM", QStringLiteral("vosset_row%1").arg(i), Format::Png,
                          [=] { return rowLabel(QString::fromUtf8(rows[i])); }));
     }
-    list.append(make("FORM", QStringLiteral("rule_back"), Format::Png,
-                     [=] { return panel(337, 534, QString()); }));
+    // The rules are black text: a light page in the frame.
+    list.append(make("FORM", QStringLiteral("rule_back"), Format::Png, [=] {
+        return art::picture(QSize(337, 534), [&](QPainter& p) {
+            art::drawPanel(p, QRectF(0, 0, 337, 534), QColor(246, 236, 212), kFrameGold, QString());
+        });
+    }));
+    list.append(make("FORM", QStringLiteral("exit_back"), Format::Png,
+                     [=] { return panel(320, 180, QString()); }));
     list.append(make("FORM", QStringLiteral("huifu_back"), Format::Png,
                      [=] { return panel(320, 180, QString()); }));
     list.append(make("FORM", QStringLiteral("talk_back"), Format::Png,
@@ -319,7 +350,7 @@ QList<Job> jobs()
     list.append(make("FORM", QStringLiteral("info_back"), Format::Png,
                      [=] { return panel(220, 330, QString()); }));
     list.append(make("FORM", QStringLiteral("score_back"), Format::Png,
-                     [=] { return columns(668, 578, 4, QStringLiteral("结算")); }));
+                     [=] { return scoreSheet(); }));
     list.append(make("FORM", QStringLiteral("hero_back"), Format::Jpeg,
                      [=] { return columns(655, 454, 5, QStringLiteral("战绩")); }));
     list.append(make("FORM", QStringLiteral("table"), Format::Jpeg, [=] { return table(); }));

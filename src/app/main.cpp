@@ -5,6 +5,8 @@
 
 int main(int argc, char** argv)
 {
+    // The web panels' engine, loaded on the first page, shares the application's GL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     Client client(Platform::real());
     // Loading the main window is the whole start-up: it shows the window or ends the program.

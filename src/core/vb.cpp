@@ -1,7 +1,9 @@
 #include "core/vb.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -251,15 +253,19 @@ std::u16string_view View(QStringView text)
 
 double Val(QStringView text)
 {
+    const auto number = [](std::u16string_view s) {
+        if (const int radix = RadixPrefix(s, 0))
+            return ScanRadix(s, 2, radix).value;
+        return ScanDecimal(s, 0).value;
+    };
+    const std::u16string_view whole = View(text);
+    if (std::none_of(whole.begin(), whole.end(), IsBlank))
+        return number(whole); // the common case reads the text in place
     std::u16string stripped;
-    stripped.reserve(static_cast<std::size_t>(text.size()));
-    for (const char16_t c : View(text)) {
-        if (!IsBlank(c))
-            stripped += c;
-    }
-    if (const int radix = RadixPrefix(stripped, 0))
-        return ScanRadix(stripped, 2, radix).value;
-    return ScanDecimal(stripped, 0).value;
+    stripped.reserve(whole.size());
+    std::copy_if(whole.begin(), whole.end(), std::back_inserter(stripped),
+                 [](char16_t c) { return !IsBlank(c); });
+    return number(stripped);
 }
 
 std::optional<double> ParseNumber(QStringView text)

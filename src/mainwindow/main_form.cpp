@@ -77,12 +77,17 @@ MainForm::MainForm(Client& c)
 
     Skin.setVisible(false);
     Skin.setPicture(ui::Picture{0, pictures.form(QStringLiteral("skin"))});
-    ImgClose.Load(1);
-    ImgClose[1].setPicture(ui::Picture{0, pictures.form(QStringLiteral("close_normal"))});
+    // Elements 1..3 of each chrome button hold its normal, hover and pressed faces.
+    const char* const faces[] = {"normal", "hover", "pressed"};
+    for (int k = 1; k <= 3; ++k) {
+        const QString face = QString::fromLatin1(faces[k - 1]);
+        ImgClose.Load(k).setPicture(ui::Picture{0, pictures.form(QStringLiteral("close_") + face)});
+        ImgMin.Load(k).setPicture(ui::Picture{0, pictures.form(QStringLiteral("min_") + face)});
+    }
     ImgClose[0].setPicture(ImgClose[1].picture());
-    ImgMin.Load(1);
-    ImgMin[1].setPicture(ui::Picture{0, pictures.form(QStringLiteral("min_normal"))});
     ImgMin[0].setPicture(ImgMin[1].picture());
+    ImgClose[0].setToolTipText(QStringLiteral("关闭"));
+    ImgMin[0].setToolTipText(QStringLiteral("最小化"));
     LbMove.setBackStyle(ui::Label::Transparent);
     lcaption.setBackStyle(ui::Label::Transparent);
     lcaption.setAutoSize(true);

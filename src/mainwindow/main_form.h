@@ -36,8 +36,8 @@ public:
     // The small-screen table picture, painted onto Pic1 below 1024 x 768.
     ui::Picture Pic2;
 
-    // Title-bar controls on the form. Skin holds the frame picture (hidden); element 1 of ImgClose
-    // and ImgMin holds the button's normal face.
+    // Title-bar controls on the form. Skin holds the frame picture (hidden); elements 1, 2 and 3
+    // of ImgClose and ImgMin hold the button's normal, hover and pressed faces.
     ui::Image Skin;
     ui::Image ImgIcon;
     ui::ControlArray<ui::Image> ImgClose;

@@ -1,9 +1,13 @@
 #include "mainwindow/mainwindow.h"
 
 #include "app/client.h"
+#include "mainwindow/exit_dialog.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/rules_window.h"
 #include "mainwindow/table_controls.h"
 #include "platform/logging.h"
+
+Q_LOGGING_CATEGORY(lcMainWindow, "mj.mainwindow", QtWarningMsg)
 
 MainWindow::MainWindow(Client& c) : c(c)
 {
@@ -17,8 +21,10 @@ MainWindow::~MainWindow() = default;
 
 TableControls& MainWindow::controls()
 {
-    if (!controls_)
+    if (!controls_) {
         controls_ = std::make_unique<TableControls>(c.mainForm().Pic1);
+        wireControls(*controls_);
+    }
     return *controls_;
 }
 
@@ -27,27 +33,41 @@ void MainWindow::TimeoutAutoPlay()
     standIn("mainwindow", QStringLiteral("TimeoutAutoPlay"));
 }
 
-void MainWindow::Pic1_KeyDown(int keyCode, int shift)
+frmExit& MainWindow::ExitDialog()
 {
-    standIn("mainwindow", QStringLiteral("Pic1_KeyDown(%1,%2)").arg(keyCode).arg(shift));
+    if (!exitDialog_)
+        exitDialog_ = std::make_unique<frmExit>(c);
+    return *exitDialog_;
 }
 
-void MainWindow::Tou_Click(int index)
+void MainWindow::UnloadExitDialog()
 {
-    standIn("mainwindow", QStringLiteral("Tou_Click(%1)").arg(index));
+    // The dialog may be unloaded from its own button's click: it goes once that event is over.
+    if (exitDialog_) {
+        exitDialog_->hide();
+        exitDialog_.release()->deleteLater();
+    }
 }
 
-void MainWindow::Tou_MouseMove(int index, int button, int shift, double x, double y)
+void MainWindow::ToggleExitDialog(bool bringToFront)
 {
-    standIn("mainwindow", QStringLiteral("Tou_MouseMove(%1,%2,%3,%4,%5)")
-                              .arg(index)
-                              .arg(button)
-                              .arg(shift)
-                              .arg(x)
-                              .arg(y));
+    frmExit& dialog = ExitDialog();
+    if (dialog.isVisible()) {
+        dialog.hide();
+        return;
+    }
+    const MainForm& main = c.mainForm();
+    dialog.move((main.width() - dialog.width()) / 2 + main.x(),
+                (main.height() - dialog.height()) / 2 + main.y());
+    dialog.ShowTextsForMoment();
+    dialog.show();
+    if (bringToFront)
+        dialog.raise();
 }
 
-void MainWindow::TimerShuffle_Timer()
+rule& MainWindow::RulesWindow()
 {
-    standIn("mainwindow", QStringLiteral("TimerShuffle_Timer"));
+    if (!rules_)
+        rules_ = std::make_unique<rule>(c);
+    return *rules_;
 }

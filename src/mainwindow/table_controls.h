@@ -6,7 +6,7 @@
 // defined state and their places at the start-up scale come from the table's placement table
 // (table/table_layout.h). Every control is reached by its name: ui.Tou[1], ui.Sysmsg[0].
 //
-// The web panels are small stand-ins that keep what is asked of them.
+// The two web panels are windowed controls above the table (platform/web_panel.h).
 
 #include "chat/chat_controls.h"
 #include "claims/claim_controls.h"
@@ -16,19 +16,10 @@
 #include "table/seat_controls.h"
 #include "table/table_display_controls.h"
 
+#include "platform/web_panel.h"
 #include "ui/timer.h"
 
 #include <QString>
-
-// A web panel on the main window (WebBrowser1, WebBrowser2): it remembers the address it was sent
-// to and whether it shows.
-struct WebPanel {
-    QString LocationURL;
-    bool Visible = false;
-    void Navigate(const QString& url) { LocationURL = url; }
-    void setVisible(bool visible) { Visible = visible; }
-    void ZOrder(int) {}
-};
 
 // The panels are made in this order, so that a later panel's controls lie in front.
 struct TableControls : TableDisplayControls,

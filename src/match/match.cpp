@@ -636,3 +636,8 @@ void Match::ShowBagPage(int page)
 {
     standIn("match", QStringLiteral("ShowBagPage(%1)").arg(page));
 }
+
+void Match::ResetMatchPanelHovers()
+{
+    standIn("match", QStringLiteral("ResetMatchPanelHovers"));
+}

@@ -141,6 +141,9 @@ public:
     void ShowMatchDetail(int row);
     // Draws a ranking page; true when there is more than one page.
     bool DrawRankingList(int page);
+    // The table's hover reset: the match panels' page, refresh and close buttons back to their
+    // normal pictures.
+    void ResetMatchPanelHovers();
     void ApplyRoomKindLayout();
     void HandleMatchRoomStandings(GameFrame& frame);
     void BuildBagSlots();

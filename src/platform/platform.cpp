@@ -19,6 +19,7 @@ std::unique_ptr<Platform> Platform::real()
     p->end = std::make_unique<ProgramEnd>(ProgramEnd::Mode::Process);
     p->sound = std::make_unique<QtSoundDevice>();
     p->plugin = std::make_unique<QtPluginHost>();
+    p->webViews = makeWebEngineView;
     p->appDir = programFolder();
     return p;
 }

@@ -148,6 +148,16 @@ void QtPluginHost::SetKeyDown(int key)
     call("SetKeyDown", Q_ARG(int, key));
 }
 
+void QtPluginHost::setbankstate(int state)
+{
+    call("setbankstate", Q_ARG(int, state));
+}
+
+void QtPluginHost::UpdataMyProp(bool refresh)
+{
+    call("UpdataMyProp", Q_ARG(bool, refresh));
+}
+
 void QtPluginHost::FixBuffPos()
 {
     call("FixBuffPos");

@@ -48,6 +48,10 @@ public:
                              const QString& avatar) = 0;
     virtual void ClearUser(int seat) = 0;
     virtual void SetKeyDown(int key) = 0;
+    // The table's windows and panels took the foreground (state 2 closes the plug-in's bank view).
+    virtual void setbankstate(int state) = 0;
+    // The player leaves: the plug-in saves the held props (false: no refresh from the server).
+    virtual void UpdataMyProp(bool refresh) = 0;
     virtual void FixBuffPos() = 0;
     virtual void Ainit(const QString& fileName) = 0;
     virtual void InitExit(int mode) = 0;
@@ -80,6 +84,8 @@ public:
                      const QString& avatar) override;
     void ClearUser(int seat) override;
     void SetKeyDown(int key) override;
+    void setbankstate(int state) override;
+    void UpdataMyProp(bool refresh) override;
     void FixBuffPos() override;
     void Ainit(const QString& fileName) override;
     void InitExit(int mode) override;

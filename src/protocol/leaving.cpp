@@ -121,6 +121,8 @@ void Protocol::ResetTableState()
     c.mainForm().showMinimized();
     mw.TimeoutCount = 0;
     mw.BossKeyActive = 0;
+    mw.FirstStartPending = vb::kTrue;
+    mw.UnloadExitDialog();
 
     // The start button's face, the speech bubbles, the props plug-in.
     c.media.LoadResGif(c.media.GifButtons[4], QStringLiteral("GIF"), ui.AnNiu[2]);

@@ -178,6 +178,9 @@ public:
     int ShuffleCaptionIndex = 0;
     std::array<QString, 4> ShuffleTexts{};
     QString ShufflePageUrl;
+    // Starts the seat-shuffle display: the seats cleared, the picture, the cycling caption and the
+    // shuffle page shown (the continue countdown and the start button).
+    void StartSeatShuffle();
 
     // ---- Table-wide state of this subsystem ---------------------------------------------------
     bool GameRunning = false; // a hand is in progress
@@ -379,7 +382,6 @@ private:
     void BlinkTask();
     void TurnCountdownTask();
     void ContinueCountdownTask();
-    void StartSeatShuffle();
     void LinkWatchTask();
     void ActionBubbleTask();
     // False when the tick ends here.

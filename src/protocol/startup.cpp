@@ -175,7 +175,7 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
             tick.LinkWatchOn = false;
         tick.CountdownOn = tick.ContinueCountdownOn = false;
         tick.LinkWatchTicks = 0;
-        c.mainwindow.WebPanelMarks = {vb::kFalse, vb::kFalse};
+        c.mainwindow.AdPageFailed = c.mainwindow.ShufflePageFailed = vb::kFalse;
         tick.ActionBubbleOn = false;
         c.chat.ChatReady = vb::kTrue;
         LoginAwaited = false;

@@ -169,3 +169,24 @@ void Rewards::RequestPrizePool()
 {
     standIn("rewards", QStringLiteral("RequestPrizePool"));
 }
+
+bool Rewards::HideTopRewardPanel()
+{
+    standIn("rewards", QStringLiteral("HideTopRewardPanel"));
+    return false;
+}
+
+void Rewards::HideJadeExchange()
+{
+    standIn("rewards", QStringLiteral("HideJadeExchange"));
+}
+
+void Rewards::ResetJadeTaskHover()
+{
+    standIn("rewards", QStringLiteral("ResetJadeTaskHover"));
+}
+
+void Rewards::ResetPrizeSortHover()
+{
+    standIn("rewards", QStringLiteral("ResetPrizeSortHover"));
+}

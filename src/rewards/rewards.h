@@ -98,6 +98,15 @@ public:
     void SendChipMessage(std::uint8_t kind, std::int32_t itemId, std::int32_t value);
     void RefreshChipText(int force);
 
+    // Esc on the table: hides the first of the purchase, betting-rules and prize-list panels that
+    // is shown; false when none was.
+    bool HideTopRewardPanel();
+    // Hides the jade exchange window (leaving the table).
+    void HideJadeExchange();
+    // The table's hover reset: the jade-task icon, and the prize-winner list button.
+    void ResetJadeTaskHover();
+    void ResetPrizeSortHover();
+
     // Waits ms milliseconds while window events keep being handled.
     void DelayMs(int ms);
 

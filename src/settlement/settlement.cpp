@@ -91,6 +91,14 @@ settlement::Information& Settlement::Information()
     return *information_;
 }
 
+void Settlement::UnloadInformation()
+{
+    if (information_) {
+        information_->hide();
+        information_.release()->deleteLater();
+    }
+}
+
 void Settlement::PlaceScoreWindow()
 {
     Score().CentreOnTable();

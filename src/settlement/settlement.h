@@ -74,6 +74,9 @@ public:
     settlement::Score& Score();
     settlement::Hero& Hero();
     settlement::Information& Information();
+    bool InformationLoaded() const { return information_ != nullptr; }
+    // Unloads the player card: its texts go with it (the boss key).
+    void UnloadInformation();
     // Centres Score on the table surface.
     void PlaceScoreWindow();
     // Shows Score with the sheet.

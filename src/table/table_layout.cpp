@@ -264,6 +264,9 @@ constexpr ui::Placement kRows[] = {
     // The web panel's picture, lower right.
     {.control = "Bird", .left = 936, .top = 680, .width = 82, .height = 80, .picture = 123,
      .visible = true, .stretch = true, .toFront = true},
+    // The ad page 2 units inside it, hidden until the login reply names one.
+    {.control = "WebBrowser1", .left = 936 + 2, .top = 680 + 2, .width = 82, .height = 80,
+     .visible = false},
 
     // The claim buttons side by side from the middle left, hidden and disabled until an offer.
     {.control = "Operation", .index = 0, .at = At::Definition, .units = Units::Pixels, .left = 320,

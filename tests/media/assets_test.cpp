@@ -123,7 +123,7 @@ TEST(Assets, WindowPicturesAreStoredByName)
         {"min_pressed", {16, 16}},   {"vosset_back", {220, 330}}, {"vosset_row0", {91, 35}},
         {"vosset_row1", {91, 35}},   {"vosset_row2", {91, 35}},   {"vosset_row3", {91, 35}},
         {"rule_back", {337, 534}},   {"huifu_back", {320, 180}},  {"talk_back", {320, 180}},
-        {"info_back", {220, 330}},   {"score_back", {668, 578}},  {"hero_back", {655, 454}},
+        {"info_back", {220, 330}},   {"score_back", {647, 471}},  {"hero_back", {655, 454}},
         {"table", {1024, 768}},
     };
     for (const auto& p : pictures) {

@@ -451,14 +451,17 @@ TEST_F(CountdownTest, TheTenthExpiryInARowPressesTheBossKey)
     auto& mw = client.mainwindow;
     p.TimeoutLimit = 10;
     client.rewards.Prop_GameDllState = 1;
+    QStringList bossKeySteps;
+    mw.trace = [&](const QString& step) { bossKeySteps << step; };
     auto expire = [&] {
         mw.InputState = 0;
+        mw.BossKeyActive = 0; // the window restored after a boss key
         p.tick.CountdownOn = true;
         p.CountDown = 0;
-        standIns.take("mainwindow");
+        bossKeySteps.clear();
         scriptedPlugin(client).calls.clear();
         second();
-        return standIns.of("mainwindow").contains(QStringLiteral("Pic1_KeyDown(112,0)"));
+        return bossKeySteps.contains(QStringLiteral("BossKeyActive"));
     };
     for (int expiry = 1; expiry <= 10; ++expiry) {
         const bool pressed = expire();
@@ -529,8 +532,8 @@ TEST_F(ProtocolTest, TheContinueCountdownStartsTheSeatShuffleWhenArmed)
     EXPECT_TRUE(controls().ImgShuffle.Visible());
     EXPECT_TRUE(client.mainwindow.TimerShuffle.isActive());
     EXPECT_EQ(client.mainwindow.TimerShuffle.interval(), 300);
-    EXPECT_EQ(controls().WebBrowser2.LocationURL, p.ShufflePageUrl);
-    EXPECT_TRUE(controls().WebBrowser2.Visible);
+    EXPECT_EQ(controls().WebBrowser2.LocationURL(), p.ShufflePageUrl);
+    EXPECT_TRUE(controls().WebBrowser2.Visible());
     EXPECT_FALSE(p.SeatShuffleArmed);
     EXPECT_TRUE(p.SeatShuffleShown);
     client.mainwindow.TimerShuffle.stop();
@@ -714,9 +717,12 @@ TEST_F(ProtocolTest, APluginFrameIsQueuedWithTheSessionBytes)
     hugeKey.kind = PluginKey;
     hugeKey.text = QStringLiteral("1e999"); // beyond a Double: ignored, not an error exit
     scriptedPlugin(client).outputs = {frameOut, text, click, badClick, hugeKey};
+    // The head click starts a whisper to seat 2.
+    p.InGame = true;
+    p.PlayerInfoTable[2].Nick = QStringLiteral("乙");
     EXPECT_EQ(endStatus([&] { tick(); }), -1);
     EXPECT_EQ(standIns.of("rewards"), QStringList{"AddPropMessage(你好)"});
-    EXPECT_EQ(standIns.of("mainwindow"), QStringList{"Tou_Click(2)"});
+    EXPECT_EQ(controls().Chat->text(), QStringLiteral("你对乙说 ："));
     tick();
     const auto sent = sentFrames();
     ASSERT_EQ(sent.size(), 1u);

@@ -82,8 +82,8 @@ TEST_F(LoginReplyTest, AcceptedSeatsThePlayer)
     EXPECT_FALSE(ui().ImgShowMatch.Visible());
     EXPECT_FALSE(ui().Pic_matchDetail->isVisibleTo(&client.mainForm()));
     EXPECT_EQ(p.AdUrl, "http://ad.example.invalid/p");
-    EXPECT_EQ(ui().WebBrowser1.LocationURL, "http://ad.example.invalid/p");
-    EXPECT_TRUE(ui().WebBrowser1.Visible);
+    EXPECT_EQ(ui().WebBrowser1.LocationURL(), "http://ad.example.invalid/p");
+    EXPECT_TRUE(ui().WebBrowser1.Visible());
     EXPECT_EQ(p.ShufflePageUrl, "http://ad.example.invalid/p.gamead");
     EXPECT_EQ(lobbyMessages(1), (std::vector<Posted>{{LobbyMsgClose, 0}}));
 }
@@ -109,8 +109,8 @@ TEST_F(LoginReplyTest, AdvertisementAddress)
     p.ShufflePageUrl = QStringLiteral("old.gamead");
     ASSERT_EQ(dispatch(reply(1)), -1);
     EXPECT_EQ(p.AdUrl, "");
-    EXPECT_EQ(ui().WebBrowser1.LocationURL, "old");
-    EXPECT_FALSE(ui().WebBrowser1.Visible);
+    EXPECT_EQ(ui().WebBrowser1.LocationURL(), "old");
+    EXPECT_FALSE(ui().WebBrowser1.Visible());
     EXPECT_EQ(p.ShufflePageUrl, "old.gamead");
 
     // A full field of 100 bytes is taken whole; byte 116 is not part of it.

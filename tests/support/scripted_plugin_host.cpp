@@ -85,6 +85,16 @@ void ScriptedPluginHost::SetKeyDown(int key)
     calls << QStringLiteral("SetKeyDown(%1)").arg(key);
 }
 
+void ScriptedPluginHost::setbankstate(int state)
+{
+    calls << QStringLiteral("setbankstate(%1)").arg(state);
+}
+
+void ScriptedPluginHost::UpdataMyProp(bool refresh)
+{
+    calls << QStringLiteral("UpdataMyProp(%1)").arg(refresh ? 1 : 0);
+}
+
 void ScriptedPluginHost::FixBuffPos()
 {
     calls << QStringLiteral("FixBuffPos");

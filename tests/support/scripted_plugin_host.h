@@ -38,6 +38,8 @@ public:
                      const QString& avatar) override;
     void ClearUser(int seat) override;
     void SetKeyDown(int key) override;
+    void setbankstate(int state) override;
+    void UpdataMyProp(bool refresh) override;
     void FixBuffPos() override;
     void Ainit(const QString& fileName) override;
     void InitExit(int mode) override;

@@ -1,6 +1,7 @@
 #include "support/test_platform.h"
 
 #include "app/client.h"
+#include "support/fake_web_view.h"
 
 std::unique_ptr<Platform> testPlatform(const QString& appDir)
 {
@@ -10,6 +11,7 @@ std::unique_ptr<Platform> testPlatform(const QString& appDir)
     p->end = std::make_unique<ProgramEnd>(ProgramEnd::Mode::Throw);
     p->sound = std::make_unique<RecordingSoundDevice>();
     p->plugin = std::make_unique<ScriptedPluginHost>();
+    p->webViews = [] { return std::make_unique<FakeWebView>(); };
     p->appDir = appDir;
     return p;
 }

@@ -1,0 +1,210 @@
+// The frameless main window's own chrome (close, minimise, the title bar to drag it by) and the
+// hover reset: every picture on the table that shows a mouse-over state goes back to its normal
+// picture once the mouse crosses the bare table or the bare window.
+
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/table_controls.h"
+#include "protocol/protocol.h"
+#include "settlement/score_windows.h"
+#include "ui/form.h"
+#include "ui/pointers.h"
+#include "ui/window_drag.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace {
+
+// Element 1 of a chrome array holds the normal picture, 2 the hover, 3 the pressed one.
+constexpr int kNormal = 1;
+constexpr int kHover = 2;
+constexpr int kPressed = 3;
+
+constexpr int kCloseButton = 8; // the tool bar's exit button
+constexpr int kHideButton = 4;  // the tool bar's hide button
+
+// Pictures of the hover reset.
+constexpr int kMatchOpenerShown = 564;
+constexpr int kMatchOpenerHidden = 562;
+constexpr int kJadeExchange = 560;
+constexpr int kBagNormal = 450;
+
+// A raised own tile stands this much above the hand row; the gap below it still counts as the
+// tile.
+constexpr double kRaise = 10;
+// The last hand entry the hover looks at.
+constexpr int kLastHandEntry = 17;
+
+void showPicture(ui::ControlArray<ui::Image>& chrome, int from)
+{
+    if (chrome.loaded(from))
+        chrome[0].setPicture(chrome[from].picture());
+}
+
+} // namespace
+
+void MainWindow::ImgClose_Click(int index)
+{
+    if (index == 0)
+        AnNiu_Click(kCloseButton);
+}
+
+void MainWindow::ImgMin_Click(int index)
+{
+    if (index != 0)
+        return;
+    c.mainForm().showMinimized();
+    AnNiu_Click(kHideButton);
+}
+
+void MainWindow::ImgClose_MouseDown(int index)
+{
+    if (index == 0)
+        showPicture(c.mainForm().ImgClose, kPressed);
+}
+
+void MainWindow::ImgMin_MouseDown(int index)
+{
+    if (index == 0)
+        showPicture(c.mainForm().ImgMin, kPressed);
+}
+
+void MainWindow::ImgClose_MouseUp(int index)
+{
+    if (index == 0)
+        showPicture(c.mainForm().ImgClose, kHover);
+}
+
+void MainWindow::ImgMin_MouseUp(int index)
+{
+    if (index == 0)
+        showPicture(c.mainForm().ImgMin, kHover);
+}
+
+void MainWindow::ImgClose_MouseMove(int index)
+{
+    if (index != 0 || ChromeNormal != vb::kTrue)
+        return;
+    showPicture(c.mainForm().ImgClose, kHover);
+    ChromeNormal = vb::kFalse;
+}
+
+void MainWindow::ImgMin_MouseMove(int index)
+{
+    if (index != 0 || ChromeNormal != vb::kTrue)
+        return;
+    showPicture(c.mainForm().ImgMin, kHover);
+    ChromeNormal = vb::kFalse;
+}
+
+void MainWindow::LbMove_MouseDown(int button)
+{
+    if (button != 1)
+        return;
+    c.chat.Talk().hide();
+    c.chat.huifu().hide();
+    MainForm& main = c.mainForm();
+    main.LbMove.setMousePointer(ui::pointer::SizeAll);
+    ui::startWindowDrag(main, QMouseEvent(QEvent::MouseButtonPress, QPointF(), QCursor::pos(),
+                                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+}
+
+void MainWindow::LbMove_MouseMove()
+{
+    c.mainForm().LbMove.setMousePointer(ui::pointer::Arrow);
+    ChromeReset();
+}
+
+void MainWindow::Form_MouseMove()
+{
+    ChromeReset();
+}
+
+void MainWindow::ChromeReset()
+{
+    if (ChromeNormal != vb::kFalse)
+        return;
+    ChromeNormal = vb::kTrue;
+    MainForm& main = c.mainForm();
+    showPicture(main.ImgClose, kNormal);
+    showPicture(main.ImgMin, kNormal);
+}
+
+void MainWindow::Pic1_MouseMove(int button, int shift, double x, double y)
+{
+    static_cast<void>(button);
+    static_cast<void>(shift);
+    TableControls& ui = controls();
+    const QString gif = QStringLiteral("GIF");
+    step("phrase tabs", [this] { c.chat.ResetPhraseTabs(); });
+    step("match opener", [&] {
+        if (ui.ImgOpenMatchBtn.Tag == QLatin1String("0"))
+            return;
+        ui.ImgOpenMatchBtn.Tag = QStringLiteral("0");
+        c.media.LoadResGif(ui.ImgShowMatch.Visible() ? kMatchOpenerShown : kMatchOpenerHidden, gif,
+                           ui.ImgOpenMatchBtn);
+    });
+    step("jade exchange", [&] {
+        if (ui.ImgJadeExch.Tag == QLatin1String("0"))
+            return;
+        ui.ImgJadeExch.Tag = QStringLiteral("0");
+        c.media.LoadResGif(kJadeExchange, gif, ui.ImgJadeExch);
+    });
+    step("match list buttons", [&] {
+        ui.ImgShowMatch.MouseOut();
+        ui.ImgShowSort.MouseOut();
+    });
+    step("match panels", [this] { c.match.ResetMatchPanelHovers(); });
+    step("jade task", [this] { c.rewards.ResetJadeTaskHover(); });
+    step("prize list", [this] { c.rewards.ResetPrizeSortHover(); });
+    step("tool bar", [this] {
+        for (int j = 0; j < 9; ++j) {
+            if (ButtonHover[static_cast<std::size_t>(j)] != 0) {
+                ButtonHover[static_cast<std::size_t>(j)] = vb::kFalse;
+                toolBarNormalPicture(j);
+            }
+        }
+    });
+    step("raised tile", [&] { lowerRaisedTile(x, y); });
+    step("player card", [this] {
+        if (c.settlement.InformationLoaded() && c.settlement.Information().isVisible())
+            c.settlement.Information().hide();
+    });
+    step("bag", [&] {
+        if (BankHover == 0)
+            return;
+        BankHover = vb::kFalse;
+        c.media.LoadResGif(kBagNormal, gif, ui.Bank);
+    });
+    step("chrome", [this] { ChromeReset(); });
+}
+
+void MainWindow::lowerRaisedTile(double x, double y)
+{
+    // Only once the player is ready for the hand, not while watching, and not while the tile
+    // choices of a claim offer stand raised.
+    if (AnNiuState[2] == 0 || c.protocol.IsSpectator || c.protocol.AutoDiscardIndex != 0)
+        return;
+    const SeatRecord& own = c.table.custom[0];
+    TableControls& ui = controls();
+    // The scan stays within the hand entries; the seat record is only read here.
+    const int first = std::max(own.First, 0);
+    const int last = std::min(own.First + own.sum - 1, kLastHandEntry);
+    for (int i = first; i <= last; ++i) {
+        const int image = own.Tiles[static_cast<std::size_t>(i)].Image;
+        if (!ui.MJ_Image.loaded(image))
+            continue;
+        ui::Image& tile = ui.MJ_Image[image];
+        if (tile.Top() != own.HandY - kRaise)
+            continue;
+        const bool under = tile.Left() < x && x < tile.Left() + tile.Width() && tile.Top() < y &&
+                           y < tile.Top() + tile.Height() + kRaise;
+        if (under)
+            continue;
+        tile.Move(tile.Left(), own.HandY, tile.Width(), tile.Height());
+        return;
+    }
+}

@@ -1,0 +1,253 @@
+// The keys at the table: Esc closes the panel on top or toggles the exit dialog, F1 is the boss
+// key, F1 to F6 go to the props plug-in, Alt then C opens the chat history. Five handlers carry
+// these actions in different selections and orders; the boss key's orders are the table below.
+
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/exit_dialog.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/rules_window.h"
+#include "mainwindow/table_controls.h"
+#include "media/sound_settings.h"
+#include "protocol/protocol.h"
+#include "settlement/score_windows.h"
+#include "ui/form.h"
+
+#include <QLineEdit>
+#include <vector>
+
+namespace {
+
+constexpr int kEsc = 27;
+constexpr int kAlt = 18;
+constexpr int kC = 67;
+constexpr int kF1 = 112;
+constexpr int kF6 = 117;
+
+// The boss key's steps.
+enum BossStep : int {
+    SetActive,        // BossKeyActive := True
+    UnloadCard,       // Information unloaded
+    HideChatAndSound, // Talk, huifu and VosSet hidden
+    UnloadExit,       // frmExit unloaded
+    HideSheets,       // Hero, Score and rule hidden
+    HideEmoticons,    // frmBiaoqing hidden
+    ZeroTurn,         // TurnSeconds := 0
+    Minimise,         // MainForm minimised
+    PluginF1,         // the plug-in told of F1
+    MinimiseLobby,    // the lobby window minimised
+    HideChat,         // Talk and huifu hidden
+};
+
+// The order of the steps per handler (Chat_KeyDown runs the full order).
+const std::vector<int> kFullOrder{SetActive,  UnloadCard, HideChatAndSound,
+                                  UnloadExit, HideSheets, HideEmoticons,
+                                  ZeroTurn,   Minimise,   MinimiseLobby};
+const std::vector<int> kSysmsgOrder{SetActive,  UnloadCard,   HideChatAndSound, UnloadExit,
+                                    HideSheets, ZeroTurn,     HideEmoticons,    PluginF1,
+                                    Minimise,   MinimiseLobby};
+const std::vector<int> kPic1Order{SetActive, UnloadCard, HideChatAndSound, UnloadExit,   HideSheets,
+                                  Minimise,  PluginF1,   ZeroTurn,         MinimiseLobby};
+const std::vector<int> kPic2Order{SetActive, UnloadCard, HideChatAndSound, UnloadExit,   HideSheets,
+                                  ZeroTurn,  PluginF1,   Minimise,         MinimiseLobby};
+const std::vector<int> kFormOrder{SetActive, UnloadCard, HideChat, Minimise, MinimiseLobby};
+
+bool isPluginKey(int keyCode)
+{
+    return keyCode >= kF1 && keyCode <= kF6;
+}
+
+const char* stepName(BossStep s)
+{
+    switch (s) {
+    case SetActive:
+        return "BossKeyActive";
+    case UnloadCard:
+        return "unload Information";
+    case HideChatAndSound:
+        return "hide Talk huifu VosSet";
+    case UnloadExit:
+        return "unload frmExit";
+    case HideSheets:
+        return "hide Hero Score rule";
+    case HideEmoticons:
+        return "hide frmBiaoqing";
+    case ZeroTurn:
+        return "TurnSeconds 0";
+    case Minimise:
+        return "minimise MainForm";
+    case PluginF1:
+        return "plug-in F1";
+    case MinimiseLobby:
+        return "minimise lobby";
+    case HideChat:
+        return "hide Talk huifu";
+    }
+    return "";
+}
+
+} // namespace
+
+void MainWindow::step(const char* name, const std::function<void()>& run)
+{
+    if (trace)
+        trace(QString::fromLatin1(name));
+    // A window operation the platform refuses is skipped; the next step runs.
+    try {
+        run();
+    } catch (const vb::Error&) {
+    }
+}
+
+void MainWindow::bossStep(int which)
+{
+    const auto s = static_cast<BossStep>(which);
+    step(stepName(s), [this, s] {
+        switch (s) {
+        case SetActive:
+            BossKeyActive = vb::kTrue;
+            break;
+        case UnloadCard:
+            c.settlement.UnloadInformation();
+            break;
+        case HideChatAndSound:
+            c.chat.Talk().hide();
+            c.chat.huifu().hide();
+            c.vosSet().hide();
+            break;
+        case UnloadExit:
+            UnloadExitDialog();
+            break;
+        case HideSheets:
+            c.settlement.Hero().hide();
+            c.settlement.Score().hide();
+            RulesWindow().hide();
+            break;
+        case HideEmoticons:
+            c.chat.frmBiaoqing().hide();
+            break;
+        case ZeroTurn:
+            c.protocol.TurnSeconds = 0;
+            break;
+        case Minimise:
+            c.mainForm().showMinimized();
+            break;
+        case PluginF1:
+            if (c.rewards.Prop_GameDllState > 0)
+                c.rewards.PropPlugin.SetKeyDown(kF1);
+            break;
+        case MinimiseLobby:
+            c.protocol.MinimizeLobbyWindow();
+            break;
+        case HideChat:
+            c.chat.Talk().hide();
+            c.chat.huifu().hide();
+            break;
+        }
+    });
+}
+
+void MainWindow::BossKey(const std::vector<int>& steps)
+{
+    for (const int s : steps)
+        bossStep(s);
+}
+
+void MainWindow::Pic1_KeyDown(int keyCode, int shift)
+{
+    static_cast<void>(shift);
+    if (keyCode == kEsc) {
+        EscChain(true);
+        return;
+    }
+    if (keyCode == kF1)
+        BossKey(kPic1Order);
+    if (keyCode == kAlt)
+        AltCKeys[0] = 1;
+    else if (keyCode == kC)
+        AltCKeys[1] = 1;
+    else
+        AltCKeys = {0, 0};
+    if (AltCKeys[0] == 1 && AltCKeys[1] == 1) {
+        AltCKeys = {0, 0};
+        c.chat.Talk().show();
+        PlaceTalkWindow();
+    }
+}
+
+void MainWindow::Pic2_KeyDown(int keyCode, int shift)
+{
+    static_cast<void>(shift);
+    if (keyCode == kF1)
+        BossKey(kPic2Order);
+    else if (keyCode == kEsc)
+        EscChain(false);
+}
+
+void MainWindow::Sysmsg_KeyDown(int index, int keyCode, int shift)
+{
+    static_cast<void>(index);
+    static_cast<void>(shift);
+    if (keyCode == kF1)
+        BossKey(kSysmsgOrder);
+}
+
+void MainWindow::Chat_KeyDown(int keyCode, int shift)
+{
+    static_cast<void>(shift);
+    if (isPluginKey(keyCode) && c.rewards.Prop_GameDllState > 0)
+        c.rewards.PropPlugin.SetKeyDown(keyCode);
+    if (keyCode == kF1)
+        BossKey(kFullOrder);
+}
+
+void MainWindow::Form_KeyDown(int keyCode, int shift)
+{
+    static_cast<void>(shift);
+    const bool chatHasFocus = controls().Chat->hasFocus();
+    if (c.rewards.Prop_GameDllState > 0 &&
+        (keyCode == kF1 || (isPluginKey(keyCode) && !chatHasFocus)))
+        c.rewards.PropPlugin.SetKeyDown(keyCode);
+    if (keyCode == kF1)
+        BossKey(kFormOrder);
+}
+
+void MainWindow::EscChain(bool matchPanels)
+{
+    if (c.rewards.Prop_GameDllState > 0)
+        c.rewards.PropPlugin.setbankstate(2);
+    if (matchPanels) {
+        TableControls& ui = controls();
+        // The match panels are hidden and the chain goes on.
+        if (ui.Pic_matchDetail->isVisible())
+            ui.Pic_matchDetail->hide();
+        if (ui.Pic_sortDetail->isVisible())
+            ui.Pic_sortDetail->hide();
+    }
+    if (c.rewards.HideTopRewardPanel())
+        return;
+    ToggleExitDialog(!matchPanels);
+}
+
+void MainWindow::PlaceTalkWindow()
+{
+    ui::Form& talk = c.chat.Talk();
+    const bool shown = talk.isVisible();
+    talk.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    const MainForm& main = c.mainForm();
+    const QRect table = main.Pic1.geometry();
+    double top = 0;
+    double left = 0;
+    if (c.protocol.ScaleY >= 1) {
+        top = main.y() + table.y() + 0.66 * table.height();
+        left = main.x() + table.x() + 0.30 * table.width();
+    } else {
+        top = main.y() + table.y() + 0.60 * main.height();
+        left = main.x() + table.x() + 0.27 * main.width();
+    }
+    talk.move(static_cast<int>(vb::RoundHalfEven(left)), static_cast<int>(vb::RoundHalfEven(top)));
+    // Changing the window flags hides a shown window; show it again.
+    if (shown)
+        talk.show();
+}

@@ -1,0 +1,125 @@
+// The player card: pointing at a seat's avatar or labels shows Information beside the avatar,
+// clicking another player's avatar starts a whisper to them, and the two multiplier pictures carry
+// the current multipliers as tool tips.
+
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/table_controls.h"
+#include "protocol/protocol.h"
+#include "settlement/score_windows.h"
+
+#include <QLineEdit>
+#include <cmath>
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+
+// The card's rows.
+enum Row : int { NickRow, GenderRow, LocationRow, PointsRow, GradeRow, Logins, Drops, Won, Lost };
+
+const char* const kGrades[] = {"非会员",   "初级会员", "高级会员", "白银会员",
+                               "黄金会员", "铂金会员", "钻石会员"};
+
+bool validSeat(int index)
+{
+    return index >= 0 && index <= 3;
+}
+
+} // namespace
+
+QString MainWindow::MemberGradeText(double grade)
+{
+    // A grade the table does not know shows nothing (never the previous player's grade).
+    if (!(grade >= 0 && grade <= 6) || std::floor(grade) != grade)
+        return {};
+    return QString::fromUtf8(kGrades[static_cast<int>(grade)]);
+}
+
+void MainWindow::Tou_MouseMove(int index, int button, int shift, double x, double y)
+{
+    static_cast<void>(button);
+    static_cast<void>(shift);
+    static_cast<void>(x);
+    static_cast<void>(y);
+    if (!validSeat(index))
+        return;
+    const PlayerInfoRecord& player = c.protocol.PlayerInfoTable[static_cast<std::size_t>(index)];
+    settlement::Information& card = c.settlement.Information();
+    if (card.isVisible() || player.Nick.isEmpty())
+        return;
+
+    // Beside the avatar: the own seat low on the left, the others in their third of the table.
+    const MainForm& main = c.mainForm();
+    const QRect table = main.Pic1.geometry();
+    const double tableLeft = (table.x() + main.x()) * kTwipsPerPixel;
+    const double tableTop = (table.y() + main.y()) * kTwipsPerPixel;
+    const double tableWidth = table.width() * kTwipsPerPixel;
+    const double tableHeight = table.height() * kTwipsPerPixel;
+    double left = tableLeft;
+    double top = tableTop;
+    if (index == 0) {
+        top += (c.protocol.ScaleX < 1 ? 0.3 : 0.42) * tableHeight;
+    } else {
+        top += 0.11 * tableHeight;
+        left += vb::IntDiv(vb::RoundHalfEven((index - 1) * tableWidth), 3);
+    }
+    card.move(static_cast<int>(vb::RoundHalfEven(left / kTwipsPerPixel)),
+              static_cast<int>(vb::RoundHalfEven(top / kTwipsPerPixel)));
+
+    card.Inf[NickRow].setCaption(player.Nick);
+    card.Inf[GenderRow].setCaption(player.Gender == 0 ? QStringLiteral("女")
+                                                      : QStringLiteral("男"));
+    card.Inf[LocationRow].setCaption(player.Title);
+    card.Inf[PointsRow].setCaption(vb::CStr(player.ScoreValue));
+    card.Inf[GradeRow].setCaption(MemberGradeText(player.ProfileValueA));
+    card.Inf[Logins].setCaption(QString::number(player.ProfileCountA));
+    card.Inf[Drops].setCaption(QString::number(player.ProfileCountB));
+    card.Inf[Won].setCaption(QString::number(player.Wins));
+    card.Inf[Lost].setCaption(QString::number(player.Losses));
+    card.show();
+}
+
+void MainWindow::Tou_Click(int index)
+{
+    Protocol& p = c.protocol;
+    if (!p.InGame || index < 1 || index > 3)
+        return;
+    const QString& nick = p.PlayerInfoTable[static_cast<std::size_t>(index)].Nick;
+    if (nick.isEmpty())
+        return;
+    Chat& chat = c.chat;
+    QLineEdit& box = *controls().Chat;
+    const QString prefix = QStringLiteral("你对") + nick + QStringLiteral("说 ：");
+    chat.WhisperRestText = box.text();
+    chat.WhisperSeat = c.table.custom[static_cast<std::size_t>(index)].seat;
+    // Switching the target replaces the old prefix and keeps what was typed after it.
+    if (!box.text().isEmpty() && chat.WhisperRestText.contains(chat.WhisperPrefix))
+        chat.WhisperRestText = chat.WhisperRestText.mid(chat.WhisperPrefix.size());
+    chat.WhisperPrefix = prefix;
+    box.setText(chat.WhisperPrefix + chat.WhisperRestText);
+    box.setCursorPosition(static_cast<int>(box.text().size()));
+    box.setFocus();
+}
+
+void MainWindow::imgBeishu_MouseMove()
+{
+    TableControls& ui = controls();
+    if (c.protocol.DiceDouble == 0)
+        return;
+    const QString tip = QStringLiteral("骰子加倍 ×") + ui.lblDifen.Caption();
+    ui.imgBeishu.setToolTipText(tip);
+    ui.lblDifen.setToolTipText(tip);
+}
+
+void MainWindow::Imgwealth_MouseMove()
+{
+    TableControls& ui = controls();
+    if (c.protocol.WealthMultiple == 0)
+        return;
+    const QString tip = QStringLiteral("财富加倍 ×") + ui.lbwealth.Caption();
+    ui.Imgwealth.setToolTipText(tip);
+    ui.lbwealth.setToolTipText(tip);
+}

@@ -1,0 +1,201 @@
+// The tool bar AnNiu(0..8) on the table: send, chat, start or continue, settings, hide, record,
+// history, rules, exit. Each button shows a normal and a hover picture of GifButtons; the start
+// button alone has state (AnNiuState(2), FirstStartPending, LeaveOnStart).
+
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/rules_window.h"
+#include "mainwindow/table_controls.h"
+#include "media/sound_settings.h"
+#include "platform/window_bus.h"
+#include "protocol/protocol.h"
+#include "settlement/score_windows.h"
+#include "ui/form.h"
+
+namespace {
+
+enum Button : int { Send, ChatHistory, Start, Settings, Hide, Record, History, Rules, Exit };
+
+constexpr int kF1 = 112;
+constexpr int kStartPicture = 4;
+constexpr int kContinuePicture = 6;
+
+// Places a window centred on the table surface Pic1.
+void centreOnTable(const MainForm& main, QWidget& window)
+{
+    const QRect table = main.Pic1.geometry();
+    window.move((table.width() - window.width()) / 2 + table.x() + main.x(),
+                (table.height() - window.height()) / 2 + table.y() + main.y());
+}
+
+} // namespace
+
+int MainWindow::ToolBarPictureEntry(int j, bool hover) const
+{
+    const int h = hover ? 1 : 0;
+    if (j == Send || j == ChatHistory)
+        return 2 * j + h;
+    if (j == Start) {
+        const bool start = c.settlement.juNum < 1 && FirstStartPending != 0;
+        return (start ? kStartPicture : kContinuePicture) + h;
+    }
+    return 2 * j + 2 + h;
+}
+
+void MainWindow::toolBarNormalPicture(int j)
+{
+    c.media.LoadResGif(c.media.GifButtons[static_cast<std::size_t>(ToolBarPictureEntry(j, false))],
+                       QStringLiteral("GIF"), controls().AnNiu[j]);
+}
+
+void MainWindow::AnNiu_MouseMove(int index)
+{
+    if (index < 0 || index > Exit || ButtonHover[static_cast<std::size_t>(index)] != 0)
+        return;
+    ButtonHover[static_cast<std::size_t>(index)] = vb::kTrue;
+    c.media.LoadResGif(
+        c.media.GifButtons[static_cast<std::size_t>(ToolBarPictureEntry(index, true))],
+        QStringLiteral("GIF"), controls().AnNiu[index]);
+}
+
+void MainWindow::AnNiu_Click(int index)
+{
+    Protocol& p = c.protocol;
+    Rewards& r = c.rewards;
+    MainForm& main = c.mainForm();
+    TableControls& ui = controls();
+    const auto closeBank = [&r] {
+        if (r.Prop_GameDllState > 0)
+            r.PropPlugin.setbankstate(2);
+    };
+    switch (index) {
+    case Send:
+        if (p.InGame)
+            c.chat.ComposeChatLine();
+        break;
+    case ChatHistory: {
+        ui::Form& talk = c.chat.Talk();
+        if (talk.isVisible()) {
+            talk.hide();
+        } else {
+            talk.show();
+            PlaceTalkWindow();
+        }
+        break;
+    }
+    case Start:
+        if (LeaveOnStart != 0) {
+            // The table broke up: back to the lobby.
+            p.Connected = false;
+            p.ResetTableState();
+            c.table.SetInit();
+            c.table.ClearTableDisplay();
+            p.lobby.LobbyHwnd = windowbus::findWindow(p.lobby.LobbyCaption) ? 1 : 0;
+            if (p.lobby.LobbyHwnd == 0)
+                c.end(ProgramEnd::kPlanned);
+            main.showMinimized();
+            p.RestoreLobbyWindow();
+            break;
+        }
+        if (AnNiuState[Start] != 0)
+            break;
+        FirstStartPending = vb::kFalse;
+        c.media.LoadResGif(c.media.GifButtons[kContinuePicture], QStringLiteral("GIF"),
+                           ui.AnNiu[Start]);
+        ui.OK[0].setVisible(true);
+        ui.OK[0].ZOrder(0);
+        ReadyPressed = vb::kTrue;
+        p.tick.ContinueCountdownOn = false;
+        ui.Time_Img.setVisible(false);
+        ui.Number.setVisible(false);
+        AnNiuState[Start] = vb::kTrue;
+        if (!p.Connected) {
+            c.table.ResetTableForHand();
+            c.table.ClearTableDisplay();
+            c.table.ResetSeatRecords();
+            p.Connected = true;
+        }
+        if (r.ChipResendSkip)
+            r.ChipResendSkip = false;
+        else
+            r.RefreshChipText(vb::kTrue);
+        // The ready reply goes out when the closing stages of the rewards end.
+        r.SkipRewardAnimations();
+        if (p.SeatShuffleArmed && SeatShufflePending != 0)
+            p.StartSeatShuffle();
+        break;
+    case Settings: {
+        VosSet& sound = c.vosSet();
+        if (sound.isVisible()) {
+            sound.hide();
+        } else {
+            const QRect table = main.Pic1.geometry();
+            sound.move(
+                static_cast<int>(table.x() + main.x() + table.width() - 1.1 * sound.width()),
+                static_cast<int>(table.y() + main.y() + table.height() - 1.35 * sound.height()));
+            sound.show();
+        }
+        closeBank();
+        break;
+    }
+    case Hide:
+        main.showMinimized();
+        c.settlement.Hero().hide();
+        c.settlement.Score().hide();
+        c.chat.Talk().hide();
+        c.chat.huifu().hide();
+        c.vosSet().hide();
+        RulesWindow().hide();
+        c.chat.frmBiaoqing().hide();
+        Form_KeyDown(kF1, 0);
+        break;
+    case Record: {
+        c.settlement.Hero().hide();
+        settlement::Score& score = c.settlement.Score();
+        if (score.isVisible()) {
+            score.hide();
+        } else {
+            // While a hand is played the last finished one is the one before it.
+            const int hand = c.table.RoundFlag != 0 ? c.settlement.juNum - 1 : c.settlement.juNum;
+            if (hand > 0)
+                c.settlement.LoadRoundFromInfoFile(hand);
+            c.settlement.RefreshWindows();
+            centreOnTable(main, score);
+            score.show();
+        }
+        closeBank();
+        break;
+    }
+    case History: {
+        c.settlement.Score().hide();
+        settlement::Hero& hero = c.settlement.Hero();
+        if (hero.isVisible()) {
+            hero.hide();
+        } else {
+            centreOnTable(main, hero);
+            hero.show();
+        }
+        closeBank();
+        break;
+    }
+    case Rules: {
+        rule& rules = RulesWindow();
+        rules.CentreOnMainForm();
+        if (rules.isVisible()) {
+            rules.hide();
+        } else {
+            rules.show();
+            rules.raise();
+        }
+        break;
+    }
+    case Exit:
+        closeBank();
+        ToggleExitDialog(false);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,65 @@
+// The two web panels' events (the ad page in WebBrowser1, the seat-shuffle page in WebBrowser2),
+// the shuffle caption's cycle and the countdown flip-book's tick.
+
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/table_controls.h"
+#include "media/animation/animation.h"
+#include "protocol/protocol.h"
+
+void MainWindow::WebBrowser1_DocumentComplete(const QString& url)
+{
+    static_cast<void>(url);
+    if (AdPageFailed != 0)
+        return;
+    TableControls& ui = controls();
+    WebPanel& panel = ui.WebBrowser1;
+    panel.Move(ui.Bird.Left() + 2, ui.Bird.Top() + 2, panel.widget()->width(),
+               panel.widget()->height());
+    panel.ZOrder(0);
+    panel.setVisible(true);
+}
+
+void MainWindow::WebBrowser1_NavigateError(const QString& url, int status)
+{
+    qCInfo(lcMainWindow) << "ad page failed:" << url << status;
+    controls().WebBrowser1.setVisible(false);
+    AdPageFailed = vb::kTrue;
+}
+
+void MainWindow::WebBrowser2_DocumentComplete(const QString& url)
+{
+    static_cast<void>(url);
+    WebPanel& panel = controls().WebBrowser2;
+    // A page that completes after the shuffle display ended stays hidden.
+    if (ShufflePageFailed != 0 || !c.protocol.SeatShuffleShown) {
+        panel.setVisible(false);
+        return;
+    }
+    panel.ZOrder(0);
+    panel.setVisible(true);
+}
+
+void MainWindow::WebBrowser2_NavigateError(const QString& url, int status)
+{
+    qCInfo(lcMainWindow) << "shuffle page failed:" << url << status;
+    controls().WebBrowser2.setVisible(false);
+    ShufflePageFailed = vb::kTrue;
+}
+
+void MainWindow::TimerShuffle_Timer()
+{
+    Protocol& p = c.protocol;
+    const int i =
+        p.ShuffleCaptionIndex >= 0 && p.ShuffleCaptionIndex <= 3 ? p.ShuffleCaptionIndex : 0;
+    controls().LblShuffle.setCaption(p.ShuffleTexts[static_cast<std::size_t>(i)]);
+    p.ShuffleCaptionIndex = i + 1 > 3 ? 0 : i + 1;
+}
+
+void MainWindow::Timer_ani_Timer()
+{
+    // The flip-book shows its next page; after the last one the ticks do nothing until the
+    // animation is stopped.
+    static_cast<void>(c.protocol.GlobalAnimation().Render());
+}

@@ -1,0 +1,124 @@
+#include "platform/web_panel.h"
+
+#include "platform/logging.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QLoggingCategory>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <unistd.h>
+
+#ifndef MJ_WEBVIEW_BUILD_DIR
+#define MJ_WEBVIEW_BUILD_DIR ""
+#endif
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcWeb, "mj.web", QtWarningMsg)
+
+using MakeView = WebView* (*)();
+
+// The module beside the program, or where the build put it (for the tests).
+MakeView resolveModule()
+{
+    static MakeView make = [] {
+        const QStringList folders{QCoreApplication::applicationDirPath(),
+                                  QString::fromUtf8(MJ_WEBVIEW_BUILD_DIR)};
+        for (const QString& folder : folders) {
+            if (folder.isEmpty())
+                continue;
+            QLibrary module(QDir(folder).filePath(QStringLiteral("libmjwebview")));
+            if (auto f = reinterpret_cast<MakeView>(module.resolve("mjMakeWebView")))
+                return f;
+            qCDebug(lcWeb) << "no web view module in" << folder << module.errorString();
+        }
+        qCWarning(lcWeb) << "the web panels stay empty: no web view module";
+        return static_cast<MakeView>(nullptr);
+    }();
+    return make;
+}
+
+bool isWebAddress(const QString& url)
+{
+    const QUrl parsed(url);
+    return parsed.isValid() &&
+           (parsed.scheme() == QLatin1String("http") || parsed.scheme() == QLatin1String("https"));
+}
+
+// The web engine ends the whole program when it is started as root with its sandbox on; the
+// panels then stay empty instead.
+bool sandboxRefusesRoot()
+{
+    if (geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        return false;
+    return !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS")
+                .contains(QLatin1String("--no-sandbox"));
+}
+
+} // namespace
+
+std::unique_ptr<WebView> makeWebEngineView()
+{
+    if (sandboxRefusesRoot()) {
+        qCWarning(lcWeb) << "the web panels stay empty: the web engine does not run as root with "
+                            "its sandbox on (QTWEBENGINE_DISABLE_SANDBOX=1 turns it off)";
+        return nullptr;
+    }
+    const MakeView make = resolveModule();
+    return std::unique_ptr<WebView>(make ? make() : nullptr);
+}
+
+WebPanel::WebPanel(QWidget& parent, const QString& name) : panel_(new QWidget(&parent))
+{
+    panel_->setObjectName(name);
+    panel_->setContextMenuPolicy(Qt::NoContextMenu);
+    panel_->hide();
+    auto* layout = new QVBoxLayout(panel_);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+WebPanel::~WebPanel() = default;
+
+void WebPanel::Navigate(const QString& url)
+{
+    location_ = url;
+    if (!isWebAddress(url)) {
+        qCInfo(lcWeb) << panel_->objectName() << "not opened:" << url;
+        return;
+    }
+    if (!view_ && !viewTried_) {
+        viewTried_ = true;
+        view_ = factory_ ? factory_() : nullptr;
+        if (view_) {
+            QWidget* shown = view_->widget();
+            shown->setParent(panel_);
+            shown->setContextMenuPolicy(Qt::NoContextMenu);
+            panel_->layout()->addWidget(shown);
+            view_->documentComplete = [this](const QString& u) {
+                if (DocumentComplete)
+                    DocumentComplete(u);
+            };
+            view_->navigateError = [this](const QString& u, int status) {
+                if (NavigateError)
+                    NavigateError(u, status);
+            };
+        }
+    }
+    if (view_)
+        view_->navigate(url);
+}
+
+void WebPanel::ZOrder(int position)
+{
+    if (position == 0)
+        panel_->raise();
+    else
+        panel_->lower();
+}
+
+void WebPanel::Move(double left, double top, double width, double height)
+{
+    panel_->setGeometry(qRound(left), qRound(top), qRound(width), qRound(height));
+}

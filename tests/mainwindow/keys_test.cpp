@@ -1,0 +1,248 @@
+// The keys at the table: the boss key of every handler, the plug-in's keys, Esc, Alt then C.
+#include "main_window_fixture.h"
+
+#include <functional>
+
+namespace {
+
+constexpr int kEsc = 27, kAlt = 18, kC = 67, kF1 = 112, kF2 = 113, kF6 = 117;
+
+const QString kActive = "BossKeyActive", kCard = "unload Information",
+              kChatSound = "hide Talk huifu VosSet", kExit = "unload frmExit",
+              kSheets = "hide Hero Score rule", kEmoticons = "hide frmBiaoqing",
+              kTurn = "TurnSeconds 0", kMinimise = "minimise MainForm", kPluginF1 = "plug-in F1",
+              kLobby = "minimise lobby", kChat = "hide Talk huifu";
+
+} // namespace
+
+TEST_F(MainWindowTest, BossKeyOfEveryHandler)
+{
+    struct Case {
+        const char* handler;
+        std::function<void(MainWindow&)> press;
+        QStringList steps;
+        int turnSeconds; // after the key, from 10
+        int pluginF1s;   // F1s the plug-in hears (forwarding and the boss key's own step)
+    };
+    const Case cases[] = {
+        {"Chat_KeyDown",
+         [](MainWindow& m) { m.Chat_KeyDown(kF1, 0); },
+         {kActive, kCard, kChatSound, kExit, kSheets, kEmoticons, kTurn, kMinimise, kLobby},
+         0,
+         1},
+        {"Sysmsg_KeyDown",
+         [](MainWindow& m) { m.Sysmsg_KeyDown(1, kF1, 0); },
+         {kActive, kCard, kChatSound, kExit, kSheets, kTurn, kEmoticons, kPluginF1, kMinimise,
+          kLobby},
+         0,
+         1},
+        {"Pic1_KeyDown",
+         [](MainWindow& m) { m.Pic1_KeyDown(kF1, 0); },
+         {kActive, kCard, kChatSound, kExit, kSheets, kMinimise, kPluginF1, kTurn, kLobby},
+         0,
+         1},
+        {"Pic2_KeyDown",
+         [](MainWindow& m) { m.Pic2_KeyDown(kF1, 0); },
+         {kActive, kCard, kChatSound, kExit, kSheets, kTurn, kPluginF1, kMinimise, kLobby},
+         0,
+         1},
+        {"Form_KeyDown",
+         [](MainWindow& m) { m.Form_KeyDown(kF1, 0); },
+         {kActive, kCard, kChat, kMinimise, kLobby},
+         10,
+         1},
+    };
+    startOn();
+    client.rewards.Prop_GameDllState = 1;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.handler);
+        restore();
+        mw.BossKeyActive = 0;
+        p.TurnSeconds = 10;
+        showPopUps();
+        mw.ToggleExitDialog();
+        ASSERT_TRUE(mw.exitDialogLoaded());
+        scriptedPlugin(client).calls.clear();
+        steps.clear();
+
+        k.press(mw);
+        EXPECT_EQ(steps, k.steps);
+        EXPECT_EQ(mw.BossKeyActive, -1);
+        EXPECT_EQ(p.TurnSeconds, k.turnSeconds);
+        EXPECT_EQ(scriptedPlugin(client).calls.count("SetKeyDown(112)"), k.pluginF1s);
+        EXPECT_TRUE(client.mainForm().isMinimized());
+        EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kMinimised});
+        EXPECT_FALSE(client.chat.Talk().isVisible());
+        EXPECT_FALSE(client.chat.huifu().isVisible());
+        // Each window only where the handler's steps name it.
+        EXPECT_EQ(mw.exitDialogLoaded(), !k.steps.contains(kExit));
+        EXPECT_EQ(client.vosSet().isVisible(), !k.steps.contains(kChatSound));
+        EXPECT_EQ(mw.RulesWindow().isVisible(), !k.steps.contains(kSheets));
+        EXPECT_EQ(client.settlement.Score().isVisible(), !k.steps.contains(kSheets));
+        EXPECT_EQ(client.chat.frmBiaoqing().isVisible(), !k.steps.contains(kEmoticons));
+    }
+}
+
+TEST_F(MainWindowTest, RestoringAfterTheBossKeyGivesEightSecondTurns)
+{
+    startOn();
+    p.TurnSeconds = 14;
+    mw.Pic1_KeyDown(kF1, 0);
+    EXPECT_EQ(p.TurnSeconds, 0);
+    restore();
+    p.Form_Resize();
+    EXPECT_EQ(p.TurnSeconds, 8);
+    EXPECT_EQ(mw.BossKeyActive, 0);
+}
+
+TEST_F(MainWindowTest, BossKeyBeforeAnyPopUpMakesThemHidden)
+{
+    // The rules window is made hidden, and rule.ini thereby read once.
+    QFile file(dir.filePath("rule.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("first");
+    file.close();
+    startOn();
+    mw.Pic1_KeyDown(kF1, 0);
+    EXPECT_FALSE(mw.RulesWindow().isVisible());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("second");
+    file.close();
+    mw.AnNiu_Click(7);
+    EXPECT_EQ(mw.RulesWindow().Label2.Caption(), "first");
+}
+
+TEST_F(MainWindowTest, PluginKeysReachThePluginByHandler)
+{
+    struct Case {
+        const char* how;
+        std::function<void(MainWindow&)> press;
+        bool chatFocus;
+        QStringList heard;
+    };
+    const Case cases[] = {
+        {"F2 in the chat box",
+         [](MainWindow& m) { m.Chat_KeyDown(kF2, 0); },
+         true,
+         {"SetKeyDown(113)"}},
+        {"F6 in the chat box",
+         [](MainWindow& m) { m.Chat_KeyDown(kF6, 0); },
+         true,
+         {"SetKeyDown(117)"}},
+        {"F2 previewed, chat box focused", [](MainWindow& m) { m.Form_KeyDown(kF2, 0); }, true, {}},
+        {"F2 previewed elsewhere",
+         [](MainWindow& m) { m.Form_KeyDown(kF2, 0); },
+         false,
+         {"SetKeyDown(113)"}},
+        {"F2 on the table", [](MainWindow& m) { m.Pic1_KeyDown(kF2, 0); }, false, {}},
+        {"Esc on the table",
+         [](MainWindow& m) { m.Pic1_KeyDown(kEsc, 0); },
+         false,
+         {"setbankstate(2)"}},
+    };
+    startOn();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.how);
+        client.rewards.Prop_GameDllState = 1;
+        if (k.chatFocus) {
+            restore();
+            ui().Chat->show();
+            client.mainForm().activateWindow();
+            ui().Chat->setFocus();
+            QCoreApplication::processEvents();
+            if (!ui().Chat->hasFocus())
+                continue; // the platform gives no focus
+        } else {
+            ui().Chat->clearFocus();
+        }
+        scriptedPlugin(client).calls.clear();
+        k.press(mw);
+        EXPECT_EQ(scriptedPlugin(client).calls, k.heard);
+        mw.UnloadExitDialog();
+    }
+    // Without the plug-in nothing is forwarded, and F1 still hides the game.
+    client.rewards.Prop_GameDllState = 0;
+    scriptedPlugin(client).calls.clear();
+    mw.Chat_KeyDown(kF1, 0);
+    EXPECT_TRUE(scriptedPlugin(client).calls.isEmpty());
+    EXPECT_EQ(mw.BossKeyActive, -1);
+}
+
+TEST_F(MainWindowTest, AltThenCOpensTheChatHistory)
+{
+    struct Case {
+        const char* keys;
+        std::vector<int> codes;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"Alt C", {kAlt, kC}, true},           {"C Alt", {kC, kAlt}, true},
+        {"Alt Esc C", {kAlt, kEsc, kC}, true}, {"Alt F1 C", {kAlt, kF1, kC}, false},
+        {"Alt X C", {kAlt, 88, kC}, false},    {"Alt Alt", {kAlt, kAlt}, false},
+    };
+    startOn();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.keys);
+        restore();
+        client.chat.Talk().hide();
+        mw.UnloadExitDialog();
+        mw.AltCKeys = {0, 0};
+        for (int code : k.codes)
+            mw.Pic1_KeyDown(code, 0);
+        EXPECT_EQ(client.chat.Talk().isVisible(), k.opens);
+        if (k.opens)
+            EXPECT_EQ(mw.AltCKeys, (std::array<int, 2>{0, 0}));
+    }
+}
+
+// The chat button shows and hides the chat history, pinned on top over the table.
+void expectTalkPlaced(Client& client, bool full)
+{
+    MainWindow& mw = client.mainwindow;
+    mw.AnNiu_Click(1);
+    ui::Form& talk = client.chat.Talk();
+    ASSERT_TRUE(talk.isVisible());
+    EXPECT_TRUE(talk.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const MainForm& main = client.mainForm();
+    const QRect t = main.Pic1.geometry();
+    const double top = main.y() + t.y() + (full ? 0.66 * t.height() : 0.60 * main.height());
+    const double left = main.x() + t.x() + (full ? 0.30 * t.width() : 0.27 * main.width());
+    EXPECT_NEAR(talk.y(), top, 0.5);
+    EXPECT_NEAR(talk.x(), left, 0.5);
+    mw.AnNiu_Click(1);
+    EXPECT_FALSE(talk.isVisible());
+}
+
+TEST_F(MainWindowTest, TalkIsPinnedOverTheTable)
+{
+    startOn();
+    expectTalkPlaced(client, true);
+}
+
+TEST_F(MainWindowTest, TalkIsPinnedOverTheSmallTable)
+{
+    startOn({800, 600});
+    expectTalkPlaced(client, false);
+}
+
+TEST_F(MainWindowTest, EscClosesThePanelOnTopOrTogglesTheExitDialog)
+{
+    startOn();
+    client.mainForm().show();
+    // The match list panel is hidden and the chain goes on to the dialog.
+    ui().Pic_matchDetail->show();
+    mw.Pic1_KeyDown(kEsc, 0);
+    EXPECT_FALSE(ui().Pic_matchDetail->isVisibleTo(&client.mainForm().Pic1));
+    ASSERT_TRUE(mw.exitDialogLoaded());
+    EXPECT_TRUE(mw.ExitDialog().isVisible());
+    // A second Esc hides the dialog, keeping it loaded.
+    mw.Pic1_KeyDown(kEsc, 0);
+    EXPECT_TRUE(mw.exitDialogLoaded());
+    EXPECT_FALSE(mw.ExitDialog().isVisible());
+    // Pic2 leaves the match panel alone.
+    ui().Pic_matchDetail->show();
+    mw.Pic2_KeyDown(kEsc, 0);
+    EXPECT_TRUE(ui().Pic_matchDetail->isVisibleTo(&client.mainForm().Pic1));
+    EXPECT_TRUE(mw.ExitDialog().isVisible());
+    EXPECT_TRUE(standIns.of("rewards").contains("HideTopRewardPanel"));
+}

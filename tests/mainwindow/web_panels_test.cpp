@@ -1,0 +1,126 @@
+// The web panels' events with a fake view, the shuffle caption's cycle and the flip-book's tick.
+#include "main_window_fixture.h"
+
+#include "media/animation/animation.h"
+#include "support/fake_web_view.h"
+
+namespace {
+
+const QString kAd = "http://127.0.0.1:9/ad.html";
+
+FakeWebView* fakeView(WebPanel& panel)
+{
+    return dynamic_cast<FakeWebView*>(panel.view());
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, WebPanelMakesItsViewOnTheFirstPage)
+{
+    startOn();
+    WebPanel& panel = ui().WebBrowser1;
+    EXPECT_EQ(panel.view(), nullptr);
+    // Only web addresses are opened; anything else leaves the panel without a view.
+    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "ad.html"}) {
+        panel.Navigate(QString::fromUtf8(url));
+        EXPECT_EQ(panel.view(), nullptr) << url;
+        EXPECT_EQ(panel.LocationURL(), QString::fromUtf8(url));
+    }
+    panel.Navigate(kAd);
+    ASSERT_NE(fakeView(panel), nullptr);
+    panel.Navigate(kAd + "?2");
+    EXPECT_EQ(fakeView(panel)->navigated, (QStringList{kAd, kAd + "?2"}));
+    EXPECT_EQ(fakeView(panel)->widget()->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+TEST_F(MainWindowTest, AdPanelEvents)
+{
+    struct Step {
+        const char* event;
+        bool error;
+        bool shownAfter;
+    };
+    // A completed page shows the panel until the first error; later pages no longer show it.
+    const Step steps[] = {
+        {"page complete", false, true},
+        {"page complete again", false, true},
+        {"404", true, false},
+        {"page complete after the error", false, false},
+    };
+    startOn();
+    WebPanel& panel = ui().WebBrowser1;
+    panel.Navigate(kAd);
+    ASSERT_NE(fakeView(panel), nullptr);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.event);
+        if (s.error)
+            fakeView(panel)->navigateError(kAd, 404);
+        else
+            fakeView(panel)->documentComplete(kAd);
+        EXPECT_EQ(panel.Visible(), s.shownAfter);
+    }
+    EXPECT_EQ(mw.AdPageFailed, -1);
+}
+
+TEST_F(MainWindowTest, ShufflePanelShowsOnlyDuringTheShuffle)
+{
+    struct Step {
+        const char* event;
+        bool shuffleOn;
+        bool error;
+        bool shownAfter;
+    };
+    const Step steps[] = {
+        {"page complete during the shuffle", true, false, true},
+        {"page complete after the shuffle ended", false, false, false},
+        {"refused connection", true, true, false},
+        {"page complete after the error", true, false, false},
+    };
+    startOn();
+    p.ShufflePageUrl = kAd + ".gamead";
+    p.StartSeatShuffle();
+    WebPanel& panel = ui().WebBrowser2;
+    ASSERT_NE(fakeView(panel), nullptr);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.event);
+        p.SeatShuffleShown = s.shuffleOn;
+        panel.setVisible(s.shuffleOn);
+        if (s.error)
+            fakeView(panel)->navigateError(p.ShufflePageUrl, 0);
+        else
+            fakeView(panel)->documentComplete(p.ShufflePageUrl);
+        EXPECT_EQ(panel.Visible(), s.shownAfter);
+    }
+    EXPECT_EQ(mw.ShufflePageFailed, -1);
+}
+
+TEST_F(MainWindowTest, ShuffleCaptionCycles)
+{
+    startOn();
+    p.ShuffleCaptionIndex = 2; // wherever the last cycle had got
+    p.StartSeatShuffle();
+    EXPECT_EQ(mw.TimerShuffle.interval(), 300);
+    QStringList shown{ui().LblShuffle.Caption()};
+    for (int i = 0; i < 5; ++i) {
+        mw.TimerShuffle_Timer();
+        shown << ui().LblShuffle.Caption();
+    }
+    EXPECT_EQ(shown,
+              (QStringList{"正在随机换座中..", "正在随机换座中..", "正在随机换座中...",
+                           "正在随机换座中....", "正在随机换座中.....", "正在随机换座中.."}));
+}
+
+TEST_F(MainWindowTest, FlipBookTicksOnTheClock)
+{
+    startOn();
+    deliver(serverFrame(13, 0, {2, 0, 0, 0}));
+    media::Animation& book = p.GlobalAnimation();
+    const int first = book.frame();
+    ASSERT_TRUE(ui().Timer_ani.Enabled());
+    // Each tick turns one page; after the third the ticks change nothing.
+    clock().advance(ui().Timer_ani.Interval());
+    EXPECT_EQ(book.frame(), first + 1);
+    clock().advance(10 * ui().Timer_ani.Interval());
+    EXPECT_TRUE(ui().Picture_ani3.Visible());
+    EXPECT_TRUE(ui().Timer_ani.Enabled());
+}

@@ -1,0 +1,110 @@
+// The program's web view (Qt WebEngine, loaded from libmjwebview.so) against the stand-in web
+// server on loopback: a page that loads, a 404, a refused connection.
+//
+// The web engine's sandbox cannot run as root: when the tests run as root they turn it off for
+// their own process, and say so.
+#include "platform/web_panel.h"
+#include "web_server.h"
+
+#include <QApplication>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+struct Event {
+    QString kind; // "complete" or "error"
+    QString url;
+    int status = 0;
+};
+
+class WebViewTest : public ::testing::Test {
+protected:
+    WebViewTest() : server(dir.path())
+    {
+        QFile page(dir.filePath("ad.html"));
+        EXPECT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html><body style='background:#fc0'>广告</body></html>");
+        page.close();
+        EXPECT_TRUE(server.listen());
+        panel.setViewFactory(makeWebEngineView);
+        panel.DocumentComplete = [this](const QString& url) {
+            events.push_back({"complete", url});
+        };
+        panel.NavigateError = [this](const QString& url, int status) {
+            events.push_back({"error", url, status});
+        };
+        parent.resize(200, 200);
+        panel.Move(0, 0, 82, 80);
+        panel.setVisible(true);
+    }
+
+    QString address(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(server.port()).arg(path);
+    }
+
+    QTemporaryDir dir;
+    webserver::WebServer server;
+    QWidget parent;
+    WebPanel panel{parent, QStringLiteral("WebBrowser1")};
+    std::vector<Event> events;
+};
+
+// A port on which nothing listens.
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+} // namespace
+
+TEST_F(WebViewTest, EventsAgainstALocalServer)
+{
+    struct Case {
+        const char* page;
+        QString url;
+        QString kind;
+        int status;
+    };
+    const Case cases[] = {
+        {"a page that loads", address("ad.html"), "complete", 0},
+        {"a missing page", address("missing.html"), "error", 404},
+        {"a refused connection", QStringLiteral("http://127.0.0.1:%1/ad.html").arg(closedPort()),
+         "error", 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.page);
+        events.clear();
+        panel.Navigate(k.url);
+        if (!panel.view())
+            GTEST_SKIP() << "no web engine on this machine";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }, 60000));
+        EXPECT_EQ(events[0].kind, k.kind);
+        EXPECT_EQ(events[0].url, k.url);
+        if (k.kind == "error") {
+            EXPECT_EQ(events[0].status, k.status);
+        }
+    }
+    EXPECT_EQ(panel.view()->widget()->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        std::fprintf(stderr, "web_view_tests: running as root, the web engine's sandbox is off "
+                             "for this test run\n");
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
