@@ -5,9 +5,11 @@
 #include "mainwindow/table_controls.h"
 #include "match/catalogue_download.h"
 #include "match/match_panel_controls.h"
+#include "match/match_panel_layout.h"
 #include "match/match_time.h"
 #include "platform/logging.h"
 #include "protocol/protocol.h"
+#include "ui/placement.h"
 
 #include <QListWidget>
 
@@ -102,6 +104,7 @@ MatchPanelControls& Match::controls()
         }
         controls_ =
             std::make_unique<MatchPanelControls>(*t.Pic_matchDetail.get(), *t.Pic_sortDetail.get());
+        ConnectMatchListInput();
     }
     return *controls_;
 }
@@ -249,9 +252,93 @@ void Match::ShowMyStanding(const LiveMatch& m, double score)
 // ---- Panels
 // ---------------------------------------------------------------------------------------
 
+namespace {
+
+// The panels' own background and the row pop-up's, where no picture is drawn for them.
+constexpr ui::VbColor kPanelBack = ui::RGB(96, 20, 16);
+constexpr ui::VbColor kPopupBack = ui::RGB(60, 30, 20);
+
+void setLabel(ui::Label& label, int alignment, bool autoSize)
+{
+    label.setAlignment(alignment);
+    label.setAutoSize(autoSize);
+}
+
+// What the layout table cannot say: alignment and auto-size of the labels, the positions that
+// follow a caption's measured size and the pop-up lines that copy the row labels.
+void layOutPanelLabels(MatchPanelControls& m, double scaleY)
+{
+    using L = ui::Label;
+    setLabel(m.LblServerTime, L::AlignLeft, true);
+    setLabel(m.LblSortTime, L::AlignLeft, true);
+    for (int r = 0; r <= 4; ++r) {
+        setLabel(m.LblMathName[r], L::AlignCenter, false);
+        setLabel(m.LblMathStart[r], L::AlignLeft, true);
+        setLabel(m.LblMathLeft[r], L::AlignCenter, false);
+        setLabel(m.LblMathNum[r], L::AlignLeft, false);
+    }
+    setLabel(m.LblShowName, L::AlignCenter, false);
+    static const char* const kTips[] = {"开赛时间：", "人数限制：", "比赛时长：", "报名费用："};
+    for (int k = 0; k <= 3; ++k) {
+        setLabel(m.LblShowTip[k], L::AlignLeft, true);
+        m.LblShowTip[k].setCaption(QString::fromUtf8(kTips[k]));
+        setLabel(m.LblShowInfo[k], L::AlignLeft, true);
+        m.LblShowInfo[k].Move(m.LblShowTip[k].Left() + m.LblShowTip[k].Width(),
+                              m.LblShowTip[k].Top());
+    }
+    setLabel(m.LblNote, L::AlignLeft, false);
+    m.LblNote.setWordWrap(true);
+    const ui::Label& lastTip = m.LblShowTip[3];
+    m.LblNote.setTop(lastTip.Top() + lastTip.Height() + 20);
+    const double belowNote = m.LblNote.Top() + m.LblNote.Height();
+    setLabel(m.LblPrizeTip, L::AlignLeft, true);
+    m.LblPrizeTip.setCaption(QStringLiteral("比赛奖励："));
+    m.LblPrizeTip.setTop(belowNote + 5);
+    setLabel(m.LblPrizeInfo[0], L::AlignLeft, true);
+    m.LblPrizeInfo[0].setTop(belowNote + 9 + (scaleY < 1 ? 2 : 0));
+    setLabel(m.LblShowLeftTime, L::AlignCenter, false);
+    setLabel(*m.LblshowPage[0], L::AlignCenter, false);
+    setLabel(*m.LblshowPage[1], L::AlignRight, false);
+    setLabel(m.LblSortInfo[0], L::AlignLeft, true);
+    setLabel(m.LblSortInfo[1], L::AlignLeft, true);
+    setLabel(m.LblSortInfo[2], L::AlignCenter, false);
+    setLabel(m.LblSortInfo[3], L::AlignCenter, false);
+    setLabel(m.LblSortInfo[4], L::AlignLeft, false);
+    m.LblSortInfo[4].setWordWrap(true);
+
+    // The pop-up's first lines lie where the name, start and countdown lie in a row.
+    const ui::Image& row = m.ImgMatch[0];
+    const ui::Label* copied[] = {&m.LblMathName[0], &m.LblMathStart[0], &m.LblMathLeft[0]};
+    for (int k = 0; k <= 2; ++k) {
+        const ui::Label& from = *copied[k];
+        ui::Label& line = m.LblInfoLMatch[k];
+        line.setAlignment(from.Alignment());
+        line.setAutoSize(from.AutoSize());
+        line.Move(from.Left() - row.Left(), from.Top() - row.Top(), from.Width(), from.Height());
+        line.setFont(from.Font());
+        line.setForeColor(from.ForeColor());
+        line.setBackStyle(ui::Label::Transparent);
+    }
+    for (int k = 3; k <= 6; ++k)
+        m.LblInfoLMatch[k].setAutoSize(true);
+}
+
+// Hides and empties the labels.
+void clearLabels(std::initializer_list<ui::Label*> labels, bool hide)
+{
+    for (ui::Label* label : labels) {
+        label->setCaption(QString());
+        if (hide)
+            label->setVisible(false);
+    }
+}
+
+} // namespace
+
 void Match::InitMatchPanels()
 {
     TableControls& t = table();
+    MatchPanelControls& m = controls();
     const Protocol& p = c.protocol;
     if (!panelsLaidOut_) {
         panelsLaidOut_ = true;
@@ -281,7 +368,25 @@ void Match::InitMatchPanels()
         sort.setVisible(false);
         sort.ZOrder(0);
         show.ZOrder(0);
-        standIn("match", QStringLiteral("InitMatchPanels(first run of the panels)"));
+        media::inode_pic& title = m.ImgMatchListName;
+        title.init();
+        title.setIState(0);
+        title.setMouseOriPicRef(c.media.LoadResGifPicture(520, QStringLiteral("GIF")));
+        title.setICaption(kProduct);
+        title.setIFontSize(12);
+        title.setIColor(rgb(255, 204, 50));
+        title.Tag = QStringLiteral("0");
+        title.Refresh();
+
+        // Inside the panels everything lies in panel pixels at every scale; only the choice
+        // between the full and the small screen's rows follows the vertical scale.
+        t.Pic_matchDetail->setBackColor(kPanelBack);
+        t.Pic_sortDetail->setBackColor(kPanelBack);
+        m.LMatchShow->setBackColor(kPopupBack);
+        ui::applyPlacements(match::kListPanelLayout, *t.Pic_matchDetail, p.ScaleY, p.ScaleY);
+        ui::applyPlacements(match::kRankingPanelLayout, *t.Pic_sortDetail, p.ScaleY, p.ScaleY);
+        ui::applyPlacements(match::kRowPopupLayout, *m.LMatchShow, p.ScaleY, p.ScaleY);
+        layOutPanelLabels(m, p.ScaleY);
     }
     t.ImgShowMatch.setLeft(3 * p.ScaleX);
     t.ImgShowMatch.setTop(230 * p.ScaleY);
@@ -289,7 +394,60 @@ void Match::InitMatchPanels()
     t.ImgOpenMatchBtn.setTop(t.ImgShowMatch.Top());
     t.ImgOpenMatchBtn.setVisible(false);
     t.ImgOpenMatchBtn.setEnabled(false);
-    standIn("match", QStringLiteral("InitMatchPanels(panels)"));
+
+    m.LMatchShow->hide();
+    for (int k = 0; k <= 6; ++k)
+        clearLabels({&m.LblInfoLMatch[k]}, true);
+    for (int i = 0; i <= 1; ++i) {
+        m.ImgUppage[i]->setEnabled(false);
+        m.ImgDownpage[i]->setEnabled(false);
+    }
+    m.ImgUppage[1]->setVisible(false);
+    m.ImgDownpage[1]->setVisible(false);
+    clearLabels({m.LblshowPage[1]}, true);
+    m.ImgSign.setVisible(false);
+    m.ImgShowSign.setVisible(false);
+    const int pagePictures[2][2] = {{537, 540}, {529, 532}};
+    for (int i = 0; i <= 1; ++i) {
+        m.ImgUppage[i]->Tag = QStringLiteral("0");
+        m.ImgUppage[i]->setPicture(pagePictures[i][0]);
+        m.ImgDownpage[i]->Tag = QStringLiteral("0");
+        m.ImgDownpage[i]->setPicture(pagePictures[i][1]);
+        m.LblshowPage[i]->setCaption(QStringLiteral("1/1"));
+        m.ImgCloseList[i]->Tag = QStringLiteral("0");
+        m.ImgCloseList[i]->setPicture(514);
+    }
+    m.LblSortInfo[0].Tag.clear();
+    m.ImgMatchListName.setVisible(true);
+    for (int r = 0; r <= 4; ++r) {
+        m.LblMathName[r].Tag.clear();
+        clearLabels({&m.LblMathName[r], &m.LblMathStart[r], &m.LblMathLeft[r], &m.LblMathNum[r]},
+                    false);
+        m.ImgMatch[r].setPicture(522);
+        m.ImgMatch[r].Tag = QStringLiteral("0");
+    }
+    m.LblShowName.setCaption(QString());
+    for (int k = 0; k <= 3; ++k) {
+        m.LblShowTip[k].setVisible(false);
+        m.LblShowInfo[k].setCaption(QString());
+    }
+    for (int k = 0; k <= m.LblPrizeInfo.UBound(); ++k) {
+        if (m.LblPrizeInfo.loaded(k))
+            clearLabels({&m.LblPrizeInfo[k]}, true);
+    }
+    m.LblPrizeTip.setVisible(false);
+    clearLabels({&m.LblNote, &m.LblShowLeftTime}, false);
+    t.Pic_matchDetail->Tag.clear();
+    m.ListSort.list->hide();
+    m.ListSort.list->clear();
+    m.ListSort.Tag.clear();
+    for (int k = 0; k <= 4; ++k)
+        m.LblSortInfo[k].setCaption(QString());
+    m.ImgRefresh.Tag = QStringLiteral("2");
+    m.ImgRefresh.setPicture(554);
+    m.ImgRefresh.setEnabled(false);
+    m.ImgRefresh.setVisible(false);
+
     t.moveWord1.setLeft(156 * p.ScaleX);
     t.moveWord1.setTop(97 * p.ScaleY);
     t.moveWord1.setWidth(728 * p.ScaleX);
@@ -320,16 +478,118 @@ bool Match::ShowMatchList(int& page)
         }
         BuildShownMatchList();
     }
-    standIn("match", QStringLiteral("ShowMatchList(reset of the page)"));
-    if (ShownMatchCount == 0) {
+    MatchPanelControls& u = controls();
+    // The reset of the page.
+    for (int i : {537, 540}) {
+        ui::Image& button = *(i == 537 ? u.ImgUppage[0] : u.ImgDownpage[0]);
+        button.setVisible(false);
+        button.setEnabled(false);
+        button.Tag = QStringLiteral("0");
+        button.setPicture(i);
+    }
+    u.LblshowPage[0]->setVisible(false);
+    u.LblshowPage[0]->setCaption(QStringLiteral("1/1"));
+    u.LMatchShow->hide();
+    for (int k = 0; k <= 6; ++k)
+        clearLabels({&u.LblInfoLMatch[k]}, true);
+    for (int l = 0; l <= 4; ++l) {
+        clearLabels({&u.LblMathName[l], &u.LblMathStart[l], &u.LblMathLeft[l], &u.LblMathNum[l]},
+                    false);
+        u.LblMathStart[l].Tag.clear();
+        u.ImgMatch[l].setPicture(522);
+        u.ImgMatch[l].Tag = QStringLiteral("0");
+        u.ImgMatch[l].setVisible(false);
+    }
+    u.ImgShowSign.setVisible(false);
+    u.ImgSign.setVisible(false);
+    clearLabels({&u.LblShowName, &u.LblShowInfo[0], &u.LblShowInfo[1], &u.LblShowInfo[2],
+                 &u.LblShowInfo[3], &u.LblNote, &u.LblShowLeftTime},
+                false);
+    for (int k = 0; k <= u.LblPrizeInfo.UBound(); ++k) {
+        if (u.LblPrizeInfo.loaded(k))
+            u.LblPrizeInfo[k].setCaption(QString());
+    }
+    u.LblShowLeftTime.setVisible(false);
+    if (ShownMatchCount <= 0) {
         t.Pic_matchDetail->Tag.clear();
         return false;
     }
     const int pages = ShownMatchCount / 5 + (ShownMatchCount % 5 != 0 ? 1 : 0);
     page = std::min(std::max(page, 1), pages);
     t.Pic_matchDetail->Tag = QString::number(page);
-    standIn("match", QStringLiteral("ShowMatchList(rows of page %1/%2)").arg(page).arg(pages));
+    const int first = 5 * page - 4;
+    for (int l = 0; l <= 4 && first + l <= ShownMatchCount; ++l)
+        ShowListRow(l, first + l);
+    u.LblshowPage[0]->Tag = QString::number(pages);
+    const bool paged = pages > 1;
+    u.ImgUppage[0]->setVisible(paged);
+    u.ImgUppage[0]->setEnabled(paged);
+    u.ImgDownpage[0]->setVisible(paged);
+    u.ImgDownpage[0]->setEnabled(paged);
+    if (paged) {
+        u.ImgUppage[0]->setPicture(535);
+        u.ImgDownpage[0]->setPicture(538);
+    }
+    u.LblshowPage[0]->setVisible(paged);
+    u.LblshowPage[0]->setCaption(QString::number(page) + QLatin1Char('/') +
+                                 QString::number(pages));
     return true;
+}
+
+void Match::ShowListRow(int l, int r)
+{
+    MatchPanelControls& u = controls();
+    if (r < 1 || r >= static_cast<int>(ShownMatches.size()))
+        return;
+    const LiveMatch& row = ShownMatches[static_cast<std::size_t>(r)];
+    const int d = row.DefIndex >= 0 && row.DefIndex < static_cast<int>(MatchDefs.size())
+                      ? row.DefIndex
+                      : 0;
+    const QString title = kProduct + (MatchDefs.empty() ? QString() : MatchDefs[d].Name);
+    u.ImgMatch[l].setVisible(true);
+    if (row.IsPrevRow() == 0) {
+        u.LblMathName[l].setCaption(title);
+        u.LblMathStart[l].setCaption(row.StartText);
+        u.LblMathStart[l].Tag = QString::number(r);
+        QString left;
+        QString count;
+        if (row.SecondsLeft > 0 && (row.Running == 0 || row.Running == 1)) {
+            left = (row.Running == 0 ? QStringLiteral("距离开赛时间：")
+                                     : QStringLiteral("距离结束时间：")) +
+                   matchtime::FormatMatchTime(row.SecondsLeft, 0, RoomKind);
+            count = QString::number(row.SignUpCount) + QStringLiteral("人已报名");
+        }
+        u.LblMathLeft[l].setCaption(left);
+        u.LblMathNum[l].setCaption(count);
+        for (ui::Label* label :
+             {&u.LblMathName[l], &u.LblMathStart[l], &u.LblMathLeft[l], &u.LblMathNum[l]}) {
+            label->setVisible(true);
+            label->ZOrder(0);
+        }
+        return;
+    }
+    u.LMatchShow->move(static_cast<int>(u.ImgMatch[l].Left()),
+                       static_cast<int>(u.ImgMatch[l].Top()));
+    u.LblInfoLMatch[0].setCaption(title);
+    u.LblInfoLMatch[1].setCaption(row.PrevStartText);
+    u.LblInfoLMatch[2].setCaption(QStringLiteral("已结束"));
+    if (row.PrevInfo != row.PrevStartText) {
+        u.LblInfoLMatch[3].setCaption(QStringLiteral("未参赛"));
+        u.LblInfoLMatch[4].setCaption(QStringLiteral("未参赛"));
+    } else {
+        u.LblInfoLMatch[3].setCaption(QStringLiteral("第") + QString::number(row.MyPlace) +
+                                      QStringLiteral("名"));
+        u.LblInfoLMatch[4].setCaption(
+            RewardOfPlace(row.PrevPrizeTable, row.MyPlace).value_or(QStringLiteral("无")));
+    }
+    u.LblInfoLMatch[5].setCaption(row.ChampionName);
+    u.LblInfoLMatch[6].setCaption(row.ChampionReward);
+    for (int k = 0; k <= 6; ++k) {
+        u.LblInfoLMatch[k].setVisible(true);
+        u.LblInfoLMatch[k].ZOrder(0);
+    }
+    u.LMatchShow->show();
+    u.LMatchShow->QWidget::raise();
 }
 
 void Match::ShowMatchDetail(int row)

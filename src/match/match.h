@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcMatch)
 
@@ -25,6 +26,10 @@ class CatalogueTransport;
 struct DownloadEnd;
 struct MatchPanelControls;
 struct TableControls;
+
+namespace ui {
+class Surface;
+}
 
 class Match : public MatchTables {
 public:
@@ -141,6 +146,18 @@ public:
     void BuildBagSlots();
     void ShowBagPage(int page);
 
+    // ---- Panel slide and list input (match_panel_input.cpp) --------------------------------------
+    // Opens a panel in ten steps of at least 20 ms, from a tenth of its size at the start to its
+    // full size at the end, pumping events between the steps; ExitRequested hides it and ends.
+    void SlideMatchPanel(ui::Surface& panel, double fullWidth, double fullHeight, double endLeft,
+                         double endTop, double startLeft, double startTop);
+    void ImgShowMatch_MouseDown();
+    void LblMathStart_Click(int index);
+    // One list page back (-1) or on (1), within the pages shown.
+    void PageMatchList(int step);
+    // The clock reading when a press on an entry button started a slide; 0 while none runs.
+    std::int64_t SlideTick = 0;
+
     // The controls of the two match panels, made on first use.
     MatchPanelControls& controls();
     TableControls& table();
@@ -149,11 +166,18 @@ private:
     void RotateEntryCaptions(std::int64_t now);
     void StepOpenPanel(std::int64_t now);
     std::int32_t RowSecondsLeft(const LiveMatch& row) const;
+    void ConnectMatchListInput();
+    // Draws shown row r on list line l.
+    void ShowListRow(int l, int r);
 
     std::unique_ptr<CatalogueTransport> transport_;
     std::unique_ptr<MatchPanelControls> controls_;
     bool panelsLaidOut_ = false;
 };
+
+// The reward of the first prize row whose rank ("第1名", "第2-3名", "第4-10名") covers the place;
+// none when no row covers it.
+std::optional<QString> RewardOfPlace(const PrizeRows& rows, int place);
 
 // The number in a control's text (an empty or non-numeric text counts as 0), rounded to a whole
 // number.

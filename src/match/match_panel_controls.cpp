@@ -21,11 +21,17 @@ MatchPanelControls::MatchPanelControls(ui::Surface& m, ui::Surface& s)
       LblMathName(m, QStringLiteral("LblMathName")),
       LblMathStart(m, QStringLiteral("LblMathStart")),
       LblMathLeft(m, QStringLiteral("LblMathLeft")), LblMathNum(m, QStringLiteral("LblMathNum")),
-      LblShowName(m, QStringLiteral("LblShowName")), LblShowInfo(m, QStringLiteral("LblShowInfo")),
-      LblShowLeftTime(m, QStringLiteral("LblShowLeftTime")),
-      LblInfoLMatch(m, QStringLiteral("LblInfoLMatch")),
+      LblShowName(m, QStringLiteral("LblShowName")), LblShowTip(m, QStringLiteral("LblShowTip")),
+      LblShowInfo(m, QStringLiteral("LblShowInfo")), LblNote(m, QStringLiteral("LblNote")),
+      LblPrizeTip(m, QStringLiteral("LblPrizeTip")),
+      LblPrizeInfo(m, QStringLiteral("LblPrizeInfo")),
+      LblShowLeftTime(m, QStringLiteral("LblShowLeftTime")), ImgSign(m, QStringLiteral("ImgSign")),
+      ImgShowSign(m, QStringLiteral("ImgShowSign")), LMatchShow(m, QStringLiteral("LMatchShow")),
+      LblInfoLMatch(*LMatchShow, QStringLiteral("LblInfoLMatch")),
       LblSortTime(s, QStringLiteral("LblSortTime")), LblSortInfo(s, QStringLiteral("LblSortInfo")),
-      ImgRefresh(s, QStringLiteral("ImgRefresh")), ImgUppage0(m, QStringLiteral("ImgUppage"), 0),
+      ImgRefresh(s, QStringLiteral("ImgRefresh")),
+      ImgCloseList0(m, QStringLiteral("ImgCloseList"), 0),
+      ImgCloseList1(s, QStringLiteral("ImgCloseList"), 1), ImgUppage0(m, QStringLiteral("ImgUppage"), 0),
       ImgUppage1(s, QStringLiteral("ImgUppage"), 1),
       ImgDownpage0(m, QStringLiteral("ImgDownpage"), 0),
       ImgDownpage1(s, QStringLiteral("ImgDownpage"), 1),
@@ -42,12 +48,17 @@ MatchPanelControls::MatchPanelControls(ui::Surface& m, ui::Surface& s)
         }
     }
     ImgMatch[0].setVisible(false);
+    LMatchShow->setPictureSource(m.pictureSource());
+    LMatchShow->setClock(m.clock());
+    LMatchShow->resize(324, 166);
+    LMatchShow->hide();
+    loadUpTo(LblShowTip, 3);
     loadUpTo(LblShowInfo, 3);
     loadUpTo(LblInfoLMatch, 6);
     for (int i = 1; i <= 4; ++i)
         LblSortInfo.Load(i);
     for (ui::Control* hidden : std::initializer_list<ui::Control*>{
-             &ImgRefresh, &ImgUppage1, &ImgDownpage1, &LblshowPage1, &LblShowLeftTime})
+             &ImgRefresh, &ImgUppage1, &ImgSign, &ImgShowSign, &ImgDownpage1, &LblshowPage1, &LblShowLeftTime})
         hidden->setVisible(false);
     ListSort.list = new QListWidget(&s);
     ListSort.list->setObjectName(QStringLiteral("ListSort"));

@@ -29,8 +29,9 @@ LiveMatch* currentRun(Match& m, const GameFrame& f)
     return &m.live(index);
 }
 
-// The reward of the first prize row whose rank ("第1名", "第4-10名") covers the place.
-QString rewardOfPlace(const PrizeRows& rows, int place)
+} // namespace
+
+std::optional<QString> RewardOfPlace(const PrizeRows& rows, int place)
 {
     for (const PrizeRow& row : rows) {
         if (row.RankText.size() < 3)
@@ -44,10 +45,8 @@ QString rewardOfPlace(const PrizeRows& rows, int place)
         if (parts.size() == 2 && vb::Val(parts[0]) <= place && place <= vb::Val(parts[1]))
             return row.RewardText;
     }
-    return {};
+    return std::nullopt;
 }
-
-} // namespace
 
 void handlers::OnMatchMyPlace(Protocol& p, const CommandRecord&)
 {
@@ -84,7 +83,7 @@ void handlers::OnMatchResult(Protocol& p, const CommandRecord&)
     ui.ImgRefresh.setVisible(false);
     ui.ImgRefresh.setEnabled(false);
     m.ShowMyStanding(*lm, score);
-    const QString reward = rewardOfPlace(lm->PrizeTable, lm->MyPlace);
+    const QString reward = RewardOfPlace(lm->PrizeTable, lm->MyPlace).value_or(QString());
     if (!reward.trimmed().isEmpty()) {
         m.AddSystemNotice(QStringLiteral("恭喜您在") + lm->StartText +
                           QStringLiteral("开始的比赛中取得第") + QString::number(lm->MyPlace) +
