@@ -1,12 +1,16 @@
 #include "settlement/score_windows.h"
 
 #include "app/client.h"
+#include "chat/chat.h"
+#include "chat/chat_windows.h"
 #include "mainwindow/main_form.h"
+#include "protocol/protocol.h"
 #include "settlement/score_sheet.h"
 #include "settlement/settlement.h"
 #include "ui/fonts.h"
 #include "ui/window_drag.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -188,6 +192,28 @@ void Score::ShowSheet(const ScoreSheet& sheet)
             c.media.LoadResGif(c.media.GifAvatars[static_cast<std::size_t>(sheet.Avatar[i])],
                                QStringLiteral("GIF"), Tou[i]);
     }
+}
+
+void Score::BossKey()
+{
+    showMinimized();
+    c.mainForm().showMinimized();
+    // The chat windows are hidden, not destroyed, so the chat history survives the boss key.
+    if (c.chat.talkLoaded())
+        c.chat.talk().hide();
+    if (c.chat.phrasesLoaded())
+        c.chat.phrases().hide();
+    c.settlement.UnloadInformation();
+    c.protocol.MinimizeLobbyWindow();
+}
+
+void Score::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        BossKey();
+        return;
+    }
+    PopupForm::keyPressEvent(event);
 }
 
 Hero::Hero(Client& c)

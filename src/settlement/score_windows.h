@@ -47,6 +47,12 @@ public:
 
     // Shows the sheet: names, their colours, avatars, the lists and their colours.
     void ShowSheet(const ScoreSheet& sheet);
+    // F1 while the sheet has the focus: the sheet and the table are minimised, the chat pop-ups and
+    // the player card go, and the lobby is minimised too.
+    void BossKey();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class Hero : public PopupForm {

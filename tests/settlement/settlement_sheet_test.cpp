@@ -2,6 +2,9 @@
 // continue countdown, the history rows and the history file.
 
 #include "app/client.h"
+#include "chat/chat.h"
+#include "chat/chat_windows.h"
+#include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "media/ini_file.h"
 #include "protocol/protocol.h"
@@ -11,6 +14,7 @@
 #include "support/test_platform.h"
 
 #include <QListWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -275,6 +279,22 @@ TEST_F(SettlementSheet, TwoHandsInTheFileAndEachRowLoadsItsOwnHand)
     // The Hero window shows the three rows.
     EXPECT_EQ(s.Hero().Num->count(), 3);
     EXPECT_EQ(s.Hero().Grade[0]->item(2)->text(), QStringLiteral("      200金币"));
+}
+
+TEST_F(SettlementSheet, F1OnTheScoreSheetHidesTheGameAndKeepsTheChatHistory)
+{
+    client.mainForm().show();
+    client.chat.AddHistoryText(QStringLiteral("甲说道： 你好"), 50);
+    client.chat.talk().show();
+    s.Information();
+    settlement::Score& score = s.Score();
+    score.show();
+    QTest::keyClick(&score, Qt::Key_F1);
+    EXPECT_TRUE(score.windowState().testFlag(Qt::WindowMinimized));
+    EXPECT_TRUE(client.mainForm().windowState().testFlag(Qt::WindowMinimized));
+    EXPECT_FALSE(client.chat.talk().isVisible());
+    EXPECT_EQ(client.chat.historyList().count(), 1) << "the history is hidden, not lost";
+    EXPECT_FALSE(s.InformationLoaded());
 }
 
 } // namespace
