@@ -337,13 +337,7 @@ void OnShortOfCoins(Protocol& p, const CommandRecord& info)
                                   ? QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！")
                                   : QStringLiteral("您的金币不够，请领取低保或充值后继续游戏！");
         }
-        Rewards& r = c.rewards;
-        if (r.PropFollowMode == 1) {
-            r.PropFollowUp = true;
-        } else if (r.Prop_GameDllState > 0) {
-            int mode = 0;
-            r.ExitPropPlugin(mode);
-        }
+        c.rewards.LeavePropPlugin();
         p.ClearOpponentSeats();
         LeaveTable(p);
     }

@@ -29,11 +29,5 @@ void Protocol::ClearOpponentSeats()
     OpponentCount = 0;
     c.otherExit().Label1.setCaption(OtherExitText);
     c.otherExit().ShowOverMainForm();
-    Rewards& r = c.rewards;
-    if (r.PropFollowMode == 1) {
-        r.PropFollowUp = true;
-    } else if (r.Prop_GameDllState > 0) {
-        int mode = 0;
-        r.ExitPropPlugin(mode);
-    }
+    c.rewards.LeavePropPlugin();
 }

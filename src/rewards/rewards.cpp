@@ -14,6 +14,16 @@ void Rewards::InitPropPlugin()
     standIn("rewards", QStringLiteral("InitPropPlugin"));
 }
 
+void Rewards::LeavePropPlugin()
+{
+    if (PropFollowMode == 1) {
+        PropFollowUp = true;
+    } else if (Prop_GameDllState > 0) {
+        int mode = 0;
+        ExitPropPlugin(mode);
+    }
+}
+
 void Rewards::ExitPropPlugin(int& mode)
 {
     standIn("rewards", QStringLiteral("ExitPropPlugin(%1)").arg(mode));

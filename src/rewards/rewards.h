@@ -33,6 +33,8 @@ public:
 
     void InitPropPlugin();
     void ExitPropPlugin(int& mode);
+    // The table is left: a plug-in in follow mode is told to follow up, any other running one ends.
+    void LeavePropPlugin();
     void AddPropMessage(const QString& text);
     void ShowPropNotice(const QString& text, const std::vector<int>& parameters,
                         const QVariantList& extra);
