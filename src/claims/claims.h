@@ -1,8 +1,8 @@
 #pragma once
 // Claims and melds: the own claim cycle and every announced operation.
 //
-// ApplyClaimOperation stands in for the claim display until it is built: it does nothing and
-// logs each call as a stand-in (mj.standin).
+// Until the claim display and the own claims are built, ApplyClaimOperation and the own meld
+// layers stand in: they do nothing and log each call as a stand-in (mj.standin).
 
 #include <QStringList>
 #include <array>
@@ -18,13 +18,30 @@ public:
 
     Client& c;
 
+    using OperationTiles = std::array<std::int16_t, 3>;
+
     // Truth values (-1/0).
     int ClaimReplySent = 0; // the own seat has answered the current offer
     int TingFlag = 0;       // the own seat has declared ting in this hand
     int OperationFlags = 0;
     int WinClaimTile = 0;
 
+    // The own seat's pending claim: concealed entry indexes into custom[0].Tiles, kept from the
+    // choice until the server confirms the operation.
+    std::array<int, 6> ChiChoices{};  // pairs, the lower-ranked tile first; the chosen pair in 0..1
+    std::array<int, 10> KongChoices{}; // one entry per candidate; the chosen one in 0
+    // Wind-egg candidates, three entries each in ascending honour rank; the chosen one in row 0.
+    std::array<std::array<std::int16_t, 3>, 5> WindEggChoices{};
+
     // Shows the operation of any seat and applies it to the seat's record and tile images.
-    void ApplyClaimOperation(std::int16_t op, std::uint8_t seat,
-                             const std::array<std::int16_t, 3>& tiles);
+    void ApplyClaimOperation(std::int16_t op, std::uint8_t seat, const OperationTiles& tiles);
+
+    // The own seat's melds, laid once the server confirms them; the caller advances First, sum
+    // and MeldSlot afterwards.
+    void LayOwnChi(int a, int b, const OperationTiles& tiles);
+    void LayOwnPeng(const OperationTiles& tiles);
+    void LayOwnExposedKong(int a, const OperationTiles& tiles);
+    void LayOwnConcealedKong(int a, const OperationTiles& tiles);
+    void RemoveOwnHandTile(int a);
+    void LayOwnWindEgg(int a, int b, int c);
 };

@@ -117,8 +117,8 @@ void Table::StartHandWalls()
     BaoWallPos = -1;
     LastTileCode = 0;
     p.PostToLobby(LobbyMsgHandStarted);
-    ChiTileCodes.fill(0);
-    ChiTileImages.fill(0);
+    ChiTileCodes.clear();
+    ChiTileImages.clear();
     ChiTileCount = 0;
     SingleDrawCount = 0;
     ui.ImgJadeExch.ZOrder(0);

@@ -78,9 +78,10 @@ public:
     std::array<int, 4> BaoSeatA{};
     std::array<int, 4> BaoSeatB{};
     int FirstTingSeat = -1; // RelSeat of the first seat that declared ting, -1 none
-    // Tiles a claim laid face down: codes, images and count.
-    std::array<int, 5> ChiTileCodes{};
-    std::array<int, 5> ChiTileImages{};
+    // Honour tiles that a chi laid face down, in the order laid: codes, images and count. The
+    // lists grow with the hand (a hand has no fixed limit on honour chis).
+    std::vector<int> ChiTileCodes;
+    std::vector<int> ChiTileImages;
     int ChiTileCount = 0;
 
     // Layout origins and table flags.
