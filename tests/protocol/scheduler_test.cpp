@@ -567,7 +567,7 @@ TEST_F(LinkWatchTest, ALostLinkWithoutReconnectLeavesTheClientCheckingEveryTwoTi
     EXPECT_EQ(p.lobby.LobbyHwnd, 1);
     EXPECT_TRUE(p.InGame);
     EXPECT_TRUE(p.tick.LinkWatchOn);
-    EXPECT_TRUE(standIns.of("protocol").isEmpty()) << "no reconnect window";
+    EXPECT_FALSE(p.ReconnectWindowLoaded()) << "no reconnect window";
 }
 
 TEST_F(LinkWatchTest, ALostLinkWithReconnectLoadsTheReconnectWindow)
@@ -576,7 +576,7 @@ TEST_F(LinkWatchTest, ALostLinkWithReconnectLoadsTheReconnectWindow)
     client.rewards.Prop_GameDllState = 1;
     socket->setState(sck::Closed);
     tick(2);
-    EXPECT_EQ(standIns.of("protocol"), QStringList{"LoadReconnectWindow"});
+    EXPECT_TRUE(p.ReconnectWindowLoaded());
     EXPECT_FALSE(p.InGame);
     EXPECT_FALSE(p.tick.LinkWatchOn);
     EXPECT_EQ(scriptedPlugin(client).calls, QStringList{"rec_state(3,0)"});
