@@ -1,4 +1,5 @@
 #include "app/client.h"
+#include "mainwindow/scripted_input.h"
 #include "protocol/protocol.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     Client client(Platform::real());
+    InstallScriptedInput(client);
     // Loading the main window is the whole start-up: it shows the window or ends the program.
     client.protocol.Form_Load();
     const int status = app.exec();
