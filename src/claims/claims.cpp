@@ -11,12 +11,6 @@ QString tileList(const Claims::OperationTiles& tiles)
 
 } // namespace
 
-void Claims::ApplyClaimOperation(std::int16_t op, std::uint8_t seat, const OperationTiles& tiles)
-{
-    standIn("claims",
-            QStringLiteral("ApplyClaimOperation(%1,%2,%3)").arg(op).arg(seat).arg(tileList(tiles)));
-}
-
 void Claims::LayOwnChi(int a, int b, const OperationTiles& tiles)
 {
     standIn("claims", QStringLiteral("LayOwnChi(%1,%2,%3)").arg(a).arg(b).arg(tileList(tiles)));

@@ -1,9 +1,10 @@
 #pragma once
 // Claims and melds: the own claim cycle and every announced operation.
 //
-// Until the claim display and the own claims are built, ApplyClaimOperation and the own meld
-// layers stand in: they do nothing and log each call as a stand-in (mj.standin).
+// Until the own claims are built, the own meld layers stand in: they do nothing and log each call
+// as a stand-in (mj.standin).
 
+#include <QPointF>
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -28,7 +29,7 @@ public:
 
     // The own seat's pending claim: concealed entry indexes into custom[0].Tiles, kept from the
     // choice until the server confirms the operation.
-    std::array<int, 6> ChiChoices{};  // pairs, the lower-ranked tile first; the chosen pair in 0..1
+    std::array<int, 6> ChiChoices{}; // pairs, the lower-ranked tile first; the chosen pair in 0..1
     std::array<int, 10> KongChoices{}; // one entry per candidate; the chosen one in 0
     // Wind-egg candidates, three entries each in ascending honour rank; the chosen one in row 0.
     std::array<std::array<std::int16_t, 3>, 5> WindEggChoices{};
@@ -44,4 +45,23 @@ public:
     void LayOwnConcealedKong(int a, const OperationTiles& tiles);
     void RemoveOwnHandTile(int a);
     void LayOwnWindEgg(int a, int b, int c);
+
+    // ---- The display of an announced operation (claim_display*.cpp) ---------------------------
+    // The branches of ApplyClaimOperation, for the acting seat's RelSeat `rel`; each runs after
+    // the common steps (claim sizes, bubble, word and voice).
+    void ShowTing(int rel);
+    void ShowChiPeng(std::int16_t op, int rel, const OperationTiles& tiles);
+    void ShowKong(std::int16_t op, int rel, const OperationTiles& tiles);
+    void ShowAddedKong(int rel, const OperationTiles& tiles);
+    void ShowWin(int rel);
+    void ShowWindEgg(int rel, const OperationTiles& tiles);
+    // The last step of every operation: the acting seat's wind eggs (after an added kong), its
+    // concealed row, its bubble and the word brought back into their stacking order.
+    void RestackAfterOperation(int rel, std::int16_t op);
+    // Where a seat's meld or wind-egg place p lies for another seat (RelSeat 1..3), at the claim
+    // sizes in force: the left seat's column runs down, the right seat's up, the across row left.
+    QPointF MeldPlace(int rel, double p) const;
+
+private:
+    void ShowClaimBubble(std::int16_t op, int rel);
 };
