@@ -129,7 +129,7 @@ public:
         bool CountdownOn = false;
         bool ContinueCountdownOn = false;
         bool LinkWatchOn = false;
-        bool ActionBubbleOn = false;
+        bool ClaimBubbleOn = false;
         bool VipBadgesOn = false;
         int LoginTicks = 0;
         int BlinkTicks = 0;
@@ -140,7 +140,7 @@ public:
         std::array<int, 4> VipTicks{};
         std::array<int, 4> VipFrame{};
         int ChatBlinkCount = 0;
-        int ActionBubbleIndex = 0;
+        int ClaimBubbleIndex = 0;
         // The login waits for the socket's connected signal; the tick that started it finishes
         // then.
         bool LoginWaitingForLink = false;
@@ -423,7 +423,7 @@ private:
     void TurnCountdownTask();
     void ContinueCountdownTask();
     void LinkWatchTask();
-    void ActionBubbleTask();
+    void ClaimBubbleTask();
     // False when the tick ends here.
     bool PluginPollTask();
     void HandlePluginOutput();
