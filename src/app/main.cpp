@@ -1,4 +1,5 @@
 #include "app/client.h"
+#include "mainwindow/scripted_input.h"
 #include "platform/termination.h"
 #include "protocol/protocol.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::requested, &termination,
                      [&client](int) { client.protocol.Form_Terminate(); });
+    InstallScriptedInput(client);
     // Loading the main window is the whole start-up: it shows the window or ends the program.
     client.protocol.Form_Load();
     const int status = app.exec();

@@ -146,11 +146,13 @@ public:
         bool LoginWaitingForLink = false;
     };
     Tick tick;
-    int CountDown = 0;    // seconds shown by the countdown label Number
-    int TurnSeconds = 8;  // seconds of a turn
-    int TimeoutLimit = 0; // expiries in a row after which the boss key is pressed (0 never)
-    int AutoDiscardIndex = 0;
-    std::array<int, 14> AutoHand{};
+    int CountDown = 0;        // seconds shown by the countdown label Number
+    int TurnSeconds = 8;      // seconds of a turn
+    int TimeoutLimit = 0;     // expiries in a row after which the boss key is pressed (0 never)
+    int AutoDiscardIndex = 0; // entries of AutoHand listed by the last own-seat offer
+    std::array<int, 14> AutoHand{}; // the tiles that offer allows to discard
+    // Per claim button Operation(0..6): 2 while the current offer includes its answer, else 0.
+    std::array<int, 7> OfferedClaims{};
 
     // Props follow-up of a hand's end and the plug-in's output buffers.
     bool SettlementPending = false;

@@ -143,9 +143,12 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_TRUE(standIns.of("table").isEmpty());
     EXPECT_EQ(client.table.PanelBaseX, 2);
     EXPECT_EQ(client.table.PanelBaseY, 310);
-    EXPECT_EQ(standIns.of("match"), QStringList{"ApplyRoomKindLayout"});
+    EXPECT_TRUE(standIns.of("match").isEmpty());
     EXPECT_EQ(client.match.RoomKind, 1) << "no catalogue yet: a normal table";
-    EXPECT_EQ(standIns.of("rewards"), (QStringList{"InitPrizeChipPanel", "InitJadeTaskPanel"}));
+    EXPECT_FALSE(client.mainwindow.controls().pic_matchinfo->isVisibleTo(&form))
+        << "a normal table's layout";
+    EXPECT_EQ(standIns.of("rewards"),
+              (QStringList{"InitPrizeChipPanel", "Pic_prize shown", "InitJadeTaskPanel"}));
     // Sound on, the background music looping.
     EXPECT_EQ(client.media.MusicOn, vb::kTrue);
     EXPECT_EQ(client.chat.ChatReady, vb::kTrue);
