@@ -214,6 +214,9 @@ public:
     std::array<int, 2> SnapshotDice{}; // its two dice
     // A spectator's table from the four buffered profiles.
     void SetupSpectatorSeats();
+    // WallFront and WallBack where the snapshot's dealer and dice break the wall (nothing when no
+    // seat record holds the dealer).
+    void PlaceSnapshotWall();
     // The wealth label's caption, font and place from the least positive seat value; shows it.
     void UpdateWealthLabel();
 
