@@ -137,6 +137,10 @@ QJsonObject windowJson(QWidget& window, const QList<Surface*>& surfaces)
         if (isBox(window, *widget)) {
             QJsonObject entry = windowedJson(window, *widget);
             entry.insert("kind", className(*widget));
+            // A picture box that text was printed onto names its printed texts.
+            const QVariant items = widget->property("items");
+            if (items.isValid())
+                entry.insert("items", QJsonArray::fromStringList(items.toStringList()));
             boxes.append(entry);
         }
     }
