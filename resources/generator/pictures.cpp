@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include "drawings.h"
+#include "reward_panels.h"
 #include "sheets.h"
 #include "tiles.h"
 
@@ -284,6 +285,7 @@ QList<Job> jobs()
         }
     }
     list.append(sheets::jobs());
+    list.append(reward_panels::jobs());
     return list;
 }
 

@@ -83,6 +83,8 @@ void MainWindow::wireControls(TableControls& ui)
     main.Pic1.events().MouseMove = [this](int, const ui::MouseEvent& e) {
         Pic1_MouseMove(e.Button, e.Shift, e.X, e.Y);
     };
+    // A click on the bare table closes the rewards' pop-ups.
+    main.Pic1.events().Click = [this](int) { c.rewards.HideTablePopups(); };
     main.Pic1.setFocusPolicy(Qt::StrongFocus);
     main.Pic1.KeyDown = [this](int key, int shift) { Pic1_KeyDown(key, shift); };
     for (int i = 0; i <= 1; ++i)

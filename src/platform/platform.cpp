@@ -20,6 +20,7 @@ std::unique_ptr<Platform> Platform::real()
     p->sound = std::make_unique<QtSoundDevice>();
     p->plugin = std::make_unique<QtPluginHost>();
     p->webViews = makeWebEngineView;
+    p->urls = std::make_unique<DesktopUrlOpener>();
     p->appDir = programFolder();
     return p;
 }

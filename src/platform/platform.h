@@ -1,13 +1,14 @@
 #pragma once
 // The seams between the program and the machine, bundled: the clock, message boxes, the one way
-// to end, the sound device, the props plug-in host, the web views, and the program folder. The program builds the
-// real set; the unit tests build one with the fakes of their support library.
+// to end, the sound device, the props plug-in host, the web views, and the program folder. The
+// program builds the real set; the unit tests build one with the fakes of their support library.
 
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/plugin_host.h"
 #include "platform/program_end.h"
 #include "platform/sound_device.h"
+#include "platform/url_opener.h"
 #include "platform/web_panel.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ struct Platform {
     std::unique_ptr<PluginHost> plugin;
     // Makes the web panels' views, on a panel's first page; null: the panels stay empty.
     WebViewFactory webViews;
+    // Opens pages in the default browser.
+    std::unique_ptr<UrlOpener> urls;
     // The program folder: MJ_APP_DIR when set, otherwise the executable's folder.
     QString appDir;
 

@@ -10,6 +10,7 @@
 #include "media/animation/animation.h"
 #include "protocol/frame_numbers.h"
 #include "protocol/protocol.h"
+#include "rewards/bet_controls.h"
 
 #include <limits>
 
@@ -68,10 +69,10 @@ void handlers::OnCoinBalance(Protocol& p, const CommandRecord& info)
         r.PendingBuyFlag = false;
         r.PendingBuyCount = 0;
     }
-    TableControls& ui = c.mainwindow.controls();
-    ui.Img_chip_bt.setEnabled(true);
-    c.media.LoadResGif(kBetButtonPicture, QStringLiteral("GIF"), ui.Img_chip_bt);
-    ui.Img_chip_bt.Tag = QStringLiteral("0");
+    ui::Image& chip = r.bet().strip.Img_chip_bt;
+    chip.setEnabled(true);
+    c.media.LoadResGif(kBetButtonPicture, QStringLiteral("GIF"), chip);
+    chip.Tag = QStringLiteral("0");
     if (!r.ChipResendSkip)
         r.RefreshChipText(vb::kTrue);
     else

@@ -72,6 +72,7 @@ void ParsePlayerInfo(PlayerInfoRecord& record, const GameFrame& f)
     r.ProfileValueC = readQuad(f, 128);
     r.ProfileValueD = readQuad(f, 136);
     r.ProfileValueE = readQuad(f, 144);
+    r.RoomKey = f[146];
     r.ProfileCountA = readCount(f, 152);
     r.ProfileCountB = readCount(f, 156);
     r.Wins = readCount(f, 160);

@@ -21,7 +21,9 @@ struct PlayerInfoRecord {
     QString LevelText;
     double ProfileValueC = 0;
     double ProfileValueD = 0;
-    double ProfileValueE = 0;
+    double ProfileValueE = 0; // the room code, bytes 144..151
+    std::uint8_t RoomKey =
+        0; // byte 146: which room the table belongs to, as the room limits key it
     std::int32_t ProfileCountA = 0;
     std::int32_t ProfileCountB = 0;
     std::int32_t Wins = 0;
@@ -44,7 +46,8 @@ struct PlayerInfoRecord {
         Title.clear();
         LevelText.clear();
         Gender = 0;
-        ScoreValue = ProfileValueA = ProfileValueB = ProfileValueC = ProfileValueD = ProfileValueE = 0;
+        ScoreValue = ProfileValueA = ProfileValueB = ProfileValueC = ProfileValueD = ProfileValueE =
+            0;
         ProfileCountA = ProfileCountB = Wins = Losses = 0;
         VipGrade = 0;
     }

@@ -2,12 +2,16 @@
 
 #include "app/client.h"
 #include "mainwindow/main_form.h"
+#include "platform/logging.h"
 #include "protocol/commands.h"
 #include "protocol/protocol.h"
+#include "rewards/bet_controls.h"
+#include "rewards/jade_exchange.h"
 #include "settlement/score_windows.h"
-#include "platform/logging.h"
 
 Rewards::Rewards(Client& c) : c(c), PropPlugin(*c.platform().plugin) {}
+
+Rewards::~Rewards() = default;
 
 void Rewards::InitPropPlugin()
 {
@@ -129,35 +133,9 @@ void Rewards::ResetJadeTask()
     standIn("rewards", QStringLiteral("ResetJadeTask"));
 }
 
-void Rewards::AnimatePrizeReels()
-{
-    standIn("rewards", QStringLiteral("AnimatePrizeReels"));
-}
-
-void Rewards::AnimatePrizeLabels()
-{
-    standIn("rewards", QStringLiteral("AnimatePrizeLabels"));
-}
-
 void Rewards::InitJadeTaskPanel()
 {
     standIn("rewards", QStringLiteral("InitJadeTaskPanel"));
-}
-
-void Rewards::InitPrizeChipPanel()
-{
-    standIn("rewards", QStringLiteral("InitPrizeChipPanel"));
-}
-
-void Rewards::SendChipMessage(std::uint8_t kind, std::int32_t itemId, std::int32_t value)
-{
-    standIn("rewards",
-            QStringLiteral("SendChipMessage(%1,%2,%3)").arg(kind).arg(itemId).arg(value));
-}
-
-void Rewards::RefreshChipText(int force)
-{
-    standIn("rewards", QStringLiteral("RefreshChipText(%1)").arg(force));
 }
 
 void Rewards::DelayMs(int ms)
@@ -170,33 +148,7 @@ void Rewards::ShowJadeTaskInfo()
     standIn("rewards", QStringLiteral("ShowJadeTaskInfo"));
 }
 
-void Rewards::ParsePrizeListMessage(const GameFrame& frame)
-{
-    standIn("rewards", QStringLiteral("ParsePrizeListMessage(%1)").arg(frame[3]));
-}
-
-void Rewards::RequestPrizePool()
-{
-    standIn("rewards", QStringLiteral("RequestPrizePool"));
-}
-
-bool Rewards::HideTopRewardPanel()
-{
-    standIn("rewards", QStringLiteral("HideTopRewardPanel"));
-    return false;
-}
-
-void Rewards::HideJadeExchange()
-{
-    standIn("rewards", QStringLiteral("HideJadeExchange"));
-}
-
 void Rewards::ResetJadeTaskHover()
 {
     standIn("rewards", QStringLiteral("ResetJadeTaskHover"));
-}
-
-void Rewards::ResetPrizeSortHover()
-{
-    standIn("rewards", QStringLiteral("ResetPrizeSortHover"));
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Bets, props plug-in host and rewards.
 //
-// The procedures below stand in for the rewards subsystem until it is built: they do nothing but
-// what the rest of the table relies on (ShowTreasureChests starts the chest countdown, DelayMs
-// waits on the clock) and log each call as a stand-in (mj.standin).
+// The bet strip (bets.cpp for its rules, bet_panel.cpp for its panels), the lottery reels and the
+// prize-pool digits (lottery.cpp), the prize-winner list (prize_list.cpp), the VIP panel and the
+// recharge links (vip.cpp) and the jade exchange window (jade_exchange.cpp) are built here. The
+// props plug-in, the treasure chests and the jade tasks still stand in: they do nothing but what
+// the rest of the table relies on (ShowTreasureChests starts the chest countdown, DelayMs waits on
+// the clock) and log each call as a stand-in (mj.standin).
 
 #include "protocol/game_frame.h"
 
@@ -12,10 +15,16 @@
 #include <QVariantList>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class Client;
 class PluginHost;
+struct BetControls;
+class exchangeFrm;
+namespace ui {
+class Image;
+}
 
 class Rewards {
 public:
@@ -72,7 +81,6 @@ public:
     void ShowJadeTaskInfo();
     // The prize-winner list's reply.
     void ParsePrizeListMessage(const GameFrame& frame);
-    void RequestPrizePool();
     std::int32_t JadeShowTime = 0;
     // The jade reward comes with the rewards displays; until then nothing sets it. The lottery is
     // pending once a broadcast has named its amount (LotteryPending above); without either, the
@@ -93,16 +101,133 @@ public:
     void InitJadeTaskPanel();
     void InitPrizeChipPanel();
 
-    // Cigarette bets.
+    // ---- Cigarette bets and purchases (bets.cpp) -------------------------------------------
+    static constexpr std::int32_t CigaretteItemId = 3;
+    enum ChipOrderKind : std::uint8_t { ChipBuy = 2, ChipSetBet = 3 };
+    std::int32_t RoomMaxChips = 0; // 0: not computed yet
     bool PendingBuyFlag = false;
     std::int32_t PendingBuyCount = 0;
     bool ChipResendSkip = false;
+    // The texts of the bet box, the purchase count box and the two cost labels; the widgets
+    // mirror them. Writing a box's text through its setter runs the box's change rule at once.
+    QString ChipText;
+    QString BuyNumText;
+    QString BuyAllText; // Lb_buy_all
+    QString BuyMyText;  // Lb_buy_my
+    void setChipText(const QString& text);
+    void setBuyNumText(const QString& text);
+    void GetMaxChipForRoom();
     void SendChipMessage(std::uint8_t kind, std::int32_t itemId, std::int32_t value);
+    void RequestPrizePool();
+    std::int16_t GetPropPrice(std::int32_t propId) const;
+    std::int32_t GetHeldItemCount(std::int32_t itemId) const;
+    std::int16_t LoadDefaultChip();
+    std::int16_t SaveDefaultChip(std::int16_t bet);
     void RefreshChipText(int force);
+    void Txt_chip_Change();
+    void Txt_buy_num_Change();
+    // The key filter of the purchase count: true when the character may reach the box.
+    static bool Txt_buy_num_KeyPress(QChar key);
+    void Img_add_bt_Click();
+    void Img_reduce_bt_Click();
+    void Img_chip_bt_Click();
+    void Img_buy_bt_Click();
+    void Img_buy_close_bt_Click();
+    void Img_buy_add_bt_Click();
+    void Img_buy_reduce_bt_Click();
+    void Img_buy_buy_bt_Click();
+    // The cost and free-gold texts.
+    void ShowCostTexts();
+    // Gold that purchases may spend.
+    double FreeGold() const;
+    // The most cigarettes the free gold buys: rounded to a whole count, or as a fraction.
+    double AffordableCount(bool rounded) const;
 
+    // ---- Bet strip, purchase panel and rules pop-up (bet_panel.cpp) ---------------------------
+    // The panels' controls, made on first use.
+    BetControls& bet();
+    void Img_add_bt_MouseMove();
+    void Img_reduce_bt_MouseMove();
+    void Img_buy_bt_MouseMove();
+    void Img_yan_MouseMove();
+    void Img_buy_add_bt_MouseMove();
+    void Img_buy_reduce_bt_MouseMove();
+    void Img_buy_buy_bt_MouseMove();
+    void Img_chip_bt_MouseMove();
+    void Pic_prize_MouseMove();
+    void Pic_buy_MouseMove();
+    void Img_yan_Click();
+    void jc_num_MouseMove();
+    void jc_numbj_MouseMove();
+    void Pic_buy_KeyDown(int keyCode);
+    void Pic_chipinfo_KeyDown(int keyCode);
+    // Opens the purchase panel at its place for the screen scale.
+    void ShowBuyPanel();
+    // Writes the model's texts into the boxes and labels.
+    void MirrorBetTexts();
     // Esc on the table: hides the first of the purchase, betting-rules and prize-list panels that
     // is shown; false when none was.
     bool HideTopRewardPanel();
+    // A click on the table: the rules pop-up, the prize list and the VIP panel hide.
+    void HideTablePopups();
+
+    // ---- Lottery reels and prize-pool digits (lottery.cpp) ------------------------------------
+    std::uint8_t LotteryPhase = 0;
+    std::int64_t LotteryPhaseTick = 0;
+
+    // ---- Prize-winner list (prize_list.cpp) ---------------------------------------------------
+    struct PrizeWinnerRecord {
+        std::int32_t Id = 0;
+        QString AwardName;
+        std::int32_t WinTime = 0;
+        QString Nickname;
+        std::int16_t Cigarettes = 0;
+        std::int32_t Coins = 0;
+        std::uint8_t ItemCount = 0;
+        std::vector<std::int32_t> ItemTypes{0};
+        std::vector<std::int32_t> ItemCounts{0};
+        std::uint8_t AwardGrade = 0;
+    };
+    std::array<PrizeWinnerRecord, 10> PrizeWinners{};  // 1..9 used
+    std::array<PrizeWinnerRecord, 4> SpecialWinners{}; // 1..3 used
+    int SpecialWinnerCount = 0;
+    bool PrizeListFirstOpen = true;
+    bool PrizeListMore = false;
+    float PrizeColumnStart = 60;
+    std::array<std::int16_t, 6> PrizeColumnWidths{120, 130, 105, 140, 120, 90};
+    float PrizeListTop = 60;
+    std::int16_t PrizeRowHeight = 20;
+    void RequestPrizeList(std::int32_t newestId);
+    void InsertPrizeRecord(const PrizeWinnerRecord& r);
+    void DrawPrizeList();
+    QString FormatPrizeItems(int k, const std::vector<std::int32_t>& types,
+                             const std::vector<std::int32_t>& counts) const;
+    void bt_prizesort_Click();
+    void bt_prizesort_MouseMove();
+    void Pic_prizesort_KeyDown(int keyCode);
+    // Empties the two lists and arms the first request (the panel reset).
+    void ResetPrizeLists();
+
+    // ---- VIP panel and recharge links (vip.cpp) -----------------------------------------------
+    // The operator's web server from config.ini ([web] base); empty: no page opens.
+    QString WebServerBase() const;
+    // Opens a path of the operator's web server in the browser.
+    void OpenWebPage(const QString& pathAndQuery);
+    QString MemberPageUrl() const;
+    void img_vip_Click(int index);
+    void img_vipclose_Click();
+    void img_buyvip_Click();
+    void img_buyvip_MouseMove();
+    void img_vipclose_MouseMove();
+    void img_vipshow_MouseMove();
+    void img_chzhi_Click(int index);
+    void img_chzhi_MouseMove(int index);
+
+    // ---- Jade exchange window (jade_exchange.cpp) ---------------------------------------------
+    exchangeFrm& ExchangeWindow(); // made (loaded) on first use
+    bool exchangeLoaded() const { return exchange_ != nullptr; }
+    void ImgJadeExch_MouseUp();
+    void ImgJadeExch_MouseMove();
     // Hides the jade exchange window (leaving the table).
     void HideJadeExchange();
     // The table's hover reset: the jade-task icon, and the prize-winner list button.
@@ -112,7 +237,18 @@ public:
     // Waits ms milliseconds while window events keep being handled.
     void DelayMs(int ms);
 
+    ~Rewards();
+
 private:
     std::int32_t Now() const;
     void ShowScoreSheet();
+    // Hover pictures of the bet buttons.
+    void hoverOn(ui::Image& button, int picture);
+    void hoverOff(ui::Image& button, int picture);
+    void wireBetControls(BetControls& b);
+    void layOutBetPanels();
+    QString digitsOf(double amount, int width) const;
+
+    std::unique_ptr<BetControls> bet_;
+    std::unique_ptr<exchangeFrm> exchange_;
 };

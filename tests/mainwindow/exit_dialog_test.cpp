@@ -1,5 +1,6 @@
 // The exit dialog's texts by moment and the leave sequence; the rules window.
 #include "main_window_fixture.h"
+#include "rewards/jade_exchange.h"
 
 #include <QFile>
 
@@ -144,6 +145,8 @@ TEST_F(MainWindowTest, LeaveSequence)
                          .arg(socket->writes.size())
                          .arg(p.Connected);
         };
+        client.rewards.ImgJadeExch_MouseUp();
+        ASSERT_TRUE(client.rewards.ExchangeWindow().isVisible());
         mw.ToggleExitDialog();
         mw.ExitDialog().pbCloseMe_Click();
         clock().duringWait = nullptr;
@@ -165,7 +168,7 @@ TEST_F(MainWindowTest, LeaveSequence)
         EXPECT_FALSE(mw.exitDialogLoaded());
         EXPECT_TRUE(client.mainForm().isMinimized());
         EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kRestored});
-        EXPECT_TRUE(standIns.take("rewards").contains("HideJadeExchange"));
+        EXPECT_FALSE(client.rewards.ExchangeWindow().isVisible());
     }
 }
 

@@ -245,5 +245,10 @@ TEST_F(MainWindowTest, EscClosesThePanelOnTopOrTogglesTheExitDialog)
     mw.Pic2_KeyDown(kEsc, 0);
     EXPECT_TRUE(ui().Pic_matchDetail->isVisibleTo(&client.mainForm().Pic1));
     EXPECT_TRUE(mw.ExitDialog().isVisible());
-    EXPECT_TRUE(standIns.of("rewards").contains("HideTopRewardPanel"));
+    // A rewards panel on top takes the Esc instead of the dialog.
+    mw.Pic2_KeyDown(kEsc, 0);
+    ui().Pic_chipinfo->show();
+    mw.Pic1_KeyDown(kEsc, 0);
+    EXPECT_FALSE(ui().Pic_chipinfo->isVisibleTo(&client.mainForm().Pic1));
+    EXPECT_FALSE(mw.ExitDialog().isVisible());
 }

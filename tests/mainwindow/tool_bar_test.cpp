@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, StartButtonStates)
             EXPECT_EQ(mw.AnNiuState[2], -1);
             EXPECT_EQ(mw.FirstStartPending, 0);
             EXPECT_TRUE(client.rewards.RewardFinishOn);
-            EXPECT_TRUE(standIns.of("rewards").contains("RefreshChipText(-1)"));
+            EXPECT_EQ(client.rewards.ChipText, "0") << "the bet refreshed: no cigarettes held";
         }
         EXPECT_EQ(client.mainForm().isMinimized(), k.leaves);
         EXPECT_EQ(lobbyMessages(k.leaves ? 1 : 0),

@@ -7,6 +7,7 @@
 #include "protocol/handlers_coins.h"
 #include "protocol/handlers_settlement.h"
 #include "protocol_fixture.h"
+#include "rewards/bet_controls.h"
 
 #include "core/gbk.h"
 
@@ -100,6 +101,7 @@ TEST_F(EndOfHand, FourCoinBalancesEndTheHandAndSendThePendingOrderOnce)
     Rewards& r = client.rewards;
     r.PendingBuyFlag = true;
     r.PendingBuyCount = 5;
+    client.match.PropInventory = {{}, {Rewards::CigaretteItemId, 2, 0}};
     p.GameRunning = true;
     const std::array<int, 4> seats{1, 2, 4, 8};
     for (int i = 0; i < 4; ++i) {
@@ -120,11 +122,23 @@ TEST_F(EndOfHand, FourCoinBalancesEndTheHandAndSendThePendingOrderOnce)
     EXPECT_EQ(client.table.custom[2].CoinTotal, 102);
     EXPECT_EQ(client.table.custom[1].CoinTotal, 103);
     EXPECT_EQ(p.EndFrameCount, 0);
-    EXPECT_EQ(standIns.of("rewards").count(QStringLiteral("SendChipMessage(2,3,5)")), 1);
-    EXPECT_TRUE(standIns.of("rewards").contains(QStringLiteral("RefreshChipText(-1)")));
+    // The parked purchase of 5, then the forced bet refresh: the default bet of 1 again.
+    connect();
+    tick(3);
+    std::vector<GameFrame> orders;
+    for (const GameFrame& f : sentFrames()) {
+        if (f[3] == 93)
+            orders.push_back(f);
+    }
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_EQ(orders[0][16], Rewards::ChipBuy);
+    EXPECT_EQ(orders[0][21], 5);
+    EXPECT_EQ(orders[1][16], Rewards::ChipSetBet);
+    EXPECT_EQ(orders[1][21], 1);
     EXPECT_FALSE(r.PendingBuyFlag);
-    EXPECT_TRUE(controls().Img_chip_bt.Enabled());
-    EXPECT_EQ(controls().Img_chip_bt.Tag, QStringLiteral("0"));
+    EXPECT_TRUE(r.bet().strip.Img_chip_bt.Enabled());
+    EXPECT_EQ(r.bet().strip.Img_chip_bt.Tag, QStringLiteral("0"));
+    EXPECT_EQ(r.bet().strip.Img_chip_bt.PictureId(), 652);
 }
 
 // ---- Countdown animation

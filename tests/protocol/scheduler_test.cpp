@@ -813,16 +813,27 @@ TEST_F(ProtocolTest, KeepAliveSendsTheOwnSeat)
 TEST_F(ProtocolTest, TheRewardAnimationsRunEveryTickWhileSwitchedOn)
 {
     Rewards& r = client.rewards;
+    r.InitPrizeChipPanel();
     r.LotteryRunning = true;
+    r.LotteryPending = true;
+    r.LotteryAmount = 1234;
     r.ScoreWindowPending = true;
     r.PrizeRollActive = true;
+    r.PrizePoolValue = 5120;
+    r.PrizeRollTick = client.clock().milliseconds() - 201;
     r.JadeShowTime = static_cast<std::int32_t>(client.clock().milliseconds());
     tick(2);
-    EXPECT_EQ(standIns.of("rewards"), (QStringList{"AnimatePrizeReels", "AnimatePrizeLabels",
-                                                   "AnimatePrizeReels", "AnimatePrizeLabels"}));
+    // The reels started (and spin on); the pool's digits took their first roll step.
+    EXPECT_EQ(r.LotteryPhase, 1);
+    EXPECT_TRUE(controls().APNG_prize.Visible());
+    EXPECT_EQ(r.PrizeRollStep, 1);
     EXPECT_TRUE(r.ScoreWindowPending) << "the score sheet waits two seconds";
     r.JadeShowTime = static_cast<std::int32_t>(client.clock().milliseconds()) - 2001;
     tick();
+    EXPECT_TRUE(r.ScoreWindowPending) << "and for the lottery";
+    r.LotteryPending = false;
+    tick();
+    EXPECT_FALSE(r.LotteryRunning);
     EXPECT_FALSE(r.ScoreWindowPending);
     EXPECT_TRUE(client.settlement.Score().isVisible());
 }

@@ -1,6 +1,7 @@
 // The whole start-up: window and scale for the screen, the connection, the captions and the lobby
 // window, the ways it fails, and the time the connection may take.
 #include "platform/instance_lock.h"
+#include "rewards/bet_controls.h"
 #include "startup_fixture.h"
 #include "table/table_layout.h"
 #include "ui/placement.h"
@@ -147,8 +148,8 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_EQ(client.match.RoomKind, 1) << "no catalogue yet: a normal table";
     EXPECT_FALSE(client.mainwindow.controls().pic_matchinfo->isVisibleTo(&form))
         << "a normal table's layout";
-    EXPECT_EQ(standIns.of("rewards"),
-              (QStringList{"InitPrizeChipPanel", "Pic_prize shown", "InitJadeTaskPanel"}));
+    EXPECT_EQ(standIns.of("rewards"), (QStringList{"InitJadeTaskPanel"}));
+    EXPECT_EQ(client.rewards.bet().strip.Img_chip_bt.PictureId(), 652) << "the bet strip laid out";
     // Sound on, the background music looping.
     EXPECT_EQ(client.media.MusicOn, vb::kTrue);
     EXPECT_EQ(client.chat.ChatReady, vb::kTrue);

@@ -1,4 +1,5 @@
 // Leaving the table: the leave frame on the wire, and the client reset to no table.
+#include "rewards/bet_controls.h"
 #include "startup_fixture.h"
 
 #include <QFile>
@@ -125,8 +126,8 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
         EXPECT_EQ(r.UserId, 42);
     }
     EXPECT_TRUE(client.mainForm().isMinimized());
-    EXPECT_EQ(standIns.of("rewards"),
-              (QStringList{"ExitPropPlugin(0)", "InitPrizeChipPanel", "InitJadeTaskPanel"}));
+    EXPECT_EQ(standIns.of("rewards"), (QStringList{"ExitPropPlugin(0)", "InitJadeTaskPanel"}));
+    EXPECT_EQ(client.rewards.bet().strip.Img_chip_bt.PictureId(), 652) << "the bet strip reset";
 }
 
 TEST_F(StartupTest, ResetWithTheSocketAlreadyClosedReturns)

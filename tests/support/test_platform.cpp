@@ -12,6 +12,7 @@ std::unique_ptr<Platform> testPlatform(const QString& appDir)
     p->sound = std::make_unique<RecordingSoundDevice>();
     p->plugin = std::make_unique<ScriptedPluginHost>();
     p->webViews = [] { return std::make_unique<FakeWebView>(); };
+    p->urls = std::make_unique<RecordingUrlOpener>();
     p->appDir = appDir;
     return p;
 }
@@ -29,6 +30,11 @@ RecordingMessageBoxes& recordedBoxes(Client& client)
 RecordingSoundDevice& recordedSound(Client& client)
 {
     return static_cast<RecordingSoundDevice&>(*client.platform().sound);
+}
+
+RecordingUrlOpener& recordedUrls(Client& client)
+{
+    return static_cast<RecordingUrlOpener&>(*client.platform().urls);
 }
 
 ScriptedPluginHost& scriptedPlugin(Client& client)

@@ -7,6 +7,7 @@
 #include "support/fake_clock.h"
 #include "support/recording_message_boxes.h"
 #include "support/recording_sound_device.h"
+#include "support/recording_url_opener.h"
 #include "support/scripted_plugin_host.h"
 
 #include <QString>
@@ -21,3 +22,4 @@ FakeClock& fakeClock(Client& client);
 RecordingMessageBoxes& recordedBoxes(Client& client);
 RecordingSoundDevice& recordedSound(Client& client);
 ScriptedPluginHost& scriptedPlugin(Client& client);
+RecordingUrlOpener& recordedUrls(Client& client);

@@ -270,3 +270,50 @@ FrameBuilder serverTimeRequest()
 }
 
 } // namespace frames
+
+namespace frames {
+
+FrameBuilder prizeList(const std::vector<PrizeRecord>& records, bool more, int kind)
+{
+    checkCount(records.size(), 255, "prize list");
+    FrameBuilder b(cmd::PrizeList);
+    b.u8(16, kind).u8(17, more ? 255 : 0).u8(18, static_cast<std::int64_t>(records.size()));
+    int at = 19;
+    for (const PrizeRecord& r : records) {
+        checkCount(r.items.size(), 255, "prize items");
+        const int size = 56 + 6 * static_cast<int>(r.items.size());
+        if (at + size > 272)
+            throw FrameError(QStringLiteral("prize records run past the frame"));
+        b.le32(at, r.id).gbk(at + 4, 16, r.award).le32(at + 20, r.winTime);
+        b.gbk(at + 24, 24, r.nickname).le16(at + 48, r.cigarettes).le32(at + 50, r.coins);
+        b.u8(at + 54, static_cast<std::int64_t>(r.items.size()));
+        for (std::size_t i = 0; i < r.items.size(); ++i) {
+            const int item = at + 55 + 6 * static_cast<int>(i);
+            b.le16(item, r.items[i].id).le32(item + 2, r.items[i].count);
+        }
+        b.u8(at + size - 1, r.grade);
+        at += size;
+    }
+    return b;
+}
+
+FrameBuilder chipOrder(int kind, std::int32_t item, std::int32_t value)
+{
+    FrameBuilder b(cmd::ChipOrderCommand);
+    b.u8(16, kind).le32(17, item).le32(21, value);
+    return b;
+}
+
+FrameBuilder prizeListRequest(std::int32_t newestId)
+{
+    FrameBuilder b(cmd::PrizeListCommand);
+    b.le32(16, newestId);
+    return b;
+}
+
+FrameBuilder prizePoolRequest()
+{
+    return FrameBuilder(cmd::PrizePoolCommand);
+}
+
+} // namespace frames

@@ -79,6 +79,19 @@ FrameBuilder goldChange(bool loss, std::uint64_t amount, const QString& text);
 FrameBuilder playerGoldChange(bool loss, std::uint64_t amount, const QString& account);
 // 93: a text for the scrolling strip.
 FrameBuilder scrollNotice(const QString& text);
+// 94: prize-winner records (kind 4), newest or not, back to back from byte 19, each 56 + 6k bytes;
+// byte 17 is 255 when `more` records exist. Records must end within byte 271.
+struct PrizeRecord {
+    std::int32_t id = 0;
+    QString award;            // at most 16 bytes
+    std::int32_t winTime = 0; // seconds since 1970-01-01 00:00 UTC
+    QString nickname;         // at most 24 bytes
+    int cigarettes = 0;
+    std::int32_t coins = 0;
+    std::vector<PropCount> items; // at most 255
+    int grade = 255;              // 255: never kept apart
+};
+FrameBuilder prizeList(const std::vector<PrizeRecord>& records, bool more = false, int kind = 4);
 // 95: a broadcast of a kind (6 with the text colour's red, green and blue in bytes 9..11).
 FrameBuilder matchBroadcast95(int kind, const QString& text, int red = 0, int green = 0,
                               int blue = 0);
@@ -97,5 +110,11 @@ FrameBuilder matchRoomStandings(int roomValue, const std::vector<StandingEntry>&
 FrameBuilder matchSignUpRequest(std::int32_t id);
 FrameBuilder matchRankingRequest(std::int32_t id);
 FrameBuilder serverTimeRequest();
+// 93: a cigarette order (kind 2 buy, 3 set the bet) of an item and a value.
+FrameBuilder chipOrder(int kind, std::int32_t item, std::int32_t value);
+// 94: the prize-winner records newer than the id (0: all).
+FrameBuilder prizeListRequest(std::int32_t newestId);
+// 95: the prize pool.
+FrameBuilder prizePoolRequest();
 
 } // namespace frames

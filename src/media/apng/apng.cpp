@@ -36,6 +36,20 @@ int APNG::LoadAnimation(const QImage& sheet, int left, int top, int CountX, int 
     return 0;
 }
 
+void APNG::copyFrom(const APNG& other)
+{
+    copyCommonFrom(other);
+    sheet_ = other.sheet_;
+    countX_ = other.countX_;
+    countY_ = other.countY_;
+    left_ = other.left_;
+    top_ = other.top_;
+    cellWidth_ = other.cellWidth_;
+    cellHeight_ = other.cellHeight_;
+    frame_ = other.frame_;
+    timer1_.setInterval(other.timer1_.Interval());
+}
+
 void APNG::Start(int FrameIndex, int Interval)
 {
     if (FrameIndex >= 0) {

@@ -31,6 +31,8 @@ public:
     void Pause(int FrameIndex = -1);
 
     int frameCounter() const { return frame_; }
+    // For a new element of a control array: element 0's properties, sheet and grid (stopped).
+    void copyFrom(const APNG& other);
     int cellWidth() const { return cellWidth_; }
     int cellHeight() const { return cellHeight_; }
     // The sheet rectangle of the cell the counter shows (bringing the counter into the grid,
