@@ -137,6 +137,14 @@ QJsonObject windowJson(QWidget& window, const QList<Surface*>& surfaces)
         if (isBox(window, *widget)) {
             QJsonObject entry = windowedJson(window, *widget);
             entry.insert("kind", className(*widget));
+            // Text printed on a picture box is that box's items, one per printed text.
+            if (const auto* surface = qobject_cast<const Surface*>(widget);
+                surface && !surface->printed().empty()) {
+                QJsonArray items;
+                for (const Surface::PrintedText& line : surface->printed())
+                    items.append(line.text);
+                entry.insert("items", items);
+            }
             boxes.append(entry);
         }
     }
