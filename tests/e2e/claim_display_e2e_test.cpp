@@ -17,7 +17,7 @@ TEST_P(ClaimDisplayEndToEnd, TheClaimsOfEverySeatMatchTheGoldenScene)
     const QSize screen = GetParam();
     const QString goldenPath =
         QStringLiteral(MJ_GOLDEN_DIR "/claims_%1x%2.txt").arg(screen.width()).arg(screen.height());
-    LoopbackRun run(QStringLiteral("claims"));
+    LoopbackRun run(QStringLiteral("claimdisplay"));
     run.screen = screen;
     const QString scenario = quickScenario(QStringLiteral("claims.scn"));
     ASSERT_FALSE(scenario.isEmpty());
