@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "mainwindow/main_form.h"
+#include "match/button_pictures.h"
 #include "match/match.h"
 #include "ui/window_drag.h"
 
@@ -27,22 +28,6 @@ constexpr double kSlotStepX = 64;
 constexpr double kSlotStepY = 56;
 constexpr double kPagingTop = 186;
 
-void hover(ui::Image& button, int picture)
-{
-    if (button.Tag == QLatin1String("1"))
-        return;
-    button.Tag = QStringLiteral("1");
-    button.setPicture(picture);
-}
-
-void backToNormal(ui::Image& button, int picture)
-{
-    if (button.Tag == QLatin1String("0"))
-        return;
-    button.Tag = QStringLiteral("0");
-    button.setPicture(picture);
-}
-
 } // namespace
 
 FrmGoods::FrmGoods(Client& c)
@@ -67,11 +52,11 @@ FrmGoods::FrmGoods(Client& c)
     ImgPage.events().Click = [this](int index) { ImgPage_Click(index); };
     ImgPage.events().MouseMove = [this](int index, const ui::MouseEvent&) {
         if (index == 0 || index == 1)
-            hover(ImgPage[index], kPreviousHover + 2 * index);
+            match::showHover(ImgPage[index], kPreviousHover + 2 * index);
     };
     ImgClose.events().Click = [this](int) { hide(); };
     ImgClose.events().MouseMove = [this](int, const ui::MouseEvent&) {
-        hover(ImgClose, kCloseHover);
+        match::showHover(ImgClose, kCloseHover);
     };
     Form_Load();
 }
@@ -107,9 +92,9 @@ void FrmGoods::Form_Load()
 
 void FrmGoods::Form_MouseMove()
 {
-    backToNormal(ImgPage[0], kPrevious);
-    backToNormal(ImgPage[1], kNext);
-    backToNormal(ImgClose, kClose);
+    match::showNormal(ImgPage[0], kPrevious);
+    match::showNormal(ImgPage[1], kNext);
+    match::showNormal(ImgClose, kClose);
 }
 
 void FrmGoods::ImgPage_Click(int index)

@@ -4,12 +4,15 @@
 
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
+#include "match/button_pictures.h"
 #include "match/match.h"
 #include "match/match_panel_controls.h"
 #include "platform/clock.h"
 #include "protocol/protocol.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,24 +40,6 @@ constexpr int kEscape = 27;
 
 // A drag moves the panel once the pointer is this far from the press point.
 constexpr double kDragThreshold = 5;
-
-// A button shows its normal picture again when its Tag says it does not.
-void backToNormal(ui::Image& button, int picture)
-{
-    if (button.Tag == QLatin1String("0"))
-        return;
-    button.Tag = QStringLiteral("0");
-    button.setPicture(picture);
-}
-
-// A button shows its hover picture once per entry.
-void hover(ui::Image& button, int picture)
-{
-    if (button.Tag == QLatin1String("1"))
-        return;
-    button.Tag = QStringLiteral("1");
-    button.setPicture(picture);
-}
 
 } // namespace
 
@@ -138,33 +123,46 @@ void Match::ShowPrizeLines(const PrizeRows& prizes, bool stopAtEmptyRank)
 
 // ---- The panels' mouse and keys -----------------------------------------------------------------
 
+namespace {
+
+// The page buttons of a panel (0 the list, 1 the ranking) and the ranking's refresh button back to
+// their normal pictures, each only while visible and enabled.
+void resetPanelButtons(MatchPanelControls& u, int panel)
+{
+    const int up = panel == 0 ? kListUp : 529;
+    const int down = panel == 0 ? kListDown : 532;
+    std::vector<std::pair<ui::Image*, int>> buttons{
+        {u.ImgUppage[static_cast<std::size_t>(panel)], up},
+        {u.ImgDownpage[static_cast<std::size_t>(panel)], down}};
+    if (panel == 1)
+        buttons.emplace_back(&u.ImgRefresh, kRefresh);
+    for (auto [button, picture] : buttons) {
+        if (button->Visible() && button->Enabled())
+            match::showNormal(*button, picture);
+    }
+}
+
+} // namespace
+
 void Match::ResetListPanelHovers()
 {
     MatchPanelControls& u = controls();
     u.ImgMatchListName.MouseOut();
     for (int i = 0; i <= u.ImgMatch.UBound(); ++i) {
         if (u.ImgMatch.loaded(i))
-            backToNormal(u.ImgMatch[i], kRow);
+            match::showNormal(u.ImgMatch[i], kRow);
     }
     if (u.ImgSign.Visible() && u.ImgSign.Enabled())
-        backToNormal(u.ImgSign, kSignUp);
-    for (auto [button, picture] :
-         {std::pair{u.ImgUppage[0], kListUp}, {u.ImgDownpage[0], kListDown}}) {
-        if (button->Visible() && button->Enabled())
-            backToNormal(*button, picture);
-    }
-    backToNormal(*u.ImgCloseList[0], kClose);
+        match::showNormal(u.ImgSign, kSignUp);
+    resetPanelButtons(u, 0);
+    match::showNormal(*u.ImgCloseList[0], kClose);
 }
 
 void Match::ResetRankingPanelHovers()
 {
     MatchPanelControls& u = controls();
-    backToNormal(*u.ImgCloseList[1], kClose);
-    for (auto [button, picture] :
-         {std::pair{u.ImgUppage[1], 529}, {u.ImgDownpage[1], 532}, {&u.ImgRefresh, kRefresh}}) {
-        if (button->Visible() && button->Enabled())
-            backToNormal(*button, picture);
-    }
+    match::showNormal(*u.ImgCloseList[1], kClose);
+    resetPanelButtons(u, 1);
 }
 
 void Match::ResetMatchPanelHovers()
@@ -172,21 +170,11 @@ void Match::ResetMatchPanelHovers()
     MatchPanelControls& u = controls();
     TableControls& t = table();
     for (ui::Image* close : u.ImgCloseList)
-        backToNormal(*close, kClose);
-    if (!t.Pic_matchDetail->isHidden()) {
-        for (auto [button, picture] :
-             {std::pair{u.ImgUppage[0], kListUp}, {u.ImgDownpage[0], kListDown}}) {
-            if (button->Visible() && button->Enabled())
-                backToNormal(*button, picture);
-        }
-    }
-    if (!t.Pic_sortDetail->isHidden()) {
-        for (auto [button, picture] :
-             {std::pair{u.ImgUppage[1], 529}, {u.ImgDownpage[1], 532}, {&u.ImgRefresh, kRefresh}}) {
-            if (button->Visible() && button->Enabled())
-                backToNormal(*button, picture);
-        }
-    }
+        match::showNormal(*close, kClose);
+    if (!t.Pic_matchDetail->isHidden())
+        resetPanelButtons(u, 0);
+    if (!t.Pic_sortDetail->isHidden())
+        resetPanelButtons(u, 1);
 }
 
 void Match::PanelMouseDown(ui::Surface& panel, QString& dragFlag, const ui::MouseEvent& e)
@@ -317,30 +305,31 @@ void Match::ConnectPanelInput()
         close->events().Click = [this](int index) { ImgCloseList_Click(index); };
         close->events().MouseMove = [this](int index, const ui::MouseEvent&) {
             if (index == 0 || index == 1)
-                hover(*controls().ImgCloseList[static_cast<std::size_t>(index)], kCloseHover);
+                match::showHover(*controls().ImgCloseList[static_cast<std::size_t>(index)],
+                                 kCloseHover);
         };
     }
     u.ImgSign.events().Click = [this](int) { ImgSign_Click(); };
     u.ImgSign.events().MouseMove = [this](int, const ui::MouseEvent&) {
-        hover(controls().ImgSign, kSignUpHover);
+        match::showHover(controls().ImgSign, kSignUpHover);
     };
     u.ImgRefresh.events().Click = [this](int) { ImgRefresh_Click(); };
     u.ImgRefresh.events().MouseMove = [this](int, const ui::MouseEvent&) {
-        hover(controls().ImgRefresh, kRefreshHover);
+        match::showHover(controls().ImgRefresh, kRefreshHover);
     };
     // Page buttons: the hover picture of the list's is 6 above the ranking's.
     for (int i = 0; i <= 1; ++i) {
         u.ImgUppage[static_cast<std::size_t>(i)]->events().MouseMove =
             [this](int index, const ui::MouseEvent&) {
                 if (index == 0 || index == 1)
-                    hover(*controls().ImgUppage[static_cast<std::size_t>(index)],
-                          530 + 6 * (1 - index));
+                    match::showHover(*controls().ImgUppage[static_cast<std::size_t>(index)],
+                                     530 + 6 * (1 - index));
             };
         u.ImgDownpage[static_cast<std::size_t>(i)]->events().MouseMove =
             [this](int index, const ui::MouseEvent&) {
                 if (index == 0 || index == 1)
-                    hover(*controls().ImgDownpage[static_cast<std::size_t>(index)],
-                          533 + 6 * (1 - index));
+                    match::showHover(*controls().ImgDownpage[static_cast<std::size_t>(index)],
+                                     533 + 6 * (1 - index));
             };
     }
     u.ImgUppage[1]->events().Click = [this](int) { PageRanking(-1); };
@@ -348,7 +337,7 @@ void Match::ConnectPanelInput()
 
     t.ImgOpenMatchBtn.events().MouseMove = [this](int, const ui::MouseEvent&) {
         TableControls& tc = table();
-        hover(tc.ImgOpenMatchBtn, tc.ImgShowMatch.Visible() ? 565 : 563);
+        match::showHover(tc.ImgOpenMatchBtn, tc.ImgShowMatch.Visible() ? 565 : 563);
     };
     t.ImgOpenMatchBtn.events().MouseUp = [this](int, const ui::MouseEvent&) {
         ImgOpenMatchBtn_MouseUp();
