@@ -65,8 +65,7 @@ void Match::ApplyRoomKindLayout()
     if (matchRoom)
         c.media.LoadResGif(kMatchRoomTable, QStringLiteral("GIF"), c.mainForm().Pic1);
     // The cigarette bet panel belongs to the rewards: shown at a normal table only.
-    standIn("rewards",
-            matchRoom ? QStringLiteral("Pic_prize hidden") : QStringLiteral("Pic_prize shown"));
+    t.Pic_prize->setVisible(!matchRoom);
     if (matchRoom)
         t.pic_matchinfo->move(static_cast<int>(kMatchInfoLeft), static_cast<int>(kMatchInfoTop));
     t.pic_matchinfo->setVisible(matchRoom);
