@@ -5,31 +5,35 @@
 #include "platform/window_bus.h"
 #include "protocol/protocol.h"
 
+namespace {
+
+// The server hears that the player goes; a failure here does not keep the program from ending.
+void leaveTableIfConnected(Protocol& p)
+{
+    p.LobbyWatch.setEnabled(false);
+    try {
+        if (p.Winsock1.State() == sck::Connected)
+            p.SendLeaveTable();
+    } catch (const std::exception& e) {
+        qCWarning(lcProtocol) << "leaving the table failed:" << e.what();
+    }
+}
+
+} // namespace
+
 void Protocol::LobbyWatch_Timer()
 {
     if (lobby.LobbyCaption.trimmed().isEmpty() || windowbus::findWindow(lobby.LobbyCaption))
         return;
     qCInfo(lcProtocol) << "the lobby window is gone: the client ends";
-    LobbyWatch.setEnabled(false);
-    try {
-        if (Winsock1.State() == sck::Connected)
-            SendLeaveTable();
-    } catch (const std::exception& e) {
-        qCWarning(lcProtocol) << "leaving the table failed:" << e.what();
-    }
+    leaveTableIfConnected(*this);
     Form_Unload();
 }
 
 void Protocol::Form_Terminate()
 {
     qCInfo(lcProtocol) << "asked to end";
-    LobbyWatch.setEnabled(false);
-    try {
-        if (Winsock1.State() == sck::Connected)
-            SendLeaveTable();
-    } catch (const std::exception& e) {
-        qCWarning(lcProtocol) << "leaving the table failed:" << e.what();
-    }
+    leaveTableIfConnected(*this);
     RestoreLobbyWindow(); // ends the program at once when the lobby is gone
     Form_Unload();
 }

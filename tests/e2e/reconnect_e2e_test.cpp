@@ -6,13 +6,10 @@
 // face down, the rest of the wall). With MJ_UPDATE_GOLDEN=1 the test writes the golden file from
 // the run instead.
 
-#include "loopback_run.h"
+#include "golden_scene.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QJsonArray>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -66,45 +63,6 @@ private:
     QProcess process_;
 };
 
-QString reconnectScenario()
-{
-    QFile file(QStringLiteral(MJ_TOOLS_DIR "/scenarios/reconnect.scn"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
-    text.replace(QRegularExpression(QStringLiteral("^pause ([0-9]{1,4})$"),
-                                    QRegularExpression::MultilineOption),
-                 QStringLiteral("pause 60"));
-    return text;
-}
-
-// Every tile image and the bao tile of the main window, one line each.
-QStringList tileScene(const QJsonObject& dump)
-{
-    QStringList lines;
-    for (const QJsonValue& window : dump[QStringLiteral("windows")].toArray()) {
-        if (window[QStringLiteral("window")].toString() != QStringLiteral("MainForm"))
-            continue;
-        for (const QJsonValue& c : window[QStringLiteral("controls")].toArray()) {
-            const QString name = c[QStringLiteral("name")].toString();
-            if (name != QStringLiteral("MJ_Image") && name != QStringLiteral("KP_Image"))
-                continue;
-            lines << QStringLiteral("%1 %2 at %3,%4 size %5x%6 %7 picture %8 z %9")
-                         .arg(name)
-                         .arg(c[QStringLiteral("index")].toInt())
-                         .arg(c[QStringLiteral("left")].toDouble())
-                         .arg(c[QStringLiteral("top")].toDouble())
-                         .arg(c[QStringLiteral("width")].toDouble())
-                         .arg(c[QStringLiteral("height")].toDouble())
-                         .arg(c[QStringLiteral("visible")].toBool() ? QStringLiteral("shown")
-                                                                    : QStringLiteral("hidden"))
-                         .arg(c[QStringLiteral("picture")].toInt())
-                         .arg(c[QStringLiteral("z")].toInt());
-        }
-    }
-    return lines;
-}
-
 struct ProxyCase {
     const char* name;
     const char* user;
@@ -124,7 +82,7 @@ TEST_P(ReconnectEndToEnd, TheTableComesBackAsTheSnapshotLaysIt)
 
     const QString goldenPath = QStringLiteral(MJ_GOLDEN_DIR "/reconnect_snapshot_1280x1024.txt");
     LoopbackRun run(QStringLiteral("reconnect"));
-    const QString scenario = reconnectScenario();
+    const QString scenario = quickScenario(QStringLiteral("reconnect.scn"));
     ASSERT_FALSE(scenario.isEmpty());
     ASSERT_TRUE(run.startServer(scenario));
     run.startLobby({QStringLiteral("--account"), QStringLiteral("demo"), QStringLiteral("--mode"),
@@ -145,29 +103,7 @@ TEST_P(ReconnectEndToEnd, TheTableComesBackAsTheSnapshotLaysIt)
     EXPECT_TRUE(run.waitForListItems(QStringLiteral("Sysmsg"), 0,
                                      {QStringLiteral("正在重连服务器，请等待...！")}, 30000));
 
-    const bool update = qEnvironmentVariableIsSet("MJ_UPDATE_GOLDEN");
-    QStringList golden;
-    QFile file(goldenPath);
-    if (!update) {
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << goldenPath.toStdString();
-        golden = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-    QStringList scene;
-    const QDeadlineTimer deadline(update ? 10000 : 60000);
-    while (!deadline.hasExpired()) {
-        scene = tileScene(run.sceneDump());
-        if (!update && scene == golden)
-            break;
-        QThread::msleep(100);
-    }
-    if (update) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write((scene.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-        return;
-    }
-    ASSERT_EQ(scene.size(), golden.size()) << run.clientErrors().toStdString();
-    for (qsizetype i = 0; i < scene.size(); ++i)
-        EXPECT_EQ(scene[i].toStdString(), golden[i].toStdString());
+    expectGoldenScene(run, goldenPath, {QStringLiteral("MJ_Image"), QStringLiteral("KP_Image")});
 
     // The request carried the login's account, as command 28.
     bool reconnectSeen = false;
