@@ -142,6 +142,9 @@ public:
     void StopTurnCountdown(bool resetTicks);
     // The turn countdown starts from `seconds`, shown green in front of its clock.
     void StartTurnCountdown(int seconds);
+    // The countdown's clock and digits in their place beside the dealer mark (at the compass on a
+    // small screen), for the turn and the continue countdown alike.
+    void PlaceCountdown();
     // Claim button index back to its idle picture and disabled; its visibility stays.
     void IdleClaimButton(int index);
     // How an own discard leaves the hand.

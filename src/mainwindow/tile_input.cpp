@@ -178,6 +178,23 @@ void MainWindow::StartTurnCountdown(int seconds)
     p.tick.CountdownTicks = 0;
 }
 
+void MainWindow::PlaceCountdown()
+{
+    // Design units: ten left of the dealer mark, the digits 48 right and 5 down of the clock; on a
+    // small screen the clock stands at the compass and its digits 2 pixels further, in 12 points.
+    const Protocol& p = c.protocol;
+    TableControls& ui = controls();
+    ui::Image& clock = ui.Time_Img;
+    ui::Label& digits = ui.Number;
+    clock.Move(ui.Host.Left() - 10 * p.ScaleX, 570 * p.ScaleY);
+    digits.Move(clock.Left() + 48 * p.ScaleX, clock.Top() + 5 * p.ScaleY);
+    if (p.ScaleX < 1) {
+        clock.Move(ui.ZhiNan.Left(), clock.Top());
+        digits.setFontSize(12);
+        digits.Move(clock.Left() + 48 * p.ScaleX + 2, digits.Top());
+    }
+}
+
 void MainWindow::MoveOutDiscard(int entry, DiscardVariant variant)
 {
     Protocol& p = c.protocol;

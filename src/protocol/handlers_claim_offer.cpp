@@ -29,15 +29,6 @@ constexpr int kShortestAnswer = 2; // a shorter answer time from the server mean
 constexpr int kDefaultAnswer = 8;
 constexpr int kRaisedBy = 10; // pixels of the table surface, not scaled
 
-// Where the countdown stands while an offer is open (design units): left of the dealer mark at
-// scale 1, at the compass on a small screen.
-constexpr double kClockLeftOfHost = 10;
-constexpr double kClockTop = 570;
-constexpr double kDigitsRight = 48;
-constexpr double kDigitsDown = 5;
-constexpr double kSmallDigitsNudge = 2; // pixels
-constexpr double kSmallDigitsPoints = 12;
-
 bool sameTile(int a, int b)
 {
     return tiles::SuitNibble(a) == tiles::SuitNibble(b) && tiles::Rank(a) == tiles::Rank(b);
@@ -72,19 +63,6 @@ void raiseListedTiles(Protocol& p, TableControls& ui)
                 tile.Move(tile.Left(), own.HandY - kRaisedBy);
             }
         }
-    }
-}
-
-void placeCountdown(Protocol& p, TableControls& ui)
-{
-    ui::Image& clock = ui.Time_Img;
-    ui::Label& digits = ui.Number;
-    clock.Move(ui.Host.Left() - kClockLeftOfHost * p.ScaleX, kClockTop * p.ScaleY);
-    digits.Move(clock.Left() + kDigitsRight * p.ScaleX, clock.Top() + kDigitsDown * p.ScaleY);
-    if (p.ScaleX < 1) {
-        clock.Move(ui.ZhiNan.Left(), clock.Top());
-        digits.setFontSize(kSmallDigitsPoints);
-        digits.Move(clock.Left() + kDigitsRight * p.ScaleX + kSmallDigitsNudge, digits.Top());
     }
 }
 
@@ -149,7 +127,7 @@ void handlers::OnClaimOffer(Protocol& p, const CommandRecord& info)
         if (p.CountDown < kShortestAnswer)
             p.CountDown = kDefaultAnswer;
     }
-    placeCountdown(p, ui);
+    mw.PlaceCountdown();
     // In ting with nothing to decide, the hand plays itself a moment later.
     if (claims.TingFlag != 0 && p.OfferedClaims[claim_buttons::Kong] != claim_buttons::kOffered &&
         p.OfferedClaims[claim_buttons::Hu] != claim_buttons::kOffered && p.AutoDiscardIndex < 2)

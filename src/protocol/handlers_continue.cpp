@@ -81,14 +81,7 @@ void StartContinueCountdown(Protocol& p, int seconds)
     p.CountDown = seconds;
     ui.Number.setCaption(QString::number(seconds));
     ui.Number.setForeColor(kGreen);
-    ui.Time_Img.Move(ui.Host.Left() - 10 * p.ScaleX, 570 * p.ScaleY);
-    if (p.ScaleX < 1) {
-        ui.Time_Img.setLeft(ui.ZhiNan.Left());
-        ui.Number.setFontSize(12);
-        ui.Number.Move(ui.Time_Img.Left() + 48 * p.ScaleX + 2, ui.Time_Img.Top() + 5 * p.ScaleY);
-    } else {
-        ui.Number.Move(ui.Time_Img.Left() + 48 * p.ScaleX, ui.Time_Img.Top() + 5 * p.ScaleY);
-    }
+    p.c.mainwindow.PlaceCountdown();
     ui.Time_Img.setVisible(true);
     ui.Time_Img.ZOrder(0);
     ui.Number.setVisible(true);

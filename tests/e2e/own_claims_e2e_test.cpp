@@ -1,15 +1,19 @@
 // The own seat's claims end to end: at the demo table the real client is offered a peng of the
 // East's discard and takes it with a click on the peng button, then lets the next offer pass with
 // a right click on the table. mjserver checks both answers on the wire: the claim with its three
-// tile fields and the pass, each carrying the token of its offer. The clicks are real mouse
-// presses on the table surface, played from an input script (MJTABLE_INPUT_SCRIPT).
+// tile fields and the pass, each carrying the token of its offer. The server confirms the peng,
+// and the meld stands in the own meld row. The clicks are real mouse presses on the table surface,
+// played from an input script (MJTABLE_INPUT_SCRIPT).
 
 #include "loopback_run.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +36,9 @@ pause 300
 send Discard seat 8 value 0 0 0 41
 send ClaimOffer seat 1 param 33 value 9 0 0 0 body 100 u8 20
 expect ClaimOperation timeout 20000 seat 1 param 33 value 8 0x2029 0x2029 0x2029 field 16 zeros 244
+send ClaimOperation seat 1 value 8 41 41 41
+pause 300
+send Discard seat 1 value 0 0 0 18
 pause 500
 send DrawTile seat 2 value 0 0 0 0
 pause 300
@@ -69,7 +76,6 @@ std::vector<frames::Frame> claimAnswers(const LoopbackRun& run)
 TEST(OwnClaimsEndToEnd, APengIsTakenByClickAndAnOfferPassedByRightClick)
 {
     LoopbackRun run(QStringLiteral("claims"));
-    run.writeSceneDump = false;
     const QString script = run.path(QStringLiteral("input.txt"));
     QFile input(script);
     ASSERT_TRUE(input.open(QIODevice::WriteOnly));
@@ -98,6 +104,22 @@ TEST(OwnClaimsEndToEnd, APengIsTakenByClickAndAnOfferPassedByRightClick)
     }
     for (std::size_t i = 16; i < 260; ++i)
         ASSERT_EQ(answers[0][i], 0) << "peng body byte " << i;
+
+    // The confirmed peng: three tiles of 9 bamboo in the first meld place, at the meld size.
+    ASSERT_TRUE(run.waitForSceneDump());
+    QList<double> meldLefts;
+    for (const QJsonValue& window : run.sceneDump()[QStringLiteral("windows")].toArray()) {
+        for (const QJsonValue& c : window[QStringLiteral("controls")].toArray()) {
+            if (c[QStringLiteral("name")].toString() == QStringLiteral("MJ_Image") &&
+                c[QStringLiteral("visible")].toBool() &&
+                c[QStringLiteral("top")].toDouble() == 574 &&
+                c[QStringLiteral("width")].toDouble() == 45 &&
+                c[QStringLiteral("height")].toDouble() == 60)
+                meldLefts << c[QStringLiteral("left")].toDouble();
+        }
+    }
+    std::sort(meldLefts.begin(), meldLefts.end());
+    EXPECT_EQ(meldLefts, (QList<double>{179, 222, 265}));
 }
 
 } // namespace
