@@ -5,6 +5,7 @@
 #include "match/catalogue.h"
 
 #include <QString>
+#include <QXmlStreamReader>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -45,8 +46,26 @@ void BM_ParseCatalogue(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * document.size());
 }
 
+// The floor under the reader: Qt's XML tokenizer alone walking the same document, every attribute
+// list fetched, nothing kept.
+void BM_TokenizeCatalogue(benchmark::State& state)
+{
+    const QByteArray document = generatedCatalogue(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        QXmlStreamReader reader(document);
+        qsizetype attributes = 0;
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement)
+                attributes += reader.attributes().size();
+        }
+        benchmark::DoNotOptimize(attributes);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * document.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_TokenizeCatalogue)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseCatalogue)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -277,8 +277,9 @@ QImage columns(int w, int h, int count, const QString& title)
     });
 }
 
-// The score sheet: a column under each seat's lists (the avatar and the yellow name on a dark band, the fan
-// lines in the middle, the totals at the foot), and minimise and close marks under the sheet's close areas.
+// The score sheet: a column under each seat's lists (the avatar and the yellow name on a dark band,
+// the fan lines in the middle, the totals at the foot), and minimise and close marks under the
+// sheet's close areas.
 QImage scoreSheet()
 {
     constexpr int w = 647;
@@ -298,6 +299,84 @@ QImage scoreSheet()
         }
         for (int k = 0; k < 2; ++k) {
             drawWindowButton(p, QPointF(602 + k * 20, 5), k == 1, art::State::Normal);
+        }
+    });
+}
+
+// The match list panel, 620 x 400: the list on the left (rows from y 55, 65 apart), the detail on
+// the right, divided by a gold rule; the title plate sits at the top left.
+QImage matchListPanel()
+{
+    return art::picture(QSize(620, 400), [&](QPainter& p) {
+        art::drawPanel(p, QRectF(0, 0, 620, 400), QColor(70, 26, 18), kFrameGold, QString());
+        p.setPen(QPen(kFrameGold.darker(120), 1));
+        p.setBrush(QColor(40, 14, 10, 200));
+        p.drawRoundedRect(QRectF(10, 48, 334, 320), 8, 8);
+        p.drawRoundedRect(QRectF(352, 48, 258, 272), 8, 8);
+        p.setBrush(QColor(30, 10, 8, 160));
+        p.drawRoundedRect(QRectF(352, 324, 258, 32), 6, 6);
+    });
+}
+
+// The ranking panel, 620 x 400: the table's frame on the left (from 68 down, rows 28 high), the
+// own standing with its three captions and the rules box on the right.
+QImage matchRankingPanel()
+{
+    return art::picture(QSize(620, 400), [&](QPainter& p) {
+        art::drawPanel(p, QRectF(0, 0, 620, 400), QColor(70, 26, 18), kFrameGold, QString());
+        p.setPen(QPen(kFrameGold.darker(120), 1));
+        p.setBrush(QColor(26, 12, 0, 220));
+        p.drawRoundedRect(QRectF(18, 62, 310, 326), 8, 8);
+        p.setPen(QPen(kFrameGold.darker(160), 1));
+        for (int k = 1; k <= 10; ++k)
+            p.drawLine(QPointF(24, 68 + 28.0 * k), QPointF(322, 68 + 28.0 * k));
+        p.setPen(QPen(kFrameGold.darker(120), 1));
+        p.setBrush(QColor(40, 14, 10, 200));
+        p.drawRoundedRect(QRectF(348, 56, 256, 176), 8, 8);
+        p.drawRoundedRect(QRectF(348, 238, 256, 108), 8, 8);
+        const char* captions[] = {"我的名次", "我的积分", "与第一名相差"};
+        const double tops[] = {80, 130, 185};
+        for (int i = 0; i < 3; ++i) {
+            art::TextStyle t{.family = art::kHei, .maxPixels = 15, .fill = QColor(255, 226, 150)};
+            t.flags = Qt::AlignLeft | Qt::AlignVCenter;
+            art::drawText(p, QRectF(360, tops[i], 120, 20), QString::fromUtf8(captions[i]), t);
+        }
+        art::TextStyle title{.family = art::kKai,
+                             .maxPixels = 22,
+                             .fill = QColor(255, 226, 90),
+                             .outline = QColor(110, 30, 0),
+                             .outlineWidth = 2,
+                             .bold = true};
+        art::drawText(p, QRectF(20, 10, 300, 40), QStringLiteral("比赛排名"), title);
+    });
+}
+
+// The row pop-up over a finished run, 324 x 166: the row's own band at the top, then the four
+// captions of the result beside their values (from x 96).
+QImage matchRowPopup()
+{
+    return art::picture(QSize(324, 166), [&](QPainter& p) {
+        art::drawPanel(p, QRectF(0, 0, 324, 166), QColor(58, 30, 18), kFrameGold, QString());
+        const char* captions[] = {"我的名次：", "我的奖励：", "冠军：", "冠军奖励："};
+        for (int k = 0; k < 4; ++k) {
+            art::TextStyle t{.family = art::kMing, .maxPixels = 16, .fill = QColor(250, 220, 170)};
+            t.flags = Qt::AlignRight | Qt::AlignVCenter;
+            art::drawText(p, QRectF(8, 58 + 27.0 * k, 86, 22), QString::fromUtf8(captions[k]), t);
+        }
+    });
+}
+
+// The bag window, 296 x 220: its title and eight empty slot frames in two rows of four.
+QImage bagWindow()
+{
+    return art::picture(QSize(296, 220), [&](QPainter& p) {
+        art::drawPanel(p, QRectF(0, 0, 296, 220), QColor(70, 40, 24), kFrameGold, QString());
+        art::drawText(p, QRectF(20, 16, 256, 36), QStringLiteral("我的背包"), goldText(24));
+        p.setPen(QPen(kFrameGold.darker(110), 1.5));
+        p.setBrush(QColor(30, 16, 10, 200));
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < 4; ++c)
+                p.drawRoundedRect(QRectF(27 + 64.0 * c, 65 + 56.0 * r, 53, 49), 5, 5);
         }
     });
 }
@@ -398,11 +477,18 @@ QList<Job> jobs()
                      [=] { return panel(320, 180, QString()); }));
     list.append(make("FORM", QStringLiteral("info_back"), Format::Png,
                      [=] { return panel(220, 330, QString()); }));
-    list.append(make("FORM", QStringLiteral("score_back"), Format::Png,
-                     [=] { return scoreSheet(); }));
+    list.append(
+        make("FORM", QStringLiteral("score_back"), Format::Png, [=] { return scoreSheet(); }));
     list.append(make("FORM", QStringLiteral("hero_back"), Format::Jpeg,
                      [=] { return columns(655, 454, 5, QStringLiteral("战绩")); }));
     list.append(make("FORM", QStringLiteral("table"), Format::Jpeg, [=] { return table(); }));
+    list.append(make("FORM", QStringLiteral("match_list_back"), Format::Png,
+                     [=] { return matchListPanel(); }));
+    list.append(make("FORM", QStringLiteral("match_ranking_back"), Format::Png,
+                     [=] { return matchRankingPanel(); }));
+    list.append(make("FORM", QStringLiteral("match_popup_back"), Format::Png,
+                     [=] { return matchRowPopup(); }));
+    list.append(make("FORM", QStringLiteral("bag_back"), Format::Png, [=] { return bagWindow(); }));
     return list;
 }
 

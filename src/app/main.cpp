@@ -1,4 +1,6 @@
 #include "app/client.h"
+#include "mainwindow/scripted_input.h"
+#include "platform/termination.h"
 #include "protocol/protocol.h"
 
 #include <QApplication>
@@ -9,6 +11,11 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     Client client(Platform::real());
+    // Asked to end from outside: as closing the window, after the leave frame.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::requested, &termination,
+                     [&client](int) { client.protocol.Form_Terminate(); });
+    InstallScriptedInput(client);
     // Loading the main window is the whole start-up: it shows the window or ends the program.
     client.protocol.Form_Load();
     const int status = app.exec();

@@ -8,6 +8,7 @@
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
+#include "match/bag_window.h"
 #include "platform/logging.h"
 #include "protocol/commands.h"
 #include "protocol/protocol.h"
@@ -428,12 +429,8 @@ void Chat::imgLocation_MouseMove()
 
 void Chat::Bank_Click()
 {
-    // The bag window FrmGoods comes with the match panels; until then its page is filled and the
-    // showing is logged.
-    BagShown = !BagShown;
-    if (BagShown)
-        c.match.ShowBagPage(1);
-    standIn("match", QStringLiteral("FrmGoods %1").arg(BagShown ? "shown" : "hidden"));
+    // The bag window: hidden when shown, else its page refreshed and shown over the table.
+    c.match.Goods().Toggle();
     // The plug-in host has no setbankstate yet: the call is logged until it has.
     if (c.rewards.Prop_GameDllState > 0)
         standIn("rewards", QStringLiteral("setbankstate(0)"));

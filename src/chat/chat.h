@@ -104,7 +104,6 @@ public:
     void imgLocation_MouseMove();
     // Opens or closes the bag window.
     void Bank_Click();
-    bool BagShown = false;
     // Hides the three chat pop-ups (boss key, tool bar's hide button, a press on the table).
     void HideChatWindows();
 

@@ -16,33 +16,3 @@ void Claims::ApplyClaimOperation(std::int16_t op, std::uint8_t seat, const Opera
     standIn("claims",
             QStringLiteral("ApplyClaimOperation(%1,%2,%3)").arg(op).arg(seat).arg(tileList(tiles)));
 }
-
-void Claims::LayOwnChi(int a, int b, const OperationTiles& tiles)
-{
-    standIn("claims", QStringLiteral("LayOwnChi(%1,%2,%3)").arg(a).arg(b).arg(tileList(tiles)));
-}
-
-void Claims::LayOwnPeng(const OperationTiles& tiles)
-{
-    standIn("claims", QStringLiteral("LayOwnPeng(%1)").arg(tileList(tiles)));
-}
-
-void Claims::LayOwnExposedKong(int a, const OperationTiles& tiles)
-{
-    standIn("claims", QStringLiteral("LayOwnExposedKong(%1,%2)").arg(a).arg(tileList(tiles)));
-}
-
-void Claims::LayOwnConcealedKong(int a, const OperationTiles& tiles)
-{
-    standIn("claims", QStringLiteral("LayOwnConcealedKong(%1,%2)").arg(a).arg(tileList(tiles)));
-}
-
-void Claims::RemoveOwnHandTile(int a)
-{
-    standIn("claims", QStringLiteral("RemoveOwnHandTile(%1)").arg(a));
-}
-
-void Claims::LayOwnWindEgg(int a, int b, int c)
-{
-    standIn("claims", QStringLiteral("LayOwnWindEgg(%1,%2,%3)").arg(a).arg(b).arg(c));
-}

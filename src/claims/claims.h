@@ -1,12 +1,14 @@
 #pragma once
 // Claims and melds: the own claim cycle and every announced operation.
 //
-// Until the claim display and the own claims are built, ApplyClaimOperation and the own meld
-// layers stand in: they do nothing and log each call as a stand-in (mj.standin).
+// Until the claim display is built, ApplyClaimOperation stands in: it does nothing and logs each
+// call as a stand-in (mj.standin). The own seat's answers are in own_claims.cpp, its meld layers
+// in own_melds.cpp.
 
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class Client;
 
@@ -28,8 +30,10 @@ public:
 
     // The own seat's pending claim: concealed entry indexes into custom[0].Tiles, kept from the
     // choice until the server confirms the operation.
-    std::array<int, 6> ChiChoices{};  // pairs, the lower-ranked tile first; the chosen pair in 0..1
-    std::array<int, 10> KongChoices{}; // one entry per candidate; the chosen one in 0
+    std::array<int, 6> ChiChoices{}; // pairs, the lower-ranked tile first; the chosen pair in 0..1
+    // One entry per candidate; the chosen one in 0. It grows past its ten entries when a hand
+    // offers more kongs at once (several honours onto wind eggs besides added and concealed kongs).
+    std::vector<int> KongChoices = std::vector<int>(10);
     // Wind-egg candidates, three entries each in ascending honour rank; the chosen one in row 0.
     std::array<std::array<std::int16_t, 3>, 5> WindEggChoices{};
 
@@ -44,4 +48,24 @@ public:
     void LayOwnConcealedKong(int a, const OperationTiles& tiles);
     void RemoveOwnHandTile(int a);
     void LayOwnWindEgg(int a, int b, int c);
+
+    // ---- The own seat's answers: choosers and senders (own_claims.cpp) -------------------------
+    // The choosers list what the own hand can claim and send the one candidate at once, or show
+    // the candidates as tile pictures above the claim buttons with the countdown restarted at half
+    // the turn time. A chooser that finds nothing restarts that countdown too, so that the
+    // timeout passes the offer.
+    void ChooseChi(int code);
+    void ChooseKong();
+    void KongWithTile(int tile);
+    void ChooseWindEgg();
+    // The senders record the claimed meld in the own meld slots (or wind slots) and queue one
+    // ClaimOperation; all but SendWin mark the offer answered.
+    void SendChi(int a, int b);
+    void SendPeng(int code);
+    void SendExposedKong(int a);
+    void SendConcealedKong(int a);
+    void SendAddedKong(int a);
+    void SendTing();
+    void SendWin();
+    void SendWindEgg(int a, int b, int c);
 };

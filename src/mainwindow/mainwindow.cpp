@@ -25,14 +25,10 @@ TableControls& MainWindow::controls()
         controls_ = std::make_unique<TableControls>(c.mainForm().Pic1);
         wireControls(*controls_);
         WireTileInput(*controls_);
+        WireClaimInput(*controls_);
         c.chat.ConnectChatControls();
     }
     return *controls_;
-}
-
-void MainWindow::TimeoutAutoPlay()
-{
-    standIn("mainwindow", QStringLiteral("TimeoutAutoPlay"));
 }
 
 frmExit& MainWindow::ExitDialog()

@@ -6,7 +6,8 @@
 // (chrome.cpp), the player card and the multiplier tool tips (player_card.cpp), the web panels,
 // the seat-shuffle caption and the flip-book tick (web_panels.cpp), the exit dialog
 // (exit_dialog.cpp) and the rules window (rules_window.cpp); wire.cpp connects the controls'
-// events to them. TimeoutAutoPlay stands in for the tile input until it is built (mj.standin).
+// events to them. The claim buttons, the choice pictures, the pass by right click and the turn
+// timeout are in claim_input.cpp.
 
 #include <QLoggingCategory>
 #include <QString>
@@ -51,7 +52,9 @@ public:
     int ToolBarHoverOn = 0; // truth value: the tool-bar buttons react to the mouse
     QTimer TimerShuffle;    // seat-shuffle caption, 1000 ms (300 ms while shuffling)
 
-    // The player's default action when the turn countdown runs out.
+    // The player's default action when the turn countdown runs out (claim_input.cpp): every
+    // claim and choice button goes, an unanswered offer is passed, and on the own turn a tile is
+    // discarded: the last listed choice, else the last concealed tile.
     void TimeoutAutoPlay();
 
     // Told of each step of the boss key and of the hover reset as it runs (its name). Unset in the
@@ -145,6 +148,24 @@ public:
     void MoveOutDiscard(int entry, DiscardVariant variant);
     // Wires the tile images' mouse events to the two handlers above.
     void WireTileInput(TableControls& ui);
+
+    // ---- Claim buttons, choice pictures and pass (claim_input.cpp) ------------------------------
+    // Claim button index 0..6 (chi, peng, kong, wind egg, ting, hu, pass) pressed.
+    void Operation_Click(int index);
+    // A choice picture of the chi, kong or wind-egg chooser pressed.
+    void Chi_Click(int index);
+    void Gang_Click(int index);
+    void FGang_Click(int index);
+    // The mouse on the bare table: a right button passes an open offer. At scale 1 the surface is
+    // Pic1; on a small screen it shows the background Pic2, whose right click passes whenever the
+    // claim buttons show.
+    void Pic1_MouseDown(int button, int shift, double x, double y);
+    void Pic2_MouseUp(int button, int shift, double x, double y);
+    // A click on the bare table closes the pop-up windows and panels that lie over it; the small
+    // screen's background leaves the leave dialog and the player card open.
+    void Pic1_Click();
+    void Pic2_Click();
+    void WireClaimInput(TableControls& ui);
 
 private:
     // Connects the table controls' events to the handlers above (wire.cpp).

@@ -9,6 +9,7 @@
 
 #include "app/client.h"
 #include "core/vb.h"
+#include "mainwindow/claim_buttons.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "protocol/commands.h"
@@ -22,9 +23,7 @@ Q_LOGGING_CATEGORY(lcTileInput, "mj.mainwindow.tiles")
 namespace {
 
 constexpr int kRaisedBy = 10; // pixels of the table surface, not scaled
-constexpr int kPassButton = 6;
-// Idle pictures of the claim buttons Operation(0..6): slots of GifOperations.
-constexpr std::array<int, 7> kIdleSlots{0, 3, 6, 21, 18, 9, 12};
+constexpr int kPassButton = claim_buttons::Pass;
 constexpr int kPass = 1;
 
 bool discardFits(int sum)
@@ -85,8 +84,8 @@ void MainWindow::MJ_Image_MouseDown(int index, int button, int, double, double)
     const bool discard = inHand && DiscardTurn != 0 && (c.claims.TingFlag == 0 || tingChoice);
     if (discard) {
         if (!discardFits(own.sum)) {
-            qCWarning(lcTileInput) << "discard turn with" << own.sum
-                                   << "tiles in hand - the tile stays";
+            qCWarning(lcTileInput)
+                << "discard turn with" << own.sum << "tiles in hand - the tile stays";
         } else {
             TimeoutCount = 0;
             InputState = 2;
@@ -137,9 +136,10 @@ void MainWindow::SendPass()
 void MainWindow::ResetClaimButtons()
 {
     TableControls& ui = controls();
-    for (int i = 0; i < static_cast<int>(kIdleSlots.size()); ++i) {
+    for (int i = 0; i < claim_buttons::kCount; ++i) {
         ui::Image& button = ui.Operation[i];
-        c.media.LoadResGif(c.media.GifOperations[static_cast<std::size_t>(kIdleSlots[static_cast<std::size_t>(i)])],
+        c.media.LoadResGif(c.media.GifOperations[static_cast<std::size_t>(
+                               claim_buttons::kIdleSlots[static_cast<std::size_t>(i)])],
                            QStringLiteral("GIF"), button);
         button.setEnabled(false);
         button.setVisible(false);
@@ -158,7 +158,7 @@ void MainWindow::StopTurnCountdown(bool resetTicks)
     ui.Time_Img.setVisible(false);
 }
 
-void MainWindow::MoveOutDiscard(int entry, DiscardVariant)
+void MainWindow::MoveOutDiscard(int entry, DiscardVariant variant)
 {
     Protocol& p = c.protocol;
     Table& t = c.table;
@@ -180,13 +180,20 @@ void MainWindow::MoveOutDiscard(int entry, DiscardVariant)
     t.TileRaised = 1;
     t.RaisedIndex = code;
     t.LastDiscardSide = 0;
-    t.CentreOnTable(image, t.TileWidth[0], t.TileHeight[0]);
-    ui.MJ_Image[image].ZOrder(1);
+    if (variant == DiscardVariant::Timeout) {
+        // The timeout centres the tile at its discard size and leaves its stacking alone.
+        ui::Image& tile = ui.MJ_Image[image];
+        tile.Move(tile.Left(), tile.Top(), t.TileWidth[0], t.TileHeight[0]);
+        t.CentreOnTable(image, t.TileWidth[0], t.TileHeight[0]);
+    } else {
+        t.CentreOnTable(image, t.TileWidth[0], t.TileHeight[0]);
+        ui.MJ_Image[image].ZOrder(1);
+    }
     t.SetSeatTileSize(0, TileSizeSet::Hand);
     for (int k = entry; k <= own.First + own.sum - 2; ++k) {
         vb::At(own.Tiles, k) = vb::At(own.Tiles, k + 1);
-        ui.MJ_Image[own.Tiles[static_cast<std::size_t>(k)].Image].Move(own.HandX + k * t.TileWidth[0],
-                                                                       own.HandY);
+        ui.MJ_Image[own.Tiles[static_cast<std::size_t>(k)].Image].Move(
+            own.HandX + k * t.TileWidth[0], own.HandY);
     }
     t.SortHand(0, own.sum - 1);
     --own.sum;

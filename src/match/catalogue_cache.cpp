@@ -122,6 +122,7 @@ void Match::Inet1_Finished(const DownloadEnd& end)
         CatalogueDownloading = CatalogueLoaded = MatchPanelEnabled = vb::kFalse;
     };
     if (end.kind == DownloadEnd::NotFound) {
+        qCWarning(lcMatch) << "the catalogue is not on the server:" << CatalogueUrl;
         switchOff();
         return;
     }

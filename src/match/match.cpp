@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
+#include "match/bag_window.h"
 #include "match/catalogue_download.h"
 #include "match/match_panel_controls.h"
 #include "match/match_panel_layout.h"
@@ -105,6 +106,7 @@ MatchPanelControls& Match::controls()
         controls_ =
             std::make_unique<MatchPanelControls>(*t.Pic_matchDetail.get(), *t.Pic_sortDetail.get());
         ConnectMatchListInput();
+        ConnectPanelInput();
     }
     return *controls_;
 }
@@ -383,6 +385,12 @@ void Match::InitMatchPanels()
         t.Pic_matchDetail->setBackColor(kPanelBack);
         t.Pic_sortDetail->setBackColor(kPanelBack);
         m.LMatchShow->setBackColor(kPopupBack);
+        const auto form = [this](const char* name) {
+            return ui::Picture{0, c.media.pictures.form(QString::fromLatin1(name))};
+        };
+        t.Pic_matchDetail->setPicture(form("match_list_back"));
+        t.Pic_sortDetail->setPicture(form("match_ranking_back"));
+        m.LMatchShow->setPicture(form("match_popup_back"));
         ui::applyPlacements(match::kListPanelLayout, *t.Pic_matchDetail, p.ScaleY, p.ScaleY);
         ui::applyPlacements(match::kRankingPanelLayout, *t.Pic_sortDetail, p.ScaleY, p.ScaleY);
         ui::applyPlacements(match::kRowPopupLayout, *m.LMatchShow, p.ScaleY, p.ScaleY);
@@ -531,8 +539,7 @@ bool Match::ShowMatchList(int& page)
         u.ImgDownpage[0]->setPicture(538);
     }
     u.LblshowPage[0]->setVisible(paged);
-    u.LblshowPage[0]->setCaption(QString::number(page) + QLatin1Char('/') +
-                                 QString::number(pages));
+    u.LblshowPage[0]->setCaption(QString::number(page) + QLatin1Char('/') + QString::number(pages));
     return true;
 }
 
@@ -542,9 +549,8 @@ void Match::ShowListRow(int l, int r)
     if (r < 1 || r >= static_cast<int>(ShownMatches.size()))
         return;
     const LiveMatch& row = ShownMatches[static_cast<std::size_t>(r)];
-    const int d = row.DefIndex >= 0 && row.DefIndex < static_cast<int>(MatchDefs.size())
-                      ? row.DefIndex
-                      : 0;
+    const int d =
+        row.DefIndex >= 0 && row.DefIndex < static_cast<int>(MatchDefs.size()) ? row.DefIndex : 0;
     const QString title = kProduct + (MatchDefs.empty() ? QString() : MatchDefs[d].Name);
     u.ImgMatch[l].setVisible(true);
     if (row.IsPrevRow() == 0) {
@@ -590,40 +596,4 @@ void Match::ShowListRow(int l, int r)
     }
     u.LMatchShow->show();
     u.LMatchShow->QWidget::raise();
-}
-
-void Match::ShowMatchDetail(int row)
-{
-    standIn("match", QStringLiteral("ShowMatchDetail(%1)").arg(row));
-}
-
-bool Match::DrawRankingList(int page)
-{
-    standIn("match", QStringLiteral("DrawRankingList(%1)").arg(page));
-    return false;
-}
-
-void Match::ApplyRoomKindLayout()
-{
-    standIn("match", QStringLiteral("ApplyRoomKindLayout"));
-}
-
-void Match::HandleMatchRoomStandings(GameFrame& frame)
-{
-    standIn("match", QStringLiteral("HandleMatchRoomStandings(%1)").arg(frame[3]));
-}
-
-void Match::BuildBagSlots()
-{
-    standIn("match", QStringLiteral("BuildBagSlots"));
-}
-
-void Match::ShowBagPage(int page)
-{
-    standIn("match", QStringLiteral("ShowBagPage(%1)").arg(page));
-}
-
-void Match::ResetMatchPanelHovers()
-{
-    standIn("match", QStringLiteral("ResetMatchPanelHovers"));
 }

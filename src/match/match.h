@@ -3,9 +3,10 @@
 // matches the server pushes, the match requests, the match clock and the system notices.
 //
 // The server's match messages (72..95) are handled by the free functions of match_handlers.h,
-// which the dispatcher calls; they work on the state below. The match panels themselves (list
-// page rows, detail, ranking, room layout) and the bag stand as named stand-ins that log their
-// calls (mj.standin) until the panels are built.
+// which the dispatcher calls; they work on the state below. The panels: the match list and the
+// detail of one run (match.cpp, match_detail.cpp), the ranking (match_ranking.cpp), their slide and
+// list input (match_panel_input.cpp), the match room (match_room.cpp) and the bag window
+// (bag_window.cpp).
 
 #include "match/match_tables.h"
 #include "protocol/game_frame.h"
@@ -18,18 +19,28 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(lcMatch)
 
 class Client;
 class CatalogueTransport;
+class FrmGoods;
 struct DownloadEnd;
 struct MatchPanelControls;
 struct TableControls;
 
 namespace ui {
 class Surface;
-}
+struct MouseEvent;
+} // namespace ui
+
+// One entry of the match room's standings (command 47).
+struct StandingEntry {
+    QString Name;
+    std::int32_t Value1 = 0;
+    std::int32_t Value2 = 0;
+};
 
 class Match : public MatchTables {
 public:
@@ -136,19 +147,51 @@ public:
     // Binds the live matches to their definitions and picks the page; false without rows.
     bool ShowMatchList(int& page);
     void ShowMatchDetail(int row);
-    // Draws a ranking page; true when there is more than one page.
-    bool DrawRankingList(int page);
+    // The prize lines of a table from line 0, stopping at the first empty rank when asked.
+    void ShowPrizeLines(const PrizeRows& prizes, bool stopAtEmptyRank);
+    // Prints ten places of a ranking on the ranking panel from startRow (corrected to the first
+    // row of a page, the last page when beyond it); true when the ranking has more than one page.
+    bool DrawRankingList(const std::vector<RankingEntry>& ranking, QString& pageText,
+                         QString& pagesText, QString& pageLabel, int& startRow);
+    // Prints a ranking page and shows the paging controls (with the page in the tags) or hides
+    // them.
+    void ShowRankingPage(const LiveMatch& match, int startRow);
+    // One ranking page back (-1) or on (1).
+    void PageRanking(int step);
+    void ImgShowSort_MouseDown();
     // The table's hover reset: the match panels' page, refresh and close buttons back to their
     // normal pictures.
     void ResetMatchPanelHovers();
-    void ApplyRoomKindLayout();
-    void HandleMatchRoomStandings(GameFrame& frame);
-    void BuildBagSlots();
-    void ShowBagPage(int page);
+    // The panels' own hover resets (a move on their blank area).
+    void ResetListPanelHovers();
+    void ResetRankingPanelHovers();
+    void ImgCloseList_Click(int index);
+    void ImgSign_Click();
+    void ImgRefresh_Click();
+    void ImgOpenMatchBtn_MouseUp();
+    // Press point of a panel drag, in the panel's pixels (shared by both panels).
+    double PanelDragX = 0;
+    double PanelDragY = 0;
 
-    // ---- Panel slide and list input (match_panel_input.cpp) --------------------------------------
-    // Opens a panel in ten steps of at least 20 ms, from a tenth of its size at the start to its
-    // full size at the end, pumping events between the steps; ExitRequested hides it and ends.
+    // ---- Match room (match_room.cpp)
+    // --------------------------------------------------------------
+    void ApplyRoomKindLayout();
+    void HandleMatchRoomStandings(const GameFrame& frame);
+    std::array<StandingEntry, 4> RoomStandings{};
+
+    // ---- Bag (bag_window.cpp)
+    // ---------------------------------------------------------------------
+    void BuildBagSlots();
+    // Shows a page of the bag (clamped; the page shown goes back to the caller and the window's
+    // Tag).
+    void ShowBagPage(int& page);
+    // The bag window, made (hidden, page 1) on first use.
+    FrmGoods& Goods();
+
+    // ---- Panel slide and list input (match_panel_input.cpp)
+    // -------------------------------------- Opens a panel in ten steps of at least 20 ms, from a
+    // tenth of its size at the start to its full size at the end, pumping events between the steps;
+    // ExitRequested hides it and ends.
     void SlideMatchPanel(ui::Surface& panel, double fullWidth, double fullHeight, double endLeft,
                          double endTop, double startLeft, double startTop);
     void ImgShowMatch_MouseDown();
@@ -167,11 +210,18 @@ private:
     void StepOpenPanel(std::int64_t now);
     std::int32_t RowSecondsLeft(const LiveMatch& row) const;
     void ConnectMatchListInput();
+    void ConnectPanelInput();
+    // A panel drag: the press, a move (true when it stays within the threshold and does nothing
+    // more) and the release, which puts the panel under the release point.
+    void PanelMouseDown(ui::Surface& panel, QString& dragFlag, const ui::MouseEvent& e);
+    bool PanelDragMove(ui::Surface& panel, const QString& dragFlag, const ui::MouseEvent& e);
+    void PanelMouseUp(ui::Surface& panel, QString& dragFlag, const ui::MouseEvent& e);
     // Draws shown row r on list line l.
     void ShowListRow(int l, int r);
 
     std::unique_ptr<CatalogueTransport> transport_;
     std::unique_ptr<MatchPanelControls> controls_;
+    std::unique_ptr<FrmGoods> goods_;
     bool panelsLaidOut_ = false;
 };
 

@@ -17,7 +17,7 @@
     X(media::inode_pic, ImgShowSort, 0, Hidden)                                                    \
     X(ui::Image, ImgOpenMatchBtn, 0, Hidden)                                                       \
     X(ui::Label, lbl_matchtime, 0, Hidden)                                                         \
-    X(ui::ControlArray<ui::Label>, lbl_matchinfo, 2, Hidden) /* the match room's texts */          \
+    X(ui::Windowed<ui::Surface>, pic_matchinfo, 0, Hidden)   /* the match room's panel */          \
     X(ui::ControlArray<ui::Label>, lbl_score, 3, Shown)      /* match score per RelSeat */         \
     X(ui::ControlArray<ui::Label>, lbl_sort, 3, Shown)       /* match ranking per RelSeat */       \
     X(media::moveWord, moveWord1, 0, Hidden)                 /* scrolling notices */               \
@@ -25,10 +25,10 @@
     X(ui::Windowed<ui::Surface>, Pic_sortDetail, 0, Hidden)  /* the ranking panel */
 
 struct MatchControls {
-    explicit MatchControls(ui::Surface& surface)
-        : surface(surface){MJ_MATCH_CONTROLS(MJ_DEFINE_CONTROL)}
+    explicit MatchControls(ui::Surface& surface);
 
-          ui::Surface
-          & surface;
+    ui::Surface& surface;
     MJ_MATCH_CONTROLS(MJ_CONTROL_MEMBER)
+    // The match room's texts, on its panel (0, 1 the match clock's, 2 the room value).
+    ui::ControlArray<ui::Label> lbl_matchinfo{*pic_matchinfo, QStringLiteral("lbl_matchinfo")};
 };

@@ -50,6 +50,7 @@ void Match::SlideMatchPanel(ui::Surface& panel, double fullWidth, double fullHei
                 break;
             clock.waitSeconds((kSlideStepMs - passed) / 1000.0);
         }
+        panel.Cls();
         const double fraction = (i + 1) / double(kSlideSteps);
         if (i + 1 == kSlideSteps)
             place(1, endLeft, endTop);

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
+#include "match/bag_window.h"
 #include "match/match.h"
 #include "match/match_fields.h"
 #include "match/match_handlers.h"
@@ -59,7 +60,8 @@ void handlers::OnPropInventoryList(Protocol& p, const CommandRecord&)
     m.PropInventory = std::move(inventory);
     standIn("chat", QStringLiteral("Bank shown"));
     m.BuildBagSlots();
-    m.ShowBagPage(0);
+    int page = TagNumber(m.Goods().Tag);
+    m.ShowBagPage(page);
     p.c.rewards.RefreshChipText(0);
     p.c.rewards.RequestPrizePool();
 }
@@ -81,7 +83,8 @@ void handlers::OnPropCountChange(Protocol& p, const CommandRecord&)
         inventory.push_back({id, count, static_cast<std::int16_t>(m.FindPropById(id))});
     }
     m.BuildBagSlots();
-    m.ShowBagPage(0);
+    int page = TagNumber(m.Goods().Tag);
+    m.ShowBagPage(page);
     if (id == kCigaretteItemId)
         standIn("rewards", QStringLiteral("CigaretteCountChanged(%1)").arg(count));
 }

@@ -111,7 +111,7 @@ void handlers::OnMatchRunState(Protocol& p, const CommandRecord&)
                     ui.ImgRefresh.setVisible(true);
                     ui.ImgRefresh.setEnabled(true);
                     m.RankingRequestTick = 0;
-                    standIn("match", QStringLiteral("Pic_sortDetail.Cls"));
+                    t.Pic_sortDetail->Cls();
                     ui.LblSortTime.setCaption(lm.StartText);
                     ui.LblSortTime.setVisible(true);
                     ui.LblSortTime.ZOrder(0);

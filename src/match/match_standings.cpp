@@ -130,14 +130,7 @@ void handlers::OnMatchRanking(Protocol& p, const CommandRecord&)
             ui.LblshowPage[1]->setCaption(ui.LblSortInfo[0].Tag + QLatin1Char('/') +
                                           QString::number(pages));
         } else {
-            const bool more = m.DrawRankingList(1);
-            for (ui::Image* arrow : {ui.ImgUppage[1], ui.ImgDownpage[1]}) {
-                arrow->setVisible(more);
-                arrow->setEnabled(more);
-                if (more)
-                    arrow->ZOrder(0);
-            }
-            ui.LblshowPage[1]->setVisible(more);
+            m.ShowRankingPage(*lm, 1);
         }
         m.ShowMyStanding(*lm, lm->MyScore);
     }

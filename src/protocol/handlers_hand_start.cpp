@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "protocol/commands.h"
 #include "protocol/protocol.h"
+#include "protocol/reconnect_window.h"
 
 namespace {
 
@@ -84,8 +85,8 @@ void handlers::OnHandStart(Protocol& p, const CommandRecord& info)
         if (diceDouble == 0)
             ui.lbfont[i].ZOrder(0);
     }
-    for (ui::Control* hidden : std::initializer_list<ui::Control*>{
-             &ui.lblDifen, &ui.imgBeishu, &ui.imgsezi[0], &ui.imgsezi[1]})
+    for (ui::Control* hidden : std::initializer_list<ui::Control*>{&ui.lblDifen, &ui.imgBeishu,
+                                                                   &ui.imgsezi[0], &ui.imgsezi[1]})
         hidden->setVisible(false);
     if (p.WealthMultiple != 0) {
         p.WealthText = ui.lbwealth.Caption();
@@ -106,4 +107,8 @@ void handlers::OnHandStart(Protocol& p, const CommandRecord& info)
     for (auto& suit : c.spectator.SeenTiles)
         suit.fill(0);
     mw.ResetClaimButtons();
+    if (frmReconnect* reconnect = p.reconnectWindow()) {
+        reconnect->ReconnectCountdown = 0;
+        reconnect->ReconnectTries = 0;
+    }
 }

@@ -30,7 +30,8 @@ const QString kWelcome = QStringLiteral("欢迎进入沃岚麻将 mj.wolan.examp
 void handlers::OnLoginReply(Protocol& p, const CommandRecord&)
 {
     Client& c = p.c;
-    // Whatever the result.
+    // Whatever the result. The start-up's watch on the connection and the login ends here.
+    p.ConnectWatch.stop();
     if (!p.TimerKeepAlive.isActive())
         p.TimerKeepAlive.start();
     p.deferral.HoldPropFrameA = p.deferral.HoldPropFrameB = false;

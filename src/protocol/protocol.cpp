@@ -1,5 +1,7 @@
 #include "protocol/protocol.h"
+#include "app/client.h"
 #include "media/animation/animation.h"
+#include "protocol/reconnect_window.h"
 
 Q_LOGGING_CATEGORY(lcProtocol, "mj.protocol", QtWarningMsg)
 
@@ -16,6 +18,12 @@ Protocol::Protocol(Client& c) : c(c)
                      [this](qint64 bytesTotal) { Winsock1_DataArrival(bytesTotal); });
     QObject::connect(&Winsock1, &Winsock::CloseEvent, &Winsock1, [this] { Winsock1_Close(); });
     QObject::connect(&Winsock1, &Winsock::Connected, &Winsock1, [this] { OnWinsockConnected(); });
+    ProxyWatch.setClock(&c.clock());
+    ProxyWatch.setInterval(100);
+    ProxyWatch.onTimer = [this] { ProxyWatch_Timer(); };
+    LobbyWatch.setClock(&c.clock());
+    LobbyWatch.setInterval(1000);
+    LobbyWatch.onTimer = [this] { LobbyWatch_Timer(); };
     ConnectWatch.setObjectName(QStringLiteral("ConnectWatch"));
     ConnectWatch.setInterval(100);
     QObject::connect(&ConnectWatch, &QTimer::timeout, &ConnectWatch,

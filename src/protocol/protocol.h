@@ -14,6 +14,7 @@
 #include "protocol/game_frame.h"
 #include "protocol/player_info.h"
 #include "protocol/winsock.h"
+#include "ui/timer.h"
 
 #include <QLoggingCategory>
 #include <QSize>
@@ -33,6 +34,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcProtocol)
 
 class Client;
 class QListWidget;
+class frmReconnect;
 namespace media {
 class Animation;
 }
@@ -144,11 +146,13 @@ public:
         bool LoginWaitingForLink = false;
     };
     Tick tick;
-    int CountDown = 0;    // seconds shown by the countdown label Number
-    int TurnSeconds = 8;  // seconds of a turn
-    int TimeoutLimit = 0; // expiries in a row after which the boss key is pressed (0 never)
-    int AutoDiscardIndex = 0;
-    std::array<int, 14> AutoHand{};
+    int CountDown = 0;        // seconds shown by the countdown label Number
+    int TurnSeconds = 8;      // seconds of a turn
+    int TimeoutLimit = 0;     // expiries in a row after which the boss key is pressed (0 never)
+    int AutoDiscardIndex = 0; // entries of AutoHand listed by the last own-seat offer
+    std::array<int, 14> AutoHand{}; // the tiles that offer allows to discard
+    // Per claim button Operation(0..6): 2 while the current offer includes its answer, else 0.
+    std::array<int, 7> OfferedClaims{};
 
     // Props follow-up of a hand's end and the plug-in's output buffers.
     bool SettlementPending = false;
@@ -322,10 +326,40 @@ public:
     // The handlers of the server commands are free functions, one header per family
     // (handlers_*.h, chat_receive.h), each taking this Protocol and the frame's record.
 
-    // Starts a SOCKS5 connection to the game server through the proxy (proxy_link.cpp).
+    // ---- SOCKS5 proxy link (proxy_link.cpp) ----------------------------------------------------
+    // Starts a SOCKS5 connection to the game server through the proxy; the handshake runs in the
+    // socket's events, and its success sends LoginFrame and starts the tick.
     void ConnectViaProxy();
-    // Loads the hidden reconnect window, which starts reconnecting at once (reconnect.cpp).
+    void ClearProxyBuffer();
+    // Sends the request of `state` (greeting, authentication, CONNECT) and moves it on.
+    void SendProxyRequest(int& state);
+    // The proxy's TCP connection is up: the greeting goes out.
+    void OnProxyConnected();
+    bool ProxyAwaitingLink = false; // the proxy's TCP connection is being made
+    // The handshake must be through within kConnectTimeoutMs; checked every 100 ms.
+    ui::Timer ProxyWatch;
+    void ProxyWatch_Timer();
+    std::int64_t ProxyDeadline = 0;
+
+    // ---- Reconnecting (reconnect_window.cpp) ---------------------------------------------------
+    // Loads the hidden reconnect window, which starts reconnecting at once; nothing when it is
+    // loaded already.
     void LoadReconnectWindow();
+    void UnloadReconnectWindow();
+    bool ReconnectWindowLoaded() const { return reconnectWindow_ != nullptr; }
+    frmReconnect* reconnectWindow() { return reconnectWindow_.get(); }
+    // Turns LoginFrame into the ReconnectRequest and connects again (directly, or through the
+    // proxy).
+    void SendReconnectRequest(GameFrame& frame);
+
+    // ---- Ending with the lobby (lobby_watch.cpp) ------------------------------------------------
+    // While the main window is up, the lobby window is looked for every second; without it the
+    // program ends as the window's closing ends it.
+    ui::Timer LobbyWatch;
+    void LobbyWatch_Timer();
+    // The program is asked to end from outside (SIGTERM, the session closing): the leave frame
+    // when connected, the lobby window restored, then the end of closing the main window.
+    [[noreturn]] void Form_Terminate();
 
     // ---- Shared helpers -----------------------------------------------------------------------
     static std::uint8_t SeatIndexFromBit(std::uint8_t mask);
@@ -350,6 +384,7 @@ public:
 
 private:
     std::unique_ptr<media::Animation> globalAnimation_;
+    std::unique_ptr<frmReconnect> reconnectWindow_;
     // Appends one frame to the send queue as it is (SendCommand, QueueFrame, SendMatchCommand).
     void AppendToSendRing(const GameFrame& frame);
     static constexpr int kLongestFrameWait = 4;
@@ -360,10 +395,15 @@ private:
     // The start-up's failure: the message, the lobby window restored, the error status.
     [[noreturn]] void StartupFailed();
     std::int64_t ConnectDeadline = 0;
+    std::int64_t LoginDeadline = 0; // 0 until the link is up
     // The main window's own procedure: restore and minimise by WM_SYSCOMMAND, close by WM_CLOSE.
     int OldWndProc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t lParam);
-    // The SOCKS5 handshake's reply handling (proxy_link.cpp).
+    // The SOCKS5 handshake's reply handling (proxy_link.cpp): takes from the socket what the
+    // awaited reply still lacks, and judges each reply once it is whole.
+    void TakeProxyReply();
     void OnProxyReply();
+    void ProxyConnectedThrough();
+    void ProxyFailed(const QString& text);
     // Cuts the frame at a ring position into Msg and Rinfo (no position moves).
     void CutFrame(std::int32_t position);
     void RunHandler(const CommandRecord& info);

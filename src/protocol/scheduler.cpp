@@ -250,6 +250,10 @@ bool Protocol::LoginTask()
 
 void Protocol::OnWinsockConnected()
 {
+    if (ProxyAwaitingLink) {
+        OnProxyConnected();
+        return;
+    }
     if (!tick.LoginWaitingForLink)
         return;
     tick.LoginWaitingForLink = false;

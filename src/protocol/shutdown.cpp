@@ -44,6 +44,9 @@ void Protocol::Form_Unload()
     // The lobby's messages first: nothing may reach a window that is going.
     UnhookLobbyMessages();
     ConnectWatch.stop();
+    ProxyWatch.setEnabled(false);
+    LobbyWatch.setEnabled(false);
+    UnloadReconnectWindow();
     Media& m = c.media;
     if (m.MusicOn != 0)
         m.StopMusic();

@@ -1,5 +1,5 @@
-// The socket's events: bytes arriving go into the receive ring as far as it has room (or, during
-// the SOCKS5 handshake, into the proxy reply buffer); a close by the server closes our side too.
+// The socket's events: bytes arriving go into the receive ring as far as it has room (during the
+// SOCKS5 handshake the proxy's replies are taken first); a close by the server closes our side too.
 
 #include "app/client.h"
 #include "protocol/protocol.h"
@@ -7,25 +7,16 @@
 
 void Protocol::Winsock1_DataArrival(qint64 bytesTotal)
 {
-    if (rings.ProxyThrough) {
-        TakeArrivedBytes();
-        rings.ReceivePending = true;
-        rings.ReceiveTicks = 0;
-        qCDebug(lcProtocol) << "arrived" << bytesTotal << "bytes," << ReceiveWaiting() << "waiting";
-        return;
+    if (!rings.ProxyThrough) {
+        // The handshake takes its replies; what follows the CONNECT reply is the game stream.
+        TakeProxyReply();
+        if (!rings.ProxyThrough)
+            return;
     }
-    const QByteArray data = Winsock1.GetData();
-    for (char byte : data) {
-        rings.ProxyReplyBuffer[static_cast<std::size_t>(rings.ProxyReplyWritePos)] =
-            static_cast<std::uint8_t>(byte);
-        rings.ProxyReplyWritePos =
-            (rings.ProxyReplyWritePos + 1) % static_cast<int>(rings.ProxyReplyBuffer.size());
-        if (rings.ProxyReplyWritePos == rings.ProxyReplyReadPos) {
-            qCWarning(lcProtocol) << "proxy reply buffer full";
-            ErrorExit();
-        }
-    }
-    OnProxyReply();
+    TakeArrivedBytes();
+    rings.ReceivePending = true;
+    rings.ReceiveTicks = 0;
+    qCDebug(lcProtocol) << "arrived" << bytesTotal << "bytes," << ReceiveWaiting() << "waiting";
 }
 
 // The ring takes what fits (it holds one byte less than its size: equal positions mean empty).

@@ -246,7 +246,12 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
             ConnectWatch.start();
         } else if (cmdLine.ConnectMode == 5) {
             tick.LoginPending = false;
+            ConnectDeadline = c.clock().milliseconds() + kConnectTimeoutMs;
+            ConnectWatch.start();
             ConnectViaProxy();
+        } else {
+            throw std::invalid_argument("no such connection mode: " +
+                                        std::to_string(cmdLine.ConnectMode));
         }
 
         // Captions, the lobby window, the table shown.
@@ -266,6 +271,7 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
         Reconnected = false;
         c.mainwindow.LeaveOnStart = 0;
         HookLobbyMessages();
+        LobbyWatch.setEnabled(true);
     } catch (const std::exception& e) {
         qCWarning(lcProtocol) << "start-up failed:" << e.what();
         StartupFailed();
@@ -370,13 +376,19 @@ void Protocol::StartupFailed()
 
 void Protocol::ConnectWatch_Timer()
 {
+    // First the connection (through the proxy, in mode 5), then the login's answer: each must come
+    // within kConnectTimeoutMs. The login reply stops this watch.
     const int state = Winsock1.State();
-    if (state == sck::Connected) {
-        ConnectWatch.stop();
-        return;
-    }
-    if (state == sck::Error || c.clock().milliseconds() >= ConnectDeadline) {
+    const std::int64_t now = c.clock().milliseconds();
+    const bool linkUp = state == sck::Connected && rings.ProxyThrough;
+    if (linkUp && LoginDeadline == 0)
+        LoginDeadline = now + kConnectTimeoutMs;
+    if (state == sck::Error || (!linkUp && now >= ConnectDeadline)) {
         qCWarning(lcProtocol) << "the game server could not be reached, socket state" << state;
+        StartupFailed();
+    }
+    if (linkUp && now >= LoginDeadline) {
+        qCWarning(lcProtocol) << "the game server did not answer the login";
         StartupFailed();
     }
 }

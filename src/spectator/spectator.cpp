@@ -30,8 +30,3 @@ void Spectator::SpectatorApplyClaimOperation(std::int16_t op, std::uint8_t seat,
                              .arg(tiles[1])
                              .arg(tiles[2]));
 }
-
-void Spectator::LaySnapshotDiscards()
-{
-    standIn("spectator", QStringLiteral("LaySnapshotDiscards"));
-}

@@ -289,6 +289,12 @@ constexpr ui::Placement kRows[] = {
     {.control = "Operation", .index = 6, .left = 658, .top = 461, .width = 50, .height = 71,
      .picture = 153, .visible = false, .stretch = true, .enabled = false},
 
+    // The choice pictures of the chi, kong and wind-egg choosers scale their tile faces; the
+    // choosers place them above the claim buttons.
+    {.control = "Chi", .index = 0, .through = 5, .at = At::Definition, .stretch = true},
+    {.control = "Gang", .index = 0, .through = 4, .at = At::Definition, .stretch = true},
+    {.control = "FGang", .index = 0, .through = 14, .at = At::Definition, .stretch = true},
+
     // The speech bubbles of the left, across and right seats (the second set, 3..5), and the
     // action word.
     {.control = "Speak", .index = 3, .through = 5, .width = 81, .height = 81, .visible = false,

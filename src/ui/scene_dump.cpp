@@ -137,10 +137,14 @@ QJsonObject windowJson(QWidget& window, const QList<Surface*>& surfaces)
         if (isBox(window, *widget)) {
             QJsonObject entry = windowedJson(window, *widget);
             entry.insert("kind", className(*widget));
-            // A picture box that text was printed onto names its printed texts.
-            const QVariant items = widget->property("items");
-            if (items.isValid())
-                entry.insert("items", QJsonArray::fromStringList(items.toStringList()));
+            // Text printed on a picture box is that box's items, one per printed text.
+            if (const auto* surface = qobject_cast<const Surface*>(widget);
+                surface && !surface->printed().empty()) {
+                QJsonArray items;
+                for (const Surface::PrintedText& line : surface->printed())
+                    items.append(line.text);
+                entry.insert("items", items);
+            }
             boxes.append(entry);
         }
     }

@@ -3,6 +3,7 @@
 #include "ui/keys.h"
 #include "ui/pointers.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -138,6 +139,20 @@ bool Surface::alive(const Control* control) const
     return std::find(controls_.begin(), controls_.end(), control) != controls_.end();
 }
 
+void Surface::Print(QPointF at, const QString& text, const FontSpec& font, VbColor color)
+{
+    printed_.push_back({at, text, font, color});
+    update();
+}
+
+void Surface::Cls()
+{
+    if (printed_.empty())
+        return;
+    printed_.clear();
+    update();
+}
+
 void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -145,6 +160,12 @@ void Surface::paintEvent(QPaintEvent* event)
     painter.fillRect(dirty, toQColor(backColor_));
     if (!picture_.isNull())
         painter.drawPixmap(0, 0, picture_.pixmap);
+    for (const PrintedText& line : printed_) {
+        painter.setFont(toQFont(line.font));
+        painter.setPen(toQColor(line.color));
+        const QFontMetricsF metrics(painter.font());
+        painter.drawText(line.at + QPointF(0, metrics.ascent()), line.text);
+    }
     for (const Control* control : controls_) {
         if (control->Visible() && control->paintRect().intersects(dirty))
             control->paint(painter);

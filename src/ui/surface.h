@@ -19,6 +19,7 @@
 
 #include "ui/colors.h"
 #include "ui/control.h"
+#include "ui/fonts.h"
 #include "ui/picture.h"
 
 #include <QWidget>
@@ -72,6 +73,19 @@ public:
     int MousePointer() const { return mousePointer_; }
     void setMousePointer(int mousePointer);
 
+    // Persistent drawing: text printed on the surface over its picture and under its controls,
+    // kept until Cls, so that it survives repaints. The scene dump lists the printed texts as the
+    // surface's items, in the order they were printed.
+    struct PrintedText {
+        QPointF at; // top left of the text, in surface pixels
+        QString text;
+        FontSpec font;
+        VbColor color = 0;
+    };
+    void Print(QPointF at, const QString& text, const FontSpec& font, VbColor color);
+    void Cls();
+    const std::vector<PrintedText>& printed() const { return printed_; }
+
     // Free text for the program's own use, as every control has.
     QString Tag;
     void setMouseIcon(const QCursor& icon);
@@ -115,6 +129,7 @@ private:
     Picture picture_;
     int mousePointer_ = 0;
     QCursor mouseIcon_;
+    std::vector<PrintedText> printed_;
 
     // Where the pointer was last seen over the surface, for cursor updates between moves.
     QPointF pointer_;

@@ -29,15 +29,25 @@ void writeAll(const QString& path, const QByteArray& bytes)
         file.write(bytes);
 }
 
+// What the client writes into its program folder while it runs (a demo run leaves them beside the
+// built program): never shared with a test's run.
+bool writtenAtRunTime(const QString& name)
+{
+    static const QStringList names{QStringLiteral("catalogue"), QStringLiteral("info.KP"),
+                                   QStringLiteral("userinfo.ini")};
+    return names.contains(name);
+}
+
 // The program folder of a run: links to the data files beside the built program (not the program
-// itself, so that the folder is the run's own), and ../common beside it for the sounds.
+// itself, nor what the client writes, so that the folder is the run's own), and ../common beside it
+// for the sounds.
 void layOutProgramFolder(const QString& root)
 {
     QDir(root).mkpath(QStringLiteral("program"));
     const QDir built(kProgramDir);
     for (const QFileInfo& entry :
          built.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (entry.fileName() == QLatin1String("mjtable"))
+        if (entry.fileName() == QLatin1String("mjtable") || writtenAtRunTime(entry.fileName()))
             continue;
         QFile::link(entry.absoluteFilePath(),
                     root + QStringLiteral("/program/") + entry.fileName());

@@ -190,8 +190,9 @@ TEST_F(MainWindowTest, AltThenCOpensTheChatHistory)
         for (int code : k.codes)
             mw.Pic1_KeyDown(code, 0);
         EXPECT_EQ(client.chat.talk().isVisible(), k.opens);
-        if (k.opens)
+        if (k.opens) {
             EXPECT_EQ(client.chat.AltCKeys, (std::array<int, 2>{0, 0}));
+        }
     }
 }
 

@@ -73,8 +73,8 @@ TEST_P(MatchPanels, ControlsLieAtTheirPanelPixels)
         cases.push_back({"value", &u.LblShowInfo[k], right, 53 + 18.0 * k, 53 + 18.0 * k});
     }
     for (int k = 3; k <= 6; ++k)
-        cases.push_back({"pop-up line", &u.LblInfoLMatch[k], 96, 60 + 27.0 * (k - 3),
-                         60 + 27.0 * (k - 3)});
+        cases.push_back(
+            {"pop-up line", &u.LblInfoLMatch[k], 96, 60 + 27.0 * (k - 3), 60 + 27.0 * (k - 3)});
     for (const Where& w : cases) {
         SCOPED_TRACE(std::string(w.what) + " " + w.control->Name().toStdString() + "(" +
                      std::to_string(w.control->Index()) + ")");
@@ -204,7 +204,7 @@ TEST_F(MatchList, PagesAndTheirButtons)
         const char* caption;
         bool buttons;
     } cases[] = {
-        {5, 1, 1, "1/1", false}, {6, 1, 1, "1/2", true}, {6, 2, 2, "2/2", true},
+        {5, 1, 1, "1/1", false}, {6, 1, 1, "1/2", true},  {6, 2, 2, "2/2", true},
         {6, 0, 1, "1/2", true},  {6, -1, 1, "1/2", true}, {9, 7, 2, "2/2", true},
     };
     for (const Case& k : cases) {
@@ -236,15 +236,18 @@ TEST_F(MatchList, PagesAndTheirButtons)
 
 TEST_F(MatchList, PreviousRunPopUpShowsThePlaceAndItsReward)
 {
-    const PrizeRows prizes = {{"第1名", "100金币"}, {"第2-3名", "50金币"}, {"第4-10名", "10金币"},
-                              {"第名", "x"},        {"第1-2-3名", "y"}};
+    const PrizeRows prizes = {{"第1名", "100金币", ""},
+                              {"第2-3名", "50金币", ""},
+                              {"第4-10名", "10金币", ""},
+                              {"第名", "x", ""},
+                              {"第1-2-3名", "y", ""}};
     struct Case {
         const char* info;
         int place;
         const char* line3;
         const char* line4;
     } cases[] = {
-        {"09:00", 1, "第1名", "100金币"}, {"09:00", 3, "第3名", "50金币"},
+        {"09:00", 1, "第1名", "100金币"},  {"09:00", 3, "第3名", "50金币"},
         {"09:00", 10, "第10名", "10金币"}, {"09:00", 11, "第11名", "无"},
         {"09:00", 0, "第0名", "无"},       {"", 2, "未参赛", "未参赛"},
     };
@@ -311,11 +314,13 @@ TEST_F(MatchList, EntryPressesDuringASlideAreIgnored)
     m.ImgShowMatch_MouseDown();
     clock().duringWait = nullptr;
     EXPECT_EQ(pumps, 10) << "one slide only";
-    EXPECT_TRUE(controls().Pic_matchDetail->isVisibleTo(controls().Pic_matchDetail->parentWidget()));
+    EXPECT_TRUE(
+        controls().Pic_matchDetail->isVisibleTo(controls().Pic_matchDetail->parentWidget()));
     EXPECT_EQ(m.SlideTick, 0);
     EXPECT_EQ(ui().LblshowPage[0]->Caption(), "1/1");
     m.ImgShowMatch_MouseDown();
-    EXPECT_FALSE(controls().Pic_matchDetail->isVisibleTo(controls().Pic_matchDetail->parentWidget()))
+    EXPECT_FALSE(
+        controls().Pic_matchDetail->isVisibleTo(controls().Pic_matchDetail->parentWidget()))
         << "a press on the open list closes it";
 }
 

@@ -30,7 +30,9 @@ TEST_P(SessionCapture, ByCommand)
     const SessionCase& row = GetParam();
     dispatch(serverFrame(cmd::LoginReply, 0, {0, 0, 0, 1}, {7, 9})); // an accepted login
     ASSERT_EQ(p.SessionBytes, (std::array<std::uint8_t, 2>{7, 9}));
-    dispatch(serverFrame(row.command, 0, {}, {0, 0}));
+    // A reconnect reply is an accepted one: a refused one ends the program.
+    const int accepted = row.command == cmd::ReconnectReply ? 1 : 0;
+    dispatch(serverFrame(row.command, 0, {0, 0, 0, accepted}, {0, 0}));
     const std::array<std::uint8_t, 2> expected =
         row.captured ? std::array<std::uint8_t, 2>{0, 0} : std::array<std::uint8_t, 2>{7, 9};
     EXPECT_EQ(p.SessionBytes, expected) << "command " << row.command;
@@ -58,7 +60,9 @@ TEST_P(Routing, ByCommand)
 {
     const RouteCase& row = GetParam();
     client.rewards.Prop_GameDllState = row.pluginState;
-    dispatch(row.command == cmd::HandStart ? handStartFrame() : serverFrame(row.command));
+    const int accepted = row.command == cmd::ReconnectReply ? 1 : 0; // refused ends the program
+    dispatch(row.command == cmd::HandStart ? handStartFrame()
+                                           : serverFrame(row.command, 0, {0, 0, 0, accepted}));
     EXPECT_EQ(handled(), row.taken) << "command " << row.command;
     EXPECT_EQ(scriptedPlugin(client).calls, row.plugin) << "command " << row.command;
     EXPECT_EQ(p.PropScoreReady, row.propScoreReady) << "command " << row.command;
@@ -88,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{17, 1, {"OnHandSettlement"}, {}, 0}, RouteCase{19, 1, {"OnChatCommand"}, {}, 0},
         RouteCase{20, 1, {"OnPlayerProfile"}, {}, 0}, RouteCase{21, 1, {"OnPlayerLeft"}, {}, 0},
         RouteCase{22, 1, {"OnGameAborted"}, {}, 0}, RouteCase{23, 1, {"OnPlayerReady"}, {}, 0},
-        RouteCase{29, 1, {"OnReconnectReply"}, {}, 0}, RouteCase{40, 1, {"OnTableSnapshot"}, {}, 0},
+        RouteCase{29, 1, {"OnReconnectReply"}, {"rec_state(3,-1)"}, 0},
+        RouteCase{40, 1, {"OnTableSnapshot"}, {}, 0},
         RouteCase{41, 1, {"OnSnapshotStart"}, {}, 0}));
 
 TEST_F(DispatchTest, TheHighCommandByteIsIgnored)

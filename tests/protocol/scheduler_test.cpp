@@ -307,8 +307,23 @@ protected:
         recordedSound(client).open();
         controls().Number.setVisible(true);
         controls().Time_Img.setVisible(true);
+        sendFrom = p.rings.SendWritePos;
     }
     void second() { tick(20); }
+    // The default answer of an expiry ran: it passed the open offer (the own hand is empty, so
+    // nothing is discarded), the one frame queued since the countdown started.
+    bool autoPlayed() const
+    {
+        if (p.rings.SendWritePos == sendFrom)
+            return false;
+        const auto& ring = p.rings.SendRing;
+        const auto at = [&](int i) { return ring[static_cast<std::size_t>(sendFrom + i)]; };
+        EXPECT_EQ(p.rings.SendWritePos, sendFrom + static_cast<std::int32_t>(kFrameSize));
+        EXPECT_EQ(at(3), cmd::ClaimOperation);
+        EXPECT_EQ(at(9), 1) << "pass";
+        return true;
+    }
+    std::int32_t sendFrom = 0;
     // Sounds started on the main buffer since the last call.
     int sounds()
     {
@@ -333,10 +348,10 @@ TEST_F(CountdownTest, FromEightGreenThenRedWithTheTickSoundThenTimesOut)
         EXPECT_EQ(controls().Number.Caption(), QString::fromLatin1(s.caption));
         EXPECT_EQ(controls().Number.ForeColor(), s.color) << s.caption;
         EXPECT_EQ(sounds(), s.sound) << s.caption;
-        EXPECT_TRUE(standIns.of("mainwindow").isEmpty()) << s.caption;
+        EXPECT_FALSE(autoPlayed()) << s.caption;
     }
     second();
-    EXPECT_EQ(standIns.of("mainwindow"), QStringList{"TimeoutAutoPlay"});
+    EXPECT_TRUE(autoPlayed());
     EXPECT_FALSE(controls().Number.Visible());
     EXPECT_FALSE(controls().Time_Img.Visible());
     EXPECT_FALSE(p.tick.CountdownOn);
@@ -429,8 +444,7 @@ TEST_P(CountdownExpiry, Outcome)
     second();
     EXPECT_EQ(mw.InputState, row.expectedInputState) << row.what;
     EXPECT_EQ(mw.TimeoutCount, row.expectedTimeoutCount) << row.what;
-    EXPECT_EQ(standIns.of("mainwindow").contains(QStringLiteral("TimeoutAutoPlay")), row.autoPlays)
-        << row.what;
+    EXPECT_EQ(autoPlayed(), row.autoPlays) << row.what;
     EXPECT_EQ(p.tick.CountdownOn, !row.autoPlays) << row.what;
     EXPECT_EQ(controls().img_Tip.Visible(), !row.autoPlays) << row.what;
 }
@@ -567,7 +581,7 @@ TEST_F(LinkWatchTest, ALostLinkWithoutReconnectLeavesTheClientCheckingEveryTwoTi
     EXPECT_EQ(p.lobby.LobbyHwnd, 1);
     EXPECT_TRUE(p.InGame);
     EXPECT_TRUE(p.tick.LinkWatchOn);
-    EXPECT_TRUE(standIns.of("protocol").isEmpty()) << "no reconnect window";
+    EXPECT_FALSE(p.ReconnectWindowLoaded()) << "no reconnect window";
 }
 
 TEST_F(LinkWatchTest, ALostLinkWithReconnectLoadsTheReconnectWindow)
@@ -576,7 +590,7 @@ TEST_F(LinkWatchTest, ALostLinkWithReconnectLoadsTheReconnectWindow)
     client.rewards.Prop_GameDllState = 1;
     socket->setState(sck::Closed);
     tick(2);
-    EXPECT_EQ(standIns.of("protocol"), QStringList{"LoadReconnectWindow"});
+    EXPECT_TRUE(p.ReconnectWindowLoaded());
     EXPECT_FALSE(p.InGame);
     EXPECT_FALSE(p.tick.LinkWatchOn);
     EXPECT_EQ(scriptedPlugin(client).calls, QStringList{"rec_state(3,0)"});

@@ -144,10 +144,13 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_TRUE(standIns.of("table").isEmpty());
     EXPECT_EQ(client.table.PanelBaseX, 2);
     EXPECT_EQ(client.table.PanelBaseY, 310);
-    EXPECT_EQ(standIns.of("match"), QStringList{"ApplyRoomKindLayout"});
+    EXPECT_TRUE(standIns.of("match").isEmpty());
     EXPECT_EQ(client.match.RoomKind, 1) << "no catalogue yet: a normal table";
+    EXPECT_FALSE(client.mainwindow.controls().pic_matchinfo->isVisibleTo(&form))
+        << "a normal table's layout";
     EXPECT_EQ(standIns.of("rewards"), (QStringList{"InitJadeTaskPanel"}));
     EXPECT_EQ(client.rewards.bet().strip.Img_chip_bt.PictureId(), 652) << "the bet strip laid out";
+    EXPECT_TRUE(client.mainwindow.controls().Pic_prize->isVisibleTo(&form.Pic1));
     // Sound on, the background music looping.
     EXPECT_EQ(client.media.MusicOn, vb::kTrue);
     EXPECT_EQ(client.chat.ChatReady, vb::kTrue);
@@ -177,19 +180,25 @@ TEST_F(StartupTest, WithoutCaptionModeTheLobbyIsKaipoShanzhuang)
 
 TEST_F(StartupTest, OtherConnectionModes)
 {
-    ASSERT_EQ(start(line({{6, "5"}})), -1);
+    ASSERT_EQ(start(line({{6, "5"}, {7, "127.0.0.9"}, {8, "1080"}})), -1);
     EXPECT_FALSE(p.tick.LoginPending);
-    EXPECT_EQ(standIns.of("protocol"), QStringList{"ConnectViaProxy"});
-    EXPECT_EQ(socket->connects, 0);
+    EXPECT_EQ(socket->host, "127.0.0.9") << "the connection goes to the proxy";
+    EXPECT_FALSE(p.rings.ProxyThrough);
+    EXPECT_TRUE(p.ConnectWatch.isActive());
 
+    // A mode that is neither direct nor through the proxy opens nothing: the start-up fails.
     QTemporaryDir other;
     Client idle(testPlatform(other.path()));
     auto fake = std::make_unique<FakeSocket>();
     FakeSocket* idleSocket = fake.get();
     idle.protocol.Winsock1.setTransport(std::move(fake));
-    ASSERT_EQ(endStatus([&] { idle.protocol.Form_Load(line({{6, "3"}}), {1280, 1024}); }), -1);
+    ASSERT_EQ(endStatus([&] {
+                  idle.protocol.Form_Load(line({{6, "3"}}), {1280, 1024});
+              }),
+              ProgramEnd::kError);
     EXPECT_EQ(idleSocket->connects, 0);
-    EXPECT_FALSE(idle.protocol.TimerBong.isActive());
+    ASSERT_EQ(recordedBoxes(idle).shown.size(), 1u);
+    EXPECT_EQ(recordedBoxes(idle).shown[0].prompt, "游戏启动失败！");
     idle.protocol.UnhookLobbyMessages();
 }
 
@@ -278,16 +287,34 @@ TEST_F(StartupTest, ConnectionRefusedFailsStartUpAtOnce)
     EXPECT_EQ(boxes()[0].prompt, "游戏启动失败！");
 }
 
-TEST_F(StartupTest, ConnectionUpInTimeEndsTheWatch)
+TEST_F(StartupTest, TheLoginReplyEndsTheWatch)
 {
     ASSERT_EQ(start(line()), -1);
     socket->accept();
     p.ConnectWatch_Timer();
+    EXPECT_TRUE(p.ConnectWatch.isActive()) << "the login's answer is awaited";
+    deliver(serverFrame(cmd::LoginReply, 0, {0, 15, 0, 1}));
     EXPECT_FALSE(p.ConnectWatch.isActive());
     // A later loss of the link is the link watch's business, not start-up's.
     clock().advance(60000);
     socket->setState(sck::Error);
     EXPECT_FALSE(p.ConnectWatch.isActive());
+}
+
+TEST_F(StartupTest, NoLoginReplyWithinTenSecondsFailsStartUp)
+{
+    ASSERT_EQ(start(line()), -1);
+    lobbyMessages(1);
+    clock().advance(5000);
+    socket->accept();
+    p.ConnectWatch_Timer();
+    clock().advance(Protocol::kConnectTimeoutMs - 1);
+    EXPECT_EQ(endStatus([&] { p.ConnectWatch_Timer(); }), -1);
+    clock().advance(1);
+    EXPECT_EQ(endStatus([&] { p.ConnectWatch_Timer(); }), ProgramEnd::kError);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].prompt, "游戏启动失败！");
+    EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kRestored});
 }
 
 // The seats at both scales, read back from the controls the layout placed: avatars and labels

@@ -137,14 +137,16 @@ TEST_F(LobbyLinkTest, ConnectAgainOnADirectConnection)
 TEST_F(LobbyLinkTest, ConnectAgainThroughTheProxyOrNot)
 {
     p.cmdLine.ConnectMode = 5;
+    p.cmdLine.ProxyHost = QStringLiteral("127.0.0.9");
+    p.cmdLine.ProxyPort = 1080;
     p.subwndproc(LobbyMsgReconnect, 0, 0);
     EXPECT_FALSE(p.tick.LoginPending);
-    EXPECT_EQ(standIns.of("protocol"), QStringList{"ConnectViaProxy"});
-    standIns.take("protocol");
+    EXPECT_EQ(socket->connects, 1);
+    EXPECT_EQ(socket->host, "127.0.0.9");
+    EXPECT_FALSE(p.rings.ProxyThrough);
     p.cmdLine.ConnectMode = 2;
     p.subwndproc(LobbyMsgReconnect, 0, 0);
-    EXPECT_EQ(socket->connects, 0);
-    EXPECT_TRUE(standIns.of("protocol").isEmpty());
+    EXPECT_EQ(socket->connects, 1);
 }
 
 TEST_F(LobbyLinkTest, OtherMessagesGoToTheWindowsOwnProcedure)

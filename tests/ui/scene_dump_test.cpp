@@ -183,6 +183,17 @@ TEST_F(DumpScene, RecordsWindowsAndBoxesWithTheirGeometry)
     EXPECT_FALSE(hidden["lists"][0]["visible"].toBool());
 }
 
+TEST_F(DumpScene, TextPrintedOnASurfaceIsItsItemsUntilCleared)
+{
+    pic1.Print({25, 70}, "名次", {"宋体", 12}, 0xFFFE00);
+    pic1.Print({80, 70}, "昵称", {"宋体", 12}, 0xFFFE00);
+    EXPECT_EQ(window(ui::sceneJson(), "MainForm")["boxes"][0]["items"].toArray(),
+              (QJsonArray{"名次", "昵称"}));
+    pic1.Cls();
+    EXPECT_FALSE(window(ui::sceneJson(), "MainForm")["boxes"][0].toObject().contains("items"))
+        << "a box without printed text has no items";
+}
+
 TEST_F(DumpScene, WindowsAreSortedAndOnlyTheProgramsOwn)
 {
     QWidget stray; // a top-level widget that is no window of the program

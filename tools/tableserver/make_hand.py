@@ -4,6 +4,11 @@ dealer): the hand start, the deal in three groups and the five single draws, eig
 and discards (the server discards for every seat, the own one included), the bao tile, a self-drawn
 win by East and the reveal of the three other hands.
 
+Where another seat discards a tile that North could peng (a pair in hand), or that North could chi
+from the seat on its left (East), the server offers North the claim with pass beside it and waits
+for the answer time. The server grants no claim: whether the player takes it or lets it pass, the
+hand goes on as recorded.
+
     tools/tableserver/make_hand.py > hand.part
 
 The tiles come from a shuffled set with a fixed seed, so the hand is the same on every run."""
@@ -17,6 +22,10 @@ DEALER = 1
 DICE = (3, 4, 2, 5)
 ROUNDS = 8
 WINNER = 8
+LEFT_OF_OWN = 8  # East sits on North's left: its discards may be taken for a chi
+MOST_OFFERS = 3
+OFFER_SECONDS = 6  # the answer time the offer carries (frame byte 100)
+PASS, CHI, PENG = 1, 4, 8
 
 
 def tile_set():
@@ -39,6 +48,24 @@ def choose_discard(hand):
         near = sum(1 for c in hand if c >> 4 == code >> 4 and c != code and abs((c & 15) - (code & 15)) <= 2)
         return same * 3 + near
     return min(sorted(hand, key=sort_key), key=score)
+
+
+def chi_possible(hand, code):
+    """A run of three with two tiles of the hand, for a suited tile."""
+    if code >> 4 == 1:
+        return False
+    r, suit = code & 15, code & 0xF0
+    has = lambda k: 1 <= k <= 9 and (suit | k) in hand
+    return (has(r - 2) and has(r - 1)) or (has(r - 1) and has(r + 1)) or (has(r + 1) and has(r + 2))
+
+
+def offer_mask(hand, code, discarder):
+    mask = 0
+    if hand.count(code) >= 2:
+        mask |= PENG
+    if discarder == LEFT_OF_OWN and chi_possible(hand, code):
+        mask |= CHI
+    return mask | PASS if mask else 0
 
 
 def main():
@@ -73,6 +100,7 @@ def main():
     order = SEATS  # North, West, South, East, in seat-index order
     turn = 0  # the dealer discards first
     first = True
+    offers = 0
     for rnd in range(ROUNDS * 4):
         s = order[turn]
         if not first:
@@ -89,6 +117,13 @@ def main():
         say(f"# {NAMES[s]} discards {code:#04x}")
         say(f"send Discard seat {s} value 0 0 0 {code}")
         say("pause 700")
+        mask = offer_mask(hands[OWN], code, s) if s != OWN else 0
+        if mask and offers < MOST_OFFERS:
+            offers += 1
+            say(f"# North may claim it (ClaimOp {mask}); the server grants nothing and goes on.")
+            say(f"send ClaimOffer seat {OWN} param {offers} value {mask} 0 0 0 "
+                f"body 100 u8 {OFFER_SECONDS}")
+            say(f"pause {OFFER_SECONDS * 1000 + 1000}")
         if rnd == 9:
             say("# The bao tile shows.")
             say(f"send BaoTileEvent seat {OWN} value 0 1 {wall[0]} 0")

@@ -1,0 +1,263 @@
+// The own seat's melds, laid once the server confirms them: the meld's tile images leave the
+// concealed row for the meld row at the meld size (45 x 60), face up, face down or as a kong with
+// its fourth tile standing above, and the concealed row closes up by whole hand widths. The
+// sender (own_claims.cpp) has put the meld's entries into the meld slots; the caller advances
+// First, sum and MeldSlot afterwards.
+//
+// Every layer relies on the concealed tiles standing at HandX + index x the hand width, as the
+// deal, draw and sort displays place them, and keeps that relation. An entry or image outside the
+// table throws vb::Error, which ends in the claim display's error exit.
+
+#include "claims/claims.h"
+
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/table_controls.h"
+#include "protocol/protocol.h"
+#include "table/tiles.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMeldOverlap = 2;  // design units by which neighbouring meld tiles overlap
+constexpr int kFourthAbove = 18; // design units by which a kong's fourth tile stands higher
+constexpr int kHonourSuit = 1;
+constexpr int kLastWind = 4;
+
+struct OwnRow {
+    Client& c;
+    Table& t;
+    SeatRecord& seat;
+    TableControls& ui;
+    double sx;
+    double sy;
+
+    explicit OwnRow(Client& client)
+        : c(client), t(client.table), seat(client.table.custom[0]),
+          ui(client.mainwindow.controls()), sx(client.protocol.ScaleX), sy(client.protocol.ScaleY)
+    {
+    }
+
+    TileEntry& entry(int i) { return vb::At(seat.Tiles, i); }
+    ui::Image& image(int i) { return ui.MJ_Image[entry(i).Image]; }
+    int width() const { return t.TileWidth[0]; }
+    int height() const { return t.TileHeight[0]; }
+
+    void meldSize() { t.SetSeatTileSize(0, TileSizeSet::Claim); }
+    void handSize() { t.SetSeatTileSize(0, TileSizeSet::Hand); }
+
+    // Meld slot s, at the meld size.
+    void toMeldSlot(ui::Image& tile, int s)
+    {
+        tile.Move(seat.HandX + (s + 2) * (width() - kMeldOverlap * sx), seat.HandY, width(),
+                  height());
+    }
+    // A kong's fourth tile over the middle of its meld, in front, showing the kong's face.
+    void fourthTile(int imageIndex, int kongCode)
+    {
+        ui::Image& fourth = ui.MJ_Image[imageIndex];
+        fourth.Move(image(seat.MeldSlot - 1).Left(), seat.HandY - kFourthAbove * sy, width(),
+                    height());
+        fourth.ZOrder(0);
+        t.FaceTile(imageIndex, kongCode, tiles::Upright);
+    }
+    void faceDown(int imageIndex)
+    {
+        c.protocol.ShowWallTile(imageIndex, tiles::LyingBack(tiles::Upright));
+    }
+    // Entry i takes a whole copy of entry `from`; its image moves by the places it moved, in
+    // hand widths (right for a lower `from`, left for a higher one).
+    void shiftFrom(int i, int from)
+    {
+        entry(i) = entry(from);
+        ui::Image& tile = image(i);
+        tile.Move(tile.Left() + (i - from) * width());
+    }
+    // Entries First + 3 .. First + sum take the concealed row shifted one place right from the end.
+    void shiftRowRightByOne()
+    {
+        for (int i = seat.First + seat.sum; i >= seat.First + 3; --i)
+            shiftFrom(i, i - 1);
+    }
+};
+
+Claims::OperationTiles codesOf(const Claims::OperationTiles& wire)
+{
+    Claims::OperationTiles codes{};
+    for (std::size_t k = 0; k < codes.size(); ++k)
+        codes[k] = static_cast<std::int16_t>(tiles::CodeFromWire(wire[k]));
+    return codes;
+}
+
+} // namespace
+
+void Claims::LayOwnChi(int a, int b, const OperationTiles& wire)
+{
+    OwnRow row(c);
+    const OperationTiles op = codesOf(wire);
+    row.meldSize();
+    const int m = row.seat.MeldSlot;
+    for (int k = 2; k >= 0; --k) {
+        const int imageIndex = row.entry(m - k).Image;
+        ui::Image& tile = row.ui.MJ_Image[imageIndex];
+        row.toMeldSlot(tile, m - k);
+        if (k == 0 && tiles::SuitNibble(op[2]) == kHonourSuit) {
+            // A claimed honour lies face down; the log turns it over after the hand.
+            row.faceDown(imageIndex);
+            row.t.ChiTileImages.push_back(imageIndex);
+            row.t.ChiTileCodes.push_back(op[2]);
+            ++row.t.ChiTileCount;
+        } else {
+            row.t.FaceTile(imageIndex, op[static_cast<std::size_t>(2 - k)], tiles::Upright);
+        }
+        tile.ZOrder(0);
+    }
+    row.handSize();
+    for (int i = b; i >= a + 2; --i)
+        row.shiftFrom(i, i - 1);
+    for (int i = a + 1; i >= row.seat.First + 2; --i)
+        row.shiftFrom(i, i - 2);
+    row.shiftRowRightByOne();
+}
+
+void Claims::LayOwnPeng(const OperationTiles& wire)
+{
+    OwnRow row(c);
+    const OperationTiles op = codesOf(wire);
+    row.meldSize();
+    const int m = row.seat.MeldSlot;
+    for (int k = 2; k >= 0; --k) {
+        const int imageIndex = row.entry(m - k).Image;
+        row.toMeldSlot(row.ui.MJ_Image[imageIndex], m - k);
+        row.t.FaceTile(imageIndex, op[static_cast<std::size_t>(2 - k)], tiles::Upright);
+        row.ui.MJ_Image[imageIndex].ZOrder(0);
+    }
+    row.handSize();
+    int pair = -1;
+    for (int i = row.seat.First; i <= row.seat.First + row.seat.sum - 2 && pair < 0; ++i)
+        if (row.entry(i).Code == op[0] && row.entry(i + 1).Code == row.entry(i).Code)
+            pair = i;
+    if (pair < 0)
+        throw vb::Error(vb::kSubscriptOutOfRange, "confirmed peng without its pair in hand");
+    for (int i = pair + 1; i >= row.seat.First + 2; --i)
+        row.shiftFrom(i, i - 2);
+    row.shiftRowRightByOne();
+
+    // A peng of an honour that a seat had just added to its wind egg takes it back from there.
+    Table& t = row.t;
+    const int claimed = op[2];
+    const int rank = tiles::Rank(claimed);
+    if (tiles::SuitNibble(claimed) != kHonourSuit || rank < 1 || rank > 7 ||
+        tiles::SuitNibble(t.LastTileCode) != kHonourSuit || tiles::Rank(t.LastTileCode) != rank)
+        return;
+    const std::size_t h = static_cast<std::size_t>(rank - 1);
+    for (SeatRecord& seat : t.custom) {
+        const int n = seat.HonourCount[h];
+        if (n > 1 && n <= 4 &&
+            seat.WindSetImages[h][static_cast<std::size_t>(n - 1)] == t.LastTileImage)
+            seat.HonourCount[h] = n - 1;
+    }
+}
+
+void Claims::LayOwnExposedKong(int a, const OperationTiles& wire)
+{
+    OwnRow row(c);
+    const OperationTiles op = codesOf(wire);
+    row.meldSize();
+    const int m = row.seat.MeldSlot;
+    for (int k = 2; k >= 0; --k) {
+        const int imageIndex = row.entry(m - k).Image;
+        row.toMeldSlot(row.ui.MJ_Image[imageIndex], m - k);
+        row.t.FaceTile(imageIndex, op[2], tiles::Upright);
+    }
+    row.fourthTile(row.t.LastTileImage, op[2]);
+    row.handSize();
+    for (int i = a + 2; i >= row.seat.First + 3; --i)
+        row.shiftFrom(i, i - 3);
+}
+
+void Claims::LayOwnConcealedKong(int a, const OperationTiles& wire)
+{
+    OwnRow row(c);
+    const OperationTiles op = codesOf(wire);
+    row.meldSize();
+    const int m = row.seat.MeldSlot;
+    for (int k = 2; k >= 0; --k) {
+        const int imageIndex = row.entry(m - k).Image;
+        row.toMeldSlot(row.ui.MJ_Image[imageIndex], m - k);
+        row.faceDown(imageIndex);
+    }
+    row.t.LastTileImage = row.entry(a + 3).Image;
+    row.fourthTile(row.t.LastTileImage, op[2]);
+    row.handSize();
+    SeatRecord& seat = row.seat;
+    for (int i = a + 3; i >= seat.First + 4; --i)
+        row.entry(i) = row.entry(i - 4);
+    // The row is laid afresh from its new first entry.
+    for (int i = seat.First + 3; i <= seat.First + seat.sum - 2; ++i) {
+        row.entry(i) = row.entry(i + 1);
+        row.image(i).Move(seat.HandX + i * row.width(), seat.HandY, row.width(), row.height());
+    }
+}
+
+void Claims::RemoveOwnHandTile(int a)
+{
+    OwnRow row(c);
+    SeatRecord& seat = row.seat;
+    row.t.LastTileImage = row.entry(seat.MeldSlot - 2).Image;
+    row.t.LastTileCode = row.entry(a).Code;
+    row.handSize();
+    for (int i = a; i <= seat.First + seat.sum - 2; ++i)
+        row.shiftFrom(i, i + 1);
+}
+
+void Claims::LayOwnWindEgg(int a, int b, int cc)
+{
+    OwnRow row(c);
+    SeatRecord& seat = row.seat;
+    const int first = row.entry(a).Code;
+    if (tiles::SuitNibble(first) != kHonourSuit)
+        return;
+    row.meldSize();
+    const auto lay = [&](int e, int position) {
+        const TileEntry& laid = row.entry(e);
+        ui::Image& tile = row.ui.MJ_Image[laid.Image];
+        tile.Move(seat.HandX + position * (row.width() - kMeldOverlap * row.sx), seat.HandY,
+                  row.width(), row.height());
+        row.t.FaceTile(laid.Image, laid.Code, tiles::Upright);
+        const int rank = tiles::Rank(laid.Code);
+        if (rank < 1 || rank > kHonourRanks)
+            throw vb::Error(vb::kSubscriptOutOfRange, "wind egg of a tile that is no honour");
+        const std::size_t h = static_cast<std::size_t>(rank - 1);
+        seat.WindSetImages[h][0] = laid.Image;
+        seat.HonourCount[h] = 1;
+    };
+    const bool winds = tiles::Rank(first) <= kLastWind;
+    if (winds) {
+        // The winds stand in the wind-egg area at the row's left end.
+        const std::array entries{a, b, cc};
+        for (int k = 0; k < 3; ++k)
+            lay(entries[static_cast<std::size_t>(k)], k - 1);
+    } else {
+        // The dragons take the next meld place, from the copies in the meld slots.
+        const int m = seat.MeldSlot;
+        for (int s = 2; s >= 0; --s)
+            lay(m - s, m - s + 2);
+    }
+
+    std::array sorted{a, b, cc};
+    std::sort(sorted.begin(), sorted.end());
+    const auto [lo, mid, hi] = sorted;
+    row.handSize();
+    for (int i = lo; i <= mid - 2; ++i)
+        row.shiftFrom(i, i + 1);
+    for (int i = mid - 1; i <= hi - 3; ++i)
+        row.shiftFrom(i, i + 2);
+    for (int i = hi - 2; i <= seat.First + seat.sum - 4; ++i)
+        row.shiftFrom(i, i + 3);
+    if (!winds) {
+        for (int i = seat.First + seat.sum - 1; i >= seat.First + 3; --i)
+            row.shiftFrom(i, i - 3);
+    }
+}

@@ -1,0 +1,26 @@
+// The discards of a table rebuilt from a snapshot: the snapshot gives only how many each seat has
+// made, so each lies face down in the seat's rows, as a live discard would lie there.
+
+#include "spectator/spectator.h"
+
+#include "app/client.h"
+#include "protocol/protocol.h"
+#include "table/tiles.h"
+
+void Spectator::LaySnapshotDiscards()
+{
+    Table& t = c.table;
+    Protocol& p = c.protocol;
+    t.SetTileSizes(TileSizeSet::Discard, p.ScaleX, p.ScaleY);
+    for (int s = 0; s < 4; ++s) {
+        for (int n = 0; n < SnapshotDiscardCount[static_cast<std::size_t>(s)]; ++n) {
+            if (SnapshotImagesUsed > SnapshotWallTaken)
+                return; // the wall's images are used up: the rest stay unlaid
+            t.LastTileImage = (t.WallFront + SnapshotImagesUsed) % tiles::kTileCount;
+            ++SnapshotImagesUsed;
+            p.ShowWallTile(t.LastTileImage, tiles::LyingBack(s));
+            t.LayInDiscardRow(s, t.LastTileImage);
+        }
+    }
+    t.LastDiscardSide = t.LastTileImage / 34;
+}
