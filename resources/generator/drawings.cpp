@@ -263,7 +263,8 @@ QImage rowPlate(QSize size, State state)
 {
     return art::picture(size, [&](QPainter& p) {
         const QRectF r = area(size).adjusted(1, 1, -1, -1);
-        const QColor base = state == State::Hover ? QColor(250, 232, 170) : QColor(236, 218, 178);
+        // A dark plate: the yellow name and the white lines of a list row lie on it.
+        const QColor base = state == State::Hover ? QColor(140, 64, 36) : QColor(104, 44, 26);
         QLinearGradient g(r.topLeft(), r.bottomLeft());
         g.setColorAt(0, base.lighter(108));
         g.setColorAt(1, base.darker(108));

@@ -326,10 +326,11 @@ QImage matchRankingPanel()
         art::drawPanel(p, QRectF(0, 0, 620, 400), QColor(70, 26, 18), kFrameGold, QString());
         p.setPen(QPen(kFrameGold.darker(120), 1));
         p.setBrush(QColor(26, 12, 0, 220));
-        p.drawRoundedRect(QRectF(18, 62, 310, 326), 8, 8);
+        // Narrow enough that the page buttons and label right of it (from x 305) lie outside.
+        p.drawRoundedRect(QRectF(18, 62, 282, 326), 8, 8);
         p.setPen(QPen(kFrameGold.darker(160), 1));
         for (int k = 1; k <= 10; ++k)
-            p.drawLine(QPointF(24, 68 + 28.0 * k), QPointF(322, 68 + 28.0 * k));
+            p.drawLine(QPointF(24, 68 + 28.0 * k), QPointF(294, 68 + 28.0 * k));
         p.setPen(QPen(kFrameGold.darker(120), 1));
         p.setBrush(QColor(40, 14, 10, 200));
         p.drawRoundedRect(QRectF(348, 56, 256, 176), 8, 8);

@@ -1,10 +1,10 @@
 #pragma once
 // Claims and melds: the own claim cycle and every announced operation.
 //
-// Until the claim display is built, ApplyClaimOperation stands in: it does nothing and logs each
-// call as a stand-in (mj.standin). The own seat's answers are in own_claims.cpp, its meld layers
-// in own_melds.cpp.
+// The own seat's answers are in own_claims.cpp, its meld layers in own_melds.cpp; the display
+// of every announced operation in claim_display*.cpp.
 
+#include <QPointF>
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -68,4 +68,23 @@ public:
     void SendTing();
     void SendWin();
     void SendWindEgg(int a, int b, int c);
+
+    // ---- The display of an announced operation (claim_display*.cpp) ---------------------------
+    // The branches of ApplyClaimOperation, for the acting seat's RelSeat `rel`; each runs after
+    // the common steps (claim sizes, bubble, word and voice).
+    void ShowTing(int rel);
+    void ShowChiPeng(std::int16_t op, int rel, const OperationTiles& tiles);
+    void ShowKong(std::int16_t op, int rel, const OperationTiles& tiles);
+    void ShowAddedKong(int rel, const OperationTiles& tiles);
+    void ShowWin(int rel);
+    void ShowWindEgg(int rel, const OperationTiles& tiles);
+    // The last step of every operation: the acting seat's wind eggs (after an added kong), its
+    // concealed row, its bubble and the word brought back into their stacking order.
+    void RestackAfterOperation(int rel, std::int16_t op);
+    // Where a seat's meld or wind-egg place p lies for another seat (RelSeat 1..3), at the claim
+    // sizes in force: the left seat's column runs down, the right seat's up, the across row left.
+    QPointF MeldPlace(int rel, double p) const;
+
+private:
+    void ShowClaimBubble(std::int16_t op, int rel);
 };

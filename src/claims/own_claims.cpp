@@ -25,7 +25,6 @@ using namespace own_claims;
 
 namespace {
 
-constexpr ui::VbColor kGreen = 0xFF00;
 constexpr int kHonourSuit = 1;
 constexpr int kFirstDragon = 5;
 constexpr int kLastDragon = 7;
@@ -120,16 +119,7 @@ struct Own {
 
     void restartHalfCountdown()
     {
-        Protocol& p = c.protocol;
-        p.CountDown = vb::IntDiv(p.TurnSeconds, 2);
-        p.tick.CountdownOn = true;
-        p.tick.CountdownTicks = 0;
-        ui.Number.setCaption(QString::number(p.CountDown));
-        ui.Number.setForeColor(kGreen);
-        ui.Number.setVisible(true);
-        ui.Time_Img.setVisible(true);
-        ui.Time_Img.ZOrder(0);
-        ui.Number.ZOrder(0);
+        c.mainwindow.StartTurnCountdown(vb::IntDiv(c.protocol.TurnSeconds, 2));
     }
 
     // A choice picture: four fifths of an own hand tile, the k-th above the first.

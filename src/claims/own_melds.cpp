@@ -53,6 +53,18 @@ struct OwnRow {
         tile.Move(seat.HandX + (s + 2) * (width() - kMeldOverlap * sx), seat.HandY, width(),
                   height());
     }
+    // The three meld slots at the meld size, from the first: each image moved to its place, then
+    // shown by `show`(image, k) with k = 2, 1, 0 counting down to the last slot.
+    template <typename Show> void layMeldSlots(Show show)
+    {
+        meldSize();
+        const int m = seat.MeldSlot;
+        for (int k = 2; k >= 0; --k) {
+            const int imageIndex = entry(m - k).Image;
+            toMeldSlot(ui.MJ_Image[imageIndex], m - k);
+            show(imageIndex, k);
+        }
+    }
     // A kong's fourth tile over the middle of its meld, in front, showing the kong's face.
     void fourthTile(int imageIndex, int kongCode)
     {
@@ -96,12 +108,7 @@ void Claims::LayOwnChi(int a, int b, const OperationTiles& wire)
 {
     OwnRow row(c);
     const OperationTiles op = codesOf(wire);
-    row.meldSize();
-    const int m = row.seat.MeldSlot;
-    for (int k = 2; k >= 0; --k) {
-        const int imageIndex = row.entry(m - k).Image;
-        ui::Image& tile = row.ui.MJ_Image[imageIndex];
-        row.toMeldSlot(tile, m - k);
+    row.layMeldSlots([&](int imageIndex, int k) {
         if (k == 0 && tiles::SuitNibble(op[2]) == kHonourSuit) {
             // A claimed honour lies face down; the log turns it over after the hand.
             row.faceDown(imageIndex);
@@ -111,8 +118,8 @@ void Claims::LayOwnChi(int a, int b, const OperationTiles& wire)
         } else {
             row.t.FaceTile(imageIndex, op[static_cast<std::size_t>(2 - k)], tiles::Upright);
         }
-        tile.ZOrder(0);
-    }
+        row.ui.MJ_Image[imageIndex].ZOrder(0);
+    });
     row.handSize();
     for (int i = b; i >= a + 2; --i)
         row.shiftFrom(i, i - 1);
@@ -125,14 +132,10 @@ void Claims::LayOwnPeng(const OperationTiles& wire)
 {
     OwnRow row(c);
     const OperationTiles op = codesOf(wire);
-    row.meldSize();
-    const int m = row.seat.MeldSlot;
-    for (int k = 2; k >= 0; --k) {
-        const int imageIndex = row.entry(m - k).Image;
-        row.toMeldSlot(row.ui.MJ_Image[imageIndex], m - k);
+    row.layMeldSlots([&](int imageIndex, int k) {
         row.t.FaceTile(imageIndex, op[static_cast<std::size_t>(2 - k)], tiles::Upright);
         row.ui.MJ_Image[imageIndex].ZOrder(0);
-    }
+    });
     row.handSize();
     int pair = -1;
     for (int i = row.seat.First; i <= row.seat.First + row.seat.sum - 2 && pair < 0; ++i)
@@ -164,13 +167,8 @@ void Claims::LayOwnExposedKong(int a, const OperationTiles& wire)
 {
     OwnRow row(c);
     const OperationTiles op = codesOf(wire);
-    row.meldSize();
-    const int m = row.seat.MeldSlot;
-    for (int k = 2; k >= 0; --k) {
-        const int imageIndex = row.entry(m - k).Image;
-        row.toMeldSlot(row.ui.MJ_Image[imageIndex], m - k);
-        row.t.FaceTile(imageIndex, op[2], tiles::Upright);
-    }
+    row.layMeldSlots(
+        [&](int imageIndex, int) { row.t.FaceTile(imageIndex, op[2], tiles::Upright); });
     row.fourthTile(row.t.LastTileImage, op[2]);
     row.handSize();
     for (int i = a + 2; i >= row.seat.First + 3; --i)
@@ -181,13 +179,7 @@ void Claims::LayOwnConcealedKong(int a, const OperationTiles& wire)
 {
     OwnRow row(c);
     const OperationTiles op = codesOf(wire);
-    row.meldSize();
-    const int m = row.seat.MeldSlot;
-    for (int k = 2; k >= 0; --k) {
-        const int imageIndex = row.entry(m - k).Image;
-        row.toMeldSlot(row.ui.MJ_Image[imageIndex], m - k);
-        row.faceDown(imageIndex);
-    }
+    row.layMeldSlots([&](int imageIndex, int) { row.faceDown(imageIndex); });
     row.t.LastTileImage = row.entry(a + 3).Image;
     row.fourthTile(row.t.LastTileImage, op[2]);
     row.handSize();

@@ -84,12 +84,7 @@ void MainWindow::Operation_Click(int index)
         return;
     InputState = 2;
     p.OfferedClaims.fill(0);
-    ui::Image& pressed = ui.Operation[index];
-    c.media.LoadResGif(
-        c.media
-            .GifOperations[static_cast<std::size_t>(kIdleSlots[static_cast<std::size_t>(index)])],
-        QStringLiteral("GIF"), pressed);
-    pressed.setEnabled(false);
+    IdleClaimButton(index);
     if (index <= WindEgg)
         StopTurnCountdown(false);
     t.SetSeatTileSize(0, TileSizeSet::Hand);
@@ -159,14 +154,8 @@ void MainWindow::Operation_Click(int index)
         }
         break;
     }
-    for (int i = 0; i < kCount; ++i) {
-        ui::Image& button = ui.Operation[i];
-        c.media.LoadResGif(
-            c.media
-                .GifOperations[static_cast<std::size_t>(kIdleSlots[static_cast<std::size_t>(i)])],
-            QStringLiteral("GIF"), button);
-        button.setEnabled(false);
-    }
+    for (int i = 0; i < kCount; ++i)
+        IdleClaimButton(i);
     InputState = 1;
 }
 
@@ -273,14 +262,8 @@ void MainWindow::Pic2_MouseUp(int button, int, double, double)
     if (!discardFits(c.table.custom[0].sum))
         StopTurnCountdown(true);
     SendPass();
-    for (int i = 0; i < kCount; ++i) {
-        ui::Image& b = ui.Operation[i];
-        c.media.LoadResGif(
-            c.media
-                .GifOperations[static_cast<std::size_t>(kIdleSlots[static_cast<std::size_t>(i)])],
-            QStringLiteral("GIF"), b);
-        b.setEnabled(false);
-    }
+    for (int i = 0; i < kCount; ++i)
+        IdleClaimButton(i);
     InputState = 1;
 }
 

@@ -140,6 +140,10 @@ public:
     void ResetClaimButtons();
     // The turn countdown stops and hides; resetTicks also restarts its second.
     void StopTurnCountdown(bool resetTicks);
+    // The turn countdown starts from `seconds`, shown green in front of its clock.
+    void StartTurnCountdown(int seconds);
+    // Claim button index back to its idle picture and disabled; its visibility stays.
+    void IdleClaimButton(int index);
     // How an own discard leaves the hand.
     enum class DiscardVariant { Click, Timeout };
     // Discards own concealed entry q: the tile goes to the middle of the table before the

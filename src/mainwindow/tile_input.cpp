@@ -133,16 +133,20 @@ void MainWindow::SendPass()
     c.claims.ClaimReplySent = vb::kTrue;
 }
 
+void MainWindow::IdleClaimButton(int index)
+{
+    ui::Image& button = controls().Operation[index];
+    c.media.LoadResGif(
+        c.media.GifOperations[static_cast<std::size_t>(vb::At(claim_buttons::kIdleSlots, index))],
+        QStringLiteral("GIF"), button);
+    button.setEnabled(false);
+}
+
 void MainWindow::ResetClaimButtons()
 {
-    TableControls& ui = controls();
     for (int i = 0; i < claim_buttons::kCount; ++i) {
-        ui::Image& button = ui.Operation[i];
-        c.media.LoadResGif(c.media.GifOperations[static_cast<std::size_t>(
-                               claim_buttons::kIdleSlots[static_cast<std::size_t>(i)])],
-                           QStringLiteral("GIF"), button);
-        button.setEnabled(false);
-        button.setVisible(false);
+        IdleClaimButton(i);
+        controls().Operation[i].setVisible(false);
     }
 }
 
@@ -156,6 +160,22 @@ void MainWindow::StopTurnCountdown(bool resetTicks)
         p.tick.CountdownTicks = 0;
     ui.Number.setVisible(false);
     ui.Time_Img.setVisible(false);
+}
+
+void MainWindow::StartTurnCountdown(int seconds)
+{
+    constexpr ui::VbColor kGreen = 0xFF00;
+    Protocol& p = c.protocol;
+    TableControls& ui = controls();
+    p.CountDown = seconds;
+    ui.Number.setCaption(QString::number(seconds));
+    ui.Number.setForeColor(kGreen);
+    ui.Number.setVisible(true);
+    ui.Time_Img.setVisible(true);
+    ui.Time_Img.ZOrder(0);
+    ui.Number.ZOrder(0);
+    p.tick.CountdownOn = true;
+    p.tick.CountdownTicks = 0;
 }
 
 void MainWindow::MoveOutDiscard(int entry, DiscardVariant variant)

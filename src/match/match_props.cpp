@@ -58,7 +58,12 @@ void handlers::OnPropInventoryList(Protocol& p, const CommandRecord&)
         stack.CatalogueIndex = static_cast<std::int16_t>(m.FindPropById(stack.ItemId));
     }
     m.PropInventory = std::move(inventory);
-    standIn("chat", QStringLiteral("Bank shown"));
+    ui::Image& bank = m.table().Bank;
+    if (!(bank.Visible() && bank.Enabled())) {
+        bank.setEnabled(true);
+        bank.setVisible(true);
+        bank.ZOrder(0);
+    }
     m.BuildBagSlots();
     int page = TagNumber(m.Goods().Tag);
     m.ShowBagPage(page);

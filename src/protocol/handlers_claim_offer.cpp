@@ -28,7 +28,6 @@ constexpr int kLongestList = 13;
 constexpr int kShortestAnswer = 2; // a shorter answer time from the server means the default
 constexpr int kDefaultAnswer = 8;
 constexpr int kRaisedBy = 10; // pixels of the table surface, not scaled
-constexpr ui::VbColor kGreen = 0xFF00;
 
 // Where the countdown stands while an offer is open (design units): left of the dealer mark at
 // scale 1, at the compass on a small screen.
@@ -155,27 +154,16 @@ void handlers::OnClaimOffer(Protocol& p, const CommandRecord& info)
     if (claims.TingFlag != 0 && p.OfferedClaims[claim_buttons::Kong] != claim_buttons::kOffered &&
         p.OfferedClaims[claim_buttons::Hu] != claim_buttons::kOffered && p.AutoDiscardIndex < 2)
         p.CountDown = 1;
-    ui.Number.setCaption(QString::number(p.CountDown));
-    ui.Number.setForeColor(kGreen);
-    ui.Number.setVisible(true);
-    ui.Time_Img.setVisible(true);
-    ui.Time_Img.ZOrder(0);
-    ui.Number.ZOrder(0);
-    p.tick.CountdownOn = true;
-    p.tick.CountdownTicks = 0;
+    mw.StartTurnCountdown(p.CountDown);
 
     if (claims.TingFlag != 0) {
         for (int button : {claim_buttons::Chi, claim_buttons::Peng, claim_buttons::Ting}) {
             int& offered = p.OfferedClaims[static_cast<std::size_t>(button)];
             if (offered != claim_buttons::kOffered)
                 continue;
-            ui::Image& b = ui.Operation[button];
-            c.media.LoadResGif(c.media.GifOperations[static_cast<std::size_t>(
-                                   claim_buttons::kIdleSlots[static_cast<std::size_t>(button)])],
-                               QStringLiteral("GIF"), b);
-            b.setEnabled(false);
-            b.setVisible(true);
-            b.ZOrder(0);
+            mw.IdleClaimButton(button);
+            ui.Operation[button].setVisible(true);
+            ui.Operation[button].ZOrder(0);
             offered = 0;
         }
     }

@@ -72,4 +72,9 @@ void handlers::OnSnapshotStart(Protocol& p, const CommandRecord& info)
     c.table.MarkedTile = info.Value[2] & 0xFF;
     p.SnapshotDice[0] = info.Value[0] & 0xFF;
     p.SnapshotDice[1] = info.Value[1] & 0xFF;
+    // A player who comes back lays the snapshot from the wall's break, as a spectator does: from
+    // the position reached before the link was lost the tiles already taken would count twice,
+    // and the wall would show a few tiles where dozens remain.
+    if (!p.IsSpectator)
+        p.PlaceSnapshotWall();
 }

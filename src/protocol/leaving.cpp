@@ -30,7 +30,7 @@ void silenceScheduler(Protocol& p, Chat& chat)
     chat.DBQS_Num = 0;
     chat.DBQ_click_time = 0;
     p.tick.LinkWatchTicks = 0;
-    p.tick.CountdownOn = p.tick.ContinueCountdownOn = p.tick.ActionBubbleOn = false;
+    p.tick.CountdownOn = p.tick.ContinueCountdownOn = p.tick.ClaimBubbleOn = false;
 }
 
 } // namespace

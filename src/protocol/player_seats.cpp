@@ -72,14 +72,9 @@ void Protocol::SetupSpectatorSeats()
         if (t.custom[static_cast<std::size_t>(r)].seat != SnapshotDealer)
             continue;
         t.custom[static_cast<std::size_t>(r)].IsDealer = vb::kTrue;
-        const int d0 = SnapshotDice[0], d1 = SnapshotDice[1];
-        const int front = ((((r + 13 - d0) % 4) * 17 + d0 + d1) * 2) % 136;
-        if (front < 0)
-            throw vb::Error(vb::kSubscriptOutOfRange, "snapshot dice outside the wall");
-        t.WallFront = front;
-        t.WallBack = (front + 134) % 136;
         break;
     }
+    PlaceSnapshotWall();
     for (int r = 0; r < 4; ++r)
         showPlayer(c, r);
 }
@@ -100,4 +95,20 @@ void Protocol::UpdateWealthLabel()
     ui.lbwealth.Move(left, (608 - t.LayoutBaseY) * ScaleY + (large ? 83 : 80) * ScaleY);
     ui.Imgwealth.setVisible(true);
     ui.lbwealth.setVisible(true);
+}
+
+void Protocol::PlaceSnapshotWall()
+{
+    Table& t = c.table;
+    for (int r = 0; r < 4; ++r) {
+        if (t.custom[static_cast<std::size_t>(r)].seat != SnapshotDealer)
+            continue;
+        const int d0 = SnapshotDice[0], d1 = SnapshotDice[1];
+        const int front = ((((r + 13 - d0) % 4) * 17 + d0 + d1) * 2) % 136;
+        if (front < 0)
+            throw vb::Error(vb::kSubscriptOutOfRange, "snapshot dice outside the wall");
+        t.WallFront = front;
+        t.WallBack = (front + 134) % 136;
+        return;
+    }
 }

@@ -129,7 +129,7 @@ public:
         bool CountdownOn = false;
         bool ContinueCountdownOn = false;
         bool LinkWatchOn = false;
-        bool ActionBubbleOn = false;
+        bool ClaimBubbleOn = false;
         bool VipBadgesOn = false;
         int LoginTicks = 0;
         int BlinkTicks = 0;
@@ -140,7 +140,7 @@ public:
         std::array<int, 4> VipTicks{};
         std::array<int, 4> VipFrame{};
         int ChatBlinkCount = 0;
-        int ActionBubbleIndex = 0;
+        int ClaimBubbleIndex = 0;
         // The login waits for the socket's connected signal; the tick that started it finishes
         // then.
         bool LoginWaitingForLink = false;
@@ -214,6 +214,9 @@ public:
     std::array<int, 2> SnapshotDice{}; // its two dice
     // A spectator's table from the four buffered profiles.
     void SetupSpectatorSeats();
+    // WallFront and WallBack where the snapshot's dealer and dice break the wall (nothing when no
+    // seat record holds the dealer).
+    void PlaceSnapshotWall();
     // The wealth label's caption, font and place from the least positive seat value; shows it.
     void UpdateWealthLabel();
 
@@ -423,7 +426,7 @@ private:
     void TurnCountdownTask();
     void ContinueCountdownTask();
     void LinkWatchTask();
-    void ActionBubbleTask();
+    void ClaimBubbleTask();
     // False when the tick ends here.
     bool PluginPollTask();
     void HandlePluginOutput();

@@ -82,7 +82,7 @@ void Protocol::FinishTick()
             tick.ContinueTicks = 0;
         }
         LinkWatchTask();
-        ActionBubbleTask();
+        ClaimBubbleTask();
         if (!c.rewards.PropPluginReady || PluginPollTask()) {
             EmoticonTask();
             VipBadgeTask();
@@ -432,13 +432,13 @@ void Protocol::LinkWatchTask()
     tick.LinkWatchTicks = 0;
 }
 
-void Protocol::ActionBubbleTask()
+void Protocol::ClaimBubbleTask()
 {
     if (tick.BubbleTicks < kBubbleTicks)
         return;
-    if (tick.ActionBubbleOn) {
+    if (tick.ClaimBubbleOn) {
         TableControls& ui = c.mainwindow.controls();
-        ui.Speak[tick.ActionBubbleIndex].setVisible(false);
+        ui.Speak[tick.ClaimBubbleIndex].setVisible(false);
         ui.Words.setVisible(false);
     }
     tick.BubbleTicks = 0;

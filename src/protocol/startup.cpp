@@ -176,7 +176,7 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
         tick.CountdownOn = tick.ContinueCountdownOn = false;
         tick.LinkWatchTicks = 0;
         c.mainwindow.AdPageFailed = c.mainwindow.ShufflePageFailed = vb::kFalse;
-        tick.ActionBubbleOn = false;
+        tick.ClaimBubbleOn = false;
         c.chat.ChatReady = vb::kTrue;
         LoginAwaited = false;
 

@@ -73,6 +73,18 @@ settlement::Score& Settlement::Score()
     return *score_;
 }
 
+void Settlement::MarkWinnerName(int winner)
+{
+    constexpr std::int32_t kGreen = 0xFF00;
+    constexpr std::int32_t kRed = 0xFF;
+    sheet.IDColor.fill(kGreen);
+    vb::At(sheet.IDColor, winner) = kRed;
+    settlement::Score& board = Score();
+    for (int i = 0; i < 4; ++i)
+        board.ID[i].setForeColor(
+            static_cast<ui::VbColor>(sheet.IDColor[static_cast<std::size_t>(i)]));
+}
+
 settlement::Hero& Settlement::Hero()
 {
     if (!hero_) {

@@ -70,6 +70,10 @@ public:
     // The history row at a position was double-clicked: its hand's sheet is shown.
     void ShowHistoryRow(int row);
 
+    // A hand's first win: every seat's name on the score board green, the winner's (a RelSeat)
+    // red; the board is made, hidden, when it does not exist yet.
+    void MarkWinnerName(int winner);
+
     // The windows, made (hidden) on first use.
     settlement::Score& Score();
     settlement::Hero& Hero();

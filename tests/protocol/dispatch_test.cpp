@@ -133,15 +133,15 @@ TEST_F(DispatchTest, TheSpectatorTwinsTakeTheTilesWhileWatching)
         p.IsSpectator = watching;
         p.ViewAddTilesToHand(2, 4, tiles);
         p.ViewShowDiscard(4, 0x25, 7);
-        p.ViewApplyClaimOperation(8, 1, claim);
+        p.ViewApplyClaimOperation(2, 8, claim);
     }
     EXPECT_TRUE(standIns.of("table").isEmpty()) << "the table's own displays are built";
     EXPECT_EQ(client.table.custom[3].sum, 4) << "the player's table took the dealt group";
-    EXPECT_EQ(standIns.of("claims"), QStringList{"ApplyClaimOperation(8,1,33,34,35)"});
+    EXPECT_TRUE(controls().imgTing[1].Visible()) << "the player's table showed the ting";
     EXPECT_EQ(
         standIns.of("spectator"),
         (QStringList{"SpectatorAddTilesToHand(2,4,17,18,19,20)", "SpectatorShowDiscard(4,37,7)",
-                     "SpectatorApplyClaimOperation(8,1,33,34,35)"}));
+                     "SpectatorApplyClaimOperation(2,8,33,34,35)"}));
 }
 
 TEST_F(DispatchTest, AFailingHandlerTakesTheErrorExitBeforeTheFinalStep)

@@ -649,10 +649,10 @@ TEST_F(ProtocolTest, TheChatButtonBlinksBetweenItsTwoPictures)
     EXPECT_EQ(pictures, expected);
 }
 
-TEST_F(ProtocolTest, AnActionBubbleHidesTwoSecondsLater)
+TEST_F(ProtocolTest, AClaimBubbleHidesTwoSecondsLater)
 {
-    p.tick.ActionBubbleOn = true;
-    p.tick.ActionBubbleIndex = 4;
+    p.tick.ClaimBubbleOn = true;
+    p.tick.ClaimBubbleIndex = 4;
     p.tick.BubbleTicks = 0;
     controls().Speak[4].setVisible(true);
     controls().Words.setVisible(true);

@@ -114,6 +114,18 @@ TEST_F(SnapshotTest, StartMarksTheDealerAndKeepsTheDice)
     }
 }
 
+TEST_F(SnapshotTest, APlayerWhoComesBackLaysTheWallFromTheBreak)
+{
+    t().custom[1].seat = 8;
+    t().WallFront = 117; // where the hand stood when the link went
+    deliver(serverFrame(cmd::SnapshotStart, 1, {3, 4, 0, 0}));
+    EXPECT_EQ(t().WallFront, 82) << "((13 - 3) Mod 4 x 17 + 3 + 4) x 2";
+    EXPECT_EQ(t().WallBack, 80);
+    t().WallFront = 117;
+    deliver(serverFrame(cmd::SnapshotStart, 4, {3, 4, 0, 0}));
+    EXPECT_EQ(t().WallFront, 117) << "no seat record holds the dealer";
+}
+
 TEST_F(SnapshotTest, OwnSeatWithARedDragonAKongAndARun)
 {
     start(1, 0x33, 20);

@@ -26,7 +26,7 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     p.TimerKeepAlive.start();
     p.rings.SendPending = p.rings.ReceivePending = p.tick.LoginPending = p.tick.BlinkOn =
         p.tick.LinkWatchOn = true;
-    p.tick.CountdownOn = p.tick.ContinueCountdownOn = p.tick.ActionBubbleOn = true;
+    p.tick.CountdownOn = p.tick.ContinueCountdownOn = p.tick.ClaimBubbleOn = true;
     client.chat.DBQS_flag = -1;
     client.chat.DBQ_click_time = 99;
     p.g_bCanRecon = true;
@@ -45,7 +45,7 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     EXPECT_FALSE(p.TimerKeepAlive.isActive());
     EXPECT_FALSE(p.rings.SendPending || p.rings.ReceivePending || p.tick.LoginPending ||
                  p.tick.BlinkOn || p.tick.LinkWatchOn);
-    EXPECT_FALSE(p.tick.CountdownOn || p.tick.ContinueCountdownOn || p.tick.ActionBubbleOn);
+    EXPECT_FALSE(p.tick.CountdownOn || p.tick.ContinueCountdownOn || p.tick.ClaimBubbleOn);
     EXPECT_EQ(client.chat.DBQS_flag, 0);
     EXPECT_EQ(client.chat.DBQ_click_time, 0);
     EXPECT_FALSE(p.g_bCanRecon);

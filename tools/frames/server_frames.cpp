@@ -134,6 +134,11 @@ FrameBuilder claimOperation(int seat, int op, std::array<int, 3> tiles)
     return b;
 }
 
+FrameBuilder winOperation(int seat, int baoTile, int winningTile)
+{
+    return claimOperation(seat, claim_op::Hu, {0, baoTile, winningTile});
+}
+
 FrameBuilder revealTiles(int seat, std::array<int, 4> tiles)
 {
     FrameBuilder b(cmd::RevealTiles);

@@ -82,11 +82,26 @@ FrameBuilder handStart(int dealerSeat, std::array<int, 4> dice, int diceDouble =
 // suit nibble byte).
 FrameBuilder deal(int tilesPerSeat, const std::array<int, 12>& tiles);
 
+// The operations of a ClaimOperation (7) in Value(0); a ClaimOffer (6) offers them as a mask.
+namespace claim_op {
+inline constexpr int Pass = 1;
+inline constexpr int Ting = 2;
+inline constexpr int Chi = 4;
+inline constexpr int Peng = 8;
+inline constexpr int ExposedKong = 16;
+inline constexpr int ConcealedKong = 32;
+inline constexpr int AddedKong = 64; // the fourth tile onto a peng, or an honour onto a wind egg
+inline constexpr int Hu = 128;
+inline constexpr int WindEgg = 512;
+} // namespace claim_op
+
 // 2, 5, 7, 15: tile moves of one seat.
-FrameBuilder discard(int seat, int tile);                                // tile in Value(3)
+FrameBuilder discard(int seat, int tile);  // tile in Value(3)
 FrameBuilder drawTile(int seat, int tile); // tile in Value(0) and Value(3), which the table reads
 FrameBuilder claimOperation(int seat, int op, std::array<int, 3> tiles); // op in Value(0)
-FrameBuilder revealTiles(int seat, std::array<int, 4> tiles);            // Value(0..3)
+// 7 announcing a win: the bao tile shown in Value(2), the winning tile in Value(3) (0 for none).
+FrameBuilder winOperation(int seat, int baoTile = 0, int winningTile = 0);
+FrameBuilder revealTiles(int seat, std::array<int, 4> tiles); // Value(0..3)
 
 // 10: the bao tile (kind 1 shown, 2 set, 3 changed).
 FrameBuilder baoTileEvent(int seat, int kind, int tile, int retiredTile = 0);

@@ -123,7 +123,8 @@ def main():
             say(f"# North may claim it (ClaimOp {mask}); the server grants nothing and goes on.")
             say(f"send ClaimOffer seat {OWN} param {offers} value {mask} 0 0 0 "
                 f"body 100 u8 {OFFER_SECONDS}")
-            say(f"pause {OFFER_SECONDS * 1000 + 1000}")
+            # Long enough for the countdown to run out and pass (a countdown of N acts N + 1 s on).
+            say(f"pause {OFFER_SECONDS * 1000 + 2000}")
         if rnd == 9:
             say("# The bao tile shows.")
             say(f"send BaoTileEvent seat {OWN} value 0 1 {wall[0]} 0")

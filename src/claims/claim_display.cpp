@@ -1,0 +1,255 @@
+// The display of a claim operation that the server announces for any seat: the claim sizes, the
+// speech bubble with the action word and the seat's voice, and the branch of the operation. The
+// meld branches are in claim_display_melds.cpp, the final re-stacking in claim_display_order.cpp.
+//
+// A frame's tiles are checked before anything is shown: a tile the operation uses whose rank is 0
+// or above 9 takes the error exit, as the dispatcher's count of claimed tiles does; any other tile
+// that is no tile of the set (a suit nibble that is not one bit, an honour above 7, a wind egg of
+// suit tiles) and a seat byte that names no single seat are logged and the frame is dropped, so
+// that no picture or record index is ever taken from a hostile value.
+
+#include "claims/claims.h"
+
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/table_controls.h"
+#include "protocol/protocol.h"
+#include "table/tiles.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcClaimDisplay, "mj.claims.display")
+
+namespace {
+
+constexpr int kDiscardSound = 2; // SoundNames: "dapai.wav"
+constexpr int kFullVolume = 3000;
+
+// The action word and the voice of another seat's operation; k indexes GifActionWords.
+struct ActionWord {
+    std::int16_t op;
+    int k;
+    const char* voice; // suffix of the seat's voice file, nullptr for none
+};
+constexpr ActionWord kActionWords[] = {
+    {2, 8, nullptr}, // 听
+    {4, 0, "01"},    // 吃
+    {8, 1, "02"},    // 碰
+    {16, 2, "03"},   // 杠
+    {32, 3, "03"},   // 暗杠
+    {64, 6, "03"},   // 开杠
+    {128, 7, "04"},  // 胡
+    {512, 2, "03"},  // 杠
+};
+
+const ActionWord* actionWordOf(std::int16_t op)
+{
+    for (const ActionWord& row : kActionWords)
+        if (row.op == op)
+            return &row;
+    return nullptr;
+}
+
+// The bubble of RelSeat 1..3 (Speak(RelSeat - 1)) and the size of the word inside it, in design
+// units. The bubble of the seat across hangs below that seat's avatar instead.
+struct BubblePlace {
+    double left, top;
+    double wordWidth, wordHeight;
+    bool belowAvatar;
+};
+constexpr double kBubbleSize = 81;
+constexpr BubblePlace kBubblePlaces[] = {
+    {8, 280, 90, 67, false},   // left
+    {0, 0, 79, 79, true},      // across: from Tou(2)
+    {896, 280, 90, 67, false}, // right
+};
+constexpr double kWordDown = 0.24; // the word's place inside its bubble, as parts of the bubble
+constexpr double kWordRight = 0.17;
+
+bool isOneSeat(std::uint8_t seat)
+{
+    return seat == 1 || seat == 2 || seat == 4 || seat == 8;
+}
+
+// Which of the three tiles an operation shows; for a wind egg they must be honours.
+std::array<bool, 3> tilesUsed(std::int16_t op)
+{
+    switch (op) {
+    case 4:
+    case 8:
+    case 16:
+    case 512:
+        return {true, true, true};
+    case 32:
+    case 64:
+        return {false, false, true};
+    default:
+        return {false, false, false};
+    }
+}
+
+// Throws for a used tile with no rank 1..9; false (logged) for any other tile that is no tile.
+bool tilesShowable(std::int16_t op, const Claims::OperationTiles& tiles)
+{
+    const std::array<bool, 3> used = tilesUsed(op);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        if (!used[i])
+            continue;
+        const int code = tiles::CodeFromWire(tiles[i]);
+        const int rank = tiles::Rank(code);
+        if (rank < 1 || rank > 9)
+            throw vb::Error(vb::kSubscriptOutOfRange, "claim tile with no rank");
+        const bool honourWanted = op == 512;
+        if (!tiles::IsTileCode(code) || (honourWanted && tiles::SuitNibble(code) != 1)) {
+            qCWarning(lcClaimDisplay) << "operation" << op << "with tile" << Qt::hex << code
+                                      << "that it cannot show - dropped";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void Claims::ApplyClaimOperation(std::int16_t op, std::uint8_t seat, const OperationTiles& tiles)
+{
+    Table& t = c.table;
+    Protocol& p = c.protocol;
+    if (!isOneSeat(seat)) {
+        qCWarning(lcClaimDisplay) << "operation" << op << "for seat byte" << seat
+                                  << "names no single seat - dropped";
+        return;
+    }
+    if (!tilesShowable(op, tiles))
+        return;
+
+    t.SetTileSizes(TileSizeSet::Claim, p.ScaleX, p.ScaleY);
+    const int rel = t.RelSeatOf(seat);
+
+    if (rel > 0) {
+        ShowClaimBubble(op, rel);
+    } else if (op == 128 && c.media.SoundOn == vb::kTrue) {
+        c.media.PlaySoundFile(c.media.VoiceFile(0, QStringLiteral("04")), 0, 0);
+        c.media.SetSoundVolume(kFullVolume);
+    }
+
+    // The operation's own branch; any failure from here on takes the error exit.
+    switch (op) {
+    case 2:
+        ShowTing(rel);
+        break;
+    case 4:
+    case 8:
+        ShowChiPeng(op, rel, tiles);
+        break;
+    case 16:
+    case 32:
+        ShowKong(op, rel, tiles);
+        break;
+    case 64:
+        ShowAddedKong(rel, tiles);
+        break;
+    case 128:
+        ShowWin(rel);
+        break;
+    case 512:
+        ShowWindEgg(rel, tiles);
+        break;
+    default:
+        break; // a pass or an operation with nothing to lay
+    }
+    RestackAfterOperation(rel, op);
+}
+
+void Claims::ShowClaimBubble(std::int16_t op, int rel)
+{
+    Protocol& p = c.protocol;
+    TableControls& ui = c.mainwindow.controls();
+    const double sx = p.ScaleX, sy = p.ScaleY;
+    const BubblePlace& place = vb::At(kBubblePlaces, rel - 1);
+    ui::Image& bubble = ui.Speak[rel - 1];
+
+    // Even an operation with no word of its own shows the bubble, with the word last loaded.
+    if (op > 1) {
+        double left = place.left * sx, top = place.top * sy;
+        if (place.belowAvatar) {
+            const ui::Image& avatar = ui.Tou[2];
+            left = avatar.Left() + 0.8 * avatar.Width() - 60 * sy;
+            top = avatar.Top() + 0.8 * avatar.Height() + 65 * sy;
+        }
+        bubble.Move(left, top, kBubbleSize * sx, kBubbleSize * sy);
+        ui.Words.Move(bubble.Left() + kWordRight * bubble.Width(),
+                      bubble.Top() + kWordDown * bubble.Height(), place.wordWidth * sx,
+                      place.wordHeight * sy);
+        bubble.setVisible(true);
+        ui.Words.setVisible(true);
+        bubble.ZOrder(0);
+        ui.Words.ZOrder(0);
+    }
+
+    // Sound and word never stop the table: a failing step is logged and the next one runs.
+    const auto step = [](const char* what, auto&& run) {
+        try {
+            run();
+        } catch (const std::exception& e) {
+            qCWarning(lcClaimDisplay) << what << "skipped:" << e.what();
+        }
+    };
+    const bool soundOn = c.media.SoundOn == vb::kTrue;
+    QString voice;
+    step("discard effect", [&] {
+        if (soundOn)
+            c.media.PlaySoundFile(c.media.SoundNames[kDiscardSound], 0, rel);
+    });
+    step("action word", [&] {
+        if (const ActionWord* word = actionWordOf(op)) {
+            c.media.LoadResGif(vb::At(vb::At(c.media.GifActionWords, rel), word->k),
+                               QStringLiteral("GIF"), ui.Words);
+            if (soundOn && word->voice)
+                voice = c.media.VoiceFile(rel, QString::fromLatin1(word->voice));
+        }
+    });
+    step("voice", [&] {
+        if (soundOn) {
+            // An empty path stops the discard effect and plays nothing.
+            c.media.PlaySoundFile(voice, 0, rel);
+            c.media.SetSoundVolume(kFullVolume);
+        }
+    });
+    p.tick.ClaimBubbleOn = true;
+    p.tick.BubbleTicks = 0;
+    p.tick.ClaimBubbleIndex = rel - 1;
+    for (int i = 1; i <= 3; ++i)
+        if (i != rel)
+            ui.Speak[i - 1].setVisible(false);
+}
+
+void Claims::ShowTing(int rel)
+{
+    c.mainwindow.controls().imgTing[rel].setVisible(true);
+    if (rel == 0)
+        TingFlag = vb::kTrue;
+}
+
+void Claims::ShowWin(int rel)
+{
+    Table& t = c.table;
+    if (t.WinnerSeat >= 0)
+        return; // only the first hu of a hand counts
+    t.WinnerSeat = rel;
+    c.settlement.MarkWinnerName(rel);
+    if (rel != 0)
+        return;
+
+    t.SetSeatTileSize(0, TileSizeSet::Hand);
+    const SeatRecord& own = t.custom[0];
+    if (vb::Mod(own.sum - 2, 3) == 0)
+        return; // self-drawn: the winning tile is in the hand already
+    if (t.LastTileImage < 0)
+        throw vb::Error(vb::kSubscriptOutOfRange, "won on a tile that has no image");
+    TableControls& ui = c.mainwindow.controls();
+    const ui::Image& last = ui.MJ_Image[vb::At(own.Tiles, own.First + own.sum - 1).Image];
+    ui.MJ_Image[t.LastTileImage].Move(last.Left() + t.TileWidth[0], own.HandY, t.TileWidth[0],
+                                      t.TileHeight[0]);
+    t.FaceTile(t.LastTileImage, t.LastTileCode, tiles::Upright);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Scene dumps compared with golden files: a scenario of build/tools/scenarios played at a quicker
+// pace, and the named controls of the main window's table written one line each (name, index,
+// place, size, visibility, picture). With MJ_UPDATE_GOLDEN=1 the comparison writes the golden file
+// from the run instead.
+
+#include "loopback_run.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+// The scenario file's text with every pause of up to four digits shortened to 60 ms (the
+// day-long pause at the end stays); empty when the file cannot be read.
+QString quickScenario(const QString& file);
+
+// One line per control of the main window whose name is listed, in the dump's order.
+QStringList controlLines(const QJsonObject& dump, const QStringList& names);
+
+// Waits (generously) until the run's scene shows the golden file's lines and reports every line
+// that differs; with MJ_UPDATE_GOLDEN set, writes the scene once it has settled instead.
+void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStringList& names);

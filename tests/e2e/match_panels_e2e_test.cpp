@@ -1,0 +1,278 @@
+// The match panels in a real window: the client on an X server of its own (Xvfb), the catalogue
+// from the stand-in web server, the matches from mjserver (match_panels.scn). The mouse (xdotool)
+// opens the match list, turns its page, opens a run's detail and signs up (72 with that run's id on
+// the wire), then opens the ranking (79 on the wire) and turns its page. Skipped where Xvfb or
+// xdotool is not installed.
+
+#include "loopback_run.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Six matches, as the scenario lists them.
+const QByteArray kCatalogue = R"(<?xml version="1.0" encoding="UTF-8"?>
+<catalogue>
+  <item n="1"><g1 id="3" na="香烟" des="一包" un="包" sid="1" price="10" pricenorth="12"/></item>
+  <matchinfo n="6">
+    <m1 id="11" na="快赛一" rm="" mtype="1" ex="g:500" ut="64" utl="8" des="" rl="" pz="1;g:1000"/>
+    <m2 id="12" na="快赛二" rm="" mtype="1" ex="g:500" ut="64" utl="8" des="" rl="八局" pz="1;g:1000"/>
+    <m3 id="13" na="快赛三" rm="" mtype="1" ex="g:500" ut="64" utl="8" des="" rl="" pz="1;g:1000"/>
+    <m4 id="14" na="快赛四" rm="" mtype="1" ex="g:500" ut="64" utl="8" des="" rl="" pz="1;g:1000"/>
+    <m5 id="15" na="快赛五" rm="" mtype="1" ex="g:500" ut="64" utl="8" des="" rl="" pz="1;g:1000"/>
+    <m6 id="16" na="快赛六" rm="" mtype="1" ex="g:500" ut="64" utl="8" des="" rl="" pz="1;g:1000"/>
+  </matchinfo>
+</catalogue>
+)";
+
+// A helper program run to its end; its standard output.
+QString run(const QString& program, const QStringList& arguments, const QString& display)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool waitFor(const std::function<bool()>& condition, int ms = 60000)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        if (condition())
+            return true;
+        QThread::msleep(100);
+    }
+    return condition();
+}
+
+// The printed texts (items) of a picture box of the main window in a scene dump.
+QStringList boxItems(const QJsonObject& scene, const QString& name)
+{
+    QStringList items;
+    for (const QJsonValue& window : scene[QStringLiteral("windows")].toArray()) {
+        for (const QJsonValue& box : window[QStringLiteral("boxes")].toArray()) {
+            if (box[QStringLiteral("name")].toString() != name)
+                continue;
+            for (const QJsonValue& item : box[QStringLiteral("items")].toArray())
+                items << item.toString();
+        }
+    }
+    return items;
+}
+
+// Whether a picture box of the main window shows at its full size (its slide has ended).
+bool boxOpen(const QJsonObject& scene, const QString& name)
+{
+    for (const QJsonValue& window : scene[QStringLiteral("windows")].toArray()) {
+        for (const QJsonValue& box : window[QStringLiteral("boxes")].toArray()) {
+            if (box[QStringLiteral("name")].toString() == name)
+                return box[QStringLiteral("visible")].toBool() &&
+                       box[QStringLiteral("width")].toInt() == 620;
+        }
+    }
+    return false;
+}
+
+class XServer {
+public:
+    XServer()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            return;
+        // The server names its display once it is ready.
+        process_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                              QStringLiteral("-screen"), QStringLiteral("0"),
+                              QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp")});
+        const QDeadlineTimer deadline(30000);
+        QByteArray out;
+        while (!deadline.hasExpired() && process_.state() != QProcess::NotRunning) {
+            process_.waitForReadyRead(100);
+            out += process_.readAllStandardOutput();
+            if (out.contains('\n')) {
+                display_ = QStringLiteral(":") + QString::fromLatin1(out.trimmed());
+                return;
+            }
+        }
+    }
+    ~XServer()
+    {
+        process_.terminate();
+        if (!process_.waitForFinished(5000))
+            process_.kill();
+    }
+    const QString& display() const { return display_; }
+
+private:
+    QProcess process_;
+    QString display_;
+};
+
+class WebServer {
+public:
+    explicit WebServer(const QByteArray& catalogue)
+    {
+        QFile file(root_.filePath(QStringLiteral("match.xml")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(catalogue) != catalogue.size())
+            return;
+        file.close();
+        process_.start(QStringLiteral(MJ_TOOLS_DIR "/mjwebserver"),
+                       {QStringLiteral("--root"), root_.path()});
+        const QDeadlineTimer deadline(30000);
+        QByteArray out;
+        while (!deadline.hasExpired() && process_.state() != QProcess::NotRunning) {
+            process_.waitForReadyRead(100);
+            out += process_.readAllStandardOutput();
+            const qsizetype at = out.indexOf("listening on ");
+            const qsizetype end = out.indexOf('\n', at);
+            if (at >= 0 && end > at) {
+                port_ = out.mid(at + 13, end - at - 13).trimmed().toInt();
+                return;
+            }
+        }
+    }
+    ~WebServer()
+    {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+    int port() const { return port_; }
+
+private:
+    QTemporaryDir root_;
+    QProcess process_;
+    int port_ = 0;
+};
+
+QString scenario(int webPort)
+{
+    QFile file(QStringLiteral(MJ_TOOLS_DIR "/scenarios/match_panels.scn"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(kCatalogue, QCryptographicHash::Md5).toHex());
+    text.replace(QStringLiteral("00000000000000000000000000000000"), digest);
+    text.replace(QStringLiteral("http://127.0.0.1:9/match.xml"),
+                 QStringLiteral("http://127.0.0.1:%1/match.xml").arg(webPort));
+    // The sign-up for the run on the list's second page, then the ranking of the running match.
+    text.replace(QStringLiteral("pause 86400000"),
+                 QStringLiteral("expect MatchSignUp timeout 120000 field 16 u32 16\n"
+                                "expect MatchRanking timeout 120000 field 16 u32 12\n"
+                                "pause 120000\n"));
+    return text;
+}
+
+TEST(MatchPanelsEndToEnd, ListPageDetailSignUpAndRankingByMouse)
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    XServer x;
+    ASSERT_FALSE(x.display().isEmpty());
+    WebServer web(kCatalogue);
+    ASSERT_GT(web.port(), 0);
+    LoopbackRun loop(QStringLiteral("panels"));
+    loop.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    loop.environment.insert(QStringLiteral("DISPLAY"), x.display());
+    loop.environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    ASSERT_TRUE(loop.startServer(scenario(web.port())));
+    loop.startLobby();
+    // The bag has come (the scenario's last frame): the buttons are there.
+    ASSERT_TRUE(waitFor([&] {
+        return loop.control(QStringLiteral("ImgShowSort"))[QStringLiteral("visible")].toBool() &&
+               loop.control(QStringLiteral("Bank"))[QStringLiteral("visible")].toBool();
+    })) << loop.clientErrors().toStdString();
+
+    QString window;
+    ASSERT_TRUE(waitFor([&] {
+        window = run(xdotool,
+                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--name"), QStringLiteral("^") + loop.ownCaption + "$"},
+                     x.display())
+                     .section(QLatin1Char('\n'), 0, 0)
+                     .trimmed();
+        return !window.isEmpty();
+    }));
+    int left = 0;
+    int top = 0;
+    for (const QString& line :
+         run(xdotool, {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window},
+             x.display())
+             .split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("X=")))
+            left = line.mid(2).toInt();
+        else if (line.startsWith(QLatin1String("Y=")))
+            top = line.mid(2).toInt();
+    }
+    // The table lies inside the window's frame at (8, 20); the panels centred on it.
+    const int tableLeft = left + 8;
+    const int tableTop = top + 20;
+    const int panelLeft = tableLeft + (1024 - 620) / 2;
+    const int panelTop = tableTop + (768 - 400) / 2;
+    const auto click = [&](int x0, int y0) {
+        run(xdotool,
+            {QStringLiteral("mousemove"), QString::number(x0), QString::number(y0),
+             QStringLiteral("click"), QStringLiteral("1")},
+            x.display());
+    };
+    const auto caption = [&](const QString& name, int index) {
+        return loop.control(name, index)[QStringLiteral("caption")].toString();
+    };
+
+    click(tableLeft + 50, tableTop + 248); // the match entry button
+    ASSERT_TRUE(waitFor([&] {
+        return caption(QStringLiteral("LblshowPage"), 0) == "1/2" &&
+               boxOpen(loop.sceneDump(), QStringLiteral("Pic_matchDetail"));
+    }));
+    click(panelLeft + 303, panelTop + 384); // the list's next page
+    ASSERT_TRUE(waitFor([&] { return caption(QStringLiteral("LblshowPage"), 0) == "2/2"; }));
+    click(panelLeft + 115, panelTop + 75); // the page's only row
+    ASSERT_TRUE(
+        waitFor([&] { return caption(QStringLiteral("LblShowName"), -1).endsWith("快赛六"); }));
+    click(panelLeft + 552, panelTop + 376); // sign up
+    ASSERT_TRUE(waitFor([&] {
+        for (const frames::Frame& f : loop.receivedFrames()) {
+            if (f[3] == 72)
+                return true;
+        }
+        return false;
+    })) << loop.serverLog().toStdString();
+
+    click(tableLeft + 49, tableTop + 290); // the ranking button
+    ASSERT_TRUE(waitFor([&] {
+        return caption(QStringLiteral("LblshowPage"), 1) == "1/2" &&
+               boxOpen(loop.sceneDump(), QStringLiteral("Pic_sortDetail"));
+    })) << loop.serverLog().toStdString();
+    EXPECT_EQ(boxItems(loop.sceneDump(), QStringLiteral("Pic_sortDetail")).mid(0, 5),
+              (QStringList{"名次", "昵称", "积分", "1", "东风"}));
+    click(panelLeft + 316, panelTop + 316); // the ranking's next page
+    ASSERT_TRUE(waitFor([&] { return caption(QStringLiteral("LblshowPage"), 1) == "2/2"; }));
+    EXPECT_EQ(boxItems(loop.sceneDump(), QStringLiteral("Pic_sortDetail")).mid(3, 2),
+              (QStringList{"11", "六索"}));
+
+    // On the wire: the sign-up carries the shown run's id, the ranking request the running match's.
+    std::vector<int> asked;
+    for (const frames::Frame& f : loop.receivedFrames()) {
+        if (f[3] == 72 || f[3] == 79)
+            asked.push_back(f[3] * 1000 + f[16]);
+    }
+    EXPECT_EQ(asked, (std::vector<int>{72016, 79012}));
+    EXPECT_EQ(loop.waitForServerEnd(1000), std::nullopt) << "every expect met, the server waits";
+}
+
+} // namespace
