@@ -12,6 +12,7 @@
 #include "ui/placement.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace {
 
@@ -204,8 +205,6 @@ BetControls& Rewards::bet()
         };
         t.Pic_prize->setPicture(form("bet_strip"));
         t.Pic_buy->setPicture(form("buy_panel"));
-        t.Pic_chipinfo->setPicture(form("bet_rules"));
-        t.Pic_prizesort->setPicture(form("prize_list"));
         t.Pic_prize->setBackColor(RGB(0, 0, 0));
         t.Pic_buy->setBackColor(RGB(0, 0, 0));
         t.Pic_chipinfo->setBackColor(RGB(0, 0, 0));
@@ -312,6 +311,16 @@ void Rewards::layOutBetPanels()
     t.Pic_chipinfo->setGeometry(whole(300 * sx), whole(170 * sy), whole(437 * sx), whole(367 * sy));
     t.Pic_prizesort->setGeometry(whole(150 * sx), whole(200 * sy), whole(717 * sx),
                                  whole(293 * sy));
+    // The two panels that shrink with the scale show their art at their size.
+    const auto fitted = [this](const char* name, QSize size) {
+        const QPixmap art = c.media.pictures.form(QString::fromLatin1(name));
+        return ui::Picture{0,
+                           art.isNull() || art.size() == size
+                               ? art
+                               : art.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+    };
+    t.Pic_chipinfo->setPicture(fitted("bet_rules", t.Pic_chipinfo->size()));
+    t.Pic_prizesort->setPicture(fitted("prize_list", t.Pic_prizesort->size()));
     ui::applyPlacements(kStripLayout, b.strip.surface, 1 / kTwips, 1 / kTwips);
     ui::applyPlacements(kBuyLayout, b.buy.surface, 1 / kTwips, 1 / kTwips);
     ui::applyPlacements(kChipInfoLayout, b.info.surface, sx / kTwips, sy / kTwips);
@@ -427,7 +436,9 @@ void Rewards::InitPrizeChipPanel()
     t.Pic_prizesort->hide();
     b.info.lb_chipinfo.setCaption(ruleText());
     t.bt_prizesort.setTop(622 * sy);
-    t.bt_prizesort.setLeft(930 * sx);
+    // On the small screen the button would reach past the table's right edge.
+    t.bt_prizesort.setLeft(sx < 1 ? std::min(930 * sx, 1024 * sx - t.bt_prizesort.Width())
+                                  : 930 * sx);
     t.bt_prizesort.setVisible(true);
     t.bt_prizesort.ZOrder(0);
     ResetPrizeLists();

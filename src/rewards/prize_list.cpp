@@ -8,6 +8,7 @@
 #include "rewards/rewards.h"
 
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QLoggingCategory>
 #include <QTimeZone>
 #include <cmath>
@@ -196,9 +197,13 @@ QString Rewards::FormatPrizeItems(int k, const std::vector<std::int32_t>& types,
 
 void Rewards::DrawPrizeList()
 {
-    rewards::PrintBox& box = *c.mainwindow.controls().Pic_prizesort;
+    ui::Surface& box = *c.mainwindow.controls().Pic_prizesort;
     box.Cls();
-    box.Font = ui::FontSpec{QStringLiteral("宋体"), 10};
+    const ui::FontSpec font{QStringLiteral("宋体"), 10};
+    const QFontMetricsF metrics(ui::toQFont(font));
+    // The panel shrinks with the small screen's scale, and its rows with it.
+    const double sx = std::min(c.protocol.ScaleX, 1.0);
+    const double sy = std::min(c.protocol.ScaleY, 1.0);
     std::array<double, 6> x{};
     x[0] = PrizeColumnStart;
     for (std::size_t col = 1; col < x.size(); ++col)
@@ -212,7 +217,7 @@ void Rewards::DrawPrizeList()
                 ? SpecialWinners[static_cast<std::size_t>(row + SpecialWinnerCount - kRows)]
                 : PrizeWinners[static_cast<std::size_t>(row)];
         const double y =
-            PrizeRowHeight * (row + 1) + PrizeListTop + (PrizeRowHeight - 28) / 2.0 + 3;
+            (PrizeRowHeight * (row + 1) + PrizeListTop + (PrizeRowHeight - 28) / 2.0 + 3) * sy;
         const ui::VbColor color =
             c.match.RankRowColors[static_cast<std::size_t>(std::min(row - 1, 3))];
         const QString texts[6] = {
@@ -224,8 +229,8 @@ void Rewards::DrawPrizeList()
             QString::number(r.Cigarettes),
         };
         for (std::size_t col = 0; col < 6; ++col) {
-            const double left = x[col] - std::round(box.TextWidth(texts[col]) / 2);
-            box.Print(texts[col], QPointF(left, y), color);
+            const double left = x[col] * sx - std::round(metrics.horizontalAdvance(texts[col]) / 2);
+            box.Print(QPointF(left, y), texts[col], font, color);
         }
     }
     box.update();
@@ -233,7 +238,7 @@ void Rewards::DrawPrizeList()
 
 void Rewards::bt_prizesort_Click()
 {
-    rewards::PrintBox& box = *c.mainwindow.controls().Pic_prizesort;
+    ui::Surface& box = *c.mainwindow.controls().Pic_prizesort;
     if (!box.isHidden()) {
         box.hide();
         return;
@@ -270,7 +275,7 @@ void Rewards::ResetPrizeSortHover()
 
 void Rewards::Pic_prizesort_KeyDown(int keyCode)
 {
-    rewards::PrintBox& box = *c.mainwindow.controls().Pic_prizesort;
+    ui::Surface& box = *c.mainwindow.controls().Pic_prizesort;
     if (keyCode == 27 && !box.isHidden())
         box.hide();
 }

@@ -5,7 +5,6 @@
 // are in bet_controls.h). Declared once in the list below (ui/control_list.h).
 
 #include "media/apng/apng.h"
-#include "rewards/print_box.h"
 #include "ui/control_list.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -21,11 +20,11 @@
     X(ui::Image, img_buyvip, 0, Hidden)                                                            \
     X(ui::Image, img_vipclose, 0, Hidden)                                                          \
     X(ui::Image, bt_prizesort, 0, Shown)                                                           \
-    X(ui::ControlArray<media::APNG>, APNG_prizenum, 0, Hidden)   /* the lottery reels */           \
-    X(ui::Windowed<ui::Surface>, Pic_prize, 0, Shown)            /* the bet strip */               \
-    X(ui::Windowed<rewards::PrintBox>, Pic_prizesort, 0, Hidden) /* the prize-winner list */       \
-    X(ui::Windowed<ui::Surface>, Pic_chipinfo, 0, Hidden)        /* the betting rules */           \
-    X(ui::Windowed<ui::Surface>, Pic_buy, 0, Hidden)             /* the purchase panel */
+    X(ui::ControlArray<media::APNG>, APNG_prizenum, 0, Hidden) /* the lottery reels */             \
+    X(ui::Windowed<ui::Surface>, Pic_prize, 0, Shown)          /* the bet strip */                 \
+    X(ui::Windowed<ui::Surface>, Pic_prizesort, 0, Hidden)     /* the prize-winner list */         \
+    X(ui::Windowed<ui::Surface>, Pic_chipinfo, 0, Hidden)      /* the betting rules */             \
+    X(ui::Windowed<ui::Surface>, Pic_buy, 0, Hidden)           /* the purchase panel */
 
 struct RewardControls {
     explicit RewardControls(ui::Surface& surface)

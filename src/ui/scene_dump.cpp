@@ -144,8 +144,6 @@ QJsonObject windowJson(QWidget& window, const QList<Surface*>& surfaces)
                 for (const Surface::PrintedText& line : surface->printed())
                     items.append(line.text);
                 entry.insert("items", items);
-            } else if (const QVariant items = widget->property("items"); items.isValid()) {
-                entry.insert("items", QJsonArray::fromStringList(items.toStringList()));
             }
             boxes.append(entry);
         }

@@ -11,11 +11,23 @@ TEST_F(RewardsTest, TheStripAndItsPanelsAreLaidOutForTheScale)
         QRect strip, buy, rules, list;
         double listButtonLeft, listButtonTop, lotteryLeft;
     } cases[] = {
-        {1.0, {105, 654, 526, 34}, {408, 376, 276, 232}, {300, 170, 437, 367},
-         {150, 200, 717, 293}, 930, 622, 200},
+        {1.0,
+         {105, 654, 526, 34},
+         {408, 376, 276, 232},
+         {300, 170, 437, 367},
+         {150, 200, 717, 293},
+         930,
+         622,
+         200},
         // The small screen: the strip and the purchase panel move with the scale, same size.
-        {0.78125, {82, 511, 526, 34}, {319, 294, 276, 232}, {234, 133, 341, 287},
-         {117, 156, 560, 229}, 726.5625, 485.9375, 156.25},
+        {0.78125,
+         {82, 511, 526, 34},
+         {319, 294, 276, 232},
+         {234, 133, 341, 287},
+         {117, 156, 560, 229},
+         703,
+         485.9375,
+         156.25},
     };
     for (const auto& k : cases) {
         p.ScaleX = p.ScaleY = k.scale;

@@ -4,6 +4,8 @@
 
 #include "frames/match_frames.h"
 
+#include <QFontMetricsF>
+
 namespace {
 
 using frames::PrizeRecord;
@@ -32,9 +34,15 @@ protected:
     }
     QStringList printed() const
     {
-        return controls().Pic_prizesort->property("items").toStringList();
+        QStringList texts;
+        for (const ui::Surface::PrintedText& line : controls().Pic_prizesort->printed())
+            texts << line.text;
+        return texts;
     }
-    TableControls& controls() const { return const_cast<PrizeList*>(this)->client.mainwindow.controls(); }
+    TableControls& controls() const
+    {
+        return const_cast<PrizeList*>(this)->client.mainwindow.controls();
+    }
 };
 
 TEST_F(PrizeList, OpeningAsksForTheNewerRecords)
@@ -97,8 +105,8 @@ TEST_F(PrizeList, RowsPrintTimeNicknameAwardCoinsItemsAndCigarettes)
     EXPECT_DOUBLE_EQ(rows[0].at.y(), 99) << "20 x row + 79";
     EXPECT_EQ(rows[0].color, 0x00E5FFu);
     // Each text is centred on its column.
-    EXPECT_DOUBLE_EQ(rows[3].at.x(),
-                     415 - std::round(controls().Pic_prizesort->TextWidth("5000") / 2));
+    const QFontMetricsF metrics(ui::toQFont(rows[3].font));
+    EXPECT_DOUBLE_EQ(rows[3].at.x(), 415 - std::round(metrics.horizontalAdvance("5000") / 2));
 }
 
 TEST_F(PrizeList, NicknamesNeverUseTheFieldsLastTwoBytes)

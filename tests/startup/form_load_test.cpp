@@ -150,6 +150,7 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
         << "a normal table's layout";
     EXPECT_EQ(standIns.of("rewards"), (QStringList{"InitJadeTaskPanel"}));
     EXPECT_EQ(client.rewards.bet().strip.Img_chip_bt.PictureId(), 652) << "the bet strip laid out";
+    EXPECT_TRUE(client.mainwindow.controls().Pic_prize->isVisibleTo(&form.Pic1));
     // Sound on, the background music looping.
     EXPECT_EQ(client.media.MusicOn, vb::kTrue);
     EXPECT_EQ(client.chat.ChatReady, vb::kTrue);
