@@ -29,12 +29,12 @@ void writeAll(const QString& path, const QByteArray& bytes)
         file.write(bytes);
 }
 
-// What the client writes into its program folder while it runs (a demo run leaves them beside the
-// built program): never shared with a test's run.
+// What the client writes into its program folder while it runs, and the web address the demo
+// writes there (a demo run leaves them beside the built program): never shared with a test's run.
 bool writtenAtRunTime(const QString& name)
 {
     static const QStringList names{QStringLiteral("catalogue"), QStringLiteral("info.KP"),
-                                   QStringLiteral("userinfo.ini")};
+                                   QStringLiteral("userinfo.ini"), QStringLiteral("config.ini")};
     return names.contains(name);
 }
 
