@@ -136,12 +136,10 @@ TEST_F(DispatchTest, TheSpectatorTwinsTakeTheTilesWhileWatching)
         p.ViewApplyClaimOperation(8, 1, claim);
     }
     EXPECT_TRUE(standIns.of("table").isEmpty()) << "the table's own displays are built";
-    EXPECT_EQ(client.table.custom[3].sum, 4) << "the player's table took the dealt group";
+    EXPECT_EQ(client.table.custom[3].sum, 8)
+        << "the player's table took the dealt group, then the side view";
     EXPECT_EQ(standIns.of("claims"), QStringList{"ApplyClaimOperation(8,1,33,34,35)"});
-    EXPECT_EQ(
-        standIns.of("spectator"),
-        (QStringList{"SpectatorAddTilesToHand(2,4,17,18,19,20)", "SpectatorShowDiscard(4,37,7)",
-                     "SpectatorApplyClaimOperation(8,1,33,34,35)"}));
+    EXPECT_EQ(standIns.of("spectator"), QStringList{"SpectatorApplyClaimOperation(8,1,33,34,35)"});
 }
 
 TEST_F(DispatchTest, AFailingHandlerTakesTheErrorExitBeforeTheFinalStep)
