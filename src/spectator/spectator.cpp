@@ -1,6 +1,7 @@
 // The side view: the watched player's table from that chair. Every hand shows standing backs;
 // discards turn face up into each seat's rows, and once a table snapshot is in, each discard
-// stands enlarged in the middle of the table for a second.
+// stands enlarged in the middle of the table for a second. The pauses block: no other frame is
+// handled while a discard stands in the middle.
 
 #include "spectator/spectator.h"
 
@@ -73,7 +74,7 @@ void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
             if (visible && t.MarkedTile < 0 && SnapshotReceived != 0 && complete) {
                 for (int i = s.First; i <= s.First + s.sum - 1; ++i)
                     p.ShowWallTile(vb::At(s.Tiles, i).Image, tiles::StandingBack(tiles::Upright));
-                p.WaitSeconds(kHandTurnSeconds);
+                p.SleepSeconds(kHandTurnSeconds);
             }
         }
     } else {
@@ -173,7 +174,7 @@ void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::
         img.Move(img.Left(), img.Top(), w, h);
         t.CentreOnTable(image, w, h);
         img.ZOrder(r == 1 || r == 2 ? 0 : 1);
-        p.WaitSeconds(kCentredSeconds);
+        p.SleepSeconds(kCentredSeconds);
     }
     t.LayInDiscardRow(r, image);
 

@@ -37,7 +37,10 @@ protected:
     void discard(int rel, int code = 0x25) { sv().SpectatorShowDiscard(mask(rel), code, 0); }
     int picture(int img) { return image(img).PictureId(); }
     int tilePicture(int n) { return client.media.GifTiles[n].toInt(); }
-    double waited() { return fakeClock(client).waitedSeconds(); }
+    double paused()
+    {
+        return fakeClock(client).sleptSeconds() + fakeClock(client).waitedSeconds();
+    }
 };
 
 TEST_F(SideView, OwnDealGroupStandsAsBacksInTheHandRow)
@@ -144,7 +147,7 @@ TEST_F(SideView, DiscardRowsOfTheFourSeats)
         EXPECT_EQ(s.sum, 3) << c.what;
         EXPECT_EQ(t().LastDiscardSide, c.rel);
     }
-    EXPECT_DOUBLE_EQ(waited(), 0) << "no pause before a snapshot";
+    EXPECT_DOUBLE_EQ(paused(), 0) << "no pause before a snapshot";
 }
 
 TEST_F(SideView, TheRightSeatsRowsAreRestacked)
@@ -169,12 +172,12 @@ TEST_F(SideView, OnceASnapshotIsInEachDiscardPausesAtTheCentre)
     draw(2);
     const int img = t().WallFront - 1;
     std::vector<double> centre;
-    fakeClock(client).duringWait = [&](double) {
+    fakeClock(client).duringSleep = [&](double) {
         centre = {image(img).Left(), image(img).Top(), image(img).Width(), image(img).Height()};
     };
     discard(2, 0x45);
     const ui::Surface& pic1 = client.mainForm().Pic1;
-    EXPECT_DOUBLE_EQ(waited(), 1);
+    EXPECT_DOUBLE_EQ(paused(), 1);
     ASSERT_EQ(centre.size(), 4u);
     EXPECT_DOUBLE_EQ(centre[2], 36) << "30 x 1.2";
     EXPECT_DOUBLE_EQ(centre[3], 43) << "36 x 1.2, rounded";
