@@ -273,11 +273,7 @@ void MainWindow::TimeoutAutoPlay()
     // A spectator never answers for the watched player.
     if (p.IsSpectator)
         return;
-    TableControls& ui = controls();
-    ResetClaimButtons();
-    hideChoices(ui.Gang, true);
-    hideChoices(ui.Chi, true);
-    hideChoices(ui.FGang, false);
+    WithdrawClaimButtons();
     SendPass();
     const SeatRecord& own = c.table.custom[0];
     if (!discardFits(own.sum))
@@ -298,6 +294,15 @@ void MainWindow::TimeoutAutoPlay()
     }
     MoveOutDiscard(entry, DiscardVariant::Timeout);
     p.AutoDiscardIndex = 0;
+}
+
+void MainWindow::WithdrawClaimButtons()
+{
+    TableControls& ui = controls();
+    ResetClaimButtons();
+    hideChoices(ui.Gang, true);
+    hideChoices(ui.Chi, true);
+    hideChoices(ui.FGang, false);
 }
 
 void MainWindow::Pic1_Click()

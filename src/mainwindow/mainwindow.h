@@ -138,6 +138,9 @@ public:
     void SendPass();
     // The seven claim buttons back to their idle pictures, disabled and hidden.
     void ResetClaimButtons();
+    // The claim buttons reset, the kong and chi choice pictures disabled and hidden, the kong
+    // choices of a ting hidden: nothing of the offer is left to click.
+    void WithdrawClaimButtons();
     // The turn countdown stops and hides; resetTicks also restarts its second.
     void StopTurnCountdown(bool resetTicks);
     // The turn countdown starts from `seconds`, shown green in front of its clock.

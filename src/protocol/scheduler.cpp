@@ -358,7 +358,10 @@ void Protocol::TurnCountdownTask()
         mw.TipShown = 0;
         ui.img_Tip.setVisible(false);
     }
-    mw.TimeoutAutoPlay();
+    if (c.spectator.TrusteeMode != 0 && c.claims.TingFlag == 0)
+        c.spectator.AutoPlayTurn();
+    else
+        mw.TimeoutAutoPlay();
 }
 
 void Protocol::ContinueCountdownTask()

@@ -1,23 +1,194 @@
+// The side view: the watched player's table from that chair. Every hand shows standing backs;
+// discards turn face up into each seat's rows, and once a table snapshot is in, each discard
+// stands enlarged in the middle of the table for a second. The pauses block: no other frame is
+// handled while a discard stands in the middle.
+
 #include "spectator/spectator.h"
 
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/table_controls.h"
 #include "platform/logging.h"
+#include "protocol/protocol.h"
+#include "table/tiles.h"
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSpectator, "mj.spectator")
+
+constexpr double kCentredScale = 1.2;
+constexpr double kCentredSeconds = 1;
+constexpr double kHandTurnSeconds = 0.8;
+constexpr int kSideSeatStep = 5; // pixels: the side seats' hands slant by this per tile
+
+bool WatchedHandVisible(const Client& c)
+{
+    return c.protocol.PlayerInfoTable[0].WatchedHandVisible != 0;
+}
+
+} // namespace
 
 void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
                                         const std::array<std::int16_t, 4>& tiles)
 {
-    standIn("spectator", QStringLiteral("SpectatorAddTilesToHand(%1,%2,%3,%4,%5,%6)")
-                             .arg(seat)
-                             .arg(count)
-                             .arg(tiles[0])
-                             .arg(tiles[1])
-                             .arg(tiles[2])
-                             .arg(tiles[3]));
+    Table& t = c.table;
+    Protocol& p = c.protocol;
+    TableControls& ui = c.mainwindow.controls();
+    const int r = t.RelSeatOf(seat);
+    const std::size_t rs = static_cast<std::size_t>(r);
+    t.SetTileSizes(TileSizeSet::Hand, p.ScaleX, p.ScaleY);
+    SeatRecord& s = vb::At(t.custom, r);
+    int entry = s.First + s.sum;
+    s.sum = vb::CheckInt(std::int64_t{s.sum} + count);
+    const double w = t.TileWidth[rs];
+    const double h = t.TileHeight[rs];
+    const bool visible = WatchedHandVisible(c);
+
+    if (r == 0) {
+        const auto lay = [&](int image, int code, double left) {
+            vb::At(s.Tiles, entry) = {EntryKind::InHand, code, image};
+            ui.MJ_Image[image].Move(left, s.HandY, w, h);
+            if (visible)
+                t.FaceTile(image, code, tiles::OwnHand);
+            else
+                p.ShowWallTile(image, tiles::StandingBack(tiles::Upright));
+            ++entry;
+        };
+        if (count != 1) {
+            for (std::size_t j = 0; j < 4; ++j)
+                lay(t.TakeFromFront(), tiles[j] & 0xFF, s.HandX + w * entry);
+        } else {
+            if (t.MarkedTile > 0) {
+                for (int i = s.First; i < entry; ++i) {
+                    const int image = vb::At(s.Tiles, i).Image;
+                    if (image >= 0 && image < tiles::kTileCount)
+                        ui.MJ_Image[image].Move(s.HandX + w * i, s.HandY);
+                }
+            }
+            const bool fromFront = t.NextDrawFromFront != 0;
+            const int image = fromFront ? t.TakeFromFront() : t.TakeFromBack();
+            const bool apart = !fromFront || t.MarkedTile > 0;
+            lay(image, tiles[3] & 0xFF, s.HandX + w * entry + (apart ? w / 2 : 0));
+            const bool complete = s.sum == 14 || (s.sum == 13 && s.IsDealer == 0);
+            if (visible && t.MarkedTile < 0 && SnapshotReceived != 0 && complete) {
+                for (int i = s.First; i <= s.First + s.sum - 1; ++i)
+                    p.ShowWallTile(vb::At(s.Tiles, i).Image, tiles::StandingBack(tiles::Upright));
+                p.SleepSeconds(kHandTurnSeconds);
+            }
+        }
+    } else {
+        const bool fromBack = count == 1 && t.NextDrawFromFront == 0;
+        const int n = fromBack ? 1 : count;
+        for (int j = 0; j < n; ++j) {
+            const int image = fromBack ? t.TakeFromBack() : t.TakeFromFront();
+            TileEntry& e = vb::At(s.Tiles, entry);
+            e.Kind = EntryKind::InHand;
+            e.Image = image;
+            double left = s.HandX;
+            double top = s.HandY;
+            const int along = r == 3 && !fromBack ? entry + 1 : entry;
+            switch (r) {
+            case 1:
+                left -= kSideSeatStep * p.ScaleX * entry;
+                top += w * 0.5 * entry;
+                break;
+            case 2:
+                left -= w * entry;
+                break;
+            default:
+                left -= kSideSeatStep * p.ScaleX * along;
+                top -= w * 0.5 * along;
+                break;
+            }
+            ui::Image& tile = ui.MJ_Image[image];
+            tile.Move(left, top, w, h);
+            p.ShowWallTile(image, tiles::StandingBack(r));
+            if (r == 1)
+                tile.ZOrder(0);
+            else if (r == 3)
+                tile.ZOrder(1);
+            ++entry;
+        }
+        // The watched seat's pile of marked tiles stays in front of the left seat's column.
+        if (r == 1) {
+            const int piled = t.custom[0].MarkedTileCount;
+            for (int k = 0; k < piled && k < 4; ++k) {
+                const int image = t.SpecialTileImages[0][static_cast<std::size_t>(4 + k)];
+                if (image >= 0 && image < tiles::kTileCount)
+                    ui.MJ_Image[image].ZOrder(0);
+            }
+        }
+    }
+    t.NextDrawFromFront = vb::kTrue;
 }
 
-void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t image)
+void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t)
 {
-    standIn("spectator",
-            QStringLiteral("SpectatorShowDiscard(%1,%2,%3)").arg(seat).arg(code).arg(image));
+    Table& t = c.table;
+    Protocol& p = c.protocol;
+    TableControls& ui = c.mainwindow.controls();
+    const int tile = code & 0xFF;
+    t.LastTileCode = tile;
+    const int r = t.RelSeatOf(seat);
+    SeatRecord& s = vb::At(t.custom, r);
+
+    // The tile's name in the discarding player's voice: the suit nibble, then the rank.
+    if (c.media.SoundOn != 0) {
+        c.media.PlaySoundFile(c.media.VoiceFile(
+            r, QString::number(tiles::SuitNibble(tile)) + QString::number(tiles::Rank(tile))));
+        c.media.SetSoundVolume(3000);
+    }
+    t.LastDiscardSide = r;
+    t.SetSeatTileSize(r, TileSizeSet::Discard);
+
+    // Every hand shows backs, so the discard takes the seat's last concealed image; a visible
+    // watched hand gives up the entry of that very tile.
+    int found = s.First + s.sum - 1;
+    if (r == 0 && WatchedHandVisible(c)) {
+        for (int i = s.First + s.sum - 1; i >= s.First; --i) {
+            if (vb::At(s.Tiles, i).Code == tile) {
+                found = i;
+                break;
+            }
+        }
+    }
+    const int image = s.sum > 0 && found >= 0 && found < kSeatTileEntries
+                          ? s.Tiles[static_cast<std::size_t>(found)].Image
+                          : -1;
+    if (image < 0 || image >= tiles::kTileCount) {
+        qCWarning(lcSpectator) << "discard of seat" << r << "with no concealed tile to show it";
+        t.SetSeatTileSize(r, TileSizeSet::Hand);
+        return;
+    }
+    t.LastTileImage = image;
+    t.FaceTile(image, tile, r);
+
+    // Enlarged in the middle of the table for a second, once the table is known.
+    if (SnapshotReceived != 0) {
+        const int w = static_cast<int>(vb::CInt(t.TileWidth[static_cast<std::size_t>(r)] *
+                                                kCentredScale));
+        const int h = static_cast<int>(vb::CInt(t.TileHeight[static_cast<std::size_t>(r)] *
+                                                kCentredScale));
+        ui::Image& img = ui.MJ_Image[image];
+        img.Move(img.Left(), img.Top(), w, h);
+        t.CentreOnTable(image, w, h);
+        img.ZOrder(r == 1 || r == 2 ? 0 : 1);
+        p.SleepSeconds(kCentredSeconds);
+    }
+    t.LayInDiscardRow(r, image);
+
+    if (r == 0 && WatchedHandVisible(c)) {
+        const int handWidth = vb::CInt(48 * p.ScaleX);
+        for (int i = found; i <= s.First + s.sum - 2; ++i) {
+            vb::At(s.Tiles, i) = vb::At(s.Tiles, i + 1);
+            const int moved = s.Tiles[static_cast<std::size_t>(i)].Image;
+            if (moved >= 0 && moved < tiles::kTileCount)
+                ui.MJ_Image[moved].Move(s.HandX + handWidth * i, s.HandY);
+        }
+    }
+    t.SetSeatTileSize(r, TileSizeSet::Hand);
+    --s.sum;
 }
 
 void Spectator::SpectatorApplyClaimOperation(std::int16_t op, std::uint8_t seat,

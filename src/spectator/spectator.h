@@ -1,10 +1,11 @@
 #pragma once
 // Spectator side view and automatic play.
 //
-// The side view's shared state is here, with the table snapshot's discards and the tile sort that
-// the snapshot uses (snapshot_discards.cpp, tile_sort.cpp). The spectator twins of the deal,
-// discard and claim display stand in for the side view until it is built: they do nothing and log
-// each call as a stand-in (mj.standin).
+// The side view's shared state is here, with its deal, draw and discard (spectator.cpp), the table
+// snapshot's discards and the tile sort that the snapshot uses (snapshot_discards.cpp,
+// tile_sort.cpp). The claim display's twin stands in until it is built: it does nothing and logs
+// each call as a stand-in (mj.standin). The hand evaluator and the automatic turn of trustee mode
+// are here too (hand_evaluator.cpp, auto_turn.cpp).
 
 #include <QStringList>
 #include <array>
@@ -26,7 +27,11 @@ public:
     // Tiles seen on the table by SuitIndex 0..3 and rank 1..9.
     std::array<std::array<int, 10>, 4> SeenTiles{};
 
-    // The spectator twins of the table display's deal, discard and claim procedures.
+    // The spectator twins of the table display's deal, discard and claim procedures. A deal or
+    // draw lays standing backs into the seat's hand row from the wall; a discard turns the seat's
+    // last concealed image face up and lays it into the seat's rows, first standing enlarged in
+    // the middle for a second once a snapshot is in. The watched hand shows its faces only while
+    // its player's WatchedHandVisible is set, which no path does.
     void SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
                                  const std::array<std::int16_t, 4>& tiles);
     void SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t image);
@@ -46,4 +51,38 @@ public:
     int SnapshotWallTaken = 0;  // tiles taken from the wall front (the largest of the frames)
     int SnapshotBackTaken = 0;  // tiles counted at the wall back (the smallest of the frames)
     int SnapshotImagesUsed = 0; // images the snapshot took from WallFront on
+
+    // ---- The hand evaluator (hand_evaluator.cpp) ------------------------------------------------
+    // Scores the own concealed hand suit by suit, for the automatic turn's three questions: which
+    // tile to discard, whether a chi or peng is worth claiming, whether to make a kong. Tables by
+    // SuitIndex 0..3 and rank 1..9; the scores are 16-bit and a score that leaves that range
+    // throws kOverflow.
+    using SuitCounts = std::array<std::array<std::int16_t, 10>, 4>;
+    SuitCounts AiHandCount{}; // the own concealed tiles, less the melds EvaluateSuit cut out
+    SuitCounts AiMeldCount{}; // tiles of the melds EvaluateSuit cut out since the last count
+    SuitCounts AiWeight{};    // neighbour weights of EvaluateSuit's current pass
+    // The claim arguments ShouldClaim leaves: after a chi the two hand entries, after a peng the
+    // tile code and 0.
+    int AiChiPick = 0;
+    std::int16_t AiChiPick2 = 0;
+
+    // Counts the own concealed tiles into AiHandCount (cutting each entry's code to its low byte)
+    // and clears AiMeldCount.
+    void CountHandTiles();
+    // The score of the suit of `tile` in AiHandCount. Mode 1 scores it without one `tile`; mode 4
+    // gives no bonus for the melds cut out; modes 0, 2 and 3 score it as it is.
+    std::int16_t EvaluateSuit(int mode, int tile);
+    // The code of the concealed tile whose loss costs least; never MarkedTile or a Red dragon
+    // while another tile remains.
+    int ChooseDiscard();
+    // Whether claiming `tile` (kind 1 chi, anything else peng) improves its suit by more than 150.
+    bool ShouldClaim(int kind, int tile);
+    // Whether the hand scores more than -100 over the four suits without meld bonus.
+    bool CanWinByValue();
+
+    // ---- The automatic turn (auto_turn.cpp) ------------------------------------------------------
+    // In trustee mode the scheduler calls this when the turn countdown runs out: it answers the
+    // offer with the best claim the evaluator approves, else passes, and on the own turn discards
+    // the evaluator's tile. A spectator never plays for the watched player.
+    void AutoPlayTurn();
 };

@@ -136,12 +136,11 @@ TEST_F(DispatchTest, TheSpectatorTwinsTakeTheTilesWhileWatching)
         p.ViewApplyClaimOperation(2, 8, claim);
     }
     EXPECT_TRUE(standIns.of("table").isEmpty()) << "the table's own displays are built";
-    EXPECT_EQ(client.table.custom[3].sum, 4) << "the player's table took the dealt group";
+    EXPECT_EQ(client.table.custom[3].sum, 8)
+        << "the player's table took the dealt group, then the side view";
     EXPECT_TRUE(controls().imgTing[1].Visible()) << "the player's table showed the ting";
-    EXPECT_EQ(
-        standIns.of("spectator"),
-        (QStringList{"SpectatorAddTilesToHand(2,4,17,18,19,20)", "SpectatorShowDiscard(4,37,7)",
-                     "SpectatorApplyClaimOperation(2,8,33,34,35)"}));
+    EXPECT_EQ(standIns.of("spectator"),
+              QStringList{"SpectatorApplyClaimOperation(2,8,33,34,35)"});
 }
 
 TEST_F(DispatchTest, AFailingHandlerTakesTheErrorExitBeforeTheFinalStep)

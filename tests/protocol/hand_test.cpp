@@ -126,18 +126,25 @@ TEST_F(HandTest, TheDealAddressesTheOwnSeatFirstThenRisingSeatIndexes)
 {
     startHand(0, {1, 1, 1, 1}, 2);
     p.IsSpectator = true;
+    Table& t = client.table;
+    const int front = t.WallFront;
     deliver(frames::deal(4, {0x45, 0x11, 0x12, 0x13}));
-    const QStringList calls = standIns.take("spectator");
-    ASSERT_EQ(calls.size(), 4);
-    for (int k = 0; k < 4; ++k)
-        EXPECT_TRUE(calls[k].startsWith(QStringLiteral("SpectatorAddTilesToHand(%1,4,69,17,18,19)")
-                                            .arg(std::array{4, 8, 1, 2}[k])))
-            << calls[k].toStdString();
+    // The side view takes the wall's images in the order of the calls: own seat, then the seats
+    // after it, RelSeat 0, 3, 2, 1.
+    for (int k = 0; k < 4; ++k) {
+        const SeatRecord& s = t.custom[static_cast<std::size_t>(std::array{0, 3, 2, 1}[k])];
+        EXPECT_EQ(s.sum, 4) << k;
+        EXPECT_EQ(s.Tiles[static_cast<std::size_t>(s.First)].Image, (front + 4 * k) % 136) << k;
+    }
+    EXPECT_EQ(t.custom[0].Tiles[static_cast<std::size_t>(t.custom[0].First)].Code, 0x45);
     // Groups: 4 tiles one group, 10 two (a half to the even), 12 and 13 three, 14 the error exit.
     for (const auto& [tilesPerSeat, groups] :
          std::vector<std::pair<int, int>>{{4, 1}, {10, 2}, {12, 3}, {13, 3}}) {
+        for (SeatRecord& s : t.custom)
+            s.sum = 0;
         deliver(frames::deal(tilesPerSeat, {}));
-        EXPECT_EQ(standIns.take("spectator").size(), 4 * groups) << tilesPerSeat;
+        for (const SeatRecord& s : t.custom)
+            EXPECT_EQ(s.sum, 4 * groups) << tilesPerSeat;
     }
     EXPECT_EQ(endStatus([&] { deliver(frames::deal(14, {})); }), 1);
 }

@@ -7,6 +7,8 @@ FakeClock::FakeClock(std::uint64_t seed) : start_(QDate(2026, 1, 1).startOfDay()
 
 void FakeClock::sleepSeconds(double seconds)
 {
+    if (duringSleep)
+        duringSleep(seconds);
     slept_ += seconds;
     ms_ += roundedMilliseconds(seconds);
 }

@@ -41,6 +41,8 @@ public:
     // Runs at the start of every wait, before virtual time moves: stands for the events that a
     // real wait would handle (a lobby message, a timer tick) in tests that need them.
     std::function<void(double seconds)> duringWait;
+    // Runs at the start of every blocking pause: lets a test see what the pause shows.
+    std::function<void(double seconds)> duringSleep;
 
 private:
     std::int64_t ms_ = 0;

@@ -1,0 +1,126 @@
+// The automatic turn: when the turn countdown runs out in trustee mode, the hand evaluator answers
+// the offer (hu, kong, peng, chi, else a pass) and, on the own turn, picks the discard.
+
+#include "spectator/spectator.h"
+
+#include "app/client.h"
+#include "claims/claims.h"
+#include "claims/own_claims.h"
+#include "core/vb.h"
+#include "mainwindow/claim_buttons.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/table_controls.h"
+#include "platform/logging.h"
+#include "protocol/protocol.h"
+#include "table/tiles.h"
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcAutoTurn, "mj.autoturn")
+
+constexpr int kOffered = 2;
+
+bool IsOffered(const Protocol& p, int button)
+{
+    return p.OfferedClaims[static_cast<std::size_t>(button)] == kOffered;
+}
+
+void ClaimVoice(Client& c, const char* suffix)
+{
+    if (c.media.SoundOn != vb::kTrue)
+        return;
+    c.media.PlaySoundFile(c.media.VoiceFile(0, QString::fromLatin1(suffix)));
+    c.media.SetSoundVolume(3000);
+}
+
+// The won discard stands face up right after the own hand, at the hand's size.
+void ShowWonDiscard(Client& c)
+{
+    Table& t = c.table;
+    const SeatRecord& own = t.custom[0];
+    const int image = t.LastTileImage;
+    const int last = own.First + own.sum - 1;
+    if (image < 0 || image >= tiles::kTileCount || last < own.First) {
+        qCWarning(lcAutoTurn) << "no discard image to show with the hu:" << image;
+        return;
+    }
+    t.SetSeatTileSize(0, TileSizeSet::Hand);
+    TableControls& ui = c.mainwindow.controls();
+    const int lastImage = vb::At(own.Tiles, last).Image;
+    const double left = (lastImage >= 0 && lastImage < tiles::kTileCount)
+                            ? ui.MJ_Image[lastImage].Left() + t.TileWidth[0]
+                            : own.HandX + (last + 1) * t.TileWidth[0];
+    ui.MJ_Image[image].Move(left, own.HandY, t.TileWidth[0], t.TileHeight[0]);
+    t.FaceTile(image, t.LastTileCode, tiles::Upright);
+}
+
+} // namespace
+
+void Spectator::AutoPlayTurn()
+{
+    Protocol& p = c.protocol;
+    if (p.IsSpectator)
+        return;
+    Claims& claims = c.claims;
+    MainWindow& mw = c.mainwindow;
+    Table& t = c.table;
+    SeatRecord& own = t.custom[0];
+    using namespace claim_buttons;
+
+    mw.WithdrawClaimButtons();
+    bool acted = false;
+    const auto open = [&] { return claims.ClaimReplySent == 0 && !acted; };
+    const auto answer = [&] {
+        claims.ClaimReplySent = vb::kTrue;
+        acted = true;
+    };
+
+    if (open() && IsOffered(p, Hu)) {
+        answer();
+        ClaimVoice(c, "04");
+        if (vb::Mod(own.sum - 2, 3) != 0)
+            ShowWonDiscard(c);
+        claims.SendWin();
+    }
+    if (open() && IsOffered(p, Kong) && CanWinByValue()) {
+        answer();
+        if (claims.OperationFlags & own_claims::ConcealedKong)
+            t.SortHand(0, own.sum);
+        if (claims.TingFlag != 0 && claims.WinClaimTile != 0)
+            claims.KongWithTile(claims.WinClaimTile);
+        else
+            claims.ChooseKong();
+    }
+    if (open() && IsOffered(p, Peng) && ShouldClaim(2, t.LastTileCode)) {
+        answer();
+        ClaimVoice(c, "02");
+        claims.SendPeng(AiChiPick);
+    }
+    if (open() && IsOffered(p, Chi) && ShouldClaim(1, t.LastTileCode)) {
+        answer();
+        ClaimVoice(c, "01");
+        claims.ChiChoices[0] = AiChiPick;
+        claims.ChiChoices[1] = AiChiPick2;
+        claims.SendChi(AiChiPick, AiChiPick2);
+    }
+    mw.SendPass();
+
+    if (acted || vb::Mod(own.sum - 2, 3) != 0)
+        return;
+    int b = ChooseDiscard();
+    if (p.AutoDiscardIndex > 0)
+        b = vb::At(p.AutoHand, p.AutoDiscardIndex - 1);
+    const int last = own.First + own.sum - 1;
+    int entry = last;
+    for (int k = own.First; k <= last; ++k) {
+        if ((vb::At(own.Tiles, k).Code & 0xFF) == (b & 0xFF)) {
+            entry = k;
+            break;
+        }
+    }
+    // The automatic turn leaves the discard turn as it found it.
+    const int discardTurn = mw.DiscardTurn;
+    mw.MoveOutDiscard(entry, MainWindow::DiscardVariant::Click);
+    mw.DiscardTurn = discardTurn;
+    p.AutoDiscardIndex = 0;
+}
