@@ -8,6 +8,8 @@
 #include "match/match_handlers.h"
 #include "platform/logging.h"
 #include "protocol/protocol.h"
+#include "rewards/bet_controls.h"
+#include "rewards/rewards.h"
 
 using namespace matchfields;
 
@@ -67,8 +69,10 @@ void handlers::OnPropInventoryList(Protocol& p, const CommandRecord&)
     m.BuildBagSlots();
     int page = TagNumber(m.Goods().Tag);
     m.ShowBagPage(page);
-    p.c.rewards.RefreshChipText(0);
-    p.c.rewards.RequestPrizePool();
+    Rewards& r = p.c.rewards;
+    r.bet().strip.Lb_mysmoke.setCaption(QString::number(r.GetHeldItemCount(kCigaretteItemId)));
+    r.RefreshChipText(0);
+    r.RequestPrizePool();
 }
 
 void handlers::OnPropCountChange(Protocol& p, const CommandRecord&)
@@ -77,6 +81,9 @@ void handlers::OnPropCountChange(Protocol& p, const CommandRecord&)
     const GameFrame& f = p.Msg;
     const std::int32_t id = WordLong(f, 16);
     const std::int32_t count = Long(f, 18);
+    Rewards& r = p.c.rewards;
+    const bool cigarettes = id == kCigaretteItemId;
+    const std::int32_t before = cigarettes ? r.GetHeldItemCount(kCigaretteItemId) : 0;
     auto& inventory = m.PropInventory;
     auto held = std::find_if(inventory.begin() + 1, inventory.end(),
                              [id](const PropStack& s) { return s.ItemId == id; });
@@ -90,8 +97,19 @@ void handlers::OnPropCountChange(Protocol& p, const CommandRecord&)
     m.BuildBagSlots();
     int page = TagNumber(m.Goods().Tag);
     m.ShowBagPage(page);
-    if (id == kCigaretteItemId)
-        standIn("rewards", QStringLiteral("CigaretteCountChanged(%1)").arg(count));
+    if (!cigarettes)
+        return;
+    // The bet follows the cigarettes held: fewer than the bet, or more while the bet is not the
+    // player's default, sets the bet again.
+    const std::int16_t bet = r.LoadDefaultChip();
+    const std::int32_t now = r.GetHeldItemCount(kCigaretteItemId);
+    PrizeStripControls& strip = r.bet().strip;
+    const double typed = vb::Val(strip.Txt_chip->text());
+    if ((now < before && typed > now) || (now > before && typed != bet))
+        r.RefreshChipText(0);
+    if (now < before)
+        r.ChipResendSkip = true;
+    strip.Lb_mysmoke.setCaption(QString::number(now));
 }
 
 void handlers::OnGoldChange(Protocol& p, const CommandRecord&)

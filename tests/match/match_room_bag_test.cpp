@@ -5,6 +5,8 @@
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
 #include "match/bag_window.h"
+#include "rewards/bet_controls.h"
+#include "rewards/rewards.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +251,38 @@ TEST_F(Bag, InventoryFillsTheHiddenWindowAndTheBagButtonToggles)
     client.chat.Bank_Click();
     bag().ImgClose.events().Click(-1);
     EXPECT_FALSE(bag().isVisible());
+}
+
+// The cigarettes held show on the bet strip, from the inventory list and from each change of
+// their count; a smaller count keeps the next bet from being sent again.
+TEST_F(Bag, CigarettesHeldShowOnTheBetStrip)
+{
+    m.IndexProps();
+    PrizeStripControls& strip = client.rewards.bet().strip;
+    GameFrame list = frameOf(85);
+    list[16] = 1;
+    le16(list, 17, 3);
+    le32(list, 19, 10);
+    dispatch(list);
+    EXPECT_EQ(strip.Lb_mysmoke.Caption(), "10");
+
+    struct Change {
+        int id;
+        std::int32_t count;
+        QString shown;
+        bool resendSkipped;
+    };
+    for (const Change& k : {Change{3, 4, "4", true}, Change{4, 2, "4", false},
+                            Change{3, 12, "12", false}, Change{3, 0, "0", true}}) {
+        SCOPED_TRACE(k.count);
+        client.rewards.ChipResendSkip = false;
+        GameFrame change = frameOf(86);
+        le16(change, 16, k.id);
+        le32(change, 18, k.count);
+        dispatch(change);
+        EXPECT_EQ(strip.Lb_mysmoke.Caption(), k.shown);
+        EXPECT_EQ(client.rewards.ChipResendSkip, k.resendSkipped);
+    }
 }
 
 } // namespace
