@@ -24,7 +24,7 @@ using ui::Units;
 constexpr double kTwips = 15; // twips per pixel inside the three panels
 constexpr ui::VbColor kGreen = RGB(0, 255, 0);
 constexpr ui::VbColor kInactiveBorder = 0x8000000B;
-const char* const kSansSerif = "MS Sans Serif";
+constexpr const char* kSansSerif = "MS Sans Serif";
 
 // Inside Pic_prize, in twips.
 constexpr Placement kStripLayout[] = {
