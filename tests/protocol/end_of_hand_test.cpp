@@ -245,7 +245,9 @@ TEST_F(EndOfHand, MalformedSettlementNumbersEndTheProgram)
         {"byte 44", withBytes(serverFrame(cmd::HandSettlement, 1), 44, {128})},
         {"byte 47", withBytes(serverFrame(cmd::HandSettlement, 1), 47, {200})},
         {"byte 63", withBytes(serverFrame(cmd::HandSettlement, 1), 63, {255})}};
-    for (const auto& [name, f] : frames) {
+    for (const auto& entry : frames) {
+        const char* name = entry.first;
+        const GameFrame& f = entry.second;
         client.settlement.result[0][CapKind] = 7;
         EXPECT_EQ(endStatus([&] { dispatch(f); }), ProgramEnd::kError) << name;
         EXPECT_EQ(client.settlement.result[0][CapKind], 7) << name << ": row left as it was";
