@@ -4,14 +4,11 @@
 // the catalogue folder leave the match entry off and the cache as it was.
 
 #include "loopback_run.h"
+#include "web_server_run.h"
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,61 +62,6 @@ QString scenario(const QString& digest, const QString& url, bool untilSignUp = f
     return text;
 }
 
-// mjwebserver serving a folder of this test; it prints "METHOD path status" per request.
-class WebServer {
-public:
-    WebServer()
-    {
-        process_.setProgram(QStringLiteral(MJ_TOOLS_DIR "/mjwebserver"));
-        process_.setArguments({QStringLiteral("--root"), root_.path()});
-        process_.start();
-        const QDeadlineTimer deadline(30000);
-        while (!deadline.hasExpired() && process_.state() != QProcess::NotRunning) {
-            process_.waitForReadyRead(100);
-            out_ += process_.readAllStandardOutput();
-            const qsizetype at = out_.indexOf("listening on ");
-            const qsizetype end = out_.indexOf('\n', at);
-            if (at >= 0 && end > at) {
-                port_ = out_.mid(at + 13, end - at - 13).trimmed().toInt();
-                out_ = out_.mid(end + 1);
-                return;
-            }
-        }
-    }
-    ~WebServer()
-    {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
-    int port() const { return port_; }
-    QString url(const QString& path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1/%2").arg(port_).arg(path);
-    }
-    bool serve(const QString& name, const QByteArray& bytes) const
-    {
-        return writeFile(root_.filePath(name), bytes);
-    }
-    QStringList requests()
-    {
-        out_ += process_.readAllStandardOutput();
-        return QString::fromUtf8(out_).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-    bool waitForRequest(const QString& line, int ms = 60000)
-    {
-        const QDeadlineTimer deadline(ms);
-        while (!requests().contains(line) && !deadline.hasExpired())
-            process_.waitForReadyRead(100);
-        return requests().contains(line);
-    }
-
-private:
-    QTemporaryDir root_;
-    QProcess process_;
-    QByteArray out_;
-    int port_ = 0;
-};
-
 QString catalogueFolder(const LoopbackRun& run)
 {
     return run.programDir() + QStringLiteral("/catalogue");
@@ -134,7 +76,7 @@ bool matchEntryShown(const LoopbackRun& run)
 
 TEST(CatalogueEndToEnd, AFetchedCatalogueIsCachedAndASecondRunFetchesNothing)
 {
-    WebServer web;
+    WebServerRun web;
     ASSERT_GT(web.port(), 0);
     ASSERT_TRUE(web.serve(QStringLiteral("match.xml"), kCatalogue));
 
@@ -168,7 +110,7 @@ TEST(CatalogueEndToEnd, AFetchedCatalogueIsCachedAndASecondRunFetchesNothing)
 
 TEST(CatalogueEndToEnd, AMissingFileLeavesTheEntryOffAndWritesNothing)
 {
-    WebServer web;
+    WebServerRun web;
     ASSERT_GT(web.port(), 0);
     LoopbackRun run(QStringLiteral("missing"));
     ASSERT_TRUE(run.startServer(
@@ -183,7 +125,7 @@ TEST(CatalogueEndToEnd, AMissingFileLeavesTheEntryOffAndWritesNothing)
 
 TEST(CatalogueEndToEnd, ADownloadWithTheWrongDigestKeepsTheOldCache)
 {
-    WebServer web;
+    WebServerRun web;
     ASSERT_GT(web.port(), 0);
     ASSERT_TRUE(web.serve(QStringLiteral("match.xml"), kCatalogue));
     LoopbackRun run(QStringLiteral("digest"));
@@ -206,7 +148,7 @@ TEST(CatalogueEndToEnd, ADownloadWithTheWrongDigestKeepsTheOldCache)
 // Names that would leave the catalogue folder, odd characters and other schemes fetch nothing.
 TEST(CatalogueEndToEnd, UnsafeNamesAndOtherSchemesFetchNothing)
 {
-    WebServer web;
+    WebServerRun web;
     ASSERT_GT(web.port(), 0);
     ASSERT_TRUE(web.serve(QStringLiteral("match.xml"), kCatalogue));
     const QString port = QString::number(web.port());

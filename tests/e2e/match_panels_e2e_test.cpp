@@ -5,6 +5,7 @@
 // xdotool is not installed.
 
 #include "loopback_run.h"
+#include "web_server_run.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -122,42 +123,6 @@ private:
     QString display_;
 };
 
-class WebServer {
-public:
-    explicit WebServer(const QByteArray& catalogue)
-    {
-        QFile file(root_.filePath(QStringLiteral("match.xml")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(catalogue) != catalogue.size())
-            return;
-        file.close();
-        process_.start(QStringLiteral(MJ_TOOLS_DIR "/mjwebserver"),
-                       {QStringLiteral("--root"), root_.path()});
-        const QDeadlineTimer deadline(30000);
-        QByteArray out;
-        while (!deadline.hasExpired() && process_.state() != QProcess::NotRunning) {
-            process_.waitForReadyRead(100);
-            out += process_.readAllStandardOutput();
-            const qsizetype at = out.indexOf("listening on ");
-            const qsizetype end = out.indexOf('\n', at);
-            if (at >= 0 && end > at) {
-                port_ = out.mid(at + 13, end - at - 13).trimmed().toInt();
-                return;
-            }
-        }
-    }
-    ~WebServer()
-    {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
-    int port() const { return port_; }
-
-private:
-    QTemporaryDir root_;
-    QProcess process_;
-    int port_ = 0;
-};
-
 QString scenario(int webPort)
 {
     QFile file(QStringLiteral(MJ_TOOLS_DIR "/scenarios/match_panels.scn"));
@@ -184,8 +149,9 @@ TEST(MatchPanelsEndToEnd, ListPageDetailSignUpAndRankingByMouse)
         GTEST_SKIP() << "needs Xvfb and xdotool";
     XServer x;
     ASSERT_FALSE(x.display().isEmpty());
-    WebServer web(kCatalogue);
+    WebServerRun web;
     ASSERT_GT(web.port(), 0);
+    ASSERT_TRUE(web.serve(QStringLiteral("match.xml"), kCatalogue));
     LoopbackRun loop(QStringLiteral("panels"));
     loop.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     loop.environment.insert(QStringLiteral("DISPLAY"), x.display());
