@@ -3,6 +3,7 @@
 #include "drawings.h"
 #include "reward_panels.h"
 #include "sheets.h"
+#include "table_marks.h"
 #include "tiles.h"
 
 #include <QBuffer>
@@ -286,6 +287,7 @@ QList<Job> jobs()
     }
     list.append(sheets::jobs());
     list.append(reward_panels::jobs());
+    list.append(table_marks::jobs());
     return list;
 }
 
