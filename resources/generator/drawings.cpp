@@ -239,23 +239,26 @@ QImage baoMarker(QSize size, int side)
     });
 }
 
-QImage captionPlate(QSize size, QColor base, State state)
+QImage captionPlate(QSize size, QColor base, State state, bool cup)
 {
-    // The caption is drawn by the control over the plate; the plate carries a small cup.
+    // The caption is drawn by the control over the plate; the entry button's plate carries a
+    // small cup at its left, the match name's plate leaves its whole width to the name.
     return art::picture(size, [&](QPainter& p) {
         art::drawPlate(p, area(size), base, state, size.height() / 3.0);
+        if (!cup)
+            return;
         const QPointF c(size.height() * 0.45, size.height() / 2.0);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 210, 60));
-        QPainterPath cup;
-        cup.moveTo(c + QPointF(-6, -7));
-        cup.lineTo(c + QPointF(6, -7));
-        cup.cubicTo(c + QPointF(6, 2), c + QPointF(2, 3), c + QPointF(1, 4));
-        cup.lineTo(c + QPointF(3, 8));
-        cup.lineTo(c + QPointF(-3, 8));
-        cup.lineTo(c + QPointF(-1, 4));
-        cup.cubicTo(c + QPointF(-2, 3), c + QPointF(-6, 2), c + QPointF(-6, -7));
-        p.drawPath(cup);
+        QPainterPath shape;
+        shape.moveTo(c + QPointF(-6, -7));
+        shape.lineTo(c + QPointF(6, -7));
+        shape.cubicTo(c + QPointF(6, 2), c + QPointF(2, 3), c + QPointF(1, 4));
+        shape.lineTo(c + QPointF(3, 8));
+        shape.lineTo(c + QPointF(-3, 8));
+        shape.lineTo(c + QPointF(-1, 4));
+        shape.cubicTo(c + QPointF(-2, 3), c + QPointF(-6, 2), c + QPointF(-6, -7));
+        p.drawPath(shape);
     });
 }
 

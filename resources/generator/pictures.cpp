@@ -130,7 +130,7 @@ const Row kRows[] = {
     {423, 424, 223, 32, Art::Button, "开通VIP会员  尊享特权", "NH", kGold},
     {450, 451, 55, 31, Art::Tool, "背包", "NH", kWood},
     {501, 502, 93, 29, Art::Button, "翡翠任务", "NH", kJade, Format::Jpeg},
-    {510, 511, 94, 36, Art::CaptionPlate, "", "NH", kMatch},
+    {510, 511, 94, 36, Art::CaptionPlate, "杯", "NH", kMatch},
     {512, 513, 93, 29, Art::Button, "比赛排名", "NH", kMatch},
     {514, 515, 25, 25, Art::Close, "", "NH"},
     {520, 520, 85, 32, Art::CaptionPlate, "", "N", kMatch},
@@ -236,7 +236,7 @@ QList<gif::Frame> drawRowPicture(const Row& row, int id)
     case Art::BaoChange:
         return animations::baoChange(size, label);
     case Art::CaptionPlate:
-        return still(drawings::captionPlate(size, colour, state));
+        return still(drawings::captionPlate(size, colour, state, label == QStringLiteral("杯")));
     case Art::RowPlate:
         return still(drawings::rowPlate(size, state));
     case Art::Stamp:
