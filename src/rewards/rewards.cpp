@@ -1,14 +1,11 @@
 #include "rewards/rewards.h"
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
 #include "platform/logging.h"
-#include "protocol/commands.h"
 #include "protocol/protocol.h"
 #include "rewards/bet_controls.h"
 #include "rewards/jade_controls.h"
 #include "rewards/jade_exchange.h"
-#include "settlement/score_windows.h"
 
 Rewards::Rewards(Client& c) : c(c), PropPlugin(*c.platform().plugin) {}
 
