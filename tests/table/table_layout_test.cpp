@@ -8,6 +8,7 @@
 #include "table/table_layout.h"
 #include "ui/control.h"
 #include "ui/image.h"
+#include "ui/label.h"
 #include "ui/placement.h"
 #include "ui/surface.h"
 
@@ -169,6 +170,7 @@ TEST(TableLayout, PicturesStateAndFontsFollowTheScale)
         EXPECT_EQ(ui.AnNiu[0].PictureId(), 101);
         EXPECT_EQ(ui.AnNiu[1].PictureId(), c.chatButton);
         EXPECT_EQ(ui.AnNiu[8].PictureId(), c.exitButton);
+        EXPECT_EQ(ui.Bank.PictureId(), 450) << "the bag button shows before any hover";
         for (int i = 0; i <= 8; ++i)
             EXPECT_TRUE(ui.AnNiu[i].Visible()) << i;
         // An avatar keeps its place whatever the size of its picture, clear of the compass.
@@ -176,6 +178,7 @@ TEST(TableLayout, PicturesStateAndFontsFollowTheScale)
         EXPECT_DOUBLE_EQ(ui.Tou[1].Height(), 62 * c.scale);
         EXPECT_LT(ui.Tou[1].Top() + ui.Tou[1].Height(), ui.ZhiNan.Top());
         EXPECT_EQ(ui.Number.Font().size, c.numberFont);
+        EXPECT_EQ(ui.Number.BackStyle(), ui::Label::Transparent) << "the digits show on the clock";
         EXPECT_EQ(ui.lbwealth.Font().size, 18);
         // Shown from the start: the bag, the bao panel, the web picture, the jade exchange.
         for (const ui::Control* shown : std::initializer_list<const ui::Control*>{
