@@ -308,8 +308,10 @@ constexpr ui::Placement kRows[] = {
     {.control = "Words", .at = At::Definition, .units = Units::Pixels, .left = 400, .top = 80,
      .width = 49, .height = 49, .stretch = true},
     {.control = "Words", .visible = false},
-    // The ting marks keep their picture's size; the hand reset places them.
-    {.control = "imgTing", .index = 0, .through = 3, .at = At::Definition, .form = "ting_mark"},
+    // The ting marks scale their picture to their size; the hand reset places them.
+    {.control = "imgTing", .index = 0, .through = 3, .at = At::Definition, .form = "ting_mark",
+     .stretch = true},
+    {.control = "imgTing", .index = 0, .through = 3, .width = 40, .height = 22, .visible = false},
 
     // The VIP panel, the jade buttons.
     {.control = "img_vipshow", .at = At::Definition, .units = Units::Pixels, .width = 73,

@@ -199,8 +199,8 @@ TEST(TableLayout, PicturesStateAndFontsFollowTheScale)
 
 TEST(TableLayout, TheReadyCountdownAndTingMarksShowTheirPicturesAtBothScales)
 {
-    // The ready marks and the clock are stretched to their places; a ting mark keeps its
-    // picture's 44 x 44 wherever the hand reset puts it.
+    // Every mark is stretched to its size at the scale; the hand reset puts the ting marks at
+    // their places, clear of the own hand at both scales.
     const struct {
         const char* name;
         int index;
@@ -211,10 +211,10 @@ TEST(TableLayout, TheReadyCountdownAndTingMarksShowTheirPicturesAtBothScales)
         {"OK", 1, 110, 280, 51, 55, 85.9375, 218.75, 39.84375, 42.96875},
         {"OK", 3, 865, 280, 51, 55, 675.78125, 218.75, 39.84375, 42.96875},
         {"Time_Img", -1, 6, 570, 81, 38, 7.8125, 445.3125, 63.28125, 29.6875},
-        {"imgTing", 0, 440, 550, 44, 44, 343.75, 429.6875, 44, 44},
-        {"imgTing", 1, 95, 300, 44, 44, 54.6875, 234.375, 44, 44},
-        {"imgTing", 2, 460, 175, 44, 44, 359.375, 136.71875, 44, 44},
-        {"imgTing", 3, 770, 300, 44, 44, 601.5625, 234.375, 44, 44},
+        {"imgTing", 0, 440, 550, 40, 22, 343.75, 429.6875, 31.25, 17.1875},
+        {"imgTing", 1, 95, 300, 40, 22, 54.6875, 234.375, 31.25, 17.1875},
+        {"imgTing", 2, 460, 175, 40, 22, 359.375, 136.71875, 31.25, 17.1875},
+        {"imgTing", 3, 770, 300, 40, 22, 601.5625, 234.375, 31.25, 17.1875},
     };
     for (const bool small : {false, true}) {
         SCOPED_TRACE(small ? "small screen" : "scale 1");
@@ -232,6 +232,10 @@ TEST(TableLayout, TheReadyCountdownAndTingMarksShowTheirPicturesAtBothScales)
             EXPECT_DOUBLE_EQ(mark.Width(), small ? c.smallWidth : c.width);
             EXPECT_DOUBLE_EQ(mark.Height(), small ? c.smallHeight : c.height);
         }
+        table.client.table.ClearTableDisplay();
+        const ui::Image& own = table.ui().imgTing[0];
+        EXPECT_LE(own.Top() + own.Height(), table.client.table.custom[0].HandY)
+            << "the own ting mark stands above the own hand";
     }
 }
 
