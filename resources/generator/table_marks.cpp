@@ -91,28 +91,23 @@ QImage countdownClock()
     });
 }
 
-// The ting mark: a red tag with the word in gold, hung by a cord.
+// The ting mark, 40 x 22: a red tag with the word in gold, low enough to stand between a seat's
+// hand and the wall or discards beside it.
 QImage tingMark()
 {
-    return art::picture(QSize(44, 44), [](QPainter& p) {
-        p.setPen(QPen(QColor(255, 220, 120), 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawLine(QPointF(22, 1), QPointF(22, 6));
-        QLinearGradient ground(0, 6, 0, 43);
+    return art::picture(QSize(40, 22), [](QPainter& p) {
+        QLinearGradient ground(0, 0, 0, 22);
         ground.setColorAt(0, QColor(235, 60, 40));
         ground.setColorAt(1, QColor(150, 20, 15));
-        p.setPen(QPen(QColor(255, 215, 100), 2));
+        p.setPen(QPen(QColor(255, 215, 100), 1.5));
         p.setBrush(ground);
-        p.drawRoundedRect(QRectF(4, 6, 36, 36), 7, 7);
-        p.setPen(QPen(QColor(255, 215, 100, 140), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(7.5, 9.5, 29, 29), 5, 5);
-        art::drawText(p, QRectF(8, 9, 28, 30), QStringLiteral("听"),
+        p.drawRoundedRect(QRectF(0.75, 0.75, 38.5, 20.5), 6, 6);
+        art::drawText(p, QRectF(3, 1, 34, 20), QStringLiteral("听牌"),
                       {.family = art::kKai,
-                       .maxPixels = 26,
+                       .maxPixels = 17,
                        .fill = QColor(255, 228, 120),
                        .outline = QColor(90, 10, 5, 230),
-                       .outlineWidth = 1.5,
+                       .outlineWidth = 1.2,
                        .bold = true});
     });
 }

@@ -156,11 +156,12 @@ constexpr ui::Placement kRows[] = {
     {.control = "KP_Image", .left = 940 + 20, .top = 92 + 59, .width = 36, .height = 56,
      .visible = false, .toFront = true},
 
-    // The countdown clock, below the compass.
+    // The countdown clock, below the compass; its seconds stand in the clock's dark window.
     {.control = "Time_Img", .at = At::Definition, .units = Units::Pixels, .left = 8, .top = 224,
      .width = 81, .height = 38, .form = "countdown_clock", .stretch = true},
     {.control = "Number", .at = At::Definition, .units = Units::Pixels, .left = 56, .top = 230,
-     .width = 24, .height = 24, .fontName = "宋体", .fontSize = 18, .foreColor = kGreen},
+     .width = 24, .height = 24, .fontName = "宋体", .fontSize = 18, .foreColor = kGreen,
+     .backStyle = ui::Label::Transparent},
     {.control = "ZhiNan", .visible = false},
     // Ten left of the dealer mark at scale 1; at the compass's left on a small screen.
     {.control = "Time_Img", .top = 570, .width = 81, .height = 38},
@@ -171,9 +172,9 @@ constexpr ui::Placement kRows[] = {
     {.control = "Number", .at = At::SmallScale, .units = Units::Pixels,
      .left = (10 + 48) * kSmall + 2, .top = (570 + 5) * kSmall, .fontSize = 12},
 
-    // The bag button.
+    // The bag button, with its normal face from the start (the hover face comes and goes).
     {.control = "Bank", .at = At::Definition, .units = Units::Pixels, .left = 696, .top = 656,
-     .width = 54, .height = 31, .stretch = true},
+     .width = 54, .height = 31, .picture = 450, .stretch = true},
     {.control = "Bank", .at = At::SmallScale, .width = 54, .height = 31},
     {.control = "Bank", .left = 699, .top = 658, .visible = true, .toFront = true},
 
@@ -307,8 +308,10 @@ constexpr ui::Placement kRows[] = {
     {.control = "Words", .at = At::Definition, .units = Units::Pixels, .left = 400, .top = 80,
      .width = 49, .height = 49, .stretch = true},
     {.control = "Words", .visible = false},
-    // The ting marks keep their picture's size; the hand reset places them.
-    {.control = "imgTing", .index = 0, .through = 3, .at = At::Definition, .form = "ting_mark"},
+    // The ting marks scale their picture to their size; the hand reset places them.
+    {.control = "imgTing", .index = 0, .through = 3, .at = At::Definition, .form = "ting_mark",
+     .stretch = true},
+    {.control = "imgTing", .index = 0, .through = 3, .width = 40, .height = 22, .visible = false},
 
     // The VIP panel, the jade buttons.
     {.control = "img_vipshow", .at = At::Definition, .units = Units::Pixels, .width = 73,

@@ -8,6 +8,7 @@
 #include "table/table_layout.h"
 #include "ui/control.h"
 #include "ui/image.h"
+#include "ui/label.h"
 #include "ui/placement.h"
 #include "ui/surface.h"
 
@@ -169,6 +170,7 @@ TEST(TableLayout, PicturesStateAndFontsFollowTheScale)
         EXPECT_EQ(ui.AnNiu[0].PictureId(), 101);
         EXPECT_EQ(ui.AnNiu[1].PictureId(), c.chatButton);
         EXPECT_EQ(ui.AnNiu[8].PictureId(), c.exitButton);
+        EXPECT_EQ(ui.Bank.PictureId(), 450) << "the bag button shows before any hover";
         for (int i = 0; i <= 8; ++i)
             EXPECT_TRUE(ui.AnNiu[i].Visible()) << i;
         // An avatar keeps its place whatever the size of its picture, clear of the compass.
@@ -176,6 +178,7 @@ TEST(TableLayout, PicturesStateAndFontsFollowTheScale)
         EXPECT_DOUBLE_EQ(ui.Tou[1].Height(), 62 * c.scale);
         EXPECT_LT(ui.Tou[1].Top() + ui.Tou[1].Height(), ui.ZhiNan.Top());
         EXPECT_EQ(ui.Number.Font().size, c.numberFont);
+        EXPECT_EQ(ui.Number.BackStyle(), ui::Label::Transparent) << "the digits show on the clock";
         EXPECT_EQ(ui.lbwealth.Font().size, 18);
         // Shown from the start: the bag, the bao panel, the web picture, the jade exchange.
         for (const ui::Control* shown : std::initializer_list<const ui::Control*>{
@@ -196,8 +199,8 @@ TEST(TableLayout, PicturesStateAndFontsFollowTheScale)
 
 TEST(TableLayout, TheReadyCountdownAndTingMarksShowTheirPicturesAtBothScales)
 {
-    // The ready marks and the clock are stretched to their places; a ting mark keeps its
-    // picture's 44 x 44 wherever the hand reset puts it.
+    // Every mark is stretched to its size at the scale; the hand reset puts the ting marks at
+    // their places, clear of the own hand at both scales.
     const struct {
         const char* name;
         int index;
@@ -208,10 +211,10 @@ TEST(TableLayout, TheReadyCountdownAndTingMarksShowTheirPicturesAtBothScales)
         {"OK", 1, 110, 280, 51, 55, 85.9375, 218.75, 39.84375, 42.96875},
         {"OK", 3, 865, 280, 51, 55, 675.78125, 218.75, 39.84375, 42.96875},
         {"Time_Img", -1, 6, 570, 81, 38, 7.8125, 445.3125, 63.28125, 29.6875},
-        {"imgTing", 0, 440, 550, 44, 44, 343.75, 429.6875, 44, 44},
-        {"imgTing", 1, 95, 300, 44, 44, 54.6875, 234.375, 44, 44},
-        {"imgTing", 2, 460, 175, 44, 44, 359.375, 136.71875, 44, 44},
-        {"imgTing", 3, 770, 300, 44, 44, 601.5625, 234.375, 44, 44},
+        {"imgTing", 0, 440, 550, 40, 22, 343.75, 429.6875, 31.25, 17.1875},
+        {"imgTing", 1, 95, 300, 40, 22, 54.6875, 234.375, 31.25, 17.1875},
+        {"imgTing", 2, 460, 175, 40, 22, 359.375, 136.71875, 31.25, 17.1875},
+        {"imgTing", 3, 770, 300, 40, 22, 601.5625, 234.375, 31.25, 17.1875},
     };
     for (const bool small : {false, true}) {
         SCOPED_TRACE(small ? "small screen" : "scale 1");
@@ -229,6 +232,10 @@ TEST(TableLayout, TheReadyCountdownAndTingMarksShowTheirPicturesAtBothScales)
             EXPECT_DOUBLE_EQ(mark.Width(), small ? c.smallWidth : c.width);
             EXPECT_DOUBLE_EQ(mark.Height(), small ? c.smallHeight : c.height);
         }
+        table.client.table.ClearTableDisplay();
+        const ui::Image& own = table.ui().imgTing[0];
+        EXPECT_LE(own.Top() + own.Height(), table.client.table.custom[0].HandY)
+            << "the own ting mark stands above the own hand";
     }
 }
 
