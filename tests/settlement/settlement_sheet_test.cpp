@@ -215,6 +215,14 @@ TEST_F(SettlementSheet, NoticesAndTheCountdownOfFifteen)
     EXPECT_EQ(client.rewards.PropFollowMode, 2);
 }
 
+TEST_F(SettlementSheet, AMinimisedWindowGetsNoSheetFromTheRewardSequence)
+{
+    client.mainForm().showMinimized();
+    s.ShowSettlement();
+    EXPECT_FALSE(client.rewards.ScoreWindowPending) << "the scheduler's sheet step stays off";
+    EXPECT_FALSE(s.Score().isVisible());
+}
+
 TEST_F(SettlementSheet, ASpectatorGetsTheSheetButNoCountdown)
 {
     p.IsSpectator = true;
