@@ -164,7 +164,7 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
             ScaleY = kSmallScaleY;
             ScaleX = kSmallScaleX;
             form.Pic1.clearPicture();
-            form.Pic1.setPicture(form.Pic2);
+            form.Pic1.setPicture(form.Pic2());
             form.Pic1.lower();
             form.keepFormAreaAtBack();
         }
