@@ -157,6 +157,16 @@ QImage pageArrow(bool right)
     });
 }
 
+// The jade task panel: a green plate with a gold frame under its three text lines.
+QImage jadeTask()
+{
+    return art::picture(QSize(200, 70), [](QPainter& p) {
+        art::drawPanel(p, QRectF(0, 0, 200, 70), QColor(24, 70, 48), kGold, QString());
+        p.setPen(QPen(kGold.darker(130), 1));
+        p.drawLine(QPointF(8, 25.5), QPointF(192, 25.5));
+    });
+}
+
 } // namespace
 
 QList<Job> jobs()
@@ -172,6 +182,7 @@ QList<Job> jobs()
         make(QStringLiteral("exchange_scroll"), pageBar),
         make(QStringLiteral("page_down"), [] { return pageArrow(false); }),
         make(QStringLiteral("page_up"), [] { return pageArrow(true); }),
+        make(QStringLiteral("jade_task"), jadeTask),
     };
 }
 

@@ -126,7 +126,7 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
         EXPECT_EQ(r.UserId, 42);
     }
     EXPECT_TRUE(client.mainForm().isMinimized());
-    EXPECT_EQ(standIns.of("rewards"), (QStringList{"ExitPropPlugin(0)", "InitJadeTaskPanel"}));
+    EXPECT_EQ(standIns.of("rewards"), (QStringList{"ExitPropPlugin(0)"}));
     EXPECT_EQ(client.rewards.bet().strip.Img_chip_bt.PictureId(), 652) << "the bet strip reset";
 }
 
