@@ -1,14 +1,16 @@
 #include "app/client.h"
 #include "mainwindow/scripted_input.h"
 #include "platform/termination.h"
+#include "platform/web_panel.h"
 #include "protocol/protocol.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    // The web panels' engine, loaded on the first page, shares the application's GL contexts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web panels' engine, loaded on the first page, shares the application's GL contexts;
+    // the shared one is made with the first page, not while the table starts.
+    deferWebEngineGraphics();
     QApplication app(argc, argv);
     Client client(Platform::real());
     // Asked to end from outside: as closing the window, after the leave frame.

@@ -69,11 +69,7 @@ MainForm::MainForm(Client& c)
     Pic1.setClock(&c.clock());
 
     media::PictureStore& pictures = c.media.pictures;
-    const QPixmap table = pictures.form(QStringLiteral("table"));
-    Pic1.setPicture(ui::Picture{0, table});
-    if (!table.isNull())
-        Pic2 =
-            ui::Picture{0, table.scaled(800, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+    Pic1.setPicture(ui::Picture{0, pictures.form(QStringLiteral("table"))});
 
     Skin.setVisible(false);
     Skin.setPicture(ui::Picture{0, pictures.form(QStringLiteral("skin"))});
@@ -92,6 +88,17 @@ MainForm::MainForm(Client& c)
     lcaption.setBackStyle(ui::Label::Transparent);
     lcaption.setAutoSize(true);
     lcaption.setCaption(QString::fromUtf16(kCaption));
+}
+
+const ui::Picture& MainForm::Pic2()
+{
+    if (pic2_.isNull()) {
+        const QPixmap table = c.media.pictures.form(QStringLiteral("table"));
+        if (!table.isNull())
+            pic2_ = ui::Picture{
+                0, table.scaled(800, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+    }
+    return pic2_;
 }
 
 void MainForm::DrawWindowSkin()

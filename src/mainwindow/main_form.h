@@ -33,8 +33,9 @@ public:
     // lies beneath it.
     ui::Surface FormArea;
     ui::Surface Pic1;
-    // The small-screen table picture, painted onto Pic1 below 1024 x 768.
-    ui::Picture Pic2;
+    // The small-screen table picture, painted onto Pic1 below 1024 x 768; scaled from the table
+    // picture when first asked for.
+    const ui::Picture& Pic2();
 
     // Title-bar controls on the form. Skin holds the frame picture (hidden); elements 1, 2 and 3
     // of ImgClose and ImgMin hold the button's normal, hover and pressed faces.
@@ -61,4 +62,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    ui::Picture pic2_;
 };

@@ -3,7 +3,9 @@
 #include "media/media.h"
 #include "ui/surface.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QResource>
 #include <cmath>
 #include <limits>
@@ -35,6 +37,18 @@ QByteArray resourceBytes(const QString& path)
     return resource.uncompressedData();
 }
 
+// The image format by the data's first bytes; null for anything else.
+const char* imageFormat(const QByteArray& data)
+{
+    if (data.startsWith("GIF8"))
+        return "GIF";
+    if (data.startsWith("\x89PNG"))
+        return "PNG";
+    if (data.startsWith("\xFF\xD8\xFF"))
+        return "JPEG";
+    return nullptr;
+}
+
 } // namespace
 
 QByteArray PictureStore::bytes(const QString& type, int id)
@@ -43,6 +57,21 @@ QByteArray PictureStore::bytes(const QString& type, int id)
     if (folder.isEmpty())
         return {};
     return resourceBytes(resourcePath(folder, QString::number(id)));
+}
+
+QImage PictureStore::decode(const QByteArray& data)
+{
+    if (data.isEmpty())
+        return {};
+    // A format that is known asks its own decoder only; Qt's guessing would load every decoder
+    // it has (and their libraries) to ask each of them.
+    const char* format = imageFormat(data);
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(format == nullptr);
+    return reader.read();
 }
 
 QPixmap PictureStore::load(const QString& type, int id)
@@ -66,7 +95,7 @@ QPixmap PictureStore::cached(const QString& path)
     const QByteArray data = resourceBytes(path);
     QPixmap pixmap;
     if (!data.isEmpty())
-        pixmap = QPixmap::fromImage(QImage::fromData(data));
+        pixmap = QPixmap::fromImage(decode(data));
     cache_.insert(path, pixmap);
     return pixmap;
 }

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -21,6 +22,9 @@ public:
     // The stored bytes of (type, id), type "GIF" or "CUSTOM" in any case; empty when there is no
     // such picture.
     static QByteArray bytes(const QString& type, int id);
+    // Decodes stored bytes, the format taken from the data's first bytes, so that only that
+    // format's decoder is loaded.
+    static QImage decode(const QByteArray& data);
 
     // The decoded picture of (type, id); null when there is none or its data cannot be decoded.
     QPixmap load(const QString& type, int id);

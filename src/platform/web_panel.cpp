@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLibrary>
 #include <QLoggingCategory>
+#include <QOpenGLContext>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <unistd.h>
@@ -14,9 +15,27 @@
 #define MJ_WEBVIEW_BUILD_DIR ""
 #endif
 
+// Qt's global share context, as the web engine itself reaches it.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+QT_END_NAMESPACE
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcWeb, "mj.web", QtWarningMsg)
+
+// Creates the shared context that deferWebEngineGraphics() left empty, before the web engine
+// looks at it.
+void createWebEngineGraphics()
+{
+    QOpenGLContext* shared = qt_gl_global_share_context();
+    if (shared && !shared->isValid()) {
+        shared->setFormat(QSurfaceFormat::defaultFormat());
+        if (!shared->create())
+            qCWarning(lcWeb) << "no OpenGL context for the web engine: pages draw in software";
+    }
+}
 
 using MakeView = WebView* (*)();
 
@@ -24,6 +43,7 @@ using MakeView = WebView* (*)();
 MakeView resolveModule()
 {
     static MakeView make = [] {
+        createWebEngineGraphics();
         const QStringList folders{QCoreApplication::applicationDirPath(),
                                   QString::fromUtf8(MJ_WEBVIEW_BUILD_DIR)};
         for (const QString& folder : folders) {
@@ -58,6 +78,15 @@ bool sandboxRefusesRoot()
 }
 
 } // namespace
+
+void deferWebEngineGraphics()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (!qt_gl_global_share_context()) {
+        // Lives as long as the program: the web engine's contexts refer to it to the end.
+        qt_gl_set_global_share_context(new QOpenGLContext);
+    }
+}
 
 std::unique_ptr<WebView> makeWebEngineView()
 {

@@ -32,6 +32,12 @@ using WebViewFactory = std::function<std::unique_ptr<WebView>()>;
 // web engine cannot be had.
 std::unique_ptr<WebView> makeWebEngineView();
 
+// Called once before the application object is made: the web engine draws through an OpenGL
+// context that every window's context shares, which Qt would otherwise create (loading the GL
+// driver) while the application starts. This puts an empty one in its place; the first web view
+// creates it.
+void deferWebEngineGraphics();
+
 class WebPanel {
 public:
     WebPanel(QWidget& parent, const QString& name);

@@ -164,7 +164,7 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
             ScaleY = kSmallScaleY;
             ScaleX = kSmallScaleX;
             form.Pic1.clearPicture();
-            form.Pic1.setPicture(form.Pic2);
+            form.Pic1.setPicture(form.Pic2());
             form.Pic1.lower();
             form.keepFormAreaAtBack();
         }
@@ -180,16 +180,10 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
         c.chat.ChatReady = vb::kTrue;
         LoginAwaited = false;
 
-        // Sound on, and the background music looping.
+        // Sound on; the background music starts looping once the window shows.
         Media& m = c.media;
         m.MusicOn = m.SystemSoundOn = m.SoundOn = vb::kTrue;
         m.InitSoundPaths();
-        if (m.SoundOn == vb::kTrue) {
-            m.InitDirectSound();
-            m.StopSound();
-            m.PlaySoundFile(m.SoundNames[1], vb::kTrue);
-            m.SetSoundVolume(3000);
-        }
 
         // The seat-shuffle display.
         g_bCanRecon = false;
@@ -263,6 +257,14 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
         }
         RestoreLobbyWindow();
         form.show();
+        // The sound device is opened (and the music started) once the window is up: finding the
+        // device can take a while, and the first screen has nothing to wait for from it.
+        if (m.SoundOn == vb::kTrue) {
+            m.InitDirectSound();
+            m.StopSound();
+            m.PlaySoundFile(m.SoundNames[1], vb::kTrue);
+            m.SetSoundVolume(3000);
+        }
         c.table.LoadTableControls();
         c.rewards.InitJadeTaskPanel();
 

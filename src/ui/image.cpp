@@ -22,9 +22,15 @@ bool Image::setPicture(int id)
 
 void Image::setPicture(const Picture& picture)
 {
-    picture_ = picture;
-    scaled_ = QPixmap();
-    invalidate();
+    // The same picture again (a timer reloading what shows) keeps its pixels and its scaled copy,
+    // and repaints nothing.
+    const bool same = picture.id == picture_.id &&
+                      picture.pixmap.cacheKey() == picture_.pixmap.cacheKey();
+    if (!same) {
+        picture_ = picture;
+        scaled_ = QPixmap();
+        invalidate();
+    }
     if (!stretch_)
         takePictureSize();
 }

@@ -17,7 +17,7 @@ int APNG::LoadAnimation(int ResId, int left, int top, int CountX, int CountY)
 {
     if (CountX < 1 || CountY < 1)
         return 0;
-    return LoadAnimation(QImage::fromData(PictureStore::bytes(QStringLiteral("CUSTOM"), ResId)),
+    return LoadAnimation(PictureStore::decode(PictureStore::bytes(QStringLiteral("CUSTOM"), ResId)),
                          left, top, CountX, CountY);
 }
 
