@@ -239,23 +239,26 @@ QImage baoMarker(QSize size, int side)
     });
 }
 
-QImage captionPlate(QSize size, QColor base, State state)
+QImage captionPlate(QSize size, QColor base, State state, bool cup)
 {
-    // The caption is drawn by the control over the plate; the plate carries a small cup.
+    // The caption is drawn by the control over the plate; the entry button's plate carries a
+    // small cup at its left, the match name's plate leaves its whole width to the name.
     return art::picture(size, [&](QPainter& p) {
         art::drawPlate(p, area(size), base, state, size.height() / 3.0);
+        if (!cup)
+            return;
         const QPointF c(size.height() * 0.45, size.height() / 2.0);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 210, 60));
-        QPainterPath cup;
-        cup.moveTo(c + QPointF(-6, -7));
-        cup.lineTo(c + QPointF(6, -7));
-        cup.cubicTo(c + QPointF(6, 2), c + QPointF(2, 3), c + QPointF(1, 4));
-        cup.lineTo(c + QPointF(3, 8));
-        cup.lineTo(c + QPointF(-3, 8));
-        cup.lineTo(c + QPointF(-1, 4));
-        cup.cubicTo(c + QPointF(-2, 3), c + QPointF(-6, 2), c + QPointF(-6, -7));
-        p.drawPath(cup);
+        QPainterPath shape;
+        shape.moveTo(c + QPointF(-6, -7));
+        shape.lineTo(c + QPointF(6, -7));
+        shape.cubicTo(c + QPointF(6, 2), c + QPointF(2, 3), c + QPointF(1, 4));
+        shape.lineTo(c + QPointF(3, 8));
+        shape.lineTo(c + QPointF(-3, 8));
+        shape.lineTo(c + QPointF(-1, 4));
+        shape.cubicTo(c + QPointF(-2, 3), c + QPointF(-6, 2), c + QPointF(-6, -7));
+        p.drawPath(shape);
     });
 }
 
@@ -356,6 +359,8 @@ QImage closeButton(QSize size, State state)
     });
 }
 
+// A prop: its name along the top, an emblem, and a dark band along the bottom where the bag
+// prints the number held in white, flush right.
 QImage propIcon(QSize size, int number, const QString& name)
 {
     return art::picture(size, [&](QPainter& p) {
@@ -367,13 +372,21 @@ QImage propIcon(QSize size, int number, const QString& name)
         p.setBrush(g);
         p.setPen(QPen(c.darker(220), 1));
         p.drawRoundedRect(r, 6, 6);
-        // An emblem: a gem of as many facets as the prop's number suggests.
+        const double band = 14;
+        QPainterPath bottom;
+        bottom.addRoundedRect(r, 6, 6);
+        QPainterPath lower;
+        lower.addRect(QRectF(r.left(), r.bottom() - band, r.width(), band));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(20, 12, 8, 170));
+        p.drawPath(bottom.intersected(lower));
+        // An emblem: a gem of as many facets as the prop's number suggests, between the two.
         const int points = 3 + number % 5;
         QPainterPath gem;
-        const QPointF centre(r.center().x(), r.top() + r.height() * 0.36);
+        const QPointF centre(r.center().x(), r.top() + (r.height() - band + 12) / 2);
         for (int k = 0; k < points * 2; ++k) {
             const double a = M_PI * k / points - M_PI / 2;
-            const double rr = (k % 2 ? 5.0 : 11.0);
+            const double rr = (k % 2 ? 3.5 : 8.0);
             const QPointF pt = centre + QPointF(std::cos(a), std::sin(a)) * rr;
             k == 0 ? gem.moveTo(pt) : gem.lineTo(pt);
         }
@@ -381,8 +394,7 @@ QImage propIcon(QSize size, int number, const QString& name)
         p.setBrush(QColor(255, 240, 160));
         p.setPen(QPen(QColor(140, 90, 20), 1));
         p.drawPath(gem);
-        art::drawText(p, QRectF(1, r.height() * 0.62, r.width() - 2, r.height() * 0.36), name,
-                      labelStyle(13));
+        art::drawText(p, QRectF(2, 1, r.width() - 3, 12), name, labelStyle(11));
     });
 }
 

@@ -20,7 +20,7 @@ QImage compass(QSize size, int ownSeat);
 QImage dieFace(QSize size, int pips);
 QImage avatar(QSize size, int number, const QString& name);
 QImage baoMarker(QSize size, int side);
-QImage captionPlate(QSize size, QColor base, State state);
+QImage captionPlate(QSize size, QColor base, State state, bool cup);
 QImage rowPlate(QSize size, State state);
 QImage stamp(QSize size, const QString& label, QColor colour);
 QImage arrow(QSize size, bool right, State state);

@@ -3,6 +3,7 @@
 #include "drawings.h"
 #include "reward_panels.h"
 #include "sheets.h"
+#include "table_marks.h"
 #include "tiles.h"
 
 #include <QBuffer>
@@ -129,7 +130,7 @@ const Row kRows[] = {
     {423, 424, 223, 32, Art::Button, "开通VIP会员  尊享特权", "NH", kGold},
     {450, 451, 55, 31, Art::Tool, "背包", "NH", kWood},
     {501, 502, 93, 29, Art::Button, "翡翠任务", "NH", kJade, Format::Jpeg},
-    {510, 511, 94, 36, Art::CaptionPlate, "", "NH", kMatch},
+    {510, 511, 94, 36, Art::CaptionPlate, "杯", "NH", kMatch},
     {512, 513, 93, 29, Art::Button, "比赛排名", "NH", kMatch},
     {514, 515, 25, 25, Art::Close, "", "NH"},
     {520, 520, 85, 32, Art::CaptionPlate, "", "N", kMatch},
@@ -149,8 +150,8 @@ const Row kRows[] = {
     {560, 561, 93, 29, Art::Button, "翡翠兑换", "NH", kJade},
     {562, 563, 27, 36, Art::ToggleOpen, "赛", "NH"},
     {564, 565, 27, 36, Art::ToggleClose, "赛", "NH"},
-    {567, 571, 47, 43, Art::PropIcon, "香烟|喇叭|鲜花|鸡蛋|护身符", "N"},
-    {576, 576, 47, 43, Art::PropIcon, "改名卡", "N"},
+    {567, 571, 47, 43, Art::PropIcon, "香烟|翡翠|改名卡|鸡蛋|护身符", "N"},
+    {576, 576, 47, 43, Art::PropIcon, "喇叭", "N"},
     {577, 578, 47, 43, Art::PropIcon, "经验卡|双倍卡", "N", 0, Format::Jpeg},
     {579, 580, 28, 30, Art::Button, "?", "NH", kBet},
     {581, 582, 97, 33, Art::Button, "中奖名单", "NH", kGold, Format::Jpeg},
@@ -181,7 +182,7 @@ const Row kRows[] = {
     {832, 833, 83, 17, Art::Tab, "常用语", "NH", kTeal},
     {834, 835, 83, 17, Art::Tab, "问候语", "NH", kTeal},
     {855, 866, 47, 43, Art::PropIcon,
-     "记牌器|礼包|宝箱|金币|元宝|红包|幸运星|钥匙|积分卡|门票|奖杯|翡翠", "N"},
+     "记牌器|礼包|宝箱|金币|元宝|红包|幸运星|钥匙|积分卡|门票|奖杯|鲜花", "N"},
     {888, 907, 100, 100, Art::Prize,
      "话费10元|话费卡10元|电压力锅|微波炉|iPad4|42寸电视|华为手机|一卡通10元|话费20元|话费30元|"
      "话费50元|一卡通15元|小胡鸭30元|小胡鸭礼盒|小胡鸭礼盒|保温杯|电水壶|电话机|闪存盘|优盘",
@@ -235,7 +236,7 @@ QList<gif::Frame> drawRowPicture(const Row& row, int id)
     case Art::BaoChange:
         return animations::baoChange(size, label);
     case Art::CaptionPlate:
-        return still(drawings::captionPlate(size, colour, state));
+        return still(drawings::captionPlate(size, colour, state, label == QStringLiteral("杯")));
     case Art::RowPlate:
         return still(drawings::rowPlate(size, state));
     case Art::Stamp:
@@ -286,6 +287,7 @@ QList<Job> jobs()
     }
     list.append(sheets::jobs());
     list.append(reward_panels::jobs());
+    list.append(table_marks::jobs());
     return list;
 }
 

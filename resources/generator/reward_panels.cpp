@@ -215,6 +215,16 @@ QImage chest(bool open)
     });
 }
 
+// The jade task panel: a green plate with a gold frame under its three text lines.
+QImage jadeTask()
+{
+    return art::picture(QSize(200, 70), [](QPainter& p) {
+        art::drawPanel(p, QRectF(0, 0, 200, 70), QColor(24, 70, 48), kGold, QString());
+        p.setPen(QPen(kGold.darker(130), 1));
+        p.drawLine(QPointF(8, 25.5), QPointF(192, 25.5));
+    });
+}
+
 } // namespace
 
 QList<Job> jobs()
@@ -232,6 +242,7 @@ QList<Job> jobs()
         make(QStringLiteral("page_up"), [] { return pageArrow(true); }),
         make(QStringLiteral("chest_closed"), [] { return chest(false); }),
         make(QStringLiteral("chest_open"), [] { return chest(true); }),
+        make(QStringLiteral("jade_task"), jadeTask),
     };
 }
 

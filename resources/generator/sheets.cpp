@@ -126,6 +126,7 @@ QImage jadeAnimation()
     });
 }
 
+// 805: the banner behind the jade reward's digits, 418 x 83.
 QImage finishedBanner()
 {
     return art::picture(QSize(418, 83), [&](QPainter& p) {
@@ -136,7 +137,13 @@ QImage finishedBanner()
         p.setBrush(g);
         p.setPen(QPen(QColor(250, 210, 80), 3));
         p.drawRoundedRect(r, 30, 30);
-        art::drawText(p, r.adjusted(20, 4, -20, -4), QStringLiteral("翡翠任务完成"), goldText(50));
+        // The digits of the jades won stand between the two words: from 134 at the full scale
+        // (109 at the small one) to 290, from 23 to 59 down.
+        art::drawText(p, QRectF(14, 8, 92, 66), QStringLiteral("获得"), goldText(40));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 40, 20, 150));
+        p.drawRoundedRect(QRectF(106, 18, 190, 47), 10, 10);
+        art::drawText(p, QRectF(300, 8, 104, 66), QStringLiteral("翡翠"), goldText(40));
     });
 }
 

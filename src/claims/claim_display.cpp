@@ -88,8 +88,10 @@ std::array<bool, 3> tilesUsed(std::int16_t op)
     }
 }
 
+} // namespace
+
 // Throws for a used tile with no rank 1..9; false (logged) for any other tile that is no tile.
-bool tilesShowable(std::int16_t op, const Claims::OperationTiles& tiles)
+bool Claims::TilesShowable(std::int16_t op, const OperationTiles& tiles)
 {
     const std::array<bool, 3> used = tilesUsed(op);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
@@ -109,8 +111,6 @@ bool tilesShowable(std::int16_t op, const Claims::OperationTiles& tiles)
     return true;
 }
 
-} // namespace
-
 void Claims::ApplyClaimOperation(std::int16_t op, std::uint8_t seat, const OperationTiles& tiles)
 {
     Table& t = c.table;
@@ -120,7 +120,7 @@ void Claims::ApplyClaimOperation(std::int16_t op, std::uint8_t seat, const Opera
                                   << "names no single seat - dropped";
         return;
     }
-    if (!tilesShowable(op, tiles))
+    if (!TilesShowable(op, tiles))
         return;
 
     t.SetTileSizes(TileSizeSet::Claim, p.ScaleX, p.ScaleY);
@@ -163,6 +163,19 @@ void Claims::ApplyClaimOperation(std::int16_t op, std::uint8_t seat, const Opera
 
 void Claims::ShowClaimBubble(std::int16_t op, int rel)
 {
+    ShowBubbleWord(op, rel, true);
+    Protocol& p = c.protocol;
+    TableControls& ui = c.mainwindow.controls();
+    p.tick.ClaimBubbleOn = true;
+    p.tick.BubbleTicks = 0;
+    p.tick.ClaimBubbleIndex = rel - 1;
+    for (int i = 1; i <= 3; ++i)
+        if (i != rel)
+            ui.Speak[i - 1].setVisible(false);
+}
+
+void Claims::ShowBubbleWord(std::int16_t op, int rel, bool discardEffect)
+{
     Protocol& p = c.protocol;
     TableControls& ui = c.mainwindow.controls();
     const double sx = p.ScaleX, sy = p.ScaleY;
@@ -198,7 +211,7 @@ void Claims::ShowClaimBubble(std::int16_t op, int rel)
     const bool soundOn = c.media.SoundOn == vb::kTrue;
     QString voice;
     step("discard effect", [&] {
-        if (soundOn)
+        if (soundOn && discardEffect)
             c.media.PlaySoundFile(c.media.SoundNames[kDiscardSound], 0, rel);
     });
     step("action word", [&] {
@@ -216,12 +229,6 @@ void Claims::ShowClaimBubble(std::int16_t op, int rel)
             c.media.SetSoundVolume(kFullVolume);
         }
     });
-    p.tick.ClaimBubbleOn = true;
-    p.tick.BubbleTicks = 0;
-    p.tick.ClaimBubbleIndex = rel - 1;
-    for (int i = 1; i <= 3; ++i)
-        if (i != rel)
-            ui.Speak[i - 1].setVisible(false);
 }
 
 void Claims::ShowTing(int rel)

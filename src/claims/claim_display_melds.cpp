@@ -16,22 +16,24 @@
 
 namespace {
 
-// How another seat lays its melds: the column of the side seats slants 5 design units left per
-// place, the right seat's 10 units further left; their places step TileHeight - 17 down (left) or
-// up (right); the seat across steps one tile width to the left.
+// How a seat with a face-down hand lays its melds: the column of the side seats slants 5 design
+// units left per place, the right seat's 10 units further left; their places step TileHeight - 17
+// down (left) or up (right); the seat across steps one tile width to the left. A watched player's
+// row at the bottom steps one tile width less 2 units to the right.
 struct MeldRow {
-    double slant;     // design units left per place
-    double offset;    // design units left of the row's origin
-    bool byTileWidth; // one TileWidth left per place
-    int down;         // +1 the places run down the screen, -1 up, 0 level
-    int meldOrder;    // z-order of each meld tile as it is laid: 0 front, 1 back, -1 unchanged
-    int windOrder;    // the same for wind-egg winds
-    int dragonOrder;  // and for wind-egg dragons
+    double slant;    // design units left per place
+    double offset;   // design units left of the row's origin
+    int tileSteps;   // +1 one TileWidth right per place, -1 one TileWidth left, 0 none
+    int down;        // +1 the places run down the screen, -1 up, 0 level
+    int meldOrder;   // z-order of each meld tile as it is laid: 0 front, 1 back, -1 unchanged
+    int windOrder;   // the same for wind-egg winds
+    int dragonOrder; // and for wind-egg dragons
 };
 constexpr MeldRow kMeldRows[] = {
-    {5, 0, false, +1, 0, 1, 0},  // left
-    {0, 0, true, 0, -1, -1, -1}, // across
-    {5, 10, false, -1, 1, 0, 1}, // right
+    {2, 0, +1, 0, -1, -1, -1}, // bottom
+    {5, 0, 0, +1, 0, 1, 0},    // left
+    {0, 0, -1, 0, -1, -1, -1}, // across
+    {5, 10, 0, -1, 1, 0, 1},   // right
 };
 constexpr double kSideStep =
     17;                        // design units of a side seat's claim tile that its neighbour covers
@@ -39,7 +41,7 @@ constexpr double kRaised = 18; // a kong's fourth tile above the meld, design un
 
 const MeldRow& rowOf(int rel)
 {
-    return vb::At(kMeldRows, rel - 1);
+    return vb::At(kMeldRows, rel);
 }
 
 void stack(ui::Image& image, int order)
@@ -63,9 +65,8 @@ QPointF Claims::MeldPlace(int rel, double p) const
     const SeatRecord& seat = vb::At(t.custom, rel);
     const int w = t.TileWidth[static_cast<std::size_t>(rel)];
     const int h = t.TileHeight[static_cast<std::size_t>(rel)];
-    const double left = row.byTileWidth
-                            ? seat.HandX - p * w
-                            : seat.HandX - row.slant * pr.ScaleX * p - row.offset * pr.ScaleX;
+    const double left =
+        seat.HandX + row.tileSteps * p * w - row.slant * pr.ScaleX * p - row.offset * pr.ScaleX;
     const double top = seat.HandY + row.down * p * (h - kSideStep * pr.ScaleY);
     return {left, top};
 }
@@ -333,14 +334,9 @@ void Claims::ShowAddedKong(int rel, const OperationTiles& tiles)
 
 void Claims::ShowWindEgg(int rel, const OperationTiles& tiles)
 {
-    Table& t = c.table;
-    SeatRecord& r = vb::At(t.custom, rel);
-    const bool dragons = tiles::Rank(tiles::CodeFromWire(tiles[2])) >= 5;
-    const auto code = [&](int n) {
-        return tiles::CodeFromWire(tiles[static_cast<std::size_t>(n)]);
-    };
-
     if (rel == 0) {
+        SeatRecord& r = c.table.custom[0];
+        const bool dragons = tiles::Rank(tiles::CodeFromWire(tiles[2])) >= 5;
         const auto& chosen = WindEggChoices[0];
         LayOwnWindEgg(chosen[0], chosen[1], chosen[2]);
         if (dragons) {
@@ -352,6 +348,17 @@ void Claims::ShowWindEgg(int rel, const OperationTiles& tiles)
         r.sum -= 3;
         return;
     }
+    LaySeatWindEgg(rel, tiles);
+}
+
+void Claims::LaySeatWindEgg(int rel, const OperationTiles& tiles)
+{
+    Table& t = c.table;
+    SeatRecord& r = vb::At(t.custom, rel);
+    const bool dragons = tiles::Rank(tiles::CodeFromWire(tiles[2])) >= 5;
+    const auto code = [&](int n) {
+        return tiles::CodeFromWire(tiles[static_cast<std::size_t>(n)]);
+    };
 
     // The record: dragons take the hand's first three backs into the next meld, winds its last
     // three into the wind slots.

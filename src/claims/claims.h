@@ -78,12 +78,23 @@ public:
     void ShowAddedKong(int rel, const OperationTiles& tiles);
     void ShowWin(int rel);
     void ShowWindEgg(int rel, const OperationTiles& tiles);
+    // A wind egg laid from a face-down hand (another seat's, or a watched player's): dragons into
+    // the next meld, winds into the wind slots, at the claim sizes in force.
+    void LaySeatWindEgg(int rel, const OperationTiles& tiles);
     // The last step of every operation: the acting seat's wind eggs (after an added kong), its
     // concealed row, its bubble and the word brought back into their stacking order.
     void RestackAfterOperation(int rel, std::int16_t op);
-    // Where a seat's meld or wind-egg place p lies for another seat (RelSeat 1..3), at the claim
-    // sizes in force: the left seat's column runs down, the right seat's up, the across row left.
+    // Where a seat's meld or wind-egg place p lies for another seat (RelSeat 1..3), or for a
+    // watched player at the bottom, at the claim sizes in force: the left seat's column runs down,
+    // the right seat's up, the across row left, the bottom row right.
     QPointF MeldPlace(int rel, double p) const;
+    // Lays out the bubble of RelSeat `rel` (1..3) for an operation above a pass, loads the
+    // operation's word into it and plays the seat's voice; with `discardEffect` the discard effect
+    // plays first. The caller decides how long the bubble stays.
+    void ShowBubbleWord(std::int16_t op, int rel, bool discardEffect);
+    // Whether the tiles an operation shows are tiles: a used tile with no rank 1..9 throws
+    // (kSubscriptOutOfRange); any other tile that is no tile of the set is logged, false.
+    static bool TilesShowable(std::int16_t op, const OperationTiles& tiles);
 
 private:
     void ShowClaimBubble(std::int16_t op, int rel);

@@ -6,6 +6,7 @@
 #include "match/match.h"
 #include "ui/window_drag.h"
 
+#include <QBitmap>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QWindow>
@@ -41,7 +42,11 @@ FrmGoods::FrmGoods(Client& c)
         iPic1[static_cast<std::size_t>(j)] =
             std::make_unique<media::iPic>(Surface, QStringLiteral("iPic1"), j);
     Surface.setPictureSource(c.mainForm().Pic1.pictureSource());
-    Surface.setPicture(ui::Picture{0, c.media.pictures.form(QStringLiteral("bag_back"))});
+    const QPixmap back = c.media.pictures.form(QStringLiteral("bag_back"));
+    Surface.setPicture(ui::Picture{0, back});
+    // The window takes the shape of its drawn frame, round corners and all.
+    if (!back.isNull())
+        setMask(QBitmap::fromImage(back.toImage().createAlphaMask(Qt::ThresholdAlphaDither)));
     Surface.events().MouseDown = [this](int, const ui::MouseEvent& e) {
         if (e.Button == 1)
             ui::startWindowDrag(*this,

@@ -378,6 +378,14 @@ PrizeRows PrizeTable(const QString& spec, const MatchTables& tables)
     return rows;
 }
 
+void SetDocument(QXmlStreamReader& reader, QByteArrayView document)
+{
+    if (isGbkName(declaredEncoding(document)))
+        reader.addData(gbk::decode(document));
+    else
+        reader.addData(document.toByteArray());
+}
+
 bool Parse(QByteArrayView document, MatchTables& tables)
 {
     tables.MatchDefCount = 0;
@@ -385,15 +393,9 @@ bool Parse(QByteArrayView document, MatchTables& tables)
     tables.IndexMatchDefs();
 
     Document doc;
-    const bool wellFormed = [&] {
-        if (isGbkName(declaredEncoding(document))) {
-            QXmlStreamReader reader(gbk::decode(document));
-            return readDocument(reader, doc);
-        }
-        QXmlStreamReader reader(document.toByteArray());
-        return readDocument(reader, doc);
-    }();
-    if (!wellFormed)
+    QXmlStreamReader reader;
+    SetDocument(reader, document);
+    if (!readDocument(reader, doc))
         return false;
 
     if (doc.item.present)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <stdexcept>
 
+class QXmlStreamReader;
+
 namespace catalogue {
 
 // A catalogue that lacks a required element or attribute, or whose number does not convert.
@@ -16,6 +18,11 @@ class CatalogueFault : public std::runtime_error {
 public:
     explicit CatalogueFault(const QString& why);
 };
+
+// Gives the document to the reader: decoded with the program's GBK codec when its declaration
+// names GB2312 or GBK, as bytes otherwise (the reader then follows the declaration itself). The
+// program's other XML files are read the same way.
+void SetDocument(QXmlStreamReader& reader, QByteArrayView document);
 
 // Reads the document into the tables (definitions, props, room limits). False when it is not
 // well-formed XML or has no matches (no "matchinfo", or n of 0); the definitions are then empty.

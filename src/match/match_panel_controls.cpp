@@ -55,8 +55,10 @@ MatchPanelControls::MatchPanelControls(ui::Surface& m, ui::Surface& s)
     loadUpTo(LblShowTip, 3);
     loadUpTo(LblShowInfo, 3);
     loadUpTo(LblInfoLMatch, 6);
+    // The five standing labels belong to the panel from the start and show whatever they hold
+    // (the gap to the leader and the rules as soon as the panel opens).
     for (int i = 1; i <= 4; ++i)
-        LblSortInfo.Load(i);
+        LblSortInfo.Load(i).setVisible(true);
     for (ui::Control* hidden : std::initializer_list<ui::Control*>{
              &ImgRefresh, &ImgUppage1, &ImgSign, &ImgShowSign, &ImgDownpage1, &LblshowPage1, &LblShowLeftTime})
         hidden->setVisible(false);

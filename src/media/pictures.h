@@ -25,7 +25,7 @@ public:
     // The decoded picture of (type, id); null when there is none or its data cannot be decoded.
     QPixmap load(const QString& type, int id);
     // A window picture by name ("vosset_back"); null when there is none.
-    QPixmap form(const QString& name);
+    QPixmap form(const QString& name) override;
 
     // The surfaces ask for "GIF" pictures by id.
     QPixmap picture(int id) override { return load(QStringLiteral("GIF"), id); }

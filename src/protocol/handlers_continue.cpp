@@ -316,7 +316,7 @@ void OnShortOfCoins(Protocol& p, const CommandRecord& info)
                           QStringLiteral("金币不够，退出游戏！"));
     if (!c.mainForm().isMinimized()) {
         c.rewards.ScoreWindowPending = true;
-        c.rewards.JadeShowTime = static_cast<std::int32_t>(c.clock().milliseconds());
+        c.rewards.ScoreWindowDueAt = c.clock().milliseconds();
     }
     if (!ownPart.isEmpty()) {
         const bool changeRoom = (info.Value[1] & own) != 0;

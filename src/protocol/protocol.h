@@ -308,6 +308,8 @@ public:
     void ResetTableState();
     // The leave frame of the own seat.
     GameFrame LeaveFrame() const;
+    // Tells the server that the own seat is ready for the next hand (ContinueReply, Value(3) = 1).
+    void SendReadyReply();
 
     // ---- Dispatch -----------------------------------------------------------------------------
     void DispatchServerMessage(const CommandRecord& info);

@@ -382,14 +382,19 @@ void Protocol::ContinueCountdownTask()
         c.table.ResetSeatRecords();
         Connected = true;
     }
+    SendReadyReply();
+    if (SeatShuffleArmed && mw.SeatShufflePending != 0)
+        StartSeatShuffle();
+    tick.ContinueCountdownOn = false;
+}
+
+void Protocol::SendReadyReply()
+{
     CommandRecord ready;
     ready.Command = cmd::ContinueReply;
     ready.seat = c.table.custom[0].seat;
     ready.Value[3] = 1;
     SendCommand(ready);
-    if (SeatShuffleArmed && mw.SeatShufflePending != 0)
-        StartSeatShuffle();
-    tick.ContinueCountdownOn = false;
 }
 
 void Protocol::StartSeatShuffle()

@@ -24,7 +24,7 @@ namespace {
 
 // How long the plug-in may take to hand over a hand's result before the hand is settled without
 // it.
-constexpr std::int32_t kPropResultLimitMs = 10000;
+constexpr std::int64_t kPropResultLimitMs = 10000;
 // TimerProp's designed interval.
 constexpr int kTimerPropMs = 50;
 

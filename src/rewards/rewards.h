@@ -4,12 +4,12 @@
 // The bet strip (bets.cpp for its rules, bet_panel.cpp for its panels), the lottery reels and the
 // prize-pool digits (lottery.cpp), the prize-winner list (prize_list.cpp), the VIP panel and the
 // recharge links (vip.cpp), the jade exchange window (jade_exchange.cpp), the props plug-in host
-// (prop_plugin.cpp) and the treasure chests (chests.cpp) are built here. The jade tasks still
-// stand in: they do nothing but what the rest of the table relies on and log each call as a
-// stand-in (mj.standin).
+// (prop_plugin.cpp), the treasure chests (chests.cpp), the jade tasks (jade_task.cpp) and the
+// reward sequence after a hand (reward_sequence.cpp) are built here.
 
 #include "platform/plugin_host.h"
 #include "protocol/game_frame.h"
+#include "rewards/jade_task.h"
 #include "ui/timer.h"
 
 #include <QString>
@@ -24,6 +24,7 @@
 class Client;
 class PluginHost;
 struct BetControls;
+struct JadeControls;
 class exchangeFrm;
 namespace ui {
 class Control;
@@ -62,7 +63,7 @@ public:
     // settlement back.
     bool PropResultPending = false;
     bool PropScorePending = false;
-    std::int32_t PropResultSince = 0;
+    std::int64_t PropResultSince = 0;
     // The hand was settled by a plug-in path: nothing settles it again.
     bool PropHandSettled = false;
     int PropFollowMode = 0;
@@ -122,10 +123,7 @@ public:
     // A seat takes part in the chests when the plug-in gave it a caption or message lines.
     bool TakesPartInChests(int seat) const;
 
-    // Jade tasks, lottery and prize pool: the scheduler's per-tick steps and their switches.
-    bool JadeRewardStepOn = false;
-    bool ScoreWindowPending = false;
-    bool RewardFinishOn = false;
+    // Lottery and prize pool: the scheduler's per-tick steps and their switches.
     bool LotteryRunning = false;
     bool PrizeRollActive = false;
     // Prize pool, lottery and jade values of the broadcasts.
@@ -135,28 +133,49 @@ public:
     std::uint8_t PrizeRollStep = 0;
     double LotteryAmount = 0;
     bool LotteryPending = false;
-    QString JadeRewardText;
-    void ShowJadeTaskInfo();
     // The prize-winner list's reply.
     void ParsePrizeListMessage(const GameFrame& frame);
-    std::int32_t JadeShowTime = 0;
-    // The jade reward comes with the rewards displays; until then nothing sets it. The lottery is
-    // pending once a broadcast has named its amount (LotteryPending above); without either, the
-    // score sheet and the ready reply follow the settlement on their own.
-    bool JadeRewardAnimating = false;
-    std::int32_t RewardFinishAt = 0;
-    void FinishJadeAward();
-    // The score sheet two seconds after the settlement.
-    void ShowScoreWhenIdle();
-    // The start button: the closing stages begin.
-    void SkipRewardAnimations();
-    // The closing stages, two seconds apart: the score sheet if pending, then the ready reply.
-    void JadeTaskFinish();
-    // The jade-task display back to its start for the next hand (the jade-task display does it).
-    void ResetJadeTask();
     void AnimatePrizeReels();
     void AnimatePrizeLabels();
+
+    // ---- Jade tasks (jade_task.cpp) -----------------------------------------------------------
+    // The definitions of jadetask.xml, entries 1..n (entry 0 unused); they live until the next
+    // InitJadeTaskPanel.
+    std::vector<JadeLevel> JadeLevels{1};
+    std::vector<JadeTask> JadeTasks{1};
+    // The jades won in the last hand, as the server sent them.
+    QString JadeRewardText;
+    // The jade reward on screen since JadeRewardShownAt (clock milliseconds).
+    bool JadeRewardStepOn = false;
+    bool JadeRewardAnimating = false;
+    std::int64_t JadeRewardShownAt = 0;
+    // Empties the tables and the reward state, reads the file, lays out the panel and the reward.
     void InitJadeTaskPanel();
+    void LoadJadeTaskXml();
+    // Hides the jade task panel.
+    void ResetJadeTask();
+    // Shows the jade reward for JadeRewardText: the jade animation and the number in digits.
+    void ShowJadeTaskInfo();
+    // The table's hover reset of the jade-task icon.
+    void ResetJadeTaskHover();
+    // The jade controls, made on first use.
+    JadeControls& jade();
+
+    // ---- The reward sequence after a hand (reward_sequence.cpp) ---------------------------------
+    // The jade reward, the lottery and the score sheet in turn; the start button's closing stages
+    // end with the ready reply. Stamps are clock milliseconds.
+    bool ScoreWindowPending = false;
+    std::int64_t ScoreWindowDueAt = 0; // the settlement's time; the sheet follows 2 s later
+    bool RewardFinishOn = false;
+    std::int64_t RewardFinishAt = 0;
+    // Five seconds of jade reward, then the lottery or the score sheet.
+    void FinishJadeAward();
+    // The score sheet two seconds after the settlement, once the jade reward and lottery allow.
+    void ShowScoreWhenIdle();
+    // The start button: the jade digits stand still and the closing stages begin.
+    void SkipRewardAnimations();
+    // The closing stages, two seconds apart: the prize result, the score sheet, the ready reply.
+    void JadeTaskFinish();
     void InitPrizeChipPanel();
 
     // ---- Cigarette bets and purchases (bets.cpp) -------------------------------------------
@@ -288,8 +307,7 @@ public:
     void ImgJadeExch_MouseMove();
     // Hides the jade exchange window (leaving the table).
     void HideJadeExchange();
-    // The table's hover reset: the jade-task icon, and the prize-winner list button.
-    void ResetJadeTaskHover();
+    // The table's hover reset of the prize-winner list button.
     void ResetPrizeSortHover();
 
     // Waits ms milliseconds while window events keep being handled.
@@ -305,8 +323,16 @@ public:
 
 private:
     void setUpTimerProp();
-    std::int32_t Now() const;
+    std::int64_t Now() const;
     void ShowScoreSheet();
+    // The reward sequence's shared actions (reward_sequence.cpp).
+    void HideJadeReward();
+    void StartLottery();
+    void ShowPrizeResult();
+    void StopLottery();
+    // The jade digits of JadeRewardText on the digit images, standing still; false when the text
+    // is not a number the images can show.
+    bool ShowJadeDigits();
     // Hover pictures of the bet buttons.
     void hoverOn(ui::Image& button, int picture);
     void hoverOff(ui::Image& button, int picture);
@@ -315,5 +341,6 @@ private:
     QString digitsOf(double amount, int width) const;
 
     std::unique_ptr<BetControls> bet_;
+    std::unique_ptr<JadeControls> jade_;
     std::unique_ptr<exchangeFrm> exchange_;
 };

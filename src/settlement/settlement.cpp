@@ -185,7 +185,7 @@ void Settlement::ShowSettlement()
     PlaceScoreWindow();
     if (!c.mainForm().isMinimized()) {
         c.rewards.ScoreWindowPending = true;
-        c.rewards.JadeShowTime = static_cast<std::int32_t>(c.clock().milliseconds());
+        c.rewards.ScoreWindowDueAt = c.clock().milliseconds();
     }
 
     TableControls& ui = c.mainwindow.controls();

@@ -20,13 +20,6 @@ Q_LOGGING_CATEGORY(lcSpectator, "mj.spectator")
 constexpr double kCentredScale = 1.2;
 constexpr double kCentredSeconds = 1;
 constexpr double kHandTurnSeconds = 0.8;
-constexpr int kSideSeatStep = 5; // pixels: the side seats' hands slant by this per tile
-
-bool WatchedHandVisible(const Client& c)
-{
-    return c.protocol.PlayerInfoTable[0].WatchedHandVisible != 0;
-}
-
 } // namespace
 
 void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
@@ -43,7 +36,7 @@ void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
     s.sum = vb::CheckInt(std::int64_t{s.sum} + count);
     const double w = t.TileWidth[rs];
     const double h = t.TileHeight[rs];
-    const bool visible = WatchedHandVisible(c);
+    const bool visible = WatchedHandVisible();
 
     if (r == 0) {
         const auto lay = [&](int image, int code, double left) {
@@ -85,24 +78,9 @@ void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
             TileEntry& e = vb::At(s.Tiles, entry);
             e.Kind = EntryKind::InHand;
             e.Image = image;
-            double left = s.HandX;
-            double top = s.HandY;
-            const int along = r == 3 && !fromBack ? entry + 1 : entry;
-            switch (r) {
-            case 1:
-                left -= kSideSeatStep * p.ScaleX * entry;
-                top += w * 0.5 * entry;
-                break;
-            case 2:
-                left -= w * entry;
-                break;
-            default:
-                left -= kSideSeatStep * p.ScaleX * along;
-                top -= w * 0.5 * along;
-                break;
-            }
+            const QPointF at = HandPlace(r, entry, fromBack);
             ui::Image& tile = ui.MJ_Image[image];
-            tile.Move(left, top, w, h);
+            tile.Move(at.x(), at.y(), w, h);
             p.ShowWallTile(image, tiles::StandingBack(r));
             if (r == 1)
                 tile.ZOrder(0);
@@ -135,8 +113,8 @@ void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::
 
     // The tile's name in the discarding player's voice: the suit nibble, then the rank.
     if (c.media.SoundOn != 0) {
-        c.media.PlaySoundFile(c.media.VoiceFile(
-            r, QString::number(tiles::SuitNibble(tile)) + QString::number(tiles::Rank(tile))));
+        c.media.PlaySoundFile(c.media.VoiceFile(r, QString::number(tiles::SuitNibble(tile)) +
+                                                       QString::number(tiles::Rank(tile))));
         c.media.SetSoundVolume(3000);
     }
     t.LastDiscardSide = r;
@@ -145,7 +123,7 @@ void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::
     // Every hand shows backs, so the discard takes the seat's last concealed image; a visible
     // watched hand gives up the entry of that very tile.
     int found = s.First + s.sum - 1;
-    if (r == 0 && WatchedHandVisible(c)) {
+    if (r == 0 && WatchedHandVisible()) {
         for (int i = s.First + s.sum - 1; i >= s.First; --i) {
             if (vb::At(s.Tiles, i).Code == tile) {
                 found = i;
@@ -166,10 +144,10 @@ void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::
 
     // Enlarged in the middle of the table for a second, once the table is known.
     if (SnapshotReceived != 0) {
-        const int w = static_cast<int>(vb::CInt(t.TileWidth[static_cast<std::size_t>(r)] *
-                                                kCentredScale));
-        const int h = static_cast<int>(vb::CInt(t.TileHeight[static_cast<std::size_t>(r)] *
-                                                kCentredScale));
+        const int w =
+            static_cast<int>(vb::CInt(t.TileWidth[static_cast<std::size_t>(r)] * kCentredScale));
+        const int h =
+            static_cast<int>(vb::CInt(t.TileHeight[static_cast<std::size_t>(r)] * kCentredScale));
         ui::Image& img = ui.MJ_Image[image];
         img.Move(img.Left(), img.Top(), w, h);
         t.CentreOnTable(image, w, h);
@@ -178,7 +156,7 @@ void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::
     }
     t.LayInDiscardRow(r, image);
 
-    if (r == 0 && WatchedHandVisible(c)) {
+    if (r == 0 && WatchedHandVisible()) {
         const int handWidth = vb::CInt(48 * p.ScaleX);
         for (int i = found; i <= s.First + s.sum - 2; ++i) {
             vb::At(s.Tiles, i) = vb::At(s.Tiles, i + 1);
@@ -189,15 +167,4 @@ void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::
     }
     t.SetSeatTileSize(r, TileSizeSet::Hand);
     --s.sum;
-}
-
-void Spectator::SpectatorApplyClaimOperation(std::int16_t op, std::uint8_t seat,
-                                             const std::array<std::int16_t, 3>& tiles)
-{
-    standIn("spectator", QStringLiteral("SpectatorApplyClaimOperation(%1,%2,%3,%4,%5)")
-                             .arg(op)
-                             .arg(seat)
-                             .arg(tiles[0])
-                             .arg(tiles[1])
-                             .arg(tiles[2]));
 }

@@ -3,16 +3,20 @@
 //
 // The side view's shared state is here, with its deal, draw and discard (spectator.cpp), the table
 // snapshot's discards and the tile sort that the snapshot uses (snapshot_discards.cpp,
-// tile_sort.cpp). The claim display's twin stands in until it is built: it does nothing and logs
-// each call as a stand-in (mj.standin). The hand evaluator and the automatic turn of trustee mode
+// tile_sort.cpp), and the claim display's twin with the watched hand's meld layers
+// (side_claims.cpp, side_melds.cpp). The hand evaluator and the automatic turn of trustee mode
 // are here too (hand_evaluator.cpp, auto_turn.cpp).
 
+#include <QPointF>
 #include <QStringList>
 #include <array>
 #include <cstdint>
 #include <span>
 
 class Client;
+namespace ui {
+class Image;
+}
 
 class Spectator {
 public:
@@ -35,8 +39,26 @@ public:
     void SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
                                  const std::array<std::int16_t, 4>& tiles);
     void SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t image);
+    // A claim of any seat: another seat's bubble with its word and voice for two seconds once a
+    // snapshot is in (a pass shows nothing), then the seat's record and images. A chi, peng or
+    // kong takes the front of the face-down row into the seat's next meld, the claimed discard
+    // leaving its row; op 64 lays one tile onto the Red-dragon or marked-tile pile or onto the
+    // seat's peng of it; a hu marks the winner; a ting shows its mark, a wind egg its row.
     void SpectatorApplyClaimOperation(std::int16_t op, std::uint8_t seat,
                                       const std::array<std::int16_t, 3>& tiles);
+
+    // The watched hand's meld layers, used only while its faces show: each finds the meld's
+    // tiles in custom(0)'s concealed row, moves them into the meld entries and closes the row up
+    // (entries and image Lefts), leaving First, sum and MeldSlot to the claim display. A tile
+    // that is not in the row changes nothing and answers false (logged).
+    bool SpectatorLayChi(int a, int b);
+    bool SpectatorLayPeng(int code);
+    bool SpectatorLayExposedKong(int code);
+    bool SpectatorLayConcealedKong(int code);
+    bool SpectatorLayAddedKong(int code);
+
+    // The side seats' hands slant by this many design units per tile.
+    static constexpr double kSideSeatStep = 5;
     // Lays each seat's SnapshotDiscardCount discards face down into its discard rows, from the
     // images after those the snapshot used; stops quietly when the images run past
     // SnapshotWallTaken.
@@ -80,9 +102,28 @@ public:
     // Whether the hand scores more than -100 over the four suits without meld bonus.
     bool CanWinByValue();
 
-    // ---- The automatic turn (auto_turn.cpp) ------------------------------------------------------
-    // In trustee mode the scheduler calls this when the turn countdown runs out: it answers the
-    // offer with the best claim the evaluator approves, else passes, and on the own turn discards
-    // the evaluator's tile. A spectator never plays for the watched player.
+    // ---- The automatic turn (auto_turn.cpp)
+    // ------------------------------------------------------ In trustee mode the scheduler calls
+    // this when the turn countdown runs out: it answers the offer with the best claim the evaluator
+    // approves, else passes, and on the own turn discards the evaluator's tile. A spectator never
+    // plays for the watched player.
     void AutoPlayTurn();
+
+private:
+    bool WatchedHandVisible() const;
+    // The image of an MJ_Image index, or nullptr (logged) for an index that names none.
+    ui::Image* TileImage(int image, const char* what);
+    // Where a deal or draw stands the tile of a hand entry (a right-seat replacement one step
+    // lower than a tile from the front).
+    QPointF HandPlace(int r, int entry, bool fromBack) const;
+    bool TakeBackClaimedDiscard();
+    void LaySideChiPeng(std::int16_t op, int r, const std::array<std::int16_t, 3>& tiles);
+    void LaySideKong(std::int16_t op, int r, const std::array<std::int16_t, 3>& tiles);
+    void LaySideSetApart(int r, const std::array<std::int16_t, 3>& tiles);
+    void LayOnPile(int r, int image, int code, bool marked);
+    void AddToPeng(int r, int image, int code);
+    void RestackSideRow(int r);
+    void RepairSidePiles(int r);
+    // The first concealed entry of the watched hand with this code from `from` on, -1 none.
+    int FindInWatchedRow(int code, int from = -1) const;
 };

@@ -50,7 +50,8 @@ constexpr ui::Placement kRows[] = {
     // The seats, by RelSeat: 0 the own seat at the lower left, 1..3 the opponents in the top strip.
     // Avatars and ready marks scale their pictures to their places.
     {.control = "Tou", .index = 0, .through = 3, .at = At::Definition, .stretch = true},
-    {.control = "OK", .index = 0, .through = 3, .at = At::Definition, .stretch = true},
+    {.control = "OK", .index = 0, .through = 3, .at = At::Definition, .form = "ready_mark",
+     .stretch = true},
     {.control = "img_vip", .index = 0, .at = At::Definition, .units = Units::Pixels, .width = 41,
      .height = 35},
     {.control = "img_vip", .index = 1, .at = At::Definition, .units = Units::Pixels, .width = 41,
@@ -157,7 +158,7 @@ constexpr ui::Placement kRows[] = {
 
     // The countdown clock, below the compass.
     {.control = "Time_Img", .at = At::Definition, .units = Units::Pixels, .left = 8, .top = 224,
-     .width = 81, .height = 38, .stretch = true},
+     .width = 81, .height = 38, .form = "countdown_clock", .stretch = true},
     {.control = "Number", .at = At::Definition, .units = Units::Pixels, .left = 56, .top = 230,
      .width = 24, .height = 24, .fontName = "宋体", .fontSize = 18, .foreColor = kGreen},
     {.control = "ZhiNan", .visible = false},
@@ -306,6 +307,8 @@ constexpr ui::Placement kRows[] = {
     {.control = "Words", .at = At::Definition, .units = Units::Pixels, .left = 400, .top = 80,
      .width = 49, .height = 49, .stretch = true},
     {.control = "Words", .visible = false},
+    // The ting marks keep their picture's size; the hand reset places them.
+    {.control = "imgTing", .index = 0, .through = 3, .at = At::Definition, .form = "ting_mark"},
 
     // The VIP panel, the jade buttons.
     {.control = "img_vipshow", .at = At::Definition, .units = Units::Pixels, .width = 73,

@@ -67,7 +67,6 @@ public:
     std::array<std::array<int, kSpecialTileSlots>, 4> SpecialTileImages{};
     std::array<std::array<int, kRevealSlots>, 3> RevealedTiles{};
     int WinnerSeat = -1;
-    int TingFlag = 0;
 
     // The bao tile of the hand, as shown to this player (cleared by StartHandWalls).
     int g_bao = 0;         // its TileCode, 0 none

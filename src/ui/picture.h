@@ -3,6 +3,7 @@
 // did not come from a resource) and its pixels. Copying is cheap: QPixmap is implicitly shared.
 
 #include <QPixmap>
+#include <QString>
 
 namespace ui {
 
@@ -19,6 +20,12 @@ class PictureSource {
 public:
     virtual ~PictureSource() = default;
     virtual QPixmap picture(int id) = 0;
+    // A picture that a window carries with it, by name ("ready_mark"); null when there is none.
+    virtual QPixmap form(const QString& name)
+    {
+        (void)name;
+        return {};
+    }
 };
 
 } // namespace ui

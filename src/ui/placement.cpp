@@ -48,6 +48,12 @@ QWidget* windowed(Surface& surface, const Placement& row, int index)
     return nullptr;
 }
 
+QPixmap formPicture(const Control& control, const char* name)
+{
+    PictureSource* source = control.surface() ? control.surface()->pictureSource() : nullptr;
+    return source ? source->form(QString::fromUtf8(name)) : QPixmap();
+}
+
 struct Scaled {
     std::optional<double> left, top, width, height;
 };
@@ -88,7 +94,7 @@ void place(Control& control, const Placement& row, const Scaled& at)
         if (row.backColor)
             label->setBackColor(*row.backColor);
     }
-    if (row.stretch || row.picture != 0) {
+    if (row.stretch || row.picture != 0 || row.form) {
         auto* image = dynamic_cast<Image*>(&control);
         if (!image)
             fault(row, "picture or stretch on a control that shows no picture");
@@ -96,6 +102,8 @@ void place(Control& control, const Placement& row, const Scaled& at)
             image->setStretch(*row.stretch);
         if (row.picture != 0)
             image->setPicture(row.picture);
+        if (row.form)
+            image->setPicture(Picture{0, formPicture(control, row.form)});
     }
     if (row.enabled)
         control.setEnabled(*row.enabled);
@@ -140,7 +148,7 @@ void place(QWidget& widget, const Placement& row, const Scaled& at)
     }
     if (row.backStyle)
         fault(row, "back style on a windowed control");
-    if (row.picture != 0 || row.stretch)
+    if (row.picture != 0 || row.form || row.stretch)
         fault(row, "picture or stretch on a windowed control");
     if (row.enabled)
         widget.setEnabled(*row.enabled);

@@ -59,6 +59,7 @@ struct Placement {
     std::optional<VbColor> foreColor;
     std::optional<int> backStyle; // a label's ui::Label::Transparent or Opaque
     int picture = 0;              // an image's picture id from the surface's source; 0 leaves it
+    const char* form = nullptr;   // or a picture the window carries, by name, from the same source
     std::optional<bool> visible;
     std::optional<VbColor> backColor; // a label's back colour; a windowed control's background
     std::optional<bool> stretch;      // an image's Stretch, set before its picture

@@ -23,7 +23,11 @@ QString propsScenario()
 
 bool installPlugin(const QString& programDir)
 {
-    const QString folder = QDir(programDir).filePath(QStringLiteral("plugin/tools"));
+    // The run's own plugin folder, not the link to the built program's.
+    const QString plugin = QDir(programDir).filePath(QStringLiteral("plugin"));
+    if (QFileInfo(plugin).isSymLink())
+        QFile::remove(plugin);
+    const QString folder = QDir(plugin).filePath(QStringLiteral("tools"));
     QDir().mkpath(folder);
     return QFile::copy(QStringLiteral(MJ_TOOLS_DIR "/libItemLib.so"),
                        QDir(folder).filePath(QStringLiteral("libItemLib.so")));

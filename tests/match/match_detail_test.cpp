@@ -340,6 +340,8 @@ TEST_F(MatchDetail, RankingButtonOpensTheRankingAndAsksOnceWhileRunning)
     EXPECT_EQ(controls().Pic_sortDetail->geometry(), QRect(202, 184, 620, 400));
     EXPECT_EQ(ui().LblSortInfo[2].Caption(), "60");
     EXPECT_EQ(ui().LblSortInfo[4].Caption(), "比赛规则：积分高者胜");
+    EXPECT_TRUE(ui().LblSortInfo[2].Visible()) << "the gap shows before any place message";
+    EXPECT_TRUE(ui().LblSortInfo[4].Visible()) << "and so do the rules";
     EXPECT_EQ(ui().LblSortTime.Caption(), "10:00");
     EXPECT_TRUE(ui().ImgRefresh.Visible());
     EXPECT_FALSE(ui().ImgRefresh.Enabled());

@@ -286,3 +286,19 @@ TEST_F(Bag, CigarettesHeldShowOnTheBetStrip)
 }
 
 } // namespace
+
+TEST_F(Bag, TheWindowTakesTheShapeOfItsFrameAndShowsItsPicture)
+{
+    fillSlots(3);
+    int page = 1;
+    m.ShowBagPage(page);
+    client.chat.Bank_Click();
+    const QRegion shape = bag().mask();
+    EXPECT_FALSE(shape.contains(QPoint(0, 0))) << "the round corners are cut away";
+    EXPECT_FALSE(shape.contains(QPoint(FrmGoods::kWidth - 1, FrmGoods::kHeight - 1)));
+    EXPECT_TRUE(shape.contains(QPoint(FrmGoods::kWidth / 2, 2))) << "the frame's edge stays";
+    EXPECT_TRUE(shape.contains(QPoint(FrmGoods::kWidth / 2, FrmGoods::kHeight / 2)));
+    // The drawn frame shows where the window is: not the bare black of an unpainted surface.
+    const QImage drawn = bag().grab().toImage();
+    EXPECT_NE(drawn.pixelColor(FrmGoods::kWidth / 2, 2), QColor(Qt::black));
+}

@@ -823,14 +823,14 @@ TEST_F(ProtocolTest, TheRewardAnimationsRunEveryTickWhileSwitchedOn)
     r.PrizeRollActive = true;
     r.PrizePoolValue = 5120;
     r.PrizeRollTick = client.clock().milliseconds() - 201;
-    r.JadeShowTime = static_cast<std::int32_t>(client.clock().milliseconds());
+    r.ScoreWindowDueAt = client.clock().milliseconds();
     tick(2);
     // The reels started (and spin on); the pool's digits took their first roll step.
     EXPECT_EQ(r.LotteryPhase, 1);
     EXPECT_TRUE(controls().APNG_prize.Visible());
     EXPECT_EQ(r.PrizeRollStep, 1);
     EXPECT_TRUE(r.ScoreWindowPending) << "the score sheet waits two seconds";
-    r.JadeShowTime = static_cast<std::int32_t>(client.clock().milliseconds()) - 2001;
+    r.ScoreWindowDueAt = client.clock().milliseconds() - 2001;
     tick();
     EXPECT_TRUE(r.ScoreWindowPending) << "and for the lottery";
     r.LotteryPending = false;

@@ -1,47 +1,9 @@
 // The side view of a watched table: deals and draws into the four hand rows from the wall, and
 // discards into the seats' rows, with the centred pause only once a snapshot is in.
 
-#include "claims/own_claims_fixture.h"
-#include "protocol/player_info.h"
-#include "spectator/spectator.h"
-#include "support/fake_clock.h"
-#include "support/test_platform.h"
+#include "spectator/side_view_fixture.h"
 
 namespace {
-
-// Own seat North (mask 1), left East (8), across South (4), right West (2), at scale 1.
-class SideView : public OwnClaimsTest {
-protected:
-    SideView()
-    {
-        p.IsSpectator = true;
-        client.media.SoundOn = 0;
-        t().ClearSeatAnchors(p.ScaleX, p.ScaleY);
-        for (SeatRecord& s : t().custom) {
-            s.First = 4;
-            s.sum = 0;
-        }
-        t().WallFront = 0;
-        t().WallBack = 100;
-    }
-    Spectator& sv() { return client.spectator; }
-    static std::uint8_t mask(int rel) { return static_cast<std::uint8_t>(1 << ((4 - rel) % 4)); }
-    void deal(int rel, std::array<std::int16_t, 4> codes = {0x11, 0x12, 0x13, 0x14})
-    {
-        sv().SpectatorAddTilesToHand(mask(rel), 4, codes);
-    }
-    void draw(int rel, int code = 0x25)
-    {
-        sv().SpectatorAddTilesToHand(mask(rel), 1, {0, 0, 0, static_cast<std::int16_t>(code)});
-    }
-    void discard(int rel, int code = 0x25) { sv().SpectatorShowDiscard(mask(rel), code, 0); }
-    int picture(int img) { return image(img).PictureId(); }
-    int tilePicture(int n) { return client.media.GifTiles[n].toInt(); }
-    double paused()
-    {
-        return fakeClock(client).sleptSeconds() + fakeClock(client).waitedSeconds();
-    }
-};
 
 TEST_F(SideView, OwnDealGroupStandsAsBacksInTheHandRow)
 {
@@ -122,10 +84,8 @@ TEST_F(SideView, DiscardRowsOfTheFourSeats)
         double left, top; // of the last discard
     };
     const std::vector<Case> cases{
-        {"own 8th", 0, 8, 610, 438},
-        {"own 9th behind the first row", 0, 9, 358, 406},
-        {"left 8th", 1, 8, 252, 364},
-        {"left 9th", 1, 9, 330, 238},
+        {"own 8th", 0, 8, 610, 438},    {"own 9th behind the first row", 0, 9, 358, 406},
+        {"left 8th", 1, 8, 252, 364},   {"left 9th", 1, 9, 330, 238},
         {"across 9th", 2, 9, 635, 260},
     };
     for (const Case& c : cases) {
@@ -148,6 +108,39 @@ TEST_F(SideView, DiscardRowsOfTheFourSeats)
         EXPECT_EQ(t().LastDiscardSide, c.rel);
     }
     EXPECT_DOUBLE_EQ(paused(), 0) << "no pause before a snapshot";
+}
+
+TEST_F(SideView, AtTheSmallScaleTheSideColumnsStep14)
+{
+    p.ScaleX = 0.78125;
+    p.ScaleY = 0.78125;
+    resetTable();
+    struct Case {
+        int rel;
+        int down; // +1 the column runs down, -1 up
+        double nextColumnLeft;
+    };
+    // 48 x 35 discards are 38 x 27 here: 27 - 13.28 rounds to 14, which the row test divides by.
+    // After eight tiles the next column starts 40 + 38 - 5 x 0.78125 right of the eighth's place
+    // (left), or 40 - 38 + 3.9 (right); the 5 and the 40 are whole pixels.
+    for (const Case& c : {Case{1, +1, 258}, Case{3, -1, 592 - 40 + 40 - 38 + 4}}) {
+        const SeatRecord& s = t().custom[static_cast<std::size_t>(c.rel)];
+        const int rowX = s.DiscardRowX, rowY = s.DiscardRowY;
+        std::vector<double> lefts, tops;
+        for (int k = 0; k < 9; ++k) {
+            draw(c.rel);
+            discard(c.rel, 0x41);
+            lefts.push_back(image(t().LastTileImage).Left());
+            tops.push_back(image(t().LastTileImage).Top());
+        }
+        for (std::size_t k = 1; k < 8; ++k) {
+            EXPECT_DOUBLE_EQ(tops[k] - tops[k - 1], 14 * c.down) << c.rel << " tile " << k;
+            EXPECT_DOUBLE_EQ(lefts[k] - lefts[k - 1], -5) << c.rel << " tile " << k;
+        }
+        EXPECT_DOUBLE_EQ(lefts[0], rowX);
+        EXPECT_DOUBLE_EQ(tops[8], rowY) << "the ninth starts the next column";
+        EXPECT_DOUBLE_EQ(lefts[8], c.nextColumnLeft) << c.rel;
+    }
 }
 
 TEST_F(SideView, TheRightSeatsRowsAreRestacked)

@@ -2,6 +2,7 @@
 // window, the ways it fails, and the time the connection may take.
 #include "platform/instance_lock.h"
 #include "rewards/bet_controls.h"
+#include "rewards/jade_controls.h"
 #include "startup_fixture.h"
 #include "table/table_layout.h"
 #include "ui/placement.h"
@@ -148,7 +149,9 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_EQ(client.match.RoomKind, 1) << "no catalogue yet: a normal table";
     EXPECT_FALSE(client.mainwindow.controls().pic_matchinfo->isVisibleTo(&form))
         << "a normal table's layout";
-    EXPECT_EQ(standIns.of("rewards"), (QStringList{"InitJadeTaskPanel"}));
+    EXPECT_TRUE(standIns.of("rewards").isEmpty());
+    EXPECT_FALSE(client.rewards.jade().Pic_Jadetask->isVisibleTo(&form.Pic1))
+        << "the jade task panel laid out and hidden";
     EXPECT_EQ(client.rewards.bet().strip.Img_chip_bt.PictureId(), 652) << "the bet strip laid out";
     EXPECT_TRUE(client.mainwindow.controls().Pic_prize->isVisibleTo(&form.Pic1));
     // Sound on, the background music looping.

@@ -3,9 +3,11 @@
 
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
+#include "protocol/protocol.h"
 #include "support/test_platform.h"
 #include "table/table_layout.h"
 #include "ui/control.h"
+#include "ui/image.h"
 #include "ui/placement.h"
 #include "ui/surface.h"
 
@@ -189,6 +191,44 @@ TEST(TableLayout, PicturesStateAndFontsFollowTheScale)
         EXPECT_EQ(ui.lbl_score[1].Font().size == 8, c.scale < 1);
         EXPECT_EQ(ui.lbl_sort[3].Font().size == 8, c.scale < 1);
         EXPECT_NE(ui.lbl_sort[0].Font().size, 8) << "element 0 keeps its font";
+    }
+}
+
+TEST(TableLayout, TheReadyCountdownAndTingMarksShowTheirPicturesAtBothScales)
+{
+    // The ready marks and the clock are stretched to their places; a ting mark keeps its
+    // picture's 44 x 44 wherever the hand reset puts it.
+    const struct {
+        const char* name;
+        int index;
+        double left, top, width, height;
+        double smallLeft, smallTop, smallWidth, smallHeight;
+    } cases[] = {
+        {"OK", 0, 460, 560, 51, 55, 359.375, 437.5, 39.84375, 42.96875},
+        {"OK", 1, 110, 280, 51, 55, 85.9375, 218.75, 39.84375, 42.96875},
+        {"OK", 3, 865, 280, 51, 55, 675.78125, 218.75, 39.84375, 42.96875},
+        {"Time_Img", -1, 6, 570, 81, 38, 7.8125, 445.3125, 63.28125, 29.6875},
+        {"imgTing", 0, 440, 550, 44, 44, 343.75, 429.6875, 44, 44},
+        {"imgTing", 1, 95, 300, 44, 44, 54.6875, 234.375, 44, 44},
+        {"imgTing", 2, 460, 175, 44, 44, 359.375, 136.71875, 44, 44},
+        {"imgTing", 3, 770, 300, 44, 44, 601.5625, 234.375, 44, 44},
+    };
+    for (const bool small : {false, true}) {
+        SCOPED_TRACE(small ? "small screen" : "scale 1");
+        LaidOut table(small ? kSmall : 1);
+        table.client.protocol.ScaleX = table.client.protocol.ScaleY = small ? kSmall : 1;
+        table.client.table.ResetTableForHand();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << "(" << c.index << ")");
+            const auto& mark =
+                dynamic_cast<const ui::Image&>(table.control(QString::fromUtf8(c.name), c.index));
+            EXPECT_FALSE(mark.picture().isNull());
+            EXPECT_FALSE(mark.Visible());
+            EXPECT_DOUBLE_EQ(mark.Left(), small ? c.smallLeft : c.left);
+            EXPECT_DOUBLE_EQ(mark.Top(), small ? c.smallTop : c.top);
+            EXPECT_DOUBLE_EQ(mark.Width(), small ? c.smallWidth : c.width);
+            EXPECT_DOUBLE_EQ(mark.Height(), small ? c.smallHeight : c.height);
+        }
     }
 }
 

@@ -23,11 +23,12 @@ constexpr int kChestHeight = 62;
 constexpr int kOpenWidth = 96;
 constexpr int kOpenHeight = 84;
 constexpr int kChestPitch = 84;
-constexpr int kGroupTops[3] = {440, 340, 240};
-constexpr int kCentre[2] = {512, 330};
-constexpr int kLabel[2] = {512, 150};
-// Beside each seat's avatar (relative seats 0..3).
-constexpr int kSeatTargets[4][2] = {{90, 668}, {87, 15}, {430, 15}, {773, 15}};
+constexpr int kGroupTops[3] = {450, 360, 270};
+// The opened chest shows in the table's emblem; the texts above the chests, below the seats' names.
+constexpr int kCentre[2] = {512, 400};
+constexpr int kLabel[2] = {512, 200};
+// On each seat's avatar (relative seats 0..3), which the plug-in stands for.
+constexpr int kSeatTargets[4][2] = {{10, 668}, {7, 15}, {350, 15}, {693, 15}};
 
 QString fromGbk(const QByteArray& bytes)
 {

@@ -228,6 +228,11 @@ FrameBuilder matchBroadcast95(int kind, const QString& text, int red, int green,
     return b;
 }
 
+FrameBuilder lotteryAndJadeBroadcast(const QString& lottery, const QString& jades)
+{
+    return matchBroadcast95(7, QStringLiteral("0;%1;0;%2").arg(lottery, jades));
+}
+
 FrameBuilder matchRoomStandings(int roomValue, const std::vector<StandingEntry>& entries,
                                 int secondValue)
 {

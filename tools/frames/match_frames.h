@@ -95,6 +95,9 @@ FrameBuilder prizeList(const std::vector<PrizeRecord>& records, bool more = fals
 // 95: a broadcast of a kind (6 with the text colour's red, green and blue in bytes 9..11).
 FrameBuilder matchBroadcast95(int kind, const QString& text, int red = 0, int green = 0,
                               int blue = 0);
+// 95 of kind 7: the lottery amount won (below 1000 no lottery) and the jades won in the last hand,
+// as the texts the server writes ("0;<lottery>;0;<jades>").
+FrameBuilder lotteryAndJadeBroadcast(const QString& lottery, const QString& jades);
 
 // 47: the standings of a match room: the room value (0..32767), a second value (not used by the
 // client) and at most four entries of a name (single-byte characters, at most 16) and two values.

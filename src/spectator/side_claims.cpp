@@ -1,0 +1,482 @@
+// The side view's claim display: another seat's bubble with its word and voice, held for two
+// seconds once a snapshot is in, then the claiming seat's record and tile images: the meld of a
+// chi, peng or kong laid face up (a concealed kong face down) from the front of its face-down row,
+// a tile laid apart onto one of the seat's two piles or added onto its peng, the winner of a hu,
+// a ting mark and a wind egg. The bubble, the words, the voices, the ting mark and the wind-egg
+// row are the claim display's own (claims/claim_display*.cpp).
+//
+// A frame's seat byte and tiles are checked as the claim display checks them. An operation that
+// needs more concealed tiles than the seat has, a claimed discard that has no image (right after
+// a snapshot) and a missing image are logged and skipped; a fifth tile on a pile takes the error
+// exit.
+
+#include "spectator/spectator.h"
+
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/table_controls.h"
+#include "platform/logging.h"
+#include "protocol/protocol.h"
+#include "table/tiles.h"
+
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSideClaims, "mj.spectator.claims")
+
+constexpr double kBubbleSeconds = 2;
+constexpr double kRaised = 18;   // design units: a kong's fourth tile, a pile's next tile
+constexpr double kSideStep = 17; // design units of a side seat's meld tile its neighbour covers
+constexpr int kRedDragon = 0x15;
+constexpr int kPileDepth = 4;  // four copies of a tile: a pile never holds more
+constexpr int kMarkedPile = 4; // SpecialTileImages column of a seat's first marked tile
+constexpr int kFront = 0;
+constexpr int kBack = 1;
+constexpr int kUnchanged = -1;
+
+// The side view's claim sizes: 45 x 56 at the bottom, as the snapshot lays its melds.
+constexpr TileSizeSet kSideClaimSizes = TileSizeSet::SnapshotMeld;
+
+// The stacking of a seat's newly laid meld tiles, by RelSeat.
+constexpr int kMeldOrder[] = {kFront, kFront, kUnchanged, kBack};
+constexpr int kKongOrder[] = {kUnchanged, kFront, kUnchanged, kBack};
+// The stacking of each new pile tile, by RelSeat.
+constexpr int kPileOrder[] = {kUnchanged, kBack, kUnchanged, kFront};
+
+bool isOneSeat(std::uint8_t seat)
+{
+    return seat == 1 || seat == 2 || seat == 4 || seat == 8;
+}
+
+// How many concealed tiles an operation takes from the seat's row.
+int concealedTaken(std::int16_t op)
+{
+    switch (op) {
+    case 4:
+    case 8:
+        return 2;
+    case 16:
+    case 512:
+        return 3;
+    case 32:
+        return 4;
+    case 64:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+bool isImage(int image)
+{
+    return image >= 0 && image < tiles::kTileCount;
+}
+
+void stack(ui::Image& image, int order)
+{
+    if (order != kUnchanged)
+        image.ZOrder(order);
+}
+
+} // namespace
+
+bool Spectator::WatchedHandVisible() const
+{
+    return c.protocol.PlayerInfoTable[0].WatchedHandVisible != 0;
+}
+
+ui::Image* Spectator::TileImage(int image, const char* what)
+{
+    if (isImage(image))
+        return &c.mainwindow.controls().MJ_Image[image];
+    qCWarning(lcSideClaims) << what << "has no tile image (" << image << ") - skipped";
+    return nullptr;
+}
+
+QPointF Spectator::HandPlace(int r, int entry, bool fromBack) const
+{
+    const Protocol& p = c.protocol;
+    const SeatRecord& s = vb::At(c.table.custom, r);
+    const double w =
+        ScaledTileSizes(TileSizeSet::Hand, p.ScaleX, p.ScaleY)[static_cast<std::size_t>(r)].width;
+    switch (r) {
+    case 0:
+        return {s.HandX + w * entry, static_cast<double>(s.HandY)};
+    case 1:
+        return {s.HandX - kSideSeatStep * p.ScaleX * entry, s.HandY + w * 0.5 * entry};
+    case 2:
+        return {s.HandX - w * entry, static_cast<double>(s.HandY)};
+    default: {
+        // A tile from the front stands one step further up the column than a replacement.
+        const int along = fromBack ? entry : entry + 1;
+        return {s.HandX - kSideSeatStep * p.ScaleX * along, s.HandY - w * 0.5 * along};
+    }
+    }
+}
+
+void Spectator::SpectatorApplyClaimOperation(std::int16_t op, std::uint8_t seat,
+                                             const std::array<std::int16_t, 3>& tiles)
+{
+    Table& t = c.table;
+    Protocol& p = c.protocol;
+    if (!isOneSeat(seat)) {
+        qCWarning(lcSideClaims) << "operation" << op << "for seat byte" << seat
+                                << "names no single seat - dropped";
+        return;
+    }
+    if (!Claims::TilesShowable(op, tiles))
+        return;
+
+    t.SetTileSizes(kSideClaimSizes, p.ScaleX, p.ScaleY);
+    const int r = t.RelSeatOf(seat);
+
+    // Another seat's bubble, once the table is known; a pass shows nothing and does not pause.
+    if (r > 0 && SnapshotReceived != 0 && op > 1) {
+        TableControls& ui = c.mainwindow.controls();
+        c.claims.ShowBubbleWord(op, r, false);
+        ui.Speak[r - 1].ZOrder(kFront);
+        ui.Words.ZOrder(kFront);
+        p.SleepSeconds(kBubbleSeconds);
+        ui.Speak[r - 1].setVisible(false);
+        ui.Words.setVisible(false);
+    }
+
+    const SeatRecord& s = vb::At(t.custom, r);
+    if (s.sum < concealedTaken(op)) {
+        qCWarning(lcSideClaims) << "operation" << op << "of seat" << r << "with" << s.sum
+                                << "concealed tiles - not laid";
+    } else {
+        switch (op) {
+        case 2:
+            c.claims.ShowTing(r);
+            break;
+        case 4:
+        case 8:
+            LaySideChiPeng(op, r, tiles);
+            break;
+        case 16:
+        case 32:
+            LaySideKong(op, r, tiles);
+            break;
+        case 64:
+            LaySideSetApart(r, tiles);
+            break;
+        case 128:
+            if (t.WinnerSeat < 0) { // the first hu of a hand stays the winner
+                t.WinnerSeat = r;
+                c.settlement.MarkWinnerName(r);
+            }
+            break;
+        case 512:
+            c.claims.LaySeatWindEgg(r, tiles);
+            break;
+        default:
+            break;
+        }
+    }
+    RestackSideRow(r);
+    if (op == 64)
+        RepairSidePiles(r);
+}
+
+bool Spectator::TakeBackClaimedDiscard()
+{
+    Table& t = c.table;
+    if (!isImage(t.LastTileImage)) {
+        qCWarning(lcSideClaims) << "a claim of a discard that has no image - the rows stay";
+        return false;
+    }
+    SeatRecord& from = vb::At(t.custom, t.LastDiscardSide);
+    from.DiscardX = vb::CInt(t.LastDiscardLeft);
+    from.DiscardY = vb::CInt(t.LastDiscardTop);
+    if (t.LastDiscardSide == 3) {
+        if (t.RightDiscardCount > 0)
+            --t.RightDiscardCount;
+        else
+            qCWarning(lcSideClaims) << "a claim of the right seat's discard with none laid";
+    }
+    return true;
+}
+
+void Spectator::LaySideChiPeng(std::int16_t op, int r, const std::array<std::int16_t, 3>& tiles)
+{
+    Table& t = c.table;
+    SeatRecord& s = vb::At(t.custom, r);
+    const int m = s.MeldSlot, f = s.First, n = s.sum;
+    const auto code = [&](int k) {
+        return tiles::CodeFromWire(tiles[static_cast<std::size_t>(k)]);
+    };
+
+    if (r == 0 && WatchedHandVisible()) {
+        const bool laid = op == 4 ? SpectatorLayChi(code(0), code(1)) : SpectatorLayPeng(code(0));
+        if (!laid)
+            return;
+        TakeBackClaimedDiscard();
+    } else {
+        const bool claimed = TakeBackClaimedDiscard();
+        vb::At(s.Tiles, m - 2) = vb::At(s.Tiles, f);
+        vb::At(s.Tiles, m - 1) = vb::At(s.Tiles, f + 1);
+        vb::At(s.Tiles, m).Image = claimed ? t.LastTileImage : -1;
+        if (op == 8) {
+            for (int k = 0; k < 3; ++k) {
+                TileEntry& e = vb::At(s.Tiles, m - 2 + k);
+                e.Kind = EntryKind::Peng;
+                e.Code = code(k);
+            }
+        }
+        // The entry the row's shift would drop goes to its new end.
+        vb::At(s.Tiles, f + n) = vb::At(s.Tiles, f + 2);
+    }
+    s.sum -= 2;
+    s.First += 3;
+
+    const std::size_t rs = static_cast<std::size_t>(r);
+    for (int i = 2; i >= 0; --i) {
+        const int e = m - i;
+        ui::Image* tile = TileImage(vb::At(s.Tiles, e).Image, "a meld tile");
+        if (!tile)
+            continue;
+        const QPointF at = c.claims.MeldPlace(r, e);
+        tile->Move(at.x(), at.y(), t.TileWidth[rs], t.TileHeight[rs]);
+        t.FaceTile(vb::At(s.Tiles, e).Image, code(2 - i), r);
+        stack(*tile, kMeldOrder[rs]);
+    }
+    s.MeldSlot += 3;
+
+    // The side seats' moved tile ends their rows; the bottom row stays as it lies.
+    if (r != 0) {
+        const int last = s.First + s.sum - 1;
+        if (ui::Image* tile = TileImage(vb::At(s.Tiles, last).Image, "the row's last tile")) {
+            const QPointF at = HandPlace(r, last, false);
+            tile->Move(at.x(), at.y());
+        }
+    }
+}
+
+void Spectator::LaySideKong(std::int16_t op, int r, const std::array<std::int16_t, 3>& tiles)
+{
+    Table& t = c.table;
+    Protocol& p = c.protocol;
+    SeatRecord& s = vb::At(t.custom, r);
+    const std::size_t rs = static_cast<std::size_t>(r);
+    const int m = s.MeldSlot, f = s.First, n = s.sum;
+    const int kongTile = tiles::CodeFromWire(tiles[2]);
+
+    if (r == 0 && WatchedHandVisible()) {
+        const int code = tiles::CodeFromWire(tiles[0]);
+        const bool laid =
+            op == 16 ? SpectatorLayExposedKong(code) : SpectatorLayConcealedKong(code);
+        if (!laid)
+            return;
+    }
+    t.NextDrawFromFront = 0;
+    // The fourth tile: the claimed discard, or the last concealed tile of a concealed kong.
+    bool fourthKnown = true;
+    if (op == 16)
+        fourthKnown = TakeBackClaimedDiscard();
+    if (!(r == 0 && WatchedHandVisible())) {
+        vb::At(s.Tiles, m) = vb::At(s.Tiles, f);
+        vb::At(s.Tiles, m - 1) = vb::At(s.Tiles, f + 1);
+        vb::At(s.Tiles, m - 2) = vb::At(s.Tiles, f + 2);
+        if (op == 32)
+            t.LastTileImage = vb::At(s.Tiles, f + n - 1).Image;
+    }
+    ui::Image* fourth = fourthKnown ? TileImage(t.LastTileImage, "a kong's fourth tile") : nullptr;
+    if (fourth)
+        fourth->ZOrder(kFront);
+    s.sum -= 3;
+    s.First += 3;
+
+    for (int i = 2; i >= 0; --i) {
+        const int e = m - i;
+        const int image = vb::At(s.Tiles, e).Image;
+        ui::Image* tile = TileImage(image, "a kong tile");
+        if (!tile)
+            continue;
+        const QPointF at = c.claims.MeldPlace(r, e);
+        tile->Move(at.x(), at.y(), t.TileWidth[rs], t.TileHeight[rs]);
+        stack(*tile, kKongOrder[rs]);
+        if (op == 32)
+            p.ShowWallTile(image, tiles::LyingBack(r));
+        else
+            t.FaceTile(
+                image,
+                r == 0 ? kongTile : tiles::CodeFromWire(tiles[static_cast<std::size_t>(2 - i)]), r);
+    }
+
+    // The fourth tile over the middle one, raised; the watched player sees it face up.
+    if (fourth) {
+        fourth->setWidth(t.TileWidth[rs]);
+        fourth->setHeight(t.TileHeight[rs]);
+        const QPointF middle = c.claims.MeldPlace(r, m - 1);
+        fourth->Move(middle.x(), middle.y() - kRaised * p.ScaleY);
+        if (r == 1 || r == 3)
+            fourth->ZOrder(kFront);
+        if (op == 32 && r != 0)
+            p.ShowWallTile(t.LastTileImage, tiles::LyingBack(r));
+        else
+            t.FaceTile(t.LastTileImage, kongTile, r);
+    }
+    if (op == 32)
+        s.sum -= 1;
+    s.MeldSlot += 3;
+}
+
+void Spectator::LaySideSetApart(int r, const std::array<std::int16_t, 3>& tiles)
+{
+    Table& t = c.table;
+    SeatRecord& s = vb::At(t.custom, r);
+    const int m = s.MeldSlot, f = s.First, n = s.sum;
+    const int code = tiles::CodeFromWire(tiles[2]);
+    t.NextDrawFromFront = 0;
+
+    // The laid tile is parked in the first entry of the seat's next meld, which that meld will
+    // overwrite.
+    if (r == 0 && WatchedHandVisible()) {
+        if (!SpectatorLayAddedKong(code))
+            return;
+    } else {
+        vb::At(s.Tiles, m - 2) = vb::At(s.Tiles, f + n - 1);
+    }
+    s.sum -= 1;
+    if (code == kRedDragon && s.RedDragonCount == 0)
+        s.Tiles[0] = vb::At(s.Tiles, m - 2);
+    const int image = vb::At(s.Tiles, m - 2).Image;
+    ui::Image* tile = TileImage(image, "a tile laid apart");
+    if (!tile)
+        return;
+    const std::size_t rs = static_cast<std::size_t>(r);
+    tile->ZOrder(kFront);
+    tile->setWidth(t.TileWidth[rs]);
+    tile->setHeight(t.TileHeight[rs]);
+
+    if (code == kRedDragon)
+        LayOnPile(r, image, code, false);
+    else if (code != t.MarkedTile)
+        AddToPeng(r, image, code);
+    else
+        LayOnPile(r, image, code, true);
+}
+
+void Spectator::LayOnPile(int r, int image, int code, bool marked)
+{
+    Table& t = c.table;
+    const Protocol& p = c.protocol;
+    SeatRecord& s = vb::At(t.custom, r);
+    const std::size_t rs = static_cast<std::size_t>(r);
+    int& count = marked ? s.MarkedTileCount : s.RedDragonCount;
+    if (r != 2 && count >= kPileDepth)
+        throw vb::Error(vb::kSubscriptOutOfRange, "a fifth tile on a pile");
+    const double sx = p.ScaleX, sy = p.ScaleY;
+    const double w = t.TileWidth[rs], h = t.TileHeight[rs];
+    const double up = kRaised * count * sy;
+
+    // The Red-dragon pile stands where the seat's first meld tile would, the marked-tile pile
+    // where its second would; the bottom and right seats' marked piles step by whole pixels.
+    double left = 0, top = 0;
+    if (!marked) {
+        left = r == 3 ? s.HandX - 10 * sx : s.HandX;
+        top = s.HandY - up;
+    } else {
+        switch (r) {
+        case 0:
+            left = s.HandX + w - 2;
+            top = s.HandY - up;
+            break;
+        case 1:
+            left = s.HandX - kSideSeatStep * sx;
+            top = s.HandY + h - kSideStep * sy - up;
+            break;
+        case 2:
+            left = s.HandX - w;
+            top = s.HandY - up;
+            break;
+        default:
+            left = s.HandX - kSideSeatStep * sx - 10 * sx;
+            top = s.HandY - (h - kSideStep) - up;
+            break;
+        }
+    }
+    ui::Image& tile = c.mainwindow.controls().MJ_Image[image];
+    tile.Move(left, top);
+    if (r != 2)
+        t.SpecialTileImages[rs][static_cast<std::size_t>((marked ? kMarkedPile : 0) + count)] =
+            image;
+    ++count;
+    t.FaceTile(image, code, r);
+    stack(tile, kPileOrder[rs]);
+}
+
+void Spectator::AddToPeng(int r, int image, int code)
+{
+    Table& t = c.table;
+    const Protocol& p = c.protocol;
+    SeatRecord& s = vb::At(t.custom, r);
+    // Melds start at entry 2, the bottom seat's at entry 1.
+    const int start = r == 0 ? 1 : 2;
+    for (int i = start; i <= s.MeldSlot - 5; i += 3) {
+        const TileEntry& first = vb::At(s.Tiles, i);
+        if (first.Kind != EntryKind::Peng || first.Code != code)
+            continue;
+        const int mid = i + 1;
+        const QPointF at = c.claims.MeldPlace(r, mid);
+        const double raised = (r == 1 || r == 3 ? kSideStep : kRaised) * p.ScaleY;
+        double left = at.x();
+        if (r == 3) {
+            if (const ui::Image* middle = TileImage(vb::At(s.Tiles, mid).Image, "a peng tile"))
+                left = middle->Left();
+        }
+        c.mainwindow.controls().MJ_Image[image].Move(left, at.y() - raised);
+        t.FaceTile(image, code, r);
+        return;
+    }
+    qCInfo(lcSideClaims) << "seat" << r << "adds" << Qt::hex << code
+                         << "to no peng: the tile stays in its row";
+}
+
+void Spectator::RestackSideRow(int r)
+{
+    if (r != 1 && r != 3)
+        return;
+    TableControls& ui = c.mainwindow.controls();
+    const SeatRecord& s = vb::At(c.table.custom, r);
+    const int order = r == 1 ? kFront : kBack;
+    for (int i = s.First; i < s.First + s.sum; ++i) {
+        if (ui::Image* tile = TileImage(vb::At(s.Tiles, i).Image, "a concealed tile")) {
+            tile->setVisible(true);
+            tile->ZOrder(order);
+        }
+    }
+    ui.Speak[r - 1].ZOrder(kFront);
+    ui.Words.ZOrder(kFront);
+}
+
+void Spectator::RepairSidePiles(int r)
+{
+    const SeatRecord& s = vb::At(c.table.custom, r);
+    const auto& piles = c.table.SpecialTileImages[static_cast<std::size_t>(r)];
+    const auto restack = [&](int column, int order) {
+        if (ui::Image* tile = TileImage(vb::At(piles, column), "a pile tile"))
+            tile->ZOrder(order);
+    };
+    if (r == 1) {
+        if (s.Tiles[1].Image >= 0) {
+            if (ui::Image* tile = TileImage(s.Tiles[1].Image, "the parked tile"))
+                tile->ZOrder(kBack);
+        }
+        for (int j = 1; j < s.MarkedTileCount; ++j)
+            restack(kMarkedPile + j, kFront);
+        if (s.Tiles[0].Image >= 0) {
+            for (int j = 0; j < s.RedDragonCount; ++j)
+                restack(j, kBack);
+            for (int j = s.MarkedTileCount; j < s.RedDragonCount; ++j)
+                restack(j, kFront);
+        }
+    } else if (r == 3) {
+        for (int j = 0; j < s.MarkedTileCount; ++j)
+            restack(kMarkedPile + j, kFront);
+        for (int j = 0; j < s.RedDragonCount; ++j)
+            restack(j, kFront);
+    }
+}
