@@ -157,6 +157,64 @@ QImage pageArrow(bool right)
     });
 }
 
+// The props plug-in's treasure chest, closed (lid down, lock on) and opened (lid up, coins
+// showing): wood and gold, drawn at 120 x 104 and shown smaller.
+QImage chest(bool open)
+{
+    return art::picture(QSize(120, 104), [open](QPainter& p) {
+        const QColor wood(150, 78, 32);
+        const QColor band(240, 196, 70);
+        const QRectF body(10, 48, 100, 50);
+        QLinearGradient shade(body.topLeft(), body.bottomLeft());
+        shade.setColorAt(0, wood.lighter(125));
+        shade.setColorAt(1, wood.darker(150));
+        p.setPen(QPen(QColor(60, 30, 10), 2));
+        p.setBrush(shade);
+        p.drawRoundedRect(body, 5, 5);
+        if (open) {
+            // The inside, heaped with coins, and the lid standing up behind it.
+            p.setBrush(QColor(70, 36, 14));
+            p.drawRoundedRect(QRectF(12, 6, 96, 40), 8, 8);
+            p.setBrush(QColor(40, 20, 8));
+            p.drawEllipse(QRectF(14, 38, 92, 22));
+            for (const QPointF at : {QPointF(30, 44), QPointF(48, 40), QPointF(66, 42),
+                                     QPointF(84, 45), QPointF(40, 50), QPointF(58, 49),
+                                     QPointF(76, 51)}) {
+                QRadialGradient gold(at, 10);
+                gold.setColorAt(0, QColor(255, 244, 170));
+                gold.setColorAt(1, QColor(214, 150, 20));
+                p.setPen(QPen(QColor(150, 100, 10), 1));
+                p.setBrush(gold);
+                p.drawEllipse(at, 10, 7);
+            }
+        } else {
+            QPainterPath lid;
+            lid.moveTo(10, 52);
+            lid.lineTo(10, 34);
+            lid.cubicTo(10, 6, 110, 6, 110, 34);
+            lid.lineTo(110, 52);
+            lid.closeSubpath();
+            QLinearGradient top(QPointF(0, 10), QPointF(0, 52));
+            top.setColorAt(0, wood.lighter(140));
+            top.setColorAt(1, wood);
+            p.setBrush(top);
+            p.drawPath(lid);
+        }
+        // Gold bands and the lock.
+        p.setPen(QPen(QColor(120, 80, 10), 1.5));
+        p.setBrush(band);
+        p.drawRect(QRectF(22, 48, 10, 50));
+        p.drawRect(QRectF(88, 48, 10, 50));
+        if (!open) {
+            p.drawRect(QRectF(22, 16, 10, 32));
+            p.drawRect(QRectF(88, 16, 10, 32));
+        }
+        p.drawRoundedRect(QRectF(50, open ? 56 : 42, 20, 24), 4, 4);
+        p.setBrush(QColor(60, 30, 10));
+        p.drawEllipse(QPointF(60, open ? 66 : 52), 3, 3);
+    });
+}
+
 // The jade task panel: a green plate with a gold frame under its three text lines.
 QImage jadeTask()
 {
@@ -182,6 +240,8 @@ QList<Job> jobs()
         make(QStringLiteral("exchange_scroll"), pageBar),
         make(QStringLiteral("page_down"), [] { return pageArrow(false); }),
         make(QStringLiteral("page_up"), [] { return pageArrow(true); }),
+        make(QStringLiteral("chest_closed"), [] { return chest(false); }),
+        make(QStringLiteral("chest_open"), [] { return chest(true); }),
         make(QStringLiteral("jade_task"), jadeTask),
     };
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The window pictures of the bet strip, its purchase and rules panels, the prize-winner list and
-// the jade exchange window.
+// the jade exchange window, and the treasure chests of the project's props plug-in.
 
 #include "pictures.h"
 

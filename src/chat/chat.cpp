@@ -431,9 +431,8 @@ void Chat::Bank_Click()
 {
     // The bag window: hidden when shown, else its page refreshed and shown over the table.
     c.match.Goods().Toggle();
-    // The plug-in host has no setbankstate yet: the call is logged until it has.
     if (c.rewards.Prop_GameDllState > 0)
-        standIn("rewards", QStringLiteral("setbankstate(0)"));
+        c.rewards.PropPlugin.setbankstate(0);
 }
 
 void Chat::HideChatWindows()

@@ -53,6 +53,10 @@ public:
     // back).
     void keepFormAreaAtBack();
 
+    // Key preview: the table's keys go to Form_KeyDown first (on while the props plug-in runs, so
+    // that its function keys reach it).
+    bool KeyPreview = false;
+
     // The window events of the start-up code: minimised or restored, and closing. Closing never
     // returns to Qt when the handler ends the program.
     std::function<void()> Resized;

@@ -86,7 +86,12 @@ void MainWindow::wireControls(TableControls& ui)
     // A click on the bare table closes the rewards' pop-ups.
     main.Pic1.events().Click = [this](int) { c.rewards.HideTablePopups(); };
     main.Pic1.setFocusPolicy(Qt::StrongFocus);
-    main.Pic1.KeyDown = [this](int key, int shift) { Pic1_KeyDown(key, shift); };
+    main.Pic1.KeyDown = [this](int key, int shift) {
+        // F1 (112) is the table's own boss key, which tells the plug-in itself.
+        if (c.mainForm().KeyPreview && key != 112)
+            Form_KeyDown(key, shift);
+        Pic1_KeyDown(key, shift);
+    };
     for (int i = 0; i <= 1; ++i)
         forwardKeys(ui.Sysmsg[i], [this, i](int key, int shift) { Sysmsg_KeyDown(i, key, shift); });
     forwardKeys(ui.Chat, [this](int key, int shift) { Chat_KeyDown(key, shift); });

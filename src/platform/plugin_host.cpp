@@ -3,6 +3,7 @@
 #include "platform/logging.h"
 
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QList>
 #include <QMetaObject>
 #include <QPluginLoader>
@@ -25,6 +26,11 @@ bool QtPluginHost::load(const QString& libraryPath)
         return false;
     }
     auto loader = std::make_unique<QPluginLoader>(libraryPath);
+    const QString iid = loader->metaData().value(QStringLiteral("IID")).toString();
+    if (iid != QStringLiteral(MJ_PROP_PLUGIN_IID)) {
+        qCWarning(lcPlatform) << "not a props plug-in:" << libraryPath << iid;
+        return false;
+    }
     if (!loader->instance()) {
         qCWarning(lcPlatform) << "props plug-in not loaded:" << loader->errorString();
         return false;
@@ -59,6 +65,62 @@ template <typename... Args> bool QtPluginHost::call(const char* method, Args&&..
     return false;
 }
 
+namespace {
+
+// Up to n values of a list the plug-in filled in; missing ones stay as they were.
+template <std::size_t N> void copyInto(std::array<int, N>& to, const QList<int>& from)
+{
+    for (std::size_t i = 0; i < N && i < std::size_t(from.size()); ++i)
+        to[i] = from[qsizetype(i)];
+}
+
+template <std::size_t N>
+void copyPairs(std::array<std::array<int, 2>, N>& to, const QList<int>& from)
+{
+    for (std::size_t i = 0; i < 2 * N && i < std::size_t(from.size()); ++i)
+        to[i / 2][i % 2] = from[qsizetype(i)];
+}
+
+} // namespace
+
+bool QtPluginHost::Initdll(QString& account, QString& ticket, const QString& caller,
+                           qlonglong window, const QString& name, int& scaleMode, int& initValue)
+{
+    bool done = false;
+    QObject* self = loader_ ? loader_->instance() : nullptr;
+    call("Initdll", Q_RETURN_ARG(bool, done), Q_ARG(QString&, account), Q_ARG(QString&, ticket),
+         Q_ARG(QString, caller), Q_ARG(qlonglong, window), Q_ARG(QString, name),
+         Q_ARG(QObject*&, self), Q_ARG(int&, scaleMode), Q_ARG(int&, initValue));
+    return done;
+}
+
+bool QtPluginHost::GetBaoInfo(ChestLayout& layout)
+{
+    QList<int> positions, centre, targets, label, timing, size, openSize;
+    QImage closed, open;
+    bool chests = false;
+    if (!call("GetBaoInfo", Q_RETURN_ARG(bool, chests), Q_ARG(QList<int>&, positions),
+              Q_ARG(QList<int>&, centre), Q_ARG(QList<int>&, targets), Q_ARG(QList<int>&, label),
+              Q_ARG(QList<int>&, timing), Q_ARG(QImage&, closed), Q_ARG(QImage&, open),
+              Q_ARG(QList<int>&, size), Q_ARG(QList<int>&, openSize)))
+        return false;
+    copyPairs(layout.ChestPositions, positions);
+    copyInto(layout.ChestCentre, centre);
+    copyPairs(layout.ChestSeatTargets, targets);
+    copyInto(layout.ChestLabelPos, label);
+    copyInto(layout.CoinAnimTiming, timing);
+    layout.ClosedChestPicture = closed;
+    layout.OpenChestPicture = open;
+    copyInto(layout.ChestSize, size);
+    copyInto(layout.OpenChestSize, openSize);
+    return chests;
+}
+
+void QtPluginHost::ShowGif(int kind, bool on)
+{
+    call("ShowGif", Q_ARG(int, kind), Q_ARG(bool, on));
+}
+
 void QtPluginHost::Rec_MSG(std::array<std::uint8_t, 272>& frame)
 {
     QByteArray bytes(reinterpret_cast<const char*>(frame.data()), 272);
@@ -73,18 +135,20 @@ int QtPluginHost::CheckSendBuff()
     return count;
 }
 
-void QtPluginHost::GetSendBuff(QString& picture, QString& text, std::vector<std::uint8_t>& frame,
-                               int& kind, std::vector<int>& parameters, QVariantList& extra)
+void QtPluginHost::GetSendBuff(QImage& picture, QString& text, std::vector<std::uint8_t>& frame,
+                               int& kind, std::vector<int>& box, std::vector<int>& style)
 {
     QByteArray bytes(reinterpret_cast<const char*>(frame.data()),
                      static_cast<qsizetype>(frame.size()));
-    QList<int> numbers(parameters.begin(), parameters.end());
-    if (!call("GetSendBuff", Q_ARG(QString&, picture), Q_ARG(QString&, text),
-              Q_ARG(QByteArray&, bytes), Q_ARG(int&, kind), Q_ARG(QList<int>&, numbers),
-              Q_ARG(QVariantList&, extra)))
+    QList<int> boxList(box.begin(), box.end());
+    QList<int> styleList(style.begin(), style.end());
+    if (!call("GetSendBuff", Q_ARG(QImage&, picture), Q_ARG(QString&, text),
+              Q_ARG(QByteArray&, bytes), Q_ARG(int&, kind), Q_ARG(QList<int>&, boxList),
+              Q_ARG(QList<int>&, styleList)))
         return;
     frame.assign(bytes.begin(), bytes.end());
-    parameters.assign(numbers.begin(), numbers.end());
+    box.assign(boxList.begin(), boxList.end());
+    style.assign(styleList.begin(), styleList.end());
 }
 
 int QtPluginHost::GetScoreInfo(std::array<QString, 4>& texts, std::array<double, 4>& amounts,
@@ -145,7 +209,7 @@ void QtPluginHost::ClearUser(int seat)
 
 void QtPluginHost::SetKeyDown(int key)
 {
-    call("SetKeyDown", Q_ARG(int, key));
+    call("SetKeyDown", Q_ARG(int&, key));
 }
 
 void QtPluginHost::setbankstate(int state)
@@ -170,5 +234,5 @@ void QtPluginHost::Ainit(const QString& fileName)
 
 void QtPluginHost::InitExit(int mode)
 {
-    call("InitExit", Q_ARG(int, mode));
+    call("InitExit", Q_ARG(int&, mode));
 }

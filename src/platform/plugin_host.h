@@ -4,8 +4,10 @@
 // loads the plug-in library with QPluginLoader and calls its root object late-bound; the unit tests
 // script a host of their own.
 
+#include "platform/prop_plugin_api.h"
+
+#include <QImage>
 #include <QString>
-#include <QVariantList>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,14 +15,17 @@
 
 class QPluginLoader;
 
-// The kinds of output the plug-in hands out through GetSendBuff.
-enum PluginOutputKind : int {
-    PluginText = 0,
-    PluginNotice = 1,
-    PluginFrame = 2,
-    PluginHeadClick = 3,
-    PluginKey = 4,
-    PluginHeadHover = 5,
+// The treasure chests' layout as the plug-in hands it out, in the table's design units.
+struct ChestLayout {
+    std::array<std::array<int, 2>, propplugin::kChests> ChestPositions{}; // left, top
+    std::array<int, 2> ChestCentre{};
+    std::array<std::array<int, 2>, 4> ChestSeatTargets{}; // by relative seat
+    std::array<int, 2> ChestLabelPos{};                   // horizontal centre, top
+    std::array<int, 2> CoinAnimTiming{};                  // interval in ms, steps
+    QImage ClosedChestPicture;
+    QImage OpenChestPicture;
+    std::array<int, 2> ChestSize{};
+    std::array<int, 2> OpenChestSize{};
 };
 
 class PluginHost {
@@ -33,10 +38,17 @@ public:
     virtual bool loaded() const = 0;
     virtual void unload() = 0;
 
+    // False: the plug-in refuses to run (or is not loaded).
+    virtual bool Initdll(QString& account, QString& ticket, const QString& caller, qlonglong window,
+                         const QString& name, int& scaleMode, int& initValue) = 0;
+    // True: treasure-chest mode, with the layout filled in.
+    virtual bool GetBaoInfo(ChestLayout& layout) = 0;
+    virtual void ShowGif(int kind, bool on) = 0;
     virtual void Rec_MSG(std::array<std::uint8_t, 272>& frame) = 0;
     virtual int CheckSendBuff() = 0;
-    virtual void GetSendBuff(QString& picture, QString& text, std::vector<std::uint8_t>& frame,
-                             int& kind, std::vector<int>& parameters, QVariantList& extra) = 0;
+    // One output: its picture, text, frame, kind and, for a notice, its box and style.
+    virtual void GetSendBuff(QImage& picture, QString& text, std::vector<std::uint8_t>& frame,
+                             int& kind, std::vector<int>& box, std::vector<int>& style) = 0;
     virtual int GetScoreInfo(std::array<QString, 4>& texts, std::array<double, 4>& amounts,
                              std::array<std::array<QString, 4>, 2>& infos) = 0;
     virtual void InitShowEnd() = 0;
@@ -58,9 +70,8 @@ public:
 };
 
 // The program's host. The plug-in's root object offers the calls above as invokable methods with
-// these Qt types: frames as QByteArray&, number lists as QList<int>& and QList<double>&, text
-// lists as QStringList&, the rest as written above (std::uint8_t as int). A method the plug-in
-// lacks is logged and answers 0.
+// the Qt types of platform/prop_plugin_api.h. A library whose root object has another interface id
+// is not loaded; a method the plug-in lacks is logged and answers 0.
 class QtPluginHost final : public PluginHost {
 public:
     QtPluginHost();
@@ -70,10 +81,14 @@ public:
     bool loaded() const override;
     void unload() override;
 
+    bool Initdll(QString& account, QString& ticket, const QString& caller, qlonglong window,
+                 const QString& name, int& scaleMode, int& initValue) override;
+    bool GetBaoInfo(ChestLayout& layout) override;
+    void ShowGif(int kind, bool on) override;
     void Rec_MSG(std::array<std::uint8_t, 272>& frame) override;
     int CheckSendBuff() override;
-    void GetSendBuff(QString& picture, QString& text, std::vector<std::uint8_t>& frame, int& kind,
-                     std::vector<int>& parameters, QVariantList& extra) override;
+    void GetSendBuff(QImage& picture, QString& text, std::vector<std::uint8_t>& frame, int& kind,
+                     std::vector<int>& box, std::vector<int>& style) override;
     int GetScoreInfo(std::array<QString, 4>& texts, std::array<double, 4>& amounts,
                      std::array<std::array<QString, 4>, 2>& infos) override;
     void InitShowEnd() override;

@@ -77,7 +77,7 @@ void Protocol::RunHandler(const CommandRecord& info)
         }
     case cmd::Route::PropScore:
         if (r.Prop_GameDllState > 0) {
-            PropScoreReady = vb::kTrue;
+            r.PropScorePending = true;
             taken("Rec_MSG");
             r.PropPlugin.Rec_MSG(Msg);
         }

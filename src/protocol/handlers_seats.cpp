@@ -76,7 +76,8 @@ void tellPlugin(Protocol& p, int r, std::uint8_t seat, bool tellState)
     Client& c = p.c;
     Rewards& rw = c.rewards;
     const PlayerInfoRecord& info = p.PlayerInfoTable[static_cast<std::size_t>(r)];
-    if (!(info.Coins > 0 && rw.PropPluginReady))
+    // A disabled or shut-down plug-in is never called.
+    if (!(info.Coins > 0 && rw.Prop_GameDllState > 0))
         return;
     const bool accepted = rw.PropPlugin.SetUserinfo(
         info.Nick, c.table.custom[static_cast<std::size_t>(r)].name,
@@ -90,7 +91,7 @@ void tellPlugin(Protocol& p, int r, std::uint8_t seat, bool tellState)
     ui::Image& avatar = c.mainwindow.controls().Tou[r];
     avatar.setVisible(false);
     avatar.setEnabled(false);
-    if (tellState)
+    if (tellState && rw.Prop_GameDllState > 0)
         rw.PropPlugin.rec_state(2, vb::kTrue, r);
 }
 

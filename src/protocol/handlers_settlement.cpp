@@ -89,17 +89,11 @@ void handlers::OnHandSettlement(Protocol& p, const CommandRecord& info)
 
     if (++p.EndFrameCount != kEndFrames)
         return;
-    p.SettlementPending = true;
     Rewards& rw = c.rewards;
     if (rw.Prop_GameDllState > 0) {
-        rw.PropFollowMode = 1;
-        rw.PropScore = {};
-        rw.PropScoreText = {};
-        rw.PropInfo = {};
-        rw.PropPlugin.InitShowEnd();
+        // The plug-in's result of the hand comes first (the props step settles it).
+        rw.StartPropHandResult();
         return;
     }
-    // Shown here: the plug-in poll must not show it a second time.
-    p.SettlementPending = false;
     s.ShowSettlement();
 }

@@ -155,13 +155,6 @@ public:
     std::array<int, 7> OfferedClaims{};
 
     // Props follow-up of a hand's end and the plug-in's output buffers.
-    bool SettlementPending = false;
-    int PropScoreReady = 0; // truth value
-    QString PluginOutPicture;
-    QString PluginOutText;
-    std::vector<std::uint8_t> PluginOutFrame;
-    int PluginOutKind = -1;
-    QVariantList PluginOutExtra;
 
     // Frames held back between a hand's end and the next HandStart.
     struct Deferred {
@@ -431,9 +424,6 @@ private:
     void ClaimBubbleTask();
     // False when the tick ends here.
     bool PluginPollTask();
-    void HandlePluginOutput();
-    void ShowHandResult();
-    void ChestCountdownTask();
     void EmoticonTask();
     void VipBadgeTask();
     void ShowCountdownSecond();

@@ -1,8 +1,9 @@
 #pragma once
-// The rewards' controls on the table surface Pic1: the jade exchange button, the treasure-chest
-// notice, the VIP panel, the prize-winner list button and panel, the lottery sprites and the three
-// panels of the bet strip (the strip, the purchase panel and the rules pop-up; their own controls
-// are in bet_controls.h). Declared once in the list below (ui/control_list.h).
+// The rewards' controls on the table surface Pic1: the jade exchange button, the treasure chests
+// and the props plug-in's notice, the VIP panel, the prize-winner list button and panel, the
+// lottery sprites and the three panels of the bet strip (the strip, the purchase panel and the
+// rules pop-up; their own controls are in bet_controls.h). Declared once in the list below
+// (ui/control_list.h).
 
 #include "media/apng/apng.h"
 #include "ui/control_list.h"
@@ -14,6 +15,7 @@
 #define MJ_REWARD_CONTROLS(X)                                                                      \
     X(media::APNG, APNG_prize, 0, Hidden) /* the lottery frame */                                  \
     X(ui::Image, ImgJadeExch, 0, Shown)                                                            \
+    X(ui::ControlArray<ui::Image>, ImgProp, 0, Hidden) /* the treasure chests */                   \
     X(ui::Label, LbProp, 0, Hidden)                                                                \
     X(ui::Image, ImgJadeTask, 0, Hidden)                                                           \
     X(ui::Image, img_vipshow, 0, Hidden) /* the VIP panel */                                       \

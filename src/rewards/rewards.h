@@ -3,20 +3,21 @@
 //
 // The bet strip (bets.cpp for its rules, bet_panel.cpp for its panels), the lottery reels and the
 // prize-pool digits (lottery.cpp), the prize-winner list (prize_list.cpp), the VIP panel and the
-// recharge links (vip.cpp), the jade exchange window (jade_exchange.cpp), the jade tasks
-// (jade_task.cpp) and the reward sequence after a hand (reward_sequence.cpp) are built here. The
-// props plug-in and the treasure chests still stand in: they do nothing but what
-// the rest of the table relies on (ShowTreasureChests starts the chest countdown, DelayMs waits on
-// the clock) and log each call as a stand-in (mj.standin).
+// recharge links (vip.cpp), the jade exchange window (jade_exchange.cpp), the props plug-in host
+// (prop_plugin.cpp), the treasure chests (chests.cpp), the jade tasks (jade_task.cpp) and the
+// reward sequence after a hand (reward_sequence.cpp) are built here.
 
+#include "platform/plugin_host.h"
 #include "protocol/game_frame.h"
 #include "rewards/jade_task.h"
+#include "ui/timer.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,8 +27,9 @@ struct BetControls;
 struct JadeControls;
 class exchangeFrm;
 namespace ui {
+class Control;
 class Image;
-}
+} // namespace ui
 
 class Rewards {
 public:
@@ -37,35 +39,89 @@ public:
 
     Client& c;
 
+    // ---- Props plug-in host (prop_plugin.cpp) --------------------------------------------------
     // The props plug-in: -1 disabled, 0 not loaded, 1 active, 2 active with treasure chests.
     std::int16_t Prop_GameDllState = 0;
     // The props plug-in, as the platform hosts it.
     PluginHost& PropPlugin;
     bool PropPluginReady = false;
+    // The last output fetched from the plug-in.
+    QImage PluginPicture;
+    QString PluginText;
+    std::vector<std::uint8_t> PluginFrameBytes;
+    int PluginOutputKind = -1;
+    std::vector<int> PropNoticeParams; // width, height, left, top of the notice
+    std::vector<int> PropNoticeStyle;  // interval, duration in ticks, font size, colour, alignment
+    // The notice's own time on TimerProp.
+    bool NoticeOn = false;
+    int NoticeTicks = 0;
+    int NoticeDuration = 0;
+    // The notice and coin-count timer (designed at 50 ms, off until used).
+    ui::Timer TimerProp;
+    // The hand's result is awaited from the plug-in (from the hand's settlement frames), and the
+    // plug-in has its data (a prop frame came); stamped so that a silent plug-in cannot hold the
+    // settlement back.
+    bool PropResultPending = false;
+    bool PropScorePending = false;
+    std::int64_t PropResultSince = 0;
+    // The hand was settled by a plug-in path: nothing settles it again.
+    bool PropHandSettled = false;
+    int PropFollowMode = 0;
+    bool PropFollowUp = false;
 
-    void InitPropPlugin();
+    // True when the plug-in was loaded and initialised.
+    bool InitPropPlugin();
     void ExitPropPlugin(int& mode);
     // The table is left: a plug-in in follow mode is told to follow up, any other running one ends.
     void LeavePropPlugin();
-    void AddPropMessage(const QString& text);
-    void ShowPropNotice(const QString& text, const std::vector<int>& parameters,
-                        const QVariantList& extra);
-    void ShowTreasureChests();
-    void OpenTreasureChest(int chest);
-    void ShowPropHandResult();
+    // Leaves the text cut to 45 characters.
+    void AddPropMessage(QString& text);
+    void ShowPropNotice(const QString& text, const std::vector<int>& box,
+                        const std::vector<int>& style);
+    void TimerProp_Timer();
+    // The scheduler's props step: the plug-in's outputs, the hand's result and the chest
+    // countdown. False when it ended early.
+    bool PropsStep();
+    // Moves the control in five steps of 37 ms; false when that failed.
+    // The control is found again at each step (nullptr: it is gone).
+    bool MoveControlSmooth(double x1, double y1, double x2, double y2,
+                           const std::function<ui::Control*()>& control);
+    // A hand was settled with the plug-in running (the four settlement frames are in).
+    void StartPropHandResult();
 
-    // Treasure chests and the plug-in's hand result.
+    // ---- Treasure chests (chests.cpp) ---------------------------------------------------------
+    ChestLayout Chest;
+    std::array<double, 4> PropScore{};
+    std::array<QString, 4> PropScoreText{};
+    std::array<std::array<QString, 4>, 2> PropInfo{};
+    std::array<int, 4> ChestChoice{-1, -1, -1, -1};
     bool ChestCountdownOn = false;
     int ChestTicks = 0;
     int ChestSeconds = 0;
     bool ChestPicked = false;
-    bool PropChestPending = false;
-    std::array<double, 4> PropScore{};
-    std::array<QString, 4> PropScoreText{};
-    std::array<std::array<QString, 4>, 2> PropInfo{};
-    std::vector<int> PropNoticeParams;
-    int PropFollowMode = 0;
-    bool PropFollowUp = false;
+    // The coin count on TimerProp.
+    bool CoinAnimOn = false;
+    int CoinTicks = 0;
+    int CoinSteps = 0;
+    std::array<QString, 4> ChestSeatLabels{};
+    struct CoinAnimState {
+        std::array<double, 4> CoinStep{};
+        std::array<double, 4> CoinShown{};
+        int LabelWidth = 0;
+        int AmountDigits = 0;
+    } CoinAnim;
+    void ShowTreasureChests();
+    // 0..4 the own chosen chest, -1 the chests drawn for the other seats.
+    void OpenTreasureChest(int chest);
+    void RevealChestPrize(int& chest, bool opening, int seat);
+    // -1 sizes the label, 1..CoinSteps-1 counts, CoinSteps or more shows the final amounts.
+    void AnimateCoinTotals(int& step);
+    static int AnsiDisplayLength(const QString& text);
+    void ImgProp_Click(int index);
+    // One tick of the chest countdown (from the props step).
+    void ChestCountdownTick();
+    // A seat takes part in the chests when the plug-in gave it a caption or message lines.
+    bool TakesPartInChests(int seat) const;
 
     // Lottery and prize pool: the scheduler's per-tick steps and their switches.
     bool LotteryRunning = false;
@@ -256,10 +312,17 @@ public:
 
     // Waits ms milliseconds while window events keep being handled.
     void DelayMs(int ms);
+    // The settlement of a hand from a plug-in path, once per hand, then InitShowNext(False).
+    void SettlePropHand();
+    // The coin count's step on TimerProp.
+    void CoinCountTick();
+    // The plug-in's output just fetched.
+    void HandlePluginOutput();
 
     ~Rewards();
 
 private:
+    void setUpTimerProp();
     std::int64_t Now() const;
     void ShowScoreSheet();
     // The reward sequence's shared actions (reward_sequence.cpp).

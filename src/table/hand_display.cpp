@@ -90,6 +90,10 @@ void Table::StartHandWalls()
     TableControls& ui = c.mainwindow.controls();
     if (c.media.SoundOn == vb::kTrue)
         c.media.PlaySoundFile(c.media.SoundNames[kShuffleSound]);
+    // The last hand's treasure chests go.
+    for (int k = 0; k <= ui.ImgProp.UBound(); ++k)
+        if (ui.ImgProp.loaded(k))
+            ui.ImgProp[k].setVisible(false);
     for (const auto& [image, picture] : kFirstStacks) {
         p.ShowWallTile(image, picture);
         ui.MJ_Image[image].setVisible(true);

@@ -98,7 +98,6 @@ void Table::ClearTableDisplay()
     Rewards& r = c.rewards;
     r.PropFollowUp = false;
     r.PropFollowMode = 0;
-    r.PropChestPending = false;
     ui.Bank.setVisible(true);
     ui.Bank.ZOrder(0);
     ui.lblDifen.setCaption(QStringLiteral("1"));

@@ -331,6 +331,9 @@ constexpr ui::Placement kRows[] = {
     {.control = "img_vipclose", .left = 635, .top = 150, .width = 25, .height = 25,
      .visible = false},
     {.control = "ImgJadeExch", .left = 3, .top = 623, .picture = 560, .visible = true},
+    // The props plug-in's notice and the chests' texts, over the table.
+    {.control = "LbProp", .at = At::Definition, .units = Units::Pixels, .fontName = "宋体",
+     .fontSize = 14, .fontBold = true, .foreColor = 65535, .backStyle = ui::Label::Transparent},
     {.control = "ImgJadeTask", .left = 3, .top = 450, .picture = 501, .visible = false,
      .toFront = true},
 

@@ -35,18 +35,26 @@ TEST(QtPluginHost, CallsWithoutAPluginDoNothingAndAnswerZero)
     EXPECT_EQ(frame[3], 45);
     EXPECT_EQ(host.CheckSendBuff(), 0);
 
-    QString picture = QStringLiteral("p"), text = QStringLiteral("t");
+    QImage picture(2, 2, QImage::Format_ARGB32);
+    QString text = QStringLiteral("t");
     std::vector<std::uint8_t> out{1, 2};
     int kind = 7;
-    std::vector<int> parameters{3};
-    QVariantList extra{4};
-    host.GetSendBuff(picture, text, out, kind, parameters, extra);
-    EXPECT_EQ(picture, QStringLiteral("p"));
+    std::vector<int> box{3};
+    std::vector<int> style{4};
+    host.GetSendBuff(picture, text, out, kind, box, style);
+    EXPECT_EQ(picture.size(), QSize(2, 2));
     EXPECT_EQ(text, QStringLiteral("t"));
     EXPECT_EQ(out, (std::vector<std::uint8_t>{1, 2}));
     EXPECT_EQ(kind, 7);
-    EXPECT_EQ(parameters, std::vector<int>{3});
-    EXPECT_EQ(extra, QVariantList{4});
+    EXPECT_EQ(box, std::vector<int>{3});
+    EXPECT_EQ(style, std::vector<int>{4});
+    QString account = QStringLiteral("a"), ticket = QStringLiteral("t");
+    int scaleMode = 1, initValue = 0;
+    EXPECT_FALSE(host.Initdll(account, ticket, QStringLiteral("DLL"), 0, QStringLiteral("newkpp"),
+                              scaleMode, initValue));
+    ChestLayout layout;
+    EXPECT_FALSE(host.GetBaoInfo(layout));
+    host.ShowGif(1, true);
 
     std::array<QString, 4> texts{QStringLiteral("a")};
     std::array<double, 4> amounts{1.5};

@@ -65,7 +65,8 @@ TEST_P(Routing, ByCommand)
                                            : serverFrame(row.command, 0, {0, 0, 0, accepted}));
     EXPECT_EQ(handled(), row.taken) << "command " << row.command;
     EXPECT_EQ(scriptedPlugin(client).calls, row.plugin) << "command " << row.command;
-    EXPECT_EQ(p.PropScoreReady, row.propScoreReady) << "command " << row.command;
+    EXPECT_EQ(client.rewards.PropScorePending ? -1 : 0, row.propScoreReady)
+        << "command " << row.command;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{15, 1, {"OnRevealTiles"}, {}, 0}, RouteCase{16, 1, {"OnContinuePrompt"}, {}, 0},
         RouteCase{17, 1, {"OnHandSettlement"}, {}, 0}, RouteCase{19, 1, {"OnChatCommand"}, {}, 0},
         RouteCase{20, 1, {"OnPlayerProfile"}, {}, 0}, RouteCase{21, 1, {"OnPlayerLeft"}, {}, 0},
-        RouteCase{22, 1, {"OnGameAborted"}, {}, 0}, RouteCase{23, 1, {"OnPlayerReady"}, {}, 0},
+        RouteCase{22, 1, {"OnGameAborted"}, {"InitExit(0)"}, 0},
+        RouteCase{23, 1, {"OnPlayerReady"}, {}, 0},
         RouteCase{29, 1, {"OnReconnectReply"}, {"rec_state(3,-1)"}, 0},
         RouteCase{40, 1, {"OnTableSnapshot"}, {}, 0},
         RouteCase{41, 1, {"OnSnapshotStart"}, {}, 0}));

@@ -279,7 +279,8 @@ TEST_F(EndOfHand, TheFourthSettlementFrameShowsTheSheetOnce)
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(client.settlement.result[r][Banker], (std::array<int, 4>{1, 8, 4, 2}[r])) << r;
     EXPECT_EQ(client.settlement.HeroRows.size(), 1u);
-    EXPECT_FALSE(p.SettlementPending) << "shown here, so the plug-in poll does not show it again";
+    EXPECT_FALSE(client.rewards.PropResultPending)
+        << "shown here, so the plug-in poll does not show it again";
     EXPECT_FALSE(p.deferral.DeferMessages);
     // The poll of a plug-in that runs does not show it a second time.
     client.rewards.PropPluginReady = true;
@@ -294,7 +295,7 @@ TEST_F(EndOfHand, WithThePluginActiveTheSettlementWaitsForIt)
     client.rewards.PropScore[2] = 5;
     for (int seat : {1, 2, 4, 8})
         dispatch(serverFrame(cmd::HandSettlement, seat));
-    EXPECT_TRUE(p.SettlementPending);
+    EXPECT_TRUE(client.rewards.PropResultPending);
     EXPECT_TRUE(client.settlement.HeroRows.empty());
     EXPECT_EQ(client.rewards.PropFollowMode, 1);
     EXPECT_EQ(client.rewards.PropScore[2], 0);

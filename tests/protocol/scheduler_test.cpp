@@ -715,24 +715,25 @@ TEST_F(ProtocolTest, APluginFrameIsQueuedWithTheSessionBytes)
     p.InGame = true;
     p.PlayerInfoTable[2].Nick = QStringLiteral("李四");
     ScriptedPluginHost::Output frameOut;
-    frameOut.kind = PluginFrame;
+    frameOut.kind = propplugin::OutFrame;
     const GameFrame propFrame = frames::FrameBuilder(cmd::PropFrame);
     frameOut.frame.assign(propFrame.begin(), propFrame.end());
     ScriptedPluginHost::Output text;
-    text.kind = PluginText;
+    text.kind = propplugin::OutMessage;
     text.text = QStringLiteral("你好");
     ScriptedPluginHost::Output click;
-    click.kind = PluginHeadClick;
+    click.kind = propplugin::OutHeadClick;
     click.text = QStringLiteral("2.5");
     ScriptedPluginHost::Output badClick;
-    badClick.kind = PluginHeadClick;
+    badClick.kind = propplugin::OutHeadClick;
     badClick.text = QStringLiteral("9e99");
     ScriptedPluginHost::Output hugeKey;
-    hugeKey.kind = PluginKey;
+    hugeKey.kind = propplugin::OutKey;
     hugeKey.text = QStringLiteral("1e999"); // beyond a Double: ignored, not an error exit
     scriptedPlugin(client).outputs = {frameOut, text, click, badClick, hugeKey};
     EXPECT_EQ(endStatus([&] { tick(); }), -1);
-    EXPECT_EQ(standIns.of("rewards"), QStringList{"AddPropMessage(你好)"});
+    EXPECT_EQ(controls().Sysmsg[0]->item(0)->text(), QStringLiteral("你好"))
+        << "the message reaches the notice lines";
     EXPECT_EQ(client.chat.WhisperPrefix, Chat::WhisperPrefixFor(QStringLiteral("李四")))
         << "the head click on seat 2 starts a whisper to it (Tou_Click)";
     EXPECT_EQ(controls().Chat->text(), QStringLiteral("你对李四说 ："));
@@ -749,12 +750,12 @@ TEST_F(ProtocolTest, APendingSettlementWithTheDisabledPluginIsShownOnce)
     Rewards& r = client.rewards;
     r.PropPluginReady = true;
     r.Prop_GameDllState = -1;
-    p.SettlementPending = true;
+    r.PropResultPending = true;
     client.chat.DBQS_flag = -1;
     client.chat.DBQS_Num = 59;
     tick();
     EXPECT_EQ(client.settlement.HeroRows.size(), 1u) << "one settlement shown";
-    EXPECT_FALSE(p.SettlementPending);
+    EXPECT_FALSE(r.PropResultPending);
     EXPECT_TRUE(p.TimerBong.isActive()) << "the tick that ended early still starts the next";
     EXPECT_EQ(client.chat.DBQS_flag, -1) << "the rest of that tick is skipped";
     tick(5);
@@ -766,15 +767,15 @@ TEST_F(ProtocolTest, ThePluginsHandResultIsAwaitedThenShown)
     Rewards& r = client.rewards;
     r.PropPluginReady = true;
     r.Prop_GameDllState = 1;
-    p.SettlementPending = true;
-    p.PropScoreReady = -1;
+    r.PropResultPending = true;
+    r.PropScorePending = true;
     tick(3);
     EXPECT_TRUE(client.settlement.HeroRows.empty());
     scriptedPlugin(client).scoreInfoResult = 1;
     tick();
     EXPECT_EQ(client.settlement.HeroRows.size(), 1u) << "one settlement shown";
     EXPECT_TRUE(scriptedPlugin(client).calls.contains(QStringLiteral("InitShowNext(0)")));
-    EXPECT_EQ(p.PropScoreReady, 0);
+    EXPECT_FALSE(r.PropScorePending);
 }
 
 TEST_F(ProtocolTest, TreasureChestsOpenWhenTheirCountdownRunsOut)
@@ -782,16 +783,17 @@ TEST_F(ProtocolTest, TreasureChestsOpenWhenTheirCountdownRunsOut)
     Rewards& r = client.rewards;
     r.PropPluginReady = true;
     r.Prop_GameDllState = 2;
-    p.SettlementPending = true;
-    p.PropScoreReady = -1;
+    r.PropResultPending = true;
+    r.PropScorePending = true;
     scriptedPlugin(client).scoreInfoResult = 1;
+    scriptedPlugin(client).infos[0][2] = QStringLiteral("李四"); // only another seat takes part
     tick();
-    EXPECT_EQ(standIns.of("rewards"), QStringList{"ShowTreasureChests"});
+    EXPECT_TRUE(r.ChestCountdownOn);
     tick(20 * 2);
     EXPECT_EQ(controls().LbProp.Caption(), QStringLiteral("请等待玩家打开宝箱\r\n3"));
     tick(20);
-    EXPECT_EQ(standIns.of("rewards").last(), QStringLiteral("OpenTreasureChest(-1)"));
     EXPECT_FALSE(r.ChestCountdownOn);
+    EXPECT_TRUE(r.CoinAnimOn) << "the chest drawn for the other seat opened";
 }
 
 // ---- Keep-alive and per-tick hooks ------------------------------------------------------------

@@ -78,7 +78,7 @@ TEST_F(ShutdownTest, ClosingTheWindowEndsTheProgram)
     EXPECT_EQ(endStatus([&] { p.Form_Unload(); }), 0);
     EXPECT_FALSE(p.lobby.MainWindowBinding.isBound())
         << "no lobby message reaches a closing window";
-    EXPECT_TRUE(standIns.of("rewards").contains("ExitPropPlugin(1)"));
+    EXPECT_TRUE(scriptedPlugin(client).calls.contains("InitExit(1)"));
 }
 
 TEST_F(ShutdownTest, ClosingWithoutThePluginDoesNotCallIt)

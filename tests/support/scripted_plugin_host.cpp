@@ -15,6 +15,28 @@ void ScriptedPluginHost::unload()
     loaded_ = false;
 }
 
+bool ScriptedPluginHost::Initdll(QString& account, QString& ticket, const QString& caller,
+                                 qlonglong, const QString& name, int& scaleMode, int& initValue)
+{
+    calls << QStringLiteral("Initdll(%1,%2,%3,%4,%5,%6)")
+                 .arg(account, ticket, caller, name)
+                 .arg(scaleMode)
+                 .arg(initValue);
+    return loaded_ && initdllResult;
+}
+
+bool ScriptedPluginHost::GetBaoInfo(ChestLayout& filled)
+{
+    calls << QStringLiteral("GetBaoInfo");
+    filled = layout;
+    return chestMode;
+}
+
+void ScriptedPluginHost::ShowGif(int kind, bool on)
+{
+    calls << QStringLiteral("ShowGif(%1,%2)").arg(kind).arg(on ? -1 : 0);
+}
+
 void ScriptedPluginHost::Rec_MSG(std::array<std::uint8_t, 272>& frame)
 {
     calls << QStringLiteral("Rec_MSG(%1)").arg(frame[3]);
@@ -27,9 +49,9 @@ int ScriptedPluginHost::CheckSendBuff()
     return static_cast<int>(outputs.size());
 }
 
-void ScriptedPluginHost::GetSendBuff(QString& picture, QString& text,
-                                   std::vector<std::uint8_t>& frame, int& kind,
-                                   std::vector<int>& parameters, QVariantList& extra)
+void ScriptedPluginHost::GetSendBuff(QImage& picture, QString& text,
+                                     std::vector<std::uint8_t>& frame, int& kind,
+                                     std::vector<int>& box, std::vector<int>& style)
 {
     calls << QStringLiteral("GetSendBuff");
     if (outputs.empty())
@@ -40,14 +62,19 @@ void ScriptedPluginHost::GetSendBuff(QString& picture, QString& text,
     text = out.text;
     frame = std::move(out.frame);
     kind = out.kind;
-    parameters = std::move(out.parameters);
-    extra = out.extra;
+    box = std::move(out.box);
+    style = std::move(out.style);
 }
 
-int ScriptedPluginHost::GetScoreInfo(std::array<QString, 4>&, std::array<double, 4>&,
-                                   std::array<std::array<QString, 4>, 2>&)
+int ScriptedPluginHost::GetScoreInfo(std::array<QString, 4>& texts, std::array<double, 4>& amounts,
+                                     std::array<std::array<QString, 4>, 2>& filled)
 {
     calls << QStringLiteral("GetScoreInfo");
+    if (scoreInfoResult == 1) {
+        texts = scoreTexts;
+        amounts = scores;
+        filled = infos;
+    }
     return scoreInfoResult;
 }
 
@@ -72,7 +99,7 @@ bool ScriptedPluginHost::SetUserinfo(const QString& nickname, const QString&, st
                                    const QString&)
 {
     calls << QStringLiteral("SetUserinfo(%1,%2,%3)").arg(nickname).arg(seat).arg(relativeSeat);
-    return true;
+    return userinfoResult;
 }
 
 void ScriptedPluginHost::ClearUser(int seat)

@@ -12,22 +12,26 @@ class ScriptedPluginHost final : public PluginHost {
 public:
     // One output waiting in the plug-in.
     struct Output {
-        QString picture;
+        QImage picture;
         QString text;
         std::vector<std::uint8_t> frame;
-        int kind = PluginText;
-        std::vector<int> parameters;
-        QVariantList extra;
+        int kind = propplugin::OutMessage;
+        std::vector<int> box;
+        std::vector<int> style;
     };
 
     bool load(const QString& libraryPath) override;
     bool loaded() const override { return loaded_; }
     void unload() override;
 
+    bool Initdll(QString& account, QString& ticket, const QString& caller, qlonglong window,
+                 const QString& name, int& scaleMode, int& initValue) override;
+    bool GetBaoInfo(ChestLayout& layout) override;
+    void ShowGif(int kind, bool on) override;
     void Rec_MSG(std::array<std::uint8_t, 272>& frame) override;
     int CheckSendBuff() override;
-    void GetSendBuff(QString& picture, QString& text, std::vector<std::uint8_t>& frame, int& kind,
-                     std::vector<int>& parameters, QVariantList& extra) override;
+    void GetSendBuff(QImage& picture, QString& text, std::vector<std::uint8_t>& frame, int& kind,
+                     std::vector<int>& box, std::vector<int>& style) override;
     int GetScoreInfo(std::array<QString, 4>& texts, std::array<double, 4>& amounts,
                      std::array<std::array<QString, 4>, 2>& infos) override;
     void InitShowEnd() override;
@@ -44,11 +48,20 @@ public:
     void Ainit(const QString& fileName) override;
     void InitExit(int mode) override;
 
-    // What was called, the outputs to hand out, GetScoreInfo's answer, a run-time error number
-    // Rec_MSG raises (as a failing plug-in would) when not 0, and whether load() fails.
+    // What was called, the outputs to hand out, the answers of Initdll, GetBaoInfo (with the
+    // layout it hands out), SetUserinfo and GetScoreInfo (with the result it fills in once it
+    // answers 1), a run-time error number Rec_MSG raises (as a failing plug-in would) when not 0,
+    // and whether load() fails.
     QStringList calls;
     std::deque<Output> outputs;
+    bool initdllResult = true;
+    bool chestMode = false;
+    ChestLayout layout;
+    bool userinfoResult = true;
     int scoreInfoResult = 0;
+    std::array<QString, 4> scoreTexts{};
+    std::array<double, 4> scores{};
+    std::array<std::array<QString, 4>, 2> infos{};
     int recMsgError = 0;
     bool failLoad = false;
 

@@ -1,0 +1,339 @@
+// The props plug-in host: loading the plug-in when the profiles allow it, its outputs (messages,
+// notices, frames, clicks and keys), its notice label on TimerProp, the hand's result that it
+// computes, and its shutdown.
+
+#include "rewards/rewards.h"
+
+#include "app/client.h"
+#include "chat/chat.h"
+#include "core/vb.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/table_controls.h"
+#include "protocol/protocol.h"
+#include "settlement/settlement.h"
+#include "ui/colors.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <optional>
+
+Q_LOGGING_CATEGORY(lcProps, "mjtable.rewards.props", QtWarningMsg)
+
+namespace {
+
+// How long the plug-in may take to hand over a hand's result before the hand is settled without
+// it.
+constexpr std::int64_t kPropResultLimitMs = 10000;
+// TimerProp's designed interval.
+constexpr int kTimerPropMs = 50;
+
+// Entry i of a list the plug-in handed out; 0 when it is missing.
+int valueAt(const std::vector<int>& values, std::size_t i)
+{
+    return i < values.size() ? values[i] : 0;
+}
+
+QString propPluginPath(const Client& c)
+{
+    return QDir(c.appDir()).filePath(QStringLiteral("plugin/tools/libItemLib.so"));
+}
+
+} // namespace
+
+bool Rewards::InitPropPlugin()
+{
+    Protocol& p = c.protocol;
+    TableControls& ui = c.mainwindow.controls();
+    try {
+        ui.Bank.setVisible(true);
+        ui.Bank.ZOrder(0);
+        c.mainForm().KeyPreview = true;
+        c.clock().randomize();
+        if (!PropPlugin.loaded()) {
+            // A file or a folder of the name says that the plug-in is wanted.
+            if (!p.InGame || !QFileInfo::exists(propPluginPath(c))) {
+                Prop_GameDllState = -1;
+                return false;
+            }
+            PropPlugin.load(propPluginPath(c));
+        }
+        if (!PropPlugin.loaded() || !p.InGame) {
+            Prop_GameDllState = -1;
+            return false;
+        }
+        Prop_GameDllState = -1;
+        int scaleMode = p.ScaleY == 1.0 ? 1 : 2;
+        QString account = p.cmdLine.AccountName;
+        QString ticket = p.cmdLine.LobbyTicket;
+        int initValue = p.cmdLine.PropInitValue;
+        if (!PropPlugin.Initdll(account, ticket, QStringLiteral("DLL"),
+                                static_cast<qlonglong>(c.mainForm().winId()),
+                                QStringLiteral("newkpp"), scaleMode, initValue)) {
+            PropPluginReady = false;
+            Prop_GameDllState = 0;
+            PropPlugin.unload();
+            return false;
+        }
+        Prop_GameDllState = PropPlugin.GetBaoInfo(Chest) ? 2 : 1;
+        ui.ImgProp.events().Click = [this](int index) { ImgProp_Click(index); };
+        ui.ImgProp[0].setVisible(false);
+        ui.ImgProp[0].setEnabled(false);
+        for (int k = 1; k < propplugin::kChests; ++k) {
+            ui::Image& chest = ui.ImgProp.loaded(k) ? ui.ImgProp[k] : ui.ImgProp.Load(k);
+            chest.setVisible(false);
+            chest.setEnabled(false);
+        }
+        PropPluginReady = true;
+        qCInfo(lcProps) << "props plug-in running, state" << Prop_GameDllState;
+        return true;
+    } catch (const vb::Error& e) {
+        qCWarning(lcProps) << "props plug-in not started:" << e.what();
+        return false;
+    }
+}
+
+void Rewards::ExitPropPlugin(int& mode)
+{
+    if (Prop_GameDllState < 1)
+        return;
+    PropPlugin.InitExit(mode);
+    Prop_GameDllState = 0;
+    PropPluginReady = false;
+    TimerProp.setEnabled(false);
+    // A hand whose result was still awaited, or whose chests were still open, is settled now,
+    // without the result the plug-in did not hand over.
+    const bool awaited = PropResultPending;
+    const bool unsettled = awaited || ChestCountdownOn || CoinAnimOn;
+    ChestCountdownOn = false;
+    CoinAnimOn = false;
+    TableControls& ui = c.mainwindow.controls();
+    for (int k = ui.ImgProp.UBound(); k >= 1; --k)
+        if (ui.ImgProp.loaded(k))
+            ui.ImgProp.Unload(k);
+    ui.ImgProp[0].setVisible(false);
+    ui.ImgProp[0].setEnabled(false);
+    ui.LbProp.setCaption(QString());
+    ui.LbProp.setVisible(false);
+    if (unsettled && mode != 1) {
+        PropResultPending = false;
+        PropScorePending = false;
+        if (awaited) {
+            PropScore = {};
+            PropScoreText = {};
+            PropInfo = {};
+        }
+        qCInfo(lcProps) << "the props plug-in ended before the hand was settled";
+        SettlePropHand();
+    }
+}
+
+void Rewards::LeavePropPlugin()
+{
+    if (PropFollowMode == 1) {
+        PropFollowUp = true;
+    } else if (Prop_GameDllState > 0) {
+        int mode = 0;
+        ExitPropPlugin(mode);
+    }
+}
+
+void Rewards::AddPropMessage(QString& text)
+{
+    c.chat.AddHistoryText(text, 44);
+    text = text.left(45);
+    c.chat.PushNoticeLine(text);
+}
+
+void Rewards::ShowPropNotice(const QString& text, const std::vector<int>& box,
+                             const std::vector<int>& style)
+{
+    ui::Label& notice = c.mainwindow.controls().LbProp;
+    notice.setVisible(false);
+    notice.Move(valueAt(box, 2), valueAt(box, 3), valueAt(box, 0), valueAt(box, 1));
+    // What the plug-in asks for outside what a label can take keeps the label's own.
+    if (const int size = valueAt(style, 2); size >= 1 && size <= 72)
+        notice.setFontSize(size);
+    if (const int colour = valueAt(style, 3); colour >= 0 && colour <= 0xFFFFFF)
+        notice.setForeColor(static_cast<ui::VbColor>(colour));
+    if (const int alignment = valueAt(style, 4); alignment >= 0 && alignment <= 2)
+        notice.setAlignment(alignment);
+    notice.setCaption(text);
+    notice.setVisible(true);
+    notice.ZOrder(0);
+    if (valueAt(style, 0) >= 1 && valueAt(style, 1) >= 1) {
+        TimerProp.setInterval(valueAt(style, 0));
+        NoticeDuration = valueAt(style, 1);
+        NoticeTicks = 0;
+        NoticeOn = true;
+        TimerProp.setEnabled(true);
+    }
+}
+
+void Rewards::TimerProp_Timer()
+{
+    TimerProp.setEnabled(false);
+    if (CoinAnimOn) {
+        CoinCountTick();
+        return;
+    }
+    if (NoticeOn && ++NoticeTicks == NoticeDuration) {
+        ui::Label& notice = c.mainwindow.controls().LbProp;
+        notice.setCaption(QString());
+        notice.setVisible(false);
+        NoticeTicks = 0;
+        NoticeOn = false;
+        return;
+    }
+    TimerProp.setEnabled(true);
+}
+
+bool Rewards::PropsStep()
+{
+    if (Prop_GameDllState > 0) {
+        const int outputs = PropPlugin.CheckSendBuff();
+        for (int i = 0; i < outputs; ++i) {
+            if (Prop_GameDllState < 1)
+                return false;
+            PluginOutputKind = -1;
+            PropPlugin.GetSendBuff(PluginPicture, PluginText, PluginFrameBytes, PluginOutputKind,
+                                   PropNoticeParams, PropNoticeStyle);
+            HandlePluginOutput();
+        }
+    }
+    if (PropResultPending) {
+        if (Prop_GameDllState < 1) {
+            PropResultPending = false;
+            SettlePropHand();
+            return false;
+        }
+        if (!PropScorePending) {
+            PropResultPending = false;
+            SettlePropHand();
+        } else if (PropPlugin.GetScoreInfo(PropScoreText, PropScore, PropInfo) == 1) {
+            PropResultPending = false;
+            PropScorePending = false;
+            ChestPicked = false;
+            if (Prop_GameDllState == 2)
+                ShowTreasureChests();
+            else
+                SettlePropHand();
+        } else if (Now() - PropResultSince >= kPropResultLimitMs) {
+            qCWarning(lcProps) << "no hand result from the props plug-in: settled without it";
+            PropResultPending = false;
+            PropScorePending = false;
+            PropScore = {};
+            PropScoreText = {};
+            PropInfo = {};
+            SettlePropHand();
+        }
+    }
+    if (ChestCountdownOn)
+        ChestCountdownTick();
+    return true;
+}
+
+void Rewards::HandlePluginOutput()
+{
+    // The seat or key an output names, as a whole number; none when its text holds none that fits.
+    const auto number = [this]() -> std::optional<int> {
+        double v = 0;
+        try {
+            v = vb::Val(PluginText);
+        } catch (const vb::Error&) {
+            return std::nullopt; // beyond a Double ("1e999")
+        }
+        if (!(v > -32768.5 && v < 32767.5))
+            return std::nullopt;
+        return vb::CInt(v);
+    };
+    using namespace propplugin;
+    switch (PluginOutputKind) {
+    case OutMessage:
+        if (!PluginText.isEmpty()) {
+            AddPropMessage(PluginText);
+            PluginText.clear();
+        }
+        break;
+    case OutNotice:
+        if (!PluginText.isEmpty() && PropNoticeParams.size() == 4) {
+            ShowPropNotice(PluginText, PropNoticeParams, PropNoticeStyle);
+            PluginText.clear();
+            PropNoticeParams.clear();
+            PropNoticeStyle.clear();
+        }
+        break;
+    case OutFrame:
+        if (PluginFrameBytes.size() == kFrameBytes) {
+            GameFrame out;
+            std::copy(PluginFrameBytes.begin(), PluginFrameBytes.end(), out.begin());
+            c.protocol.QueueFrame(out);
+            std::copy(out.begin(), out.end(), PluginFrameBytes.begin());
+        }
+        break;
+    case OutHeadClick:
+        if (const auto k = number(); k && *k >= 1 && *k <= 3)
+            c.mainwindow.Tou_Click(*k);
+        break;
+    case OutKey:
+        if (const auto k = number())
+            c.mainwindow.Pic1_KeyDown(*k, 0);
+        break;
+    case OutHeadHover:
+        if (const auto k = number(); k && *k >= 0 && *k <= 3)
+            c.mainwindow.Tou_MouseMove(*k, 0, 0, 0, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void Rewards::StartPropHandResult()
+{
+    PropResultPending = true;
+    PropResultSince = Now();
+    PropHandSettled = false;
+    PropFollowMode = 1;
+    PropScore = {};
+    PropScoreText = {};
+    PropInfo = {};
+    PropPlugin.InitShowEnd();
+}
+
+void Rewards::SettlePropHand()
+{
+    if (PropHandSettled)
+        return;
+    PropHandSettled = true;
+    c.settlement.ShowSettlement();
+    if (Prop_GameDllState > 0)
+        PropPlugin.InitShowNext(false);
+}
+
+bool Rewards::MoveControlSmooth(double x1, double y1, double x2, double y2,
+                                const std::function<ui::Control*()>& control)
+{
+    const float dx = static_cast<float>((x2 - x1) / 5);
+    const float dy = static_cast<float>((y2 - y1) / 5);
+    for (int i = 1; i <= 5; ++i) {
+        // Found again at every step: the events handled while waiting may have unloaded it.
+        ui::Control* moved = control();
+        if (moved == nullptr)
+            return false;
+        moved->Move(static_cast<float>(x1 + i * dx), static_cast<float>(y1 + i * dy));
+        DelayMs(37);
+    }
+    return true;
+}
+
+void Rewards::DelayMs(int ms)
+{
+    c.clock().waitSeconds(ms / 1000.0);
+}
+
+void Rewards::setUpTimerProp()
+{
+    TimerProp.setClock(&c.clock());
+    TimerProp.setInterval(kTimerPropMs);
+    TimerProp.onTimer = [this] { TimerProp_Timer(); };
+}

@@ -1,0 +1,131 @@
+// The props plug-in end to end: the project's plug-in in plugin/tools/ of the program folder, the
+// lobby switching props on. The plug-in greets the table, a prop notice (44) shows, a prop frame
+// (45) comes back answered, and at the hand's end the chests show, one opens, the coins count up
+// and one settlement carries the prop amount.
+
+#include "loopback_run.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QThread>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString propsScenario()
+{
+    QFile file(QStringLiteral(MJ_TOOLS_DIR "/scenarios/props.scn"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool installPlugin(const QString& programDir)
+{
+    // The run's own plugin folder, not the link to the built program's.
+    const QString plugin = QDir(programDir).filePath(QStringLiteral("plugin"));
+    if (QFileInfo(plugin).isSymLink())
+        QFile::remove(plugin);
+    const QString folder = QDir(plugin).filePath(QStringLiteral("tools"));
+    QDir().mkpath(folder);
+    return QFile::copy(QStringLiteral(MJ_TOOLS_DIR "/libItemLib.so"),
+                       QDir(folder).filePath(QStringLiteral("libItemLib.so")));
+}
+
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms) {
+        if (done())
+            return true;
+        QThread::msleep(50);
+    }
+    return done();
+}
+
+// Every list item of every window of the scene.
+QStringList allListItems(const QJsonObject& scene)
+{
+    QStringList items;
+    for (const QJsonValue& window : scene.value(QStringLiteral("windows")).toArray())
+        for (const QJsonValue& list : window.toObject().value(QStringLiteral("lists")).toArray())
+            for (const QJsonValue& item : list.toObject().value(QStringLiteral("items")).toArray())
+                items << item.toString();
+    return items;
+}
+
+int visibleChests(const LoopbackRun& run)
+{
+    int shown = 0;
+    for (int k = 0; k < 15; ++k)
+        shown += run.control(QStringLiteral("ImgProp"), k)[QStringLiteral("visible")].toBool();
+    return shown;
+}
+
+class PropsEndToEnd : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(PropsEndToEnd, NoticeFrameChestsAndOneSettlementWithThePropAmount)
+{
+    LoopbackRun run(QStringLiteral("props"));
+    run.screen = GetParam();
+    ASSERT_TRUE(installPlugin(run.programDir()));
+    const QString scenario = propsScenario();
+    ASSERT_FALSE(scenario.isEmpty());
+    ASSERT_TRUE(run.startServer(scenario));
+    run.startLobby({QStringLiteral("--props"), QStringLiteral("1")});
+
+    // The plug-in's greeting in the notice lines, the notice of the 44 over the table.
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return run.listItems(QStringLiteral("Sysmsg"), 0)
+                       .contains(QStringLiteral("道具功能已开启")) ||
+                   run.listItems(QStringLiteral("Sysmsg"), 1)
+                       .contains(QStringLiteral("道具功能已开启"));
+        },
+        60000))
+        << run.clientErrors().toStdString();
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return run.control(QStringLiteral("LbProp"))[QStringLiteral("caption")].toString() ==
+                   QStringLiteral("幸运宝箱：每局结束开宝箱赢金币！");
+        },
+        30000));
+    // The 45 answered: the server's expectation passed.
+    ASSERT_TRUE(run.waitForServerLog(QStringLiteral("(PropScoreFrame)"), 30000))
+        << run.serverLog().toStdString();
+
+    // Five chests, a countdown, then the coins.
+    EXPECT_TRUE(waitFor([&] { return visibleChests(run) == 5; }, 20000))
+        << run.clientErrors().toStdString();
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return run.control(QStringLiteral("LbProp"))[QStringLiteral("caption")]
+                .toString()
+                .contains(QStringLiteral("300金币"));
+        },
+        20000));
+
+    // One settlement, with the plug-in's line and the amount in the coins.
+    QStringList items;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            items = allListItems(run.sceneDump());
+            return items.contains(QStringLiteral("道具宝箱：+300金币"));
+        },
+        20000))
+        << items.join('\n').toStdString();
+    EXPECT_EQ(items.count(QStringLiteral("道具宝箱：+300金币")), 1);
+
+    // The continue countdown answers ready; the scenario then waits for the close.
+    ASSERT_TRUE(run.waitForServerLog(QStringLiteral("(ContinueReply)"), 40000))
+        << run.serverLog().toStdString();
+    run.lobbySend(771);
+    run.waitForEnd(30000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PropsEndToEnd,
+                         ::testing::Values(QSize(1280, 1024), QSize(800, 600)));
+
+} // namespace
