@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLibrary>
 #include <QLoggingCategory>
+#include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -32,6 +33,9 @@ void createWebEngineGraphics()
     QOpenGLContext* shared = qt_gl_global_share_context();
     if (shared && !shared->isValid()) {
         shared->setFormat(QSurfaceFormat::defaultFormat());
+        // Made before the application had screens: it has none of its own yet.
+        if (!shared->screen())
+            shared->setScreen(QGuiApplication::primaryScreen());
         if (!shared->create())
             qCWarning(lcWeb) << "no OpenGL context for the web engine: pages draw in software";
     }
