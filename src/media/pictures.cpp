@@ -59,19 +59,40 @@ QByteArray PictureStore::bytes(const QString& type, int id)
     return resourceBytes(resourcePath(folder, QString::number(id)));
 }
 
-QImage PictureStore::decode(const QByteArray& data)
+namespace {
+
+// Reads the picture in the data with the reader given. A format that is known asks its own
+// decoder only; Qt's guessing would load every decoder it has (and their libraries) to ask each
+// of them.
+template <typename Read>
+auto readPicture(const QByteArray& data, Read read)
 {
-    if (data.isEmpty())
-        return {};
-    // A format that is known asks its own decoder only; Qt's guessing would load every decoder
-    // it has (and their libraries) to ask each of them.
     const char* format = imageFormat(data);
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(format == nullptr);
-    return reader.read();
+    return read(reader);
+}
+
+} // namespace
+
+QImage PictureStore::decode(const QByteArray& data)
+{
+    if (data.isEmpty())
+        return {};
+    return readPicture(data, [](QImageReader& reader) { return reader.read(); });
+}
+
+QSize PictureStore::imageSize(const QByteArray& data)
+{
+    if (data.isEmpty())
+        return {};
+    return readPicture(data, [](QImageReader& reader) {
+        const QSize size = reader.size();
+        return size.isValid() && !size.isEmpty() ? size : QSize();
+    });
 }
 
 QPixmap PictureStore::load(const QString& type, int id)

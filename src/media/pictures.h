@@ -25,6 +25,9 @@ public:
     // Decodes stored bytes, the format taken from the data's first bytes, so that only that
     // format's decoder is loaded.
     static QImage decode(const QByteArray& data);
+    // The size of the picture in the data, read from its header without decoding it; invalid
+    // when the data holds no picture.
+    static QSize imageSize(const QByteArray& data);
 
     // The decoded picture of (type, id); null when there is none or its data cannot be decoded.
     QPixmap load(const QString& type, int id);

@@ -32,3 +32,8 @@ struct Platform {
 
 // The program folder as the environment and the executable give it.
 QString programFolder();
+
+// A symbol of one of the program's modules (name without suffix, e.g. "libmjsound"), loaded from
+// beside the executable or, for the tests, from where the build put the program; null, logged at
+// debug level, when no module has it. The module stays loaded.
+QFunctionPointer programModuleSymbol(const QString& module, const char* symbol);

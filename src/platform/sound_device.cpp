@@ -1,37 +1,7 @@
 #include "platform/sound_device.h"
 
 #include "platform/logging.h"
-
-#include <QAudio>
-#include <QAudioDevice>
-#include <QFile>
-#include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
-
-namespace {
-
-// The buffer's place in the arrays; at() throws std::out_of_range for a value outside the enum.
-constexpr std::size_t slot(SoundBuffer buffer)
-{
-    return static_cast<std::size_t>(buffer);
-}
-
-// Whether the file starts as a RIFF WAVE file. QSoundEffect reads the rest while loading; a file
-// that fails there plays nothing.
-bool isWaveFile(const QString& path)
-{
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(12);
-    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
-}
-
-} // namespace
+#include "platform/platform.h"
 
 QString soundBufferName(SoundBuffer buffer)
 {
@@ -40,104 +10,60 @@ QString soundBufferName(SoundBuffer buffer)
     return QStringLiteral("channel %1").arg(static_cast<int>(buffer) - 1);
 }
 
-double linearGain(int hundredthsOfDecibel)
+// ---- ModuleSoundDevice
+
+ModuleSoundDevice::ModuleSoundDevice() = default;
+
+ModuleSoundDevice::~ModuleSoundDevice() = default;
+
+bool ModuleSoundDevice::open()
 {
-    if (hundredthsOfDecibel <= SoundDevice::kSilent)
-        return 0.0;
-    if (hundredthsOfDecibel >= SoundDevice::kFull)
-        return 1.0;
-    return QAudio::convertVolume(hundredthsOfDecibel / 100.0, QAudio::DecibelVolumeScale,
-                                 QAudio::LinearVolumeScale);
-}
-
-// ---- QtSoundDevice
-
-struct QtSoundDevice::Output {
-    QAudioDevice device;
-};
-
-QtSoundDevice::QtSoundDevice() = default;
-
-QtSoundDevice::~QtSoundDevice() = default;
-
-bool QtSoundDevice::open()
-{
-    if (output_)
+    if (device_)
         return true;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        qCInfo(lcPlatform) << "no audio output device: sound stays off";
+    if (tried_)
+        return false;
+    tried_ = true;
+    using Make = SoundDevice* (*)();
+    const auto make =
+        reinterpret_cast<Make>(programModuleSymbol(QStringLiteral("libmjsound"), "mjMakeSoundDevice"));
+    if (!make) {
+        qCWarning(lcPlatform) << "no sound module: sound stays off";
         return false;
     }
-    output_ = std::make_unique<Output>(Output{device});
-    return true;
-}
-
-bool QtSoundDevice::load(SoundBuffer buffer, const QString& wavPath)
-{
-    release(buffer);
-    if (!output_ || !isWaveFile(wavPath))
+    std::unique_ptr<SoundDevice> device(make());
+    if (!device || !device->open())
         return false;
-    Buffer& b = buffers_.at(slot(buffer));
-    const QString file = QFileInfo(wavPath).absoluteFilePath();
-    std::unique_ptr<QSoundEffect>& effect = b.byFile[file];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>(output_->device);
-        effect->setSource(QUrl::fromLocalFile(file));
-    }
-    effect->setVolume(1.0f);
-    b.current = effect.get();
+    device_ = std::move(device);
     return true;
 }
 
-QSoundEffect* QtSoundDevice::current(SoundBuffer buffer) const
+bool ModuleSoundDevice::load(SoundBuffer buffer, const QString& wavPath)
 {
-    return buffers_.at(slot(buffer)).current;
+    return device_ && device_->load(buffer, wavPath);
 }
 
-bool QtSoundDevice::holds(SoundBuffer buffer) const
+bool ModuleSoundDevice::holds(SoundBuffer buffer) const
 {
-    return current(buffer) != nullptr;
+    return device_ && device_->holds(buffer);
 }
 
-bool QtSoundDevice::play(SoundBuffer buffer, bool looped)
+bool ModuleSoundDevice::play(SoundBuffer buffer, bool looped)
 {
-    QSoundEffect* effect = current(buffer);
-    if (!effect)
-        return false;
-    effect->stop();
-    effect->setLoopCount(looped ? QSoundEffect::Infinite : 1);
-    // While the file is still being read, the effect starts as soon as it is ready.
-    effect->play();
-    return true;
+    return device_ && device_->play(buffer, looped);
 }
 
-bool QtSoundDevice::stop(SoundBuffer buffer)
+bool ModuleSoundDevice::stop(SoundBuffer buffer)
 {
-    if (QSoundEffect* effect = current(buffer))
-        effect->stop();
-    return true;
+    return !device_ || device_->stop(buffer);
 }
 
-void QtSoundDevice::release(SoundBuffer buffer)
+void ModuleSoundDevice::release(SoundBuffer buffer)
 {
-    // The effect stays with its file for the next time the file is played.
-    if (QSoundEffect*& effect = buffers_.at(slot(buffer)).current) {
-        effect->stop();
-        effect = nullptr;
-    }
+    if (device_)
+        device_->release(buffer);
 }
 
-bool QtSoundDevice::setVolume(SoundBuffer buffer, int hundredthsOfDecibel)
+bool ModuleSoundDevice::setVolume(SoundBuffer buffer, int hundredthsOfDecibel)
 {
-    QSoundEffect* effect = current(buffer);
-    if (!effect || hundredthsOfDecibel < kSilent || hundredthsOfDecibel > kFull)
-        return false;
-    effect->setVolume(static_cast<float>(linearGain(hundredthsOfDecibel)));
-    return true;
-}
-
-std::size_t QtSoundDevice::filesLoaded(SoundBuffer buffer) const
-{
-    return buffers_.at(slot(buffer)).byFile.size();
+    return device_ && device_->setVolume(buffer, hundredthsOfDecibel);
 }

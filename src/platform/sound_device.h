@@ -4,16 +4,12 @@
 // The main buffer plays the effects, voices and music, one at a time; the four channel buffers
 // play the chat phrases of the four seats. All five sound at the same time.
 //
-// The program plays through Qt Multimedia (QtSoundDevice); the unit tests have a recording device
-// of their own.
+// The program plays through ModuleSoundDevice; the unit tests have a recording device of their own.
 
 #include <QString>
 #include <QStringList>
-#include <array>
-#include <map>
+#include <cmath>
 #include <memory>
-
-class QSoundEffect;
 
 enum class SoundBuffer : int { Main = 0, Channel0, Channel1, Channel2, Channel3 };
 inline constexpr int kSoundBuffers = 5;
@@ -28,7 +24,14 @@ QString soundBufferName(SoundBuffer buffer);
 
 // The linear amplitude factor of a volume in hundredths of a decibel: 0 gives 1, -2000 gives 0.1,
 // -3000 about 0.0316; -10000 and below give 0 (silence), above 0 gives 1.
-double linearGain(int hundredthsOfDecibel);
+inline double linearGain(int hundredthsOfDecibel)
+{
+    if (hundredthsOfDecibel <= -10000)
+        return 0.0;
+    if (hundredthsOfDecibel >= 0)
+        return 1.0;
+    return std::pow(10.0, hundredthsOfDecibel / 2000.0);
+}
 
 class SoundDevice {
 public:
@@ -55,13 +58,14 @@ public:
     virtual bool setVolume(SoundBuffer buffer, int hundredthsOfDecibel) = 0;
 };
 
-// The real device, over Qt Multimedia's QSoundEffect on the default audio output. Each buffer
-// keeps the effects of the files it has played: a file played again is neither read nor decoded
-// again, and keeps its audio output, so that it starts at once.
-class QtSoundDevice final : public SoundDevice {
+// The program's device. The sound device proper (Qt Multimedia on the default audio output) lives
+// in the module libmjsound.so beside the program and is loaded by the first open(), so that the
+// audio libraries cost nothing before the window shows. Until it is open, and when the module or
+// an audio output is missing, it loads and plays nothing.
+class ModuleSoundDevice final : public SoundDevice {
 public:
-    QtSoundDevice();
-    ~QtSoundDevice() override;
+    ModuleSoundDevice();
+    ~ModuleSoundDevice() override;
 
     bool open() override;
     bool load(SoundBuffer buffer, const QString& wavPath) override;
@@ -71,17 +75,7 @@ public:
     void release(SoundBuffer buffer) override;
     bool setVolume(SoundBuffer buffer, int hundredthsOfDecibel) override;
 
-    // How many files the buffer has loaded so far, each once.
-    std::size_t filesLoaded(SoundBuffer buffer) const;
-
 private:
-    struct Output;
-    struct Buffer {
-        QSoundEffect* current = nullptr; // what the buffer holds now; null when empty
-        std::map<QString, std::unique_ptr<QSoundEffect>> byFile; // by absolute path
-    };
-    QSoundEffect* current(SoundBuffer buffer) const;
-
-    std::unique_ptr<Output> output_;
-    std::array<Buffer, kSoundBuffers> buffers_;
+    std::unique_ptr<SoundDevice> device_; // open once set
+    bool tried_ = false;
 };

@@ -1,20 +1,14 @@
 #include "platform/web_panel.h"
 
 #include "platform/logging.h"
+#include "platform/platform.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <QLoggingCategory>
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <unistd.h>
-
-#ifndef MJ_WEBVIEW_BUILD_DIR
-#define MJ_WEBVIEW_BUILD_DIR ""
-#endif
 
 // Qt's global share context, as the web engine itself reaches it.
 QT_BEGIN_NAMESPACE
@@ -48,18 +42,11 @@ MakeView resolveModule()
 {
     static MakeView make = [] {
         createWebEngineGraphics();
-        const QStringList folders{QCoreApplication::applicationDirPath(),
-                                  QString::fromUtf8(MJ_WEBVIEW_BUILD_DIR)};
-        for (const QString& folder : folders) {
-            if (folder.isEmpty())
-                continue;
-            QLibrary module(QDir(folder).filePath(QStringLiteral("libmjwebview")));
-            if (auto f = reinterpret_cast<MakeView>(module.resolve("mjMakeWebView")))
-                return f;
-            qCDebug(lcWeb) << "no web view module in" << folder << module.errorString();
-        }
-        qCWarning(lcWeb) << "the web panels stay empty: no web view module";
-        return static_cast<MakeView>(nullptr);
+        const auto f = reinterpret_cast<MakeView>(
+            programModuleSymbol(QStringLiteral("libmjwebview"), "mjMakeWebView"));
+        if (!f)
+            qCWarning(lcWeb) << "the web panels stay empty: no web view module";
+        return f;
     }();
     return make;
 }

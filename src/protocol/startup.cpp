@@ -135,13 +135,15 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
         c.mainwindow.ToolBarHoverOn = vb::kTrue;
         ui.WebBrowser2.setVisible(false);
 
-        // The window: the whole screen up to 1024 x 768, the framed design size beyond.
+        // The window: the whole screen up to 1024 x 768, the framed design size beyond; the frame
+        // is drawn once the size is settled.
+        bool framed = false;
         if (screen.height() <= MainForm::kDesignHeight) {
             form.setGeometry(form.x(), 0, form.width(), screen.height());
             form.Pic1.setGeometry(form.Pic1.x(), 0, form.Pic1.width(), form.height());
         } else {
             form.setGeometry(form.x(), 0, form.width(), px(kFormHeightTwips));
-            form.DrawWindowSkin();
+            framed = true;
             form.Pic1.setGeometry(form.Pic1.x(), px(kFrameTopTwips), form.Pic1.width(),
                                   px(kFormHeightTwips - kFrameHeightTwips));
         }
@@ -150,10 +152,12 @@ void Protocol::Form_Load(const QString& commandLine, QSize screen)
             form.Pic1.setGeometry(0, form.Pic1.y(), form.width(), form.Pic1.height());
         } else {
             form.setGeometry(0, form.y(), px(kFormWidthTwips), form.height());
-            form.DrawWindowSkin();
+            framed = true;
             form.Pic1.setGeometry(px(kFrameLeftTwips), form.Pic1.y(),
                                   px(kFormWidthTwips - kFrameWidthTwips), form.Pic1.height());
         }
+        if (framed)
+            form.DrawWindowSkin();
 
         // The scale, and the small-screen table.
         if (screen.height() >= MainForm::kDesignHeight &&

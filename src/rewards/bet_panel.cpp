@@ -311,16 +311,19 @@ void Rewards::layOutBetPanels()
     t.Pic_chipinfo->setGeometry(whole(300 * sx), whole(170 * sy), whole(437 * sx), whole(367 * sy));
     t.Pic_prizesort->setGeometry(whole(150 * sx), whole(200 * sy), whole(717 * sx),
                                  whole(293 * sy));
-    // The two panels that shrink with the scale show their art at their size.
+    // The two panels that shrink with the scale show their art at their size, decoded when they
+    // first show.
     const auto fitted = [this](const char* name, QSize size) {
-        const QPixmap art = c.media.pictures.form(QString::fromLatin1(name));
-        return ui::Picture{0,
-                           art.isNull() || art.size() == size
-                               ? art
-                               : art.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+        return [this, name, size] {
+            const QPixmap art = c.media.pictures.form(QString::fromLatin1(name));
+            return ui::Picture{0, art.isNull() || art.size() == size
+                                      ? art
+                                      : art.scaled(size, Qt::IgnoreAspectRatio,
+                                                   Qt::SmoothTransformation)};
+        };
     };
-    t.Pic_chipinfo->setPicture(fitted("bet_rules", t.Pic_chipinfo->size()));
-    t.Pic_prizesort->setPicture(fitted("prize_list", t.Pic_prizesort->size()));
+    t.Pic_chipinfo->setPictureWhenNeeded(fitted("bet_rules", t.Pic_chipinfo->size()));
+    t.Pic_prizesort->setPictureWhenNeeded(fitted("prize_list", t.Pic_prizesort->size()));
     ui::applyPlacements(kStripLayout, b.strip.surface, 1 / kTwips, 1 / kTwips);
     ui::applyPlacements(kBuyLayout, b.buy.surface, 1 / kTwips, 1 / kTwips);
     ui::applyPlacements(kChipInfoLayout, b.info.surface, sx / kTwips, sy / kTwips);

@@ -60,12 +60,34 @@ void Surface::setBackColor(VbColor color)
     update();
 }
 
+const Picture& Surface::picture() const
+{
+    if (makePicture_) {
+        const auto make = std::move(makePicture_);
+        makePicture_ = nullptr;
+        picture_ = make();
+    }
+    return picture_;
+}
+
 void Surface::setPicture(const Picture& picture)
 {
-    // The old and the new picture's area.
-    update(QRect(QPoint(), picture_.pixmap.size()));
+    // The old and the new picture's area; a picture still to be made may cover any of it.
+    if (makePicture_) {
+        makePicture_ = nullptr;
+        update();
+    } else {
+        update(QRect(QPoint(), picture_.pixmap.size()));
+    }
     picture_ = picture;
     update(QRect(QPoint(), picture_.pixmap.size()));
+}
+
+void Surface::setPictureWhenNeeded(std::function<Picture()> make)
+{
+    setPicture(Picture{});
+    makePicture_ = std::move(make);
+    update();
 }
 
 bool Surface::setPicture(int id)
@@ -158,7 +180,7 @@ void Surface::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect dirty = event->rect();
     painter.fillRect(dirty, toQColor(backColor_));
-    if (!picture_.isNull())
+    if (!picture().isNull())
         painter.drawPixmap(0, 0, picture_.pixmap);
     for (const PrintedText& line : printed_) {
         painter.setFont(toQFont(line.font));

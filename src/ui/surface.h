@@ -64,8 +64,11 @@ public:
     // The surface's own look: a back colour, and a picture drawn at its natural size at (0, 0).
     VbColor BackColor() const { return backColor_; }
     void setBackColor(VbColor color);
-    const Picture& picture() const { return picture_; }
+    const Picture& picture() const;
     void setPicture(const Picture& picture);
+    // A picture made the first time it is needed, drawn or asked for: a panel that waits hidden
+    // need not hold its art decoded. A later setPicture or clearPicture replaces it unmade.
+    void setPictureWhenNeeded(std::function<Picture()> make);
     // From the picture source; false keeps the old picture.
     bool setPicture(int id);
     void clearPicture();
@@ -126,7 +129,8 @@ private:
     std::vector<Control*> controls_;
     ControlEvents events_;
     VbColor backColor_ = kButtonFace;
-    Picture picture_;
+    mutable Picture picture_;
+    mutable std::function<Picture()> makePicture_; // the picture still to be made
     int mousePointer_ = 0;
     QCursor mouseIcon_;
     std::vector<PrintedText> printed_;

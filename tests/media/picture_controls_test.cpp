@@ -243,6 +243,29 @@ TEST_F(SpriteSheetTest, StartPlaysTenCellsASecondAndPauseStops)
     EXPECT_EQ(player.frameCounter(), 3);
 }
 
+TEST_F(SpriteSheetTest, ASheetIsDecodedWhenFirstDrawnAndOnceForAControlArray)
+{
+    player.LoadAnimation(803, 0, 0, 4, 4);
+    media::APNG copy{surface, QStringLiteral("APNG_JadeKuang"), 1};
+    copy.copyFrom(player);
+    EXPECT_FALSE(player.sheetDecoded()) << "a hidden animation costs no decoded picture";
+    EXPECT_EQ(copy.cellRect(), QRect(0, 0, 350, 350));
+    QImage empty(400, 400, QImage::Format_ARGB32);
+    empty.fill(Qt::transparent);
+    QImage target = empty.copy();
+    {
+        QPainter p(&target);
+        copy.paint(p);
+    }
+    EXPECT_TRUE(copy.sheetDecoded());
+    EXPECT_TRUE(player.sheetDecoded()) << "the elements share one decoded sheet";
+    EXPECT_NE(target, empty) << "the cell is drawn";
+
+    // Data that is no picture loads nothing; the sheet before stays.
+    player.LoadAnimation(99999, 0, 0, 2, 2);
+    EXPECT_EQ(player.cellWidth(), 350);
+}
+
 TEST_F(SpriteSheetTest, ACellIsDrawnWithItsTransparencyAtItsPlace)
 {
     QImage sheet(20, 10, QImage::Format_ARGB32);

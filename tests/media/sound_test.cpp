@@ -5,6 +5,8 @@
 #include "protocol/protocol.h"
 
 #include "asset_paths.h"
+#include "platform/platform.h"
+#include "platform/qt_sound_device.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -277,8 +279,10 @@ TEST(SoundDevices, AClientOnAMachineWithoutAudioRunsSilently)
     if (!QMediaDevices::audioOutputs().isEmpty())
         GTEST_SKIP() << "this machine has an audio output";
     QTemporaryDir dir;
+    // The program's own device, with its module.
+    ASSERT_NE(programModuleSymbol(QStringLiteral("libmjsound"), "mjMakeSoundDevice"), nullptr);
     auto platform = testPlatform(dir.path());
-    platform->sound = std::make_unique<QtSoundDevice>();
+    platform->sound = std::make_unique<ModuleSoundDevice>();
     Client client(std::move(platform));
     Media& m = client.media;
     m.SoundOn = vb::kTrue;

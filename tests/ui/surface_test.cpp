@@ -391,3 +391,38 @@ TEST(SurfaceKeys, KeyDownAndKeyUpGetVbCodes)
     QCoreApplication::sendEvent(&s, &menu);
     EXPECT_TRUE(down.empty());
 }
+
+namespace {
+
+TEST(SurfacePicture, APictureWhenNeededIsMadeOnceOnFirstDrawingOrAsking)
+{
+    ui::Surface s(QStringLiteral("Pic_prizesort"));
+    s.resize(20, 20);
+    QPixmap red(20, 20);
+    red.fill(Qt::red);
+    int made = 0;
+    const auto make = [&] {
+        ++made;
+        return ui::Picture{0, red};
+    };
+
+    s.setPictureWhenNeeded(make);
+    EXPECT_EQ(made, 0) << "a hidden panel holds no picture";
+    EXPECT_EQ(s.grab().toImage().pixel(5, 5), QColor(Qt::red).rgb());
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(s.picture().pixmap.size(), QSize(20, 20));
+    EXPECT_EQ(made, 1) << "made once";
+
+    // Replaced before it was needed: never made.
+    s.setPictureWhenNeeded(make);
+    s.clearPicture();
+    EXPECT_TRUE(s.picture().isNull());
+    EXPECT_EQ(made, 1);
+
+    // Asked for before any drawing.
+    s.setPictureWhenNeeded(make);
+    EXPECT_FALSE(s.picture().isNull());
+    EXPECT_EQ(made, 2);
+}
+
+} // namespace

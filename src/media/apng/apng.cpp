@@ -17,23 +17,45 @@ int APNG::LoadAnimation(int ResId, int left, int top, int CountX, int CountY)
 {
     if (CountX < 1 || CountY < 1)
         return 0;
-    return LoadAnimation(PictureStore::decode(PictureStore::bytes(QStringLiteral("CUSTOM"), ResId)),
-                         left, top, CountX, CountY);
+    QByteArray encoded = PictureStore::bytes(QStringLiteral("CUSTOM"), ResId);
+    const QSize size = PictureStore::imageSize(encoded);
+    if (!size.isValid())
+        return 0;
+    setSheet(std::make_shared<Sheet>(Sheet{std::move(encoded), {}}), size, left, top, CountX,
+             CountY);
+    return 0;
 }
 
 int APNG::LoadAnimation(const QImage& sheet, int left, int top, int CountX, int CountY)
 {
     if (CountX < 1 || CountY < 1 || sheet.isNull())
         return 0;
-    sheet_ = sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    setSheet(std::make_shared<Sheet>(
+                 Sheet{{}, sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied)}),
+             sheet.size(), left, top, CountX, CountY);
+    return 0;
+}
+
+void APNG::setSheet(std::shared_ptr<Sheet> sheet, QSize size, int left, int top, int CountX,
+                    int CountY)
+{
+    sheet_ = std::move(sheet);
     countX_ = CountX;
     countY_ = CountY;
     left_ = left;
     top_ = top;
-    cellWidth_ = sheet_.width() / CountX;
-    cellHeight_ = sheet_.height() / CountY;
+    cellWidth_ = size.width() / CountX;
+    cellHeight_ = size.height() / CountY;
     invalidate();
-    return 0;
+}
+
+const QImage& APNG::Sheet::decoded()
+{
+    if (image.isNull() && !encoded.isEmpty()) {
+        image = PictureStore::decode(encoded).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        encoded.clear(); // a sheet that does not decode draws nothing
+    }
+    return image;
 }
 
 void APNG::copyFrom(const APNG& other)
@@ -80,7 +102,7 @@ void APNG::Timer1_Timer()
 
 QRect APNG::cellRect() const
 {
-    if (sheet_.isNull() || countX_ < 1 || countY_ < 1)
+    if (!sheet_ || countX_ < 1 || countY_ < 1)
         return {};
     const int cells = countX_ * countY_;
     frame_ %= cells;
@@ -98,7 +120,7 @@ void APNG::paint(QPainter& painter) const
     const QRect rect = paintRect();
     painter.save();
     painter.setClipRect(rect);
-    painter.drawImage(QPoint(rect.left() + left_, rect.top() + top_), sheet_, source);
+    painter.drawImage(QPoint(rect.left() + left_, rect.top() + top_), sheet_->decoded(), source);
     painter.restore();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // APNG: plays a PNG sprite sheet (a "CUSTOM" picture resource: a grid of equal cells) one cell
 // at a time with its transparency, the cell advancing on each tick of its own Timer1. Cells are
-// numbered row by row; the frame counter is kept inside the grid when the cell is drawn.
+// numbered row by row; the frame counter is kept inside the grid when the cell is drawn. A sheet
+// loaded by its resource id is decoded when it is first drawn: most animations wait hidden for
+// their moment, and some sheets are large.
 //
 //   APNG_JadeKuang.LoadAnimation(803, 0, 0, 4, 4);
 //   APNG_JadeKuang.Start(-1, 100);   // cells 0, 1, ..., 15, 0, ... ten a second
@@ -11,6 +13,7 @@
 #include "ui/timer.h"
 
 #include <QImage>
+#include <memory>
 
 namespace media {
 
@@ -20,8 +23,9 @@ public:
     const char* kind() const override { return "APNG"; }
 
     // Loads sheet ResId cut into CountX x CountY cells, drawn at (left, top) in the control. A
-    // grid below 1 x 1, or a sheet that cannot be loaded, changes nothing. Keeps the frame counter
-    // and does not start the timer. Returns 0.
+    // grid below 1 x 1, or a sheet that cannot be found or has no picture size, changes nothing
+    // (a sheet whose picture then fails to decode draws nothing). Keeps the frame counter and does
+    // not start the timer. Returns 0.
     int LoadAnimation(int ResId, int left, int top, int CountX, int CountY);
     // A sheet already decoded (what LoadAnimation does after reading the resource).
     int LoadAnimation(const QImage& sheet, int left, int top, int CountX, int CountY);
@@ -38,13 +42,24 @@ public:
     // The sheet rectangle of the cell the counter shows (bringing the counter into the grid,
     // as drawing does); empty without a sheet.
     QRect cellRect() const;
+    // Whether the sheet's picture is decoded (a sheet loaded by its id waits for its first drawing).
+    bool sheetDecoded() const { return sheet_ && !sheet_->image.isNull(); }
     ui::Timer& Timer1() { return timer1_; }
     void Timer1_Timer();
 
     void paint(QPainter& painter) const override;
 
 private:
-    QImage sheet_; // premultiplied, prepared once per load
+    // A sheet, shared by the elements of a control array: decoded once, on first use.
+    struct Sheet {
+        QByteArray encoded; // the stored bytes until they are decoded
+        QImage image;       // premultiplied
+        const QImage& decoded();
+    };
+    void setSheet(std::shared_ptr<Sheet> sheet, QSize size, int left, int top, int CountX,
+                  int CountY);
+
+    std::shared_ptr<Sheet> sheet_;
     int countX_ = 0;
     int countY_ = 0;
     int left_ = 0;
