@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <thread>
+#include <unordered_map>
 
 double Clock::timer()
 {
@@ -88,34 +90,64 @@ void RealClock::randomize()
     random_.seed(std::random_device{}());
 }
 
+// One object receives every timer of the clock: a timer costs no object of its own, and one that
+// fires or stops leaves nothing behind to delete, so that a tick wakes the program once.
+class RealClock::TimerHost final : public QObject {
+public:
+    TimerId start(TimerId id, std::int64_t ms, std::function<void()> fire)
+    {
+        const int qtId = QObject::startTimer(
+            static_cast<int>(std::clamp<std::int64_t>(ms, 0, INT32_MAX)), Qt::PreciseTimer);
+        if (qtId != 0) {
+            armed_.emplace(qtId, Armed{id, std::move(fire)});
+            qtIds_.emplace(id, qtId);
+        }
+        return id;
+    }
+
+    void stop(TimerId id)
+    {
+        const auto found = qtIds_.find(id);
+        if (found == qtIds_.end())
+            return;
+        killTimer(found->second);
+        armed_.erase(found->second);
+        qtIds_.erase(found);
+    }
+
+protected:
+    void timerEvent(QTimerEvent* event) override
+    {
+        const auto found = armed_.find(event->timerId());
+        if (found == armed_.end())
+            return;
+        killTimer(found->first);
+        const std::function<void()> fire = std::move(found->second.fire);
+        qtIds_.erase(found->second.id);
+        armed_.erase(found);
+        fire();
+    }
+
+private:
+    struct Armed {
+        TimerId id;
+        std::function<void()> fire;
+    };
+    std::unordered_map<int, Armed> armed_;      // by Qt's timer id
+    std::unordered_map<TimerId, int> qtIds_;    // Qt's timer id by ours
+};
+
 RealClock::~RealClock() = default;
 
 Clock::TimerId RealClock::startTimer(std::int64_t ms, std::function<void()> fire)
 {
-    const TimerId id = ++lastTimer_;
-    auto timer = std::make_unique<QTimer>();
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer.get(), &QTimer::timeout, [this, id, fire = std::move(fire)] {
-        // The QTimer is deleted later, not inside its own signal.
-        auto found = timers_.find(id);
-        if (found == timers_.end())
-            return;
-        found->second.release()->deleteLater();
-        timers_.erase(found);
-        fire();
-    });
-    timer->start(static_cast<int>(std::clamp<std::int64_t>(ms, 0, INT32_MAX)));
-    timers_.emplace(id, std::move(timer));
-    return id;
+    if (!timers_)
+        timers_ = std::make_unique<TimerHost>();
+    return timers_->start(++lastTimer_, ms, std::move(fire));
 }
 
 void RealClock::stopTimer(TimerId id)
 {
-    auto found = timers_.find(id);
-    if (found == timers_.end())
-        return;
-    found->second->stop();
-    found->second.release()->deleteLater();
-    timers_.erase(found);
+    if (timers_)
+        timers_->stop(id);
 }

@@ -10,7 +10,6 @@
 #include <memory>
 #include <random>
 
-class QTimer;
 
 class Clock {
 public:
@@ -59,7 +58,9 @@ public:
     void stopTimer(TimerId id) override;
 
 private:
+    class TimerHost;
+
     std::mt19937_64 random_;
     TimerId lastTimer_ = 0;
-    std::map<TimerId, std::unique_ptr<QTimer>> timers_;
+    std::unique_ptr<TimerHost> timers_;
 };
