@@ -195,6 +195,12 @@ void LoopbackRun::lobbySend(int msg)
     lobby_.waitForBytesWritten(5000);
 }
 
+void LoopbackRun::endClient()
+{
+    lobby_.write("kill\n");
+    lobby_.waitForBytesWritten(5000);
+}
+
 std::optional<int> LoopbackRun::waitForEnd(int ms)
 {
     if (lobby_.state() != QProcess::NotRunning && !lobby_.waitForFinished(ms))
