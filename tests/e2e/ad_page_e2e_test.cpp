@@ -8,26 +8,11 @@
 #include "web_server_run.h"
 #include "x_server.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace {
 
 const QString kLeft = QStringLiteral("MSG 1024 0 0");
-
-bool waitFor(const std::function<bool()>& condition, int ms = 60000)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-        if (condition())
-            return true;
-        QThread::msleep(50);
-    }
-    return condition();
-}
 
 // The keep-alive frames the server has received so far.
 int keepAlives(const LoopbackRun& run)
@@ -77,7 +62,8 @@ expect close timeout 30000
 
     const QString served = QStringLiteral("GET /ad.html 200");
     ASSERT_TRUE(waitFor([&] { return web.waitForRequest(served, 100) || ended(run); }, 120000))
-        << "the page was never asked for\n" << run.clientErrors().toStdString();
+        << "the page was never asked for\n"
+        << run.clientErrors().toStdString();
     ASSERT_FALSE(ended(run)) << run.lobbyLines().join('\n').toStdString() << '\n'
                              << run.clientErrors().toStdString();
 

@@ -69,6 +69,17 @@ void stop(QProcess& process)
 
 } // namespace
 
+bool waitFor(const std::function<bool()>& condition, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        if (condition())
+            return true;
+        QThread::msleep(50);
+    }
+    return condition();
+}
+
 LoopbackRun::LoopbackRun(const QString& name) : name_(name)
 {
     const qint64 pid = QCoreApplication::applicationPid();

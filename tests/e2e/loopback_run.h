@@ -18,8 +18,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
 #include <vector>
+
+// Waits until the condition holds (asking it every 50 ms), or the time is up; whether it holds.
+bool waitFor(const std::function<bool()>& condition, int ms = 60000);
 
 class LoopbackRun {
 public:

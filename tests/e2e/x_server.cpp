@@ -22,10 +22,10 @@ XServer::XServer()
     if (!installed())
         return;
     // The server names its display once it is ready.
-    process_.start(xvfb(), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                            QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp")});
+    process_.start(xvfb(),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     const QDeadlineTimer deadline(30000);
     QByteArray out;
     while (!deadline.hasExpired() && process_.state() != QProcess::NotRunning) {

@@ -1,6 +1,6 @@
 #pragma once
-// An X server of a test's own: Xvfb on a display it picks itself (1280 x 1024, no TCP), for a client
-// in a real window; ended with the test.
+// An X server of a test's own: Xvfb on a display it picks itself (1280 x 1024, no TCP), for a
+// client in a real window; ended with the test.
 
 #include <QProcess>
 #include <QString>
