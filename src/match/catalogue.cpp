@@ -2,6 +2,7 @@
 
 #include "core/gbk.h"
 #include "core/vb.h"
+#include "match/xml_sections.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -125,44 +126,25 @@ bool isGbkName(const QString& name)
 // Reads the whole document; false when it is not well-formed or has no root element.
 bool readDocument(QXmlStreamReader& reader, Document& doc)
 {
-    int depth = 0;
-    bool sawRoot = false;
-    Section* current = nullptr;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            ++depth;
-            if (depth == 1) {
-                sawRoot = true;
-            } else if (depth == 2) {
-                const QStringView name = reader.name();
-                Section* section = name == u"item"        ? &doc.item
-                                   : name == u"room_chip" ? &doc.roomChip
-                                   : name == u"matchinfo" ? &doc.matchInfo
-                                                          : nullptr;
-                current = section && !section->present ? section : nullptr;
-                if (current) {
-                    current->present = true;
-                    current->attributes = reader.attributes();
-                    // Room for the declared count, as a hint only (it is checked when read).
-                    const int declared = current->attributes.value(QLatin1StringView("n")).toInt();
-                    current->children.reserve(std::clamp(declared, 0, 32767));
-                }
-            } else if (depth == 3 && current) {
-                const int number = childNumber(reader.name(), current->prefix);
-                if (number > 0 && !current->children.contains(number))
-                    current->children.emplace(number, readElement(reader, *current));
-            }
-            break;
-        case QXmlStreamReader::EndElement:
-            if (--depth == 1)
-                current = nullptr;
-            break;
-        default:
-            break;
-        }
-    }
-    return !reader.hasError() && sawRoot;
+    static constexpr std::array names{QLatin1StringView("item"), QLatin1StringView("room_chip"),
+                                      QLatin1StringView("matchinfo")};
+    const std::array sections{&doc.item, &doc.roomChip, &doc.matchInfo};
+    return ReadSections(
+        reader, names,
+        [&](std::size_t i, const QXmlStreamReader& r) {
+            Section& section = *sections[i];
+            section.present = true;
+            section.attributes = r.attributes();
+            // Room for the declared count, as a hint only (it is checked when read).
+            const int declared = section.attributes.value(QLatin1StringView("n")).toInt();
+            section.children.reserve(std::clamp(declared, 0, 32767));
+        },
+        [&](std::size_t i, const QXmlStreamReader& r) {
+            Section& section = *sections[i];
+            const int number = childNumber(r.name(), section.prefix);
+            if (number > 0 && !section.children.contains(number))
+                section.children.emplace(number, readElement(r, section));
+        });
 }
 
 QString requiredAttribute(const QXmlStreamAttributes& attributes, const QString& element,

@@ -5,11 +5,13 @@
 
 #include "core/vb.h"
 #include "match/catalogue.h"
+#include "match/xml_sections.h"
 
 #include <QHash>
 #include <QStringTokenizer>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace jade {
@@ -31,39 +33,19 @@ struct Broken {
 
 bool readDocument(QXmlStreamReader& reader, Section& rank, Section& task)
 {
-    int depth = 0;
-    bool sawRoot = false;
-    Section* current = nullptr;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            ++depth;
-            if (depth == 1) {
-                sawRoot = true;
-            } else if (depth == 2) {
-                Section* section = reader.name() == u"rank"   ? &rank
-                                   : reader.name() == u"task" ? &task
-                                                              : nullptr;
-                current = section && !section->present ? section : nullptr;
-                if (current) {
-                    current->present = true;
-                    current->attributes = reader.attributes();
-                }
-            } else if (depth == 3 && current) {
-                const QString name = reader.name().toString();
-                if (!current->children.contains(name))
-                    current->children.insert(name, reader.attributes());
-            }
-            break;
-        case QXmlStreamReader::EndElement:
-            if (--depth == 1)
-                current = nullptr;
-            break;
-        default:
-            break;
-        }
-    }
-    return !reader.hasError() && sawRoot;
+    static constexpr std::array names{QLatin1StringView("rank"), QLatin1StringView("task")};
+    const std::array sections{&rank, &task};
+    return catalogue::ReadSections(
+        reader, names,
+        [&](std::size_t i, const QXmlStreamReader& r) {
+            sections[i]->present = true;
+            sections[i]->attributes = r.attributes();
+        },
+        [&](std::size_t i, const QXmlStreamReader& r) {
+            const QString name = r.name().toString();
+            if (!sections[i]->children.contains(name))
+                sections[i]->children.insert(name, r.attributes());
+        });
 }
 
 QString attribute(const QXmlStreamAttributes& attributes, QLatin1StringView name)
@@ -86,7 +68,8 @@ std::int32_t wholeNumber(const QString& text, QLatin1StringView name)
 // The count "n" of a section: its leading number rounded to an Integer; below 1 no entries.
 int sectionCount(const Section& section)
 {
-    return std::max<int>(0, vb::CInt(vb::Val(attribute(section.attributes, QLatin1StringView("n")))));
+    return std::max<int>(0,
+                         vb::CInt(vb::Val(attribute(section.attributes, QLatin1StringView("n")))));
 }
 
 JadeLevel readLevel(const QXmlStreamAttributes& a, int i)
@@ -136,7 +119,8 @@ void readSection(const Section& section, const QString& sectionName, const QStri
         problems << QStringLiteral("%1: %2; its entries are skipped").arg(sectionName, broken.why);
         return;
     } catch (const vb::Error&) {
-        problems << QStringLiteral("%1: n is beyond 32767; its entries are skipped").arg(sectionName);
+        problems
+            << QStringLiteral("%1: n is beyond 32767; its entries are skipped").arg(sectionName);
         return;
     }
     table.assign(static_cast<std::size_t>(n) + 1, Entry{});

@@ -69,6 +69,17 @@ void stop(QProcess& process)
 
 } // namespace
 
+bool waitFor(const std::function<bool()>& condition, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        if (condition())
+            return true;
+        QThread::msleep(50);
+    }
+    return condition();
+}
+
 LoopbackRun::LoopbackRun(const QString& name) : name_(name)
 {
     const qint64 pid = QCoreApplication::applicationPid();
@@ -192,6 +203,12 @@ bool LoopbackRun::waitForLobbyLine(const QString& line, int ms, int times)
 void LoopbackRun::lobbySend(int msg)
 {
     lobby_.write(QStringLiteral("send %1\n").arg(msg).toUtf8());
+    lobby_.waitForBytesWritten(5000);
+}
+
+void LoopbackRun::endClient()
+{
+    lobby_.write("kill\n");
     lobby_.waitForBytesWritten(5000);
 }
 

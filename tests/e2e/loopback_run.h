@@ -18,8 +18,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
 #include <vector>
+
+// Waits until the condition holds (asking it every 50 ms), or the time is up; whether it holds.
+bool waitFor(const std::function<bool()>& condition, int ms = 60000);
 
 class LoopbackRun {
 public:
@@ -63,6 +67,8 @@ public:
     QStringList lobbyLines();
     // Posts a message to the client through the lobby ("send MSG").
     void lobbySend(int msg);
+    // Asks the lobby to end the client (SIGTERM), as the desktop session ending does.
+    void endClient();
     // Waits for the lobby (and so the client) to end; its exit status, or nothing.
     std::optional<int> waitForEnd(int ms = 30000);
     // The client's (and the lobby's) standard error so far.

@@ -6,18 +6,14 @@
 
 #include "loopback_run.h"
 #include "web_server_run.h"
+#include "x_server.h"
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace {
 
@@ -48,17 +44,6 @@ QString run(const QString& program, const QStringList& arguments, const QString&
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-bool waitFor(const std::function<bool()>& condition, int ms = 60000)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-        if (condition())
-            return true;
-        QThread::msleep(100);
-    }
-    return condition();
-}
-
 // The printed texts (items) of a picture box of the main window in a scene dump.
 QStringList boxItems(const QJsonObject& scene, const QString& name)
 {
@@ -87,42 +72,6 @@ bool boxOpen(const QJsonObject& scene, const QString& name)
     return false;
 }
 
-class XServer {
-public:
-    XServer()
-    {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
-            return;
-        // The server names its display once it is ready.
-        process_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                              QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp")});
-        const QDeadlineTimer deadline(30000);
-        QByteArray out;
-        while (!deadline.hasExpired() && process_.state() != QProcess::NotRunning) {
-            process_.waitForReadyRead(100);
-            out += process_.readAllStandardOutput();
-            if (out.contains('\n')) {
-                display_ = QStringLiteral(":") + QString::fromLatin1(out.trimmed());
-                return;
-            }
-        }
-    }
-    ~XServer()
-    {
-        process_.terminate();
-        if (!process_.waitForFinished(5000))
-            process_.kill();
-    }
-    const QString& display() const { return display_; }
-
-private:
-    QProcess process_;
-    QString display_;
-};
-
 QString scenario(int webPort)
 {
     QFile file(QStringLiteral(MJ_TOOLS_DIR "/scenarios/match_panels.scn"));
@@ -145,7 +94,7 @@ QString scenario(int webPort)
 TEST(MatchPanelsEndToEnd, ListPageDetailSignUpAndRankingByMouse)
 {
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotool.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+    if (xdotool.isEmpty() || !XServer::installed())
         GTEST_SKIP() << "needs Xvfb and xdotool";
     XServer x;
     ASSERT_FALSE(x.display().isEmpty());

@@ -6,11 +6,8 @@
 #include "loopback_run.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
-#include <QThread>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,18 +28,6 @@ bool installPlugin(const QString& programDir)
     QDir().mkpath(folder);
     return QFile::copy(QStringLiteral(MJ_TOOLS_DIR "/libItemLib.so"),
                        QDir(folder).filePath(QStringLiteral("libItemLib.so")));
-}
-
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < ms) {
-        if (done())
-            return true;
-        QThread::msleep(50);
-    }
-    return done();
 }
 
 // Every list item of every window of the scene.

@@ -1,0 +1,24 @@
+#pragma once
+// An X server of a test's own: Xvfb on a display it picks itself (1280 x 1024, no TCP), for a
+// client in a real window; ended with the test.
+
+#include <QProcess>
+#include <QString>
+
+class XServer {
+public:
+    // display() stays empty when Xvfb is not installed or did not come up.
+    XServer();
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // Whether Xvfb is installed.
+    static bool installed();
+    // ":N", as DISPLAY names it.
+    const QString& display() const { return display_; }
+
+private:
+    QProcess process_;
+    QString display_;
+};
