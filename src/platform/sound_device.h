@@ -22,17 +22,6 @@ constexpr SoundBuffer channelBuffer(int channel)
 // "main", "channel 0" .. "channel 3", for logs.
 QString soundBufferName(SoundBuffer buffer);
 
-// The linear amplitude factor of a volume in hundredths of a decibel: 0 gives 1, -2000 gives 0.1,
-// -3000 about 0.0316; -10000 and below give 0 (silence), above 0 gives 1.
-inline double linearGain(int hundredthsOfDecibel)
-{
-    if (hundredthsOfDecibel <= -10000)
-        return 0.0;
-    if (hundredthsOfDecibel >= 0)
-        return 1.0;
-    return std::pow(10.0, hundredthsOfDecibel / 2000.0);
-}
-
 class SoundDevice {
 public:
     static constexpr int kSilent = -10000;
@@ -57,6 +46,17 @@ public:
     // buffer.
     virtual bool setVolume(SoundBuffer buffer, int hundredthsOfDecibel) = 0;
 };
+
+// The linear amplitude factor of a volume in hundredths of a decibel: 0 gives 1, -2000 gives 0.1,
+// -3000 about 0.0316; -10000 and below give 0 (silence), above 0 gives 1.
+inline double linearGain(int hundredthsOfDecibel)
+{
+    if (hundredthsOfDecibel <= SoundDevice::kSilent)
+        return 0.0;
+    if (hundredthsOfDecibel >= SoundDevice::kFull)
+        return 1.0;
+    return std::pow(10.0, hundredthsOfDecibel / 2000.0);
+}
 
 // The program's device. The sound device proper (Qt Multimedia on the default audio output) lives
 // in the module libmjsound.so beside the program and is loaded by the first open(), so that the

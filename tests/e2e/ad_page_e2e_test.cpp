@@ -46,10 +46,7 @@ TEST(AdPageEndToEnd, TheLoginReplysPageOpensAndTheClientRunsOn)
 
     LoopbackRun run(QStringLiteral("adpage"));
     run.writeSceneDump = false;
-    run.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    run.environment.insert(QStringLiteral("DISPLAY"), x.display());
-    // The web engine refuses to run as root with its sandbox on.
-    run.environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    x.hostClient(run.environment);
     ASSERT_TRUE(run.startServer(QStringLiteral(R"(
 ignore KeepAlive
 expect Login timeout 30000

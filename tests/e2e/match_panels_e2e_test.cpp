@@ -102,9 +102,7 @@ TEST(MatchPanelsEndToEnd, ListPageDetailSignUpAndRankingByMouse)
     ASSERT_GT(web.port(), 0);
     ASSERT_TRUE(web.serve(QStringLiteral("match.xml"), kCatalogue));
     LoopbackRun loop(QStringLiteral("panels"));
-    loop.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    loop.environment.insert(QStringLiteral("DISPLAY"), x.display());
-    loop.environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    x.hostClient(loop.environment);
     ASSERT_TRUE(loop.startServer(scenario(web.port())));
     loop.startLobby();
     // The bag has come (the scenario's last frame): the buttons are there.

@@ -48,3 +48,10 @@ XServer::~XServer()
         process_.waitForFinished(5000);
     }
 }
+
+void XServer::hostClient(QHash<QString, QString>& environment) const
+{
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), display_);
+    environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+}

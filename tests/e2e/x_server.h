@@ -2,6 +2,7 @@
 // An X server of a test's own: Xvfb on a display it picks itself (1280 x 1024, no TCP), for a
 // client in a real window; ended with the test.
 
+#include <QHash>
 #include <QProcess>
 #include <QString>
 
@@ -17,6 +18,9 @@ public:
     static bool installed();
     // ":N", as DISPLAY names it.
     const QString& display() const { return display_; }
+    // Puts a client's windows on this server, its web engine's sandbox off (the engine refuses to
+    // run as root with it on).
+    void hostClient(QHash<QString, QString>& environment) const;
 
 private:
     QProcess process_;
