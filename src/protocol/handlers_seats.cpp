@@ -172,7 +172,7 @@ void showSeat(Protocol& p, int r)
         ui.img_vip[r].setVisible(false);
         p.tick.VipTicks[seat] = 0;
     }
-    c.settlement.ScoreAvatars[seat] = {info.Nick, QString::number(avatar)};
+    c.settlement.SeatPlayer(r, info.Nick, avatar);
 
     if (p.OpponentCount == 3 && !p.Connected) {
         c.table.ResetTableForHand();

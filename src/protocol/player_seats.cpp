@@ -13,16 +13,21 @@ namespace {
 
 constexpr std::size_t kSeatByte = 6;
 
-// Shows a seated player's avatar, name, coins and level at RelSeat r.
+// Shows a watched player's avatar, name, coins and level at RelSeat r, on the table and on the
+// score and history windows.
 void showPlayer(Client& c, int r)
 {
     TableControls& ui = c.mainwindow.controls();
     const PlayerInfoRecord& info = c.protocol.PlayerInfoTable[static_cast<std::size_t>(r)];
-    c.media.LoadResGif(c.media.GifAvatars[static_cast<std::size_t>(AvatarPicture(info.Avatar))],
-                       QStringLiteral("GIF"), ui.Tou[r]);
+    const int avatar = AvatarPicture(info.Avatar);
+    c.media.LoadResGif(c.media.GifAvatars[static_cast<std::size_t>(avatar)], QStringLiteral("GIF"),
+                       ui.Tou[r]);
     ui.Nid[r].setCaption(QStringLiteral("[") + info.NameTag + QStringLiteral("] ") + info.Nick);
     ui.Cash[r].setCaption(vb::CStr(info.Coins) + QStringLiteral("金币"));
     ui.Level[r].setCaption(info.LevelText);
+    c.settlement.ShowScorePlayer(r, info.Nick, avatar);
+    // Also the names the next score sheet takes, so that a watcher's sheet keeps them.
+    c.settlement.SeatPlayer(r, info.Nick, avatar);
 }
 
 // Where a player of seat mask s sits seen from the own seat mask, or -1 for the own seat.

@@ -118,6 +118,16 @@ void StyleName(ui::Label& label, const Place& p, const QString& caption)
     label.setVisible(true);
 }
 
+// An avatar index 0..19 shows that avatar; -1 (none) leaves the image empty.
+void ShowAvatar(Client& c, ui::Image& image, int avatar)
+{
+    if (avatar >= 0 && avatar < kAvatarCount)
+        c.media.LoadResGif(c.media.GifAvatars[static_cast<std::size_t>(avatar)],
+                           QStringLiteral("GIF"), image);
+    else
+        image.clearPicture();
+}
+
 // Two images over the minimise and close marks; either hides the window.
 void MakeCloseAreas(ui::ControlArray<ui::Image>& areas, const std::array<Place, 2>& places,
                     QWidget& window)
@@ -188,9 +198,7 @@ void Score::ShowSheet(const ScoreSheet& sheet)
     for (int i = 0; i < 4; ++i) {
         ID[i].setCaption(sheet.ID[i]);
         ID[i].setForeColor(static_cast<ui::VbColor>(sheet.IDColor[i]));
-        if (sheet.Avatar[i] >= 0)
-            c.media.LoadResGif(c.media.GifAvatars[static_cast<std::size_t>(sheet.Avatar[i])],
-                               QStringLiteral("GIF"), Tou[i]);
+        ShowAvatar(c, Tou[i], sheet.Avatar[i]);
     }
 }
 
@@ -276,6 +284,14 @@ void Hero::FollowList(QListWidget* clicked)
             continue;
         list->setCurrentRow(row);
         list->verticalScrollBar()->setValue(top);
+    }
+}
+
+void Hero::ShowPlayers(const HeroPlayers& players)
+{
+    for (int i = 0; i < 4; ++i) {
+        ID[i].setCaption(players.ID[i]);
+        ShowAvatar(c, Tou[i], players.Avatar[i]);
     }
 }
 

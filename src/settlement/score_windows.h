@@ -19,6 +19,7 @@ class Client;
 class QListWidget;
 struct ScoreSheet;
 struct HeroRow;
+struct HeroPlayers;
 
 namespace settlement {
 
@@ -70,6 +71,8 @@ public:
     ui::ControlArray<ui::Label> sumScore;
     ui::ControlArray<ui::Image> Image1;
 
+    // Shows the players' names and avatars over the columns.
+    void ShowPlayers(const HeroPlayers& players);
     // Shows the history rows and the running totals (new rows are appended, so a selection and
     // the scroll position stay).
     void ShowRows(const std::vector<HeroRow>& rows, const std::array<QString, 4>& totals);

@@ -90,6 +90,7 @@ settlement::Hero& Settlement::Hero()
     if (!hero_) {
         hero_ = std::make_unique<settlement::Hero>(c);
         hero_->RowDoubleClicked = [this](int row) { ShowHistoryRow(row); };
+        hero_->ShowPlayers(heroPlayers);
         hero_->ShowRows(HeroRows, sumScore);
         hero_->CentreOnTable();
     }
@@ -133,8 +134,27 @@ void Settlement::RefreshWindows()
 {
     if (score_)
         score_->ShowSheet(sheet);
-    if (hero_)
+    if (hero_) {
+        hero_->ShowPlayers(heroPlayers);
         hero_->ShowRows(HeroRows, sumScore);
+    }
+}
+
+void Settlement::SeatPlayer(int seat, const QString& nick, int avatar)
+{
+    vb::At(ScoreAvatars, seat) = {nick, QString::number(avatar)};
+    vb::At(heroPlayers.ID, seat) = nick;
+    vb::At(heroPlayers.Avatar, seat) = avatar;
+    if (hero_)
+        hero_->ShowPlayers(heroPlayers);
+}
+
+void Settlement::ShowScorePlayer(int seat, const QString& nick, int avatar)
+{
+    vb::At(sheet.ID, seat) = nick;
+    vb::At(sheet.Avatar, seat) = avatar;
+    if (score_)
+        score_->ShowSheet(sheet);
 }
 
 void Settlement::ClearHistory()

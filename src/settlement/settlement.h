@@ -26,6 +26,13 @@ class Hero;
 class Information;
 } // namespace settlement
 
+// The players over the hand history's four columns: their nicks and avatar indexes (-1 none).
+struct HeroPlayers {
+    std::array<QString, 4> ID{QStringLiteral("玩家0"), QStringLiteral("玩家1"),
+                              QStringLiteral("玩家2"), QStringLiteral("玩家3")};
+    std::array<int, 4> Avatar{-1, -1, -1, -1};
+};
+
 // One row of the hand history: the hand it shows and each seat's final amount as shown.
 struct HeroRow {
     int hand = 0;                   // the hand number whose sheet the row loads
@@ -54,8 +61,15 @@ public:
 
     // What the Score window shows, and the history the Hero window shows.
     ScoreSheet sheet;
+    HeroPlayers heroPlayers;
     std::vector<HeroRow> HeroRows;
     std::array<QString, 4> sumScore{};
+
+    // A player's profile has placed them at `seat` (a RelSeat) with an avatar index 0..19: their
+    // nick and avatar head the seat's history column and go on the next score sheet.
+    void SeatPlayer(int seat, const QString& nick, int avatar);
+    // A watched table's player: the score board shows their nick and avatar at once.
+    void ShowScorePlayer(int seat, const QString& nick, int avatar);
 
     // Builds the score sheet of the hand that has just ended, books it, starts the continue
     // countdown and saves the hand into the history file.
@@ -78,6 +92,8 @@ public:
     settlement::Score& Score();
     settlement::Hero& Hero();
     settlement::Information& Information();
+    bool ScoreLoaded() const { return score_ != nullptr; }
+    bool HeroLoaded() const { return hero_ != nullptr; }
     bool InformationLoaded() const { return information_ != nullptr; }
     // Unloads the player card: its texts go with it (the boss key).
     void UnloadInformation();

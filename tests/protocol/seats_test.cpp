@@ -6,6 +6,7 @@
 #include "protocol/other_exit.h"
 #include "protocol/player_info.h"
 #include "protocol_fixture.h"
+#include "settlement/score_windows.h"
 
 #include <QListWidget>
 
@@ -163,6 +164,69 @@ TEST_F(SeatsTest, AProfileShowsNameCoinsLevelAvatarBadgeAndReadyMark)
     EXPECT_EQ(ui.img_vip[0].PictureId(), 914);
     EXPECT_TRUE(ui.OK[0].Visible());
     EXPECT_EQ(client.settlement.ScoreAvatars[0].PicIndex, QStringLiteral("12"));
+}
+
+TEST_F(SeatsTest, TheHistoryWindowIsHeadedByTheSeatedPlayers)
+{
+    const auto avatarPicture = [&](int n) { return client.media.GifAvatars[n].toInt(); };
+    // Before the window is first made: it shows the player when it is.
+    frames::PlayerProfile own = profile(15, QStringLiteral("me"), QStringLiteral("张三"));
+    own.avatar = QStringLiteral("w3");
+    dispatch(frames::playerProfile(own).frame());
+    ASSERT_FALSE(client.settlement.HeroLoaded()) << "a profile makes no window";
+    settlement::Hero& hero = client.settlement.Hero();
+    EXPECT_EQ(hero.ID[0].Caption(), QStringLiteral("张三"));
+    EXPECT_EQ(hero.Tou[0].PictureId(), avatarPicture(12));
+    EXPECT_EQ(hero.ID[1].Caption(), QStringLiteral("玩家1")) << "no player there yet";
+    EXPECT_EQ(hero.Tou[1].PictureId(), 0);
+
+    // Once made, at once.
+    dispatch(frames::playerProfile(profile(0, QStringLiteral("w1"), QStringLiteral("乙"))).frame());
+    EXPECT_EQ(hero.ID[1].Caption(), QStringLiteral("乙"));
+    EXPECT_EQ(hero.Tou[1].PictureId(), avatarPicture(1));
+    EXPECT_EQ(client.settlement.ScoreAvatars[1].Name, QStringLiteral("乙"));
+}
+
+TEST_F(SeatsTest, AWatcherSeesThePlayersOnTheScoreAndHistoryWindows)
+{
+    // The watched player (id 77) sends the third profile from South; West is to the left,
+    // North across, East to the right.
+    struct Player {
+        int seat;
+        std::uint64_t id;
+        const char* nick;
+        const char* avatar;
+        int relSeat;
+        int picture; // avatar index
+    };
+    const Player players[] = {{2, 11, "西家", "m4", 1, 3},
+                              {1, 22, "北家", "w2", 2, 11},
+                              {4, 77, "南家", "m1", 0, 0},
+                              {8, 44, "东家", "w10", 3, 19}};
+    p.IsSpectator = true;
+    p.PlayerInfoTable[0].UserId = 77;
+    settlement::Score& board = client.settlement.Score(); // the board made before, the history not
+    for (const Player& k : players) {
+        frames::PlayerProfile f =
+            profile(k.seat, QString::fromUtf8(k.nick), QString::fromUtf8(k.nick));
+        f.userId = k.id;
+        f.avatar = QString::fromLatin1(k.avatar);
+        dispatch(frames::playerProfile(f).frame());
+    }
+    EXPECT_EQ(client.table.custom[0].seat, 4);
+    settlement::Hero& hero = client.settlement.Hero();
+    for (const Player& k : players) {
+        SCOPED_TRACE(k.nick);
+        const QString nick = QString::fromUtf8(k.nick);
+        const int picture = client.media.GifAvatars[k.picture].toInt();
+        EXPECT_EQ(client.table.custom[k.relSeat].seat, k.seat);
+        EXPECT_EQ(board.ID[k.relSeat].Caption(), nick);
+        EXPECT_EQ(board.Tou[k.relSeat].PictureId(), picture);
+        EXPECT_EQ(hero.ID[k.relSeat].Caption(), nick);
+        EXPECT_EQ(hero.Tou[k.relSeat].PictureId(), picture);
+        // The sheet of a settlement names them too.
+        EXPECT_EQ(client.settlement.ScoreAvatars[k.relSeat].Name, nick);
+    }
 }
 
 TEST_F(SeatsTest, WaitingPlayersTakeTheFreeOpponentPlacesAndTheThirdStartsTheTable)
