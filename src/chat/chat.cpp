@@ -289,6 +289,12 @@ QListWidget& Chat::historyList()
     return *talk().Text1.get();
 }
 
+void Chat::ClearTalkHistory()
+{
+    if (talk_)
+        talk_->Text1->clear();
+}
+
 void Chat::AddHistoryText(const QString& text, int width)
 {
     QListWidget& list = historyList();

@@ -84,6 +84,8 @@ public:
     Talk& talk();
     QListWidget& historyList();
     bool talkLoaded() const { return talk_ != nullptr; }
+    // Empties the history (leaving the table); a history never made has nothing to empty.
+    void ClearTalkHistory();
     // Appends lines to the history, wrapped at width byte columns, and scrolls to the last.
     void AddHistoryText(const QString& text, int width);
     // Puts a line into the two notice lines Sysmsg(0..1), the newer in Sysmsg(1).

@@ -69,3 +69,9 @@ rule& MainWindow::RulesWindow()
         rules_ = std::make_unique<rule>(c);
     return *rules_;
 }
+
+void MainWindow::HideRulesWindow()
+{
+    if (rules_)
+        rules_->hide();
+}

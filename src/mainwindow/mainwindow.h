@@ -88,6 +88,8 @@ public:
     // Hides a shown dialog; centres, fills and shows a hidden one.
     void ToggleExitDialog(bool bringToFront = false);
     rule& RulesWindow(); // made (loaded, rule.ini read) on first touch
+    // Hides the rules window when it has been made (leaving the table).
+    void HideRulesWindow();
 
     // ---- Window chrome and hover reset (chrome.cpp) --------------------------------------------
     int ChromeNormal = -1; // truth value: both chrome buttons show their normal pictures

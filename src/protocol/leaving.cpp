@@ -61,8 +61,6 @@ void Protocol::SendLeaveTable()
     ui.WebBrowser2.setVisible(false);
 }
 
-// The table's pop-up windows (rules, score sheet, hand history, chat history, the exit dialogs)
-// join this reset as they are built.
 void Protocol::ResetTableState()
 {
     TableControls& ui = c.mainwindow.controls();
@@ -101,16 +99,19 @@ void Protocol::ResetTableState()
         ui.OK[i].setVisible(false);
     }
     tick.VipBadgesOn = false;
+    mw.HideRulesWindow();
 
-    // The hand history of this table goes.
+    // The hand history of this table goes: its windows emptied and hidden, its file deleted.
+    c.settlement.ClearHistory();
     const QString history = QDir(c.appDir()).filePath(QLatin1String(kHistoryFile));
     if (QFile::exists(history))
         QFile::remove(history);
 
-    // Bubbles, counters, the bao tile; the window minimised.
+    // Bubbles, the chat history, counters, the bao tile; the window minimised.
     for (int i = 0; i <= 5; ++i)
         ui.Speak[i].setVisible(false);
     ui.Words.setVisible(false);
+    c.chat.ClearTalkHistory();
     OpponentCount = 0;
     GameRunning = false;
     BuyDeferredFlag = false;
@@ -122,6 +123,8 @@ void Protocol::ResetTableState()
     mw.TimeoutCount = 0;
     mw.BossKeyActive = 0;
     mw.FirstStartPending = vb::kTrue;
+    // Either dialog may have called this reset: an unloaded one goes once its click is over.
+    c.unloadOtherExit();
     mw.UnloadExitDialog();
 
     // The start button's face, the speech bubbles, the props plug-in.

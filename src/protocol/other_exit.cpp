@@ -53,22 +53,23 @@ void frmOtherExit::ShowOverMainForm()
 
 void frmOtherExit::imgOK_Click()
 {
-    Protocol& p = c.protocol;
+    // The reset unloads this dialog: it is deleted once this click is over, and nothing below
+    // reaches it.
+    Client& client = c;
+    Protocol& p = client.protocol;
     if (p.GameRunning)
         return;
     p.Connected = false;
     p.ResetTableState();
-    c.table.SetInit();
-    c.table.ClearTableDisplay();
-    hide();
+    client.table.SetInit();
+    client.table.ClearTableDisplay();
     p.lobby.LobbyHwnd = windowbus::findWindow(p.lobby.LobbyCaption) ? 1 : 0;
     if (p.lobby.LobbyHwnd != 0) {
-        c.mainForm().showMinimized();
+        client.mainForm().showMinimized();
         p.RestoreLobbyWindow();
     } else {
-        c.end(ProgramEnd::kPlanned);
+        client.end(ProgramEnd::kPlanned);
     }
-    c.unloadOtherExit();
 }
 
 void frmOtherExit::imgCancel_Click()

@@ -161,7 +161,13 @@ void Settlement::ClearHistory()
 {
     HeroRows.clear();
     sumScore = {};
-    sheet = ScoreSheet{};
+    heroPlayers.ID.fill(QString());
+    heroPlayers.Avatar.fill(-1);
+    // The name colours stay: the next win sets them all again.
+    for (QStringList& list : sheet.State)
+        list.clear();
+    sheet.ID.fill(QString());
+    sheet.Avatar.fill(-1);
     RefreshWindows();
     if (score_)
         score_->hide();

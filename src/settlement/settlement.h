@@ -105,7 +105,8 @@ public:
     void ShowScoreWindows();
     // Brings the windows that exist up to date with the sheet and the history.
     void RefreshWindows();
-    // Leaving the table: history rows, totals and the sheet emptied, both windows hidden.
+    // Leaving the table: the history's rows, totals, names and avatars, and the sheet's lists,
+    // names and avatars emptied; both windows hidden. Windows never made stay unmade.
     void ClearHistory();
 
     // The seats' lists, 0..3.

@@ -1,9 +1,69 @@
 // Leaving the table: the leave frame on the wire, and the client reset to no table.
+#include "chat/chat_windows.h"
+#include "mainwindow/exit_dialog.h"
+#include "mainwindow/rules_window.h"
+#include "protocol/other_exit.h"
 #include "rewards/bet_controls.h"
+#include "settlement/score_windows.h"
 #include "startup_fixture.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
+
+namespace {
+
+// The pop-up windows of a table that has played a hand: the score sheet and the history with the
+// players' names, avatars and a row, the chat history with a line, the rules and both exit
+// dialogs, all shown.
+void showTableWindows(Client& client)
+{
+    Settlement& s = client.settlement;
+    client.media.InitImageIdTables();
+    for (int i = 0; i < 4; ++i) {
+        s.SeatPlayer(i, QStringLiteral("nick%1").arg(i), i);
+        s.ShowScorePlayer(i, QStringLiteral("nick%1").arg(i), i);
+        s.sheet.State[i] << QStringLiteral("   初始：100 金币");
+        s.sheet.State[i + 4] << QStringLiteral("最终分：5金币");
+        s.sumScore[i] = QStringLiteral("5金币");
+    }
+    const QString amount = QStringLiteral("        5金币");
+    s.HeroRows.push_back({1, QStringLiteral("1"), {amount, amount, amount, amount}});
+    s.ShowScoreWindows();
+    client.chat.AddHistoryText(QStringLiteral("你好"), 44);
+    client.chat.talk().show();
+    client.mainwindow.RulesWindow().show();
+    client.mainwindow.ToggleExitDialog();
+    client.otherExit().ShowOverMainForm();
+}
+
+// What leaving the table must have left of those windows: nothing shown, nothing of the old table.
+void expectNoTableWindows(Client& client)
+{
+    Settlement& s = client.settlement;
+    settlement::Hero& hero = s.Hero();
+    settlement::Score& board = s.Score();
+    EXPECT_FALSE(hero.isVisible());
+    EXPECT_FALSE(board.isVisible());
+    EXPECT_EQ(hero.Num->count(), 0);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(hero.ID[i].Caption(), "");
+        EXPECT_EQ(hero.Tou[i].PictureId(), 0);
+        EXPECT_EQ(hero.Grade[i]->count(), 0);
+        EXPECT_EQ(hero.sumScore[i].Caption(), "");
+        EXPECT_EQ(board.ID[i].Caption(), "");
+        EXPECT_EQ(board.Tou[i].PictureId(), 0);
+        EXPECT_EQ(board.State[i]->count(), 0);
+        EXPECT_EQ(board.State[i + 4]->count(), 0);
+    }
+    EXPECT_EQ(client.chat.historyList().count(), 0);
+    EXPECT_FALSE(client.mainwindow.RulesWindow().isVisible());
+    EXPECT_FALSE(client.otherExitLoaded());
+    EXPECT_FALSE(client.mainwindow.exitDialogLoaded());
+}
+
+} // namespace
 
 TEST_F(StartupTest, LeaveFrameForEverySeat)
 {
@@ -137,4 +197,33 @@ TEST_F(StartupTest, ResetWithTheSocketAlreadyClosedReturns)
     p.ResetTableState();
     EXPECT_EQ(socket->state(), sck::Closed);
     EXPECT_FALSE(p.LoginAwaited);
+}
+
+TEST_F(StartupTest, ResetEmptiesAndHidesTheTablesWindowsWithoutMakingAny)
+{
+    socket->accept();
+    p.ResetTableState();
+    EXPECT_FALSE(client.settlement.ScoreLoaded());
+    EXPECT_FALSE(client.settlement.HeroLoaded());
+    EXPECT_FALSE(client.chat.talkLoaded());
+    EXPECT_FALSE(client.otherExitLoaded());
+
+    showTableWindows(client);
+    p.ResetTableState();
+    expectNoTableWindows(client);
+}
+
+TEST_F(StartupTest, TheLeaveDialogsOkLeavesTheTableAndGoesOnceItsClickIsOver)
+{
+    p.lobby.LobbyCaption = lobbyCaption;
+    showTableWindows(client);
+    const QPointer<frmOtherExit> dialog = &client.otherExit();
+    dialog->imgOK.events().Click(0);
+    ASSERT_TRUE(dialog) << "deleted only once its click is over";
+    EXPECT_FALSE(dialog->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(dialog);
+    expectNoTableWindows(client);
+    const std::vector<Posted> posted = lobbyMessages(1);
+    EXPECT_NE(std::find(posted.begin(), posted.end(), kRestored), posted.end());
 }
