@@ -5,6 +5,7 @@
 
 #include "app/client.h"
 #include "core/vb.h"
+#include "mainwindow/exit_dialog.h"
 #include "mainwindow/table_controls.h"
 #include "platform/message_box.h"
 #include "protocol/commands.h"
@@ -49,6 +50,9 @@ void handlers::OnHandStart(Protocol& p, const CommandRecord& info)
     t.HandStarted = 1;
     mw.SeatShufflePending = 0;
     p.deferral.PropSeatStateDue = vb::kTrue;
+    // An exit dialog still up from before the deal would show the texts of the time before it.
+    if (mw.exitDialogLoaded() && mw.ExitDialog().isVisible())
+        mw.UnloadExitDialog();
     mw.LeaveOnStart = 0;
     if (p.IsSpectator) {
         t.ResetTableForHand();

@@ -2,6 +2,7 @@
 // and the draws, the discards (centred, then into their rows), the sort, the bao tile, the reveal
 // and the own tile click.
 
+#include "mainwindow/exit_dialog.h"
 #include "protocol/commands.h"
 #include "protocol_fixture.h"
 #include "table/tiles.h"
@@ -109,6 +110,19 @@ TEST_F(HandTest, TheWallsRiseStackByStackAndTheHandStarts)
     EXPECT_TRUE(p.GameRunning);
     EXPECT_TRUE(controls().ZhiNan.Visible());
     EXPECT_EQ(controls().Operation[6].PictureId(), 153) << "the pass button's idle picture";
+}
+
+TEST_F(HandTest, AnExitDialogUpAtTheDealGoesAndAHiddenOneStays)
+{
+    MainWindow& mw = client.mainwindow;
+    mw.ToggleExitDialog();
+    ASSERT_TRUE(mw.ExitDialog().isVisible());
+    startHand(0, {1, 1, 1, 1});
+    EXPECT_FALSE(mw.exitDialogLoaded()) << "unloaded, so that it is filled again when next shown";
+
+    mw.ExitDialog().hide();
+    startHand(0, {1, 1, 1, 1});
+    EXPECT_TRUE(mw.exitDialogLoaded());
 }
 
 TEST_F(HandTest, ADieOutsideOneToSixOrAMissingDealerEndsTheProgram)
