@@ -113,6 +113,10 @@ void OnHandOver(Protocol& p, const CommandRecord& info)
             ui.ImgShuffle.Move(136 * p.ScaleX, 520 * p.ScaleY);
             ui.LblShuffle.Move(ui.ImgShuffle.Left(), ui.ImgShuffle.Top() + 6 * p.ScaleY);
             p.SeatShuffleArmed = true;
+            // The shuffle page under the picture, as wide as it and twice as high.
+            const ui::Image& picture = ui.ImgShuffle;
+            ui.WebBrowser2.Move(picture.Left(), picture.Top() + picture.Height(), picture.Width(),
+                                2 * picture.Height());
             if (info.Value[2] == 1) {
                 ui.ImgShuffle.setVisible(true);
                 ui.ImgShuffle.ZOrder(0);

@@ -272,6 +272,10 @@ constexpr ui::Placement kRows[] = {
     // The ad page 2 units inside it, hidden until the login reply names one.
     {.control = "WebBrowser1", .left = 936 + 2, .top = 680 + 2, .width = 82, .height = 80,
      .visible = false},
+    // The seat-shuffle picture keeps its own size wherever the continue prompt places it; the
+    // shuffle page below it takes its width and twice its height.
+    {.control = "ImgShuffle", .at = At::Definition, .units = Units::Pixels, .width = 200,
+     .height = 30},
 
     // The claim buttons side by side from the middle left, hidden and disabled until an offer.
     {.control = "Operation", .index = 0, .at = At::Definition, .units = Units::Pixels, .left = 320,

@@ -330,6 +330,28 @@ TEST_F(EndOfHand, HandOverStartsTheCountdownAtTwelveAndShowsTheWealth)
     EXPECT_FALSE(controls().Imgwealth.Visible()) << "a wealth multiple of 0 hides it";
 }
 
+TEST_F(EndOfHand, AShuffleNowShowsThePageUnderTheShufflePicture)
+{
+    struct Case {
+        double scale;
+        QRect page;
+    };
+    // The picture at (136, 520) design units, 200 x 30 pixels whatever the scale; the page below
+    // it as wide and twice as high, in whole pixels.
+    for (const Case& k : {Case{1.0, {136, 550, 200, 60}}, Case{0.78125, {106, 436, 200, 60}}}) {
+        SCOPED_TRACE(k.scale);
+        p.ScaleX = p.ScaleY = k.scale;
+        p.ContinueArmed = vb::kTrue;
+        dispatch(serverFrame(cmd::ContinuePrompt, 15, {0, 1, 1, 0}));
+        const ui::Image& picture = controls().ImgShuffle;
+        EXPECT_DOUBLE_EQ(picture.Left(), 136 * k.scale);
+        EXPECT_DOUBLE_EQ(picture.Top(), 520 * k.scale);
+        const WebPanel& page = controls().WebBrowser2;
+        EXPECT_EQ(page.widget()->geometry(), k.page);
+        EXPECT_TRUE(page.Visible());
+    }
+}
+
 TEST_F(EndOfHand, HandOverWhileWatchingOnlyKeepsTheWealth)
 {
     p.IsSpectator = true;
