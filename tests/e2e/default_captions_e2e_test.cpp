@@ -4,7 +4,7 @@
 // own (unshare), where no demo and no other run of the suite can hold them. Where the machine
 // does not allow such a namespace, the test is skipped and says why.
 #include "loopback_run.h"
-#include "private_network.h"
+#include "support/private_network.h"
 
 #include <gtest/gtest.h>
 

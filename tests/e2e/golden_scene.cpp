@@ -19,7 +19,7 @@ QString quickScenario(const QString& file)
     return text;
 }
 
-QStringList controlLines(const QJsonObject& dump, const QStringList& names)
+QStringList controlLines(const QJsonObject& dump, const QStringList& names, HiddenPictures hidden)
 {
     QStringList lines;
     for (const QJsonValue& window : dump[QStringLiteral("windows")].toArray()) {
@@ -29,22 +29,25 @@ QStringList controlLines(const QJsonObject& dump, const QStringList& names)
             const QString name = c[QStringLiteral("name")].toString();
             if (!names.contains(name))
                 continue;
-            lines << QStringLiteral("%1 %2 at %3,%4 size %5x%6 %7 picture %8")
-                         .arg(name)
-                         .arg(c[QStringLiteral("index")].toInt())
-                         .arg(c[QStringLiteral("left")].toDouble())
-                         .arg(c[QStringLiteral("top")].toDouble())
-                         .arg(c[QStringLiteral("width")].toDouble())
-                         .arg(c[QStringLiteral("height")].toDouble())
-                         .arg(c[QStringLiteral("visible")].toBool() ? QStringLiteral("shown")
-                                                                    : QStringLiteral("hidden"))
-                         .arg(c[QStringLiteral("picture")].toInt());
+            const bool shown = c[QStringLiteral("visible")].toBool();
+            QString line = QStringLiteral("%1 %2 at %3,%4 size %5x%6 %7")
+                               .arg(name)
+                               .arg(c[QStringLiteral("index")].toInt())
+                               .arg(c[QStringLiteral("left")].toDouble())
+                               .arg(c[QStringLiteral("top")].toDouble())
+                               .arg(c[QStringLiteral("width")].toDouble())
+                               .arg(c[QStringLiteral("height")].toDouble())
+                               .arg(shown ? QStringLiteral("shown") : QStringLiteral("hidden"));
+            if (shown || hidden == HiddenPictures::Written)
+                line += QStringLiteral(" picture %1").arg(c[QStringLiteral("picture")].toInt());
+            lines << line;
         }
     }
     return lines;
 }
 
-void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStringList& names)
+void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStringList& names,
+                       HiddenPictures hidden)
 {
     const bool update = qEnvironmentVariableIsSet("MJ_UPDATE_GOLDEN");
     QStringList golden;
@@ -56,7 +59,7 @@ void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStrin
     QStringList scene;
     const QDeadlineTimer deadline(update ? 45000 : 120000);
     while (!deadline.hasExpired()) {
-        scene = controlLines(run.sceneDump(), names);
+        scene = controlLines(run.sceneDump(), names, hidden);
         if (!update && scene == golden)
             break;
         QThread::msleep(100);

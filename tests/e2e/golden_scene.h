@@ -14,9 +14,16 @@
 // day-long pause at the end stays); empty when the file cannot be read.
 QString quickScenario(const QString& file);
 
+// What a line says of a hidden control's picture.
+enum class HiddenPictures { Written, Left };
+
 // One line per control of the main window whose name is listed, in the dump's order.
-QStringList controlLines(const QJsonObject& dump, const QStringList& names);
+QStringList controlLines(const QJsonObject& dump, const QStringList& names,
+                         HiddenPictures hidden = HiddenPictures::Written);
 
 // Waits (generously) until the run's scene shows the golden file's lines and reports every line
-// that differs; with MJ_UPDATE_GOLDEN set, writes the scene once it has settled instead.
-void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStringList& names);
+// that differs; with MJ_UPDATE_GOLDEN set, writes the scene once it has settled instead. A test
+// whose hidden controls keep pictures of a time that the scenario does not fix (frames the client
+// may or may not have taken in before the link dropped) leaves their pictures out.
+void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStringList& names,
+                       HiddenPictures hidden = HiddenPictures::Written);

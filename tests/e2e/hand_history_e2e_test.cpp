@@ -64,9 +64,6 @@ TEST(HandHistoryEndToEnd, AHandSentAtOnceIsShownAtTheTablesPaceAndBothPromptsAre
     QString scenario = handEndScenario();
     ASSERT_FALSE(scenario.isEmpty());
     scenario.replace(QRegularExpression(QStringLiteral("\\npause \\d+\\n")), QStringLiteral("\npause 60\n"));
-    // Between the prompt and the reply lie the whole backlog and the countdown.
-    scenario.replace(QStringLiteral("expect ContinueReply timeout 30000"),
-                     QStringLiteral("expect ContinueReply timeout 120000"));
     ASSERT_TRUE(run.startServer(scenario));
     run.startLobby({QStringLiteral("--account"), QStringLiteral("demo")});
 

@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcessEnvironment>
-#include <QTcpServer>
 #include <QThread>
 
 namespace {
@@ -129,11 +128,8 @@ bool LoopbackRun::startServer(const QString& scenario)
 
 void LoopbackRun::useClosedPort()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    writeAll(path(QStringLiteral("port")), QByteArray::number(port) + '\n');
+    closedPort_ = std::make_unique<ClosedPort>();
+    writeAll(path(QStringLiteral("port")), QByteArray::number(closedPort_->port()) + '\n');
 }
 
 void LoopbackRun::startLobby(const QStringList& options)

@@ -9,6 +9,7 @@
 // program folder and a free port, so that runs go in parallel.
 
 #include "frames/frame.h"
+#include "support/closed_port.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -54,7 +56,8 @@ public:
 
     // Starts mjserver with the scenario (text of a .scn file); false when it did not come up.
     bool startServer(const QString& scenario);
-    // A port on which nothing listens, written to the port file in place of a server's.
+    // A port on which nothing listens, held by the run so that nothing comes to listen on it,
+    // written to the port file in place of a server's.
     void useClosedPort();
     // Starts mjlobby with the standard options (captions, account u1, ticket t1, and field 4 from
     // the port file unless the options give the port or the whole line) followed by these (later
@@ -106,4 +109,5 @@ private:
     QProcess lobby_;
     QByteArray lobbyOut_;
     QByteArray lobbyErr_;
+    std::unique_ptr<ClosedPort> closedPort_;
 };

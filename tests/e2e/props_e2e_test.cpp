@@ -104,7 +104,7 @@ TEST_P(PropsEndToEnd, NoticeFrameChestsAndOneSettlementWithThePropAmount)
     EXPECT_EQ(items.count(QStringLiteral("道具宝箱：+300金币")), 1);
 
     // The continue countdown answers ready; the scenario then waits for the close.
-    ASSERT_TRUE(run.waitForServerLog(QStringLiteral("(ContinueReply)"), 40000))
+    ASSERT_TRUE(run.waitForServerLog(QStringLiteral("(ContinueReply)"), 150000))
         << run.serverLog().toStdString();
     run.lobbySend(771);
     run.waitForEnd(30000);

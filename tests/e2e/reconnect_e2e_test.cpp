@@ -9,16 +9,43 @@
 #include "golden_scene.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
-// microsocks on a free loopback port, ended with the test.
+// The port the process listens on over TCP on IPv4, found by its sockets' inodes among the
+// listening sockets of /proc/net/tcp; 0 while it listens on none.
+quint16 listeningPort(qint64 pid)
+{
+    QStringList inodes;
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System)) {
+        const QString target = fd.symLinkTarget().section(QLatin1Char('/'), -1);
+        if (target.startsWith(QLatin1String("socket:[")))
+            inodes << target.mid(8).chopped(1);
+    }
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (inodes.isEmpty() || !table.open(QIODevice::ReadOnly))
+        return 0;
+    constexpr int kLocalAddress = 1, kState = 3, kInode = 9;
+    const QString listening = QStringLiteral("0A");
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QStringList f = QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (f.size() > kInode && f[kState] == listening && inodes.contains(f[kInode]))
+            return static_cast<quint16>(
+                f[kLocalAddress].section(QLatin1Char(':'), 1).toUInt(nullptr, 16));
+    }
+    return 0;
+}
+
+// microsocks on a loopback port the system chose for it (none is picked beforehand, which another
+// process could take first), ended with the test.
 class SocksServer {
 public:
     bool start(const QString& user = {}, const QString& password = {})
@@ -26,25 +53,19 @@ public:
         const QString program = QStandardPaths::findExecutable(QStringLiteral("microsocks"));
         if (program.isEmpty())
             return false;
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0))
-            return false;
-        port = probe.serverPort();
-        probe.close();
         QStringList arguments{QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
-                              QStringLiteral("-p"), QString::number(port)};
+                              QStringLiteral("-p"), QStringLiteral("0")};
         if (!user.isEmpty())
             arguments << QStringLiteral("-u") << user << QStringLiteral("-P") << password;
         process_.start(program, arguments);
         if (!process_.waitForStarted(10000))
             return false;
-        const QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired()) {
-            QTcpSocket probeSocket;
-            probeSocket.connectToHost(QHostAddress::LocalHost, port);
-            if (probeSocket.waitForConnected(200))
+        const QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired() && process_.state() == QProcess::Running) {
+            port = listeningPort(process_.processId());
+            if (port != 0)
                 return true;
-            QThread::msleep(50);
+            QThread::msleep(20);
         }
         return false;
     }
@@ -103,7 +124,11 @@ TEST_P(ReconnectEndToEnd, TheTableComesBackAsTheSnapshotLaysIt)
     EXPECT_TRUE(run.waitForListItems(QStringLiteral("Sysmsg"), 0,
                                      {QStringLiteral("正在重连服务器，请等待...！")}, 30000));
 
-    expectGoldenScene(run, goldenPath, {QStringLiteral("MJ_Image"), QStringLiteral("KP_Image")});
+    // The link drops while the scenario is still sending at its quick pace: how many of those frames
+    // the client took in before the drop depends on the machine's load, and what they left on the
+    // controls that the snapshot then hides with it. The snapshot fixes what is shown.
+    expectGoldenScene(run, goldenPath, {QStringLiteral("MJ_Image"), QStringLiteral("KP_Image")},
+                      HiddenPictures::Left);
 
     // The request carried the login's account, as command 28.
     bool reconnectSeen = false;

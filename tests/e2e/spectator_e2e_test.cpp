@@ -11,7 +11,7 @@
 // where the machine allows none.
 
 #include "golden_scene.h"
-#include "private_network.h"
+#include "support/private_network.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -4,10 +4,10 @@
 // The web engine's sandbox cannot run as root: when the tests run as root they turn it off for
 // their own process, and say so.
 #include "platform/web_panel.h"
+#include "support/closed_port.h"
 #include "web_server.h"
 
 #include <QApplication>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -54,14 +54,6 @@ protected:
     std::vector<Event> events;
 };
 
-// A port on which nothing listens.
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
-
 } // namespace
 
 TEST_F(WebViewTest, EventsAgainstALocalServer)
@@ -72,10 +64,11 @@ TEST_F(WebViewTest, EventsAgainstALocalServer)
         QString kind;
         int status;
     };
+    const ClosedPort refusing;
     const Case cases[] = {
         {"a page that loads", address("ad.html"), "complete", 0},
         {"a missing page", address("missing.html"), "error", 404},
-        {"a refused connection", QStringLiteral("http://127.0.0.1:%1/ad.html").arg(closedPort()),
+        {"a refused connection", QStringLiteral("http://127.0.0.1:%1/ad.html").arg(refusing.port()),
          "error", 0},
     };
     for (const Case& k : cases) {

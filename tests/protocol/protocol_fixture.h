@@ -13,6 +13,7 @@
 #include "support/test_platform.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -60,6 +61,14 @@ protected:
         p.dispatchTrace = [this](int, std::string_view taker) {
             dispatched << QString::fromUtf8(taker.data(), static_cast<qsizetype>(taker.size()));
         };
+        // The tests run these timers' work themselves (tick(), ConnectWatch_Timer(), ...), in step
+        // with the fake clock. Their real-time timeouts would run it too, whenever a test's wait
+        // for a lobby message lets the event loop run long enough: a login notice posted to the
+        // test's lobby or a keep-alive sent, depending on the machine's load. They still start and
+        // stop as the program says.
+        for (QTimer* timer :
+             {&p.TimerBong, &p.TimerKeepAlive, &p.ConnectWatch, &client.mainwindow.TimerShuffle})
+            timer->blockSignals(true);
     }
 
     // A well-formed HandStart, for tests that need any frame a handler takes: the own record is

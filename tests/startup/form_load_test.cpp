@@ -4,6 +4,7 @@
 #include "rewards/bet_controls.h"
 #include "rewards/jade_controls.h"
 #include "startup_fixture.h"
+#include "support/private_network.h"
 #include "table/table_layout.h"
 #include "ui/placement.h"
 
@@ -161,20 +162,26 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_EQ(client.table.PrevBlinkImage, -15);
 }
 
-// The fixed lobby caption "凯坡山庄" may be held by a lobby outside this test (a demo, an
-// end-to-end test): start-up then goes on instead of ending there.
-namespace {
-bool endedOrWent(int status)
-{
-    return status == 0 || status == -1;
-}
-} // namespace
+// Without the caption mode the lobby is found as "凯坡山庄" and the window binds "沃岚麻将".
+// Captions are abstract socket names, which a network namespace scopes, and these are the same for
+// every run: a demo or another run of the suite may hold them. So the tests that start without the
+// caption mode run again in a private user and network namespace of their own, where no window
+// holds them; where the machine allows no such namespace, they are skipped and say why.
 
 TEST_F(StartupTest, WithoutCaptionModeTheLobbyIsKaipoShanzhuang)
 {
-    // Caption mode 0 and a blank field 12: the lobby caption is the fixed one, which no window of
-    // this test holds, so start-up ends when it restores the lobby window.
-    EXPECT_TRUE(endedOrWent(start(line({{11, "0"}, {12, ""}}))));
+    if (!insidePrivateNetwork()) {
+        const QString refusal = privateNetworkRefusal();
+        if (!refusal.isEmpty())
+            GTEST_SKIP() << "needs a private network namespace, as the fixed captions are "
+                            "machine-wide: "
+                         << refusal.toStdString();
+        runAgainInPrivateNetwork();
+        return;
+    }
+    // Caption mode 0 and a blank field 12: the lobby caption is the fixed one, which no window
+    // holds, so start-up ends when it restores the lobby window.
+    EXPECT_EQ(start(line({{11, "0"}, {12, ""}})), 0);
     EXPECT_EQ(p.lobby.LobbyCaption, "凯坡山庄");
     EXPECT_EQ(client.mainForm().Caption(), "沃岚麻将");
     EXPECT_EQ(p.TurnSeconds, 8);
@@ -207,10 +214,19 @@ TEST_F(StartupTest, OtherConnectionModes)
 
 TEST_F(StartupTest, SpectatorConnectsDirectly)
 {
+    if (!insidePrivateNetwork()) {
+        const QString refusal = privateNetworkRefusal();
+        if (!refusal.isEmpty())
+            GTEST_SKIP() << "needs a private network namespace, as a spectator's lobby caption is "
+                            "the fixed one: "
+                         << refusal.toStdString();
+        runAgainInPrivateNetwork();
+        return;
+    }
     // A spectator's line: five fields and the watched player's id; field 12 is never reached, so
-    // the lobby caption is the fixed one.
+    // the lobby caption is the fixed one, which no window holds.
     const QString watching = QStringLiteral("u1$t1$10.1.2.3$5000$房间$987654");
-    EXPECT_TRUE(endedOrWent(start(watching)));
+    EXPECT_EQ(start(watching), 0);
     EXPECT_TRUE(p.IsSpectator);
     EXPECT_EQ(p.PlayerInfoTable[0].UserId, 987654);
     EXPECT_EQ(socket->connects, 1);

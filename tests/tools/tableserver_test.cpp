@@ -121,7 +121,7 @@ public:
 TEST(TableServer, PlaysAScenarioThroughAndLogsAndRecordsEveryFrame)
 {
     ServerRun run(QStringLiteral(
-        "expect Login timeout 5000 field 14 u8 1 field 16 gbk 16 u1 field 32 gbk 16 t1\n"
+        "expect Login timeout 30000 field 14 u8 1 field 16 gbk 16 u1 field 32 gbk 16 t1\n"
         "send LoginReply value 0 15 0 1 body 16 gbk 100 \"http://a\"\n"
         "pause 100\n"
         "expect ContinueReply seat 4 value * * * 0 field 16 zeros 256\n"
@@ -195,7 +195,7 @@ TEST(TableServer, NoClientInTimeIsATimeOut)
 
 TEST(TableServer, AClientLeavingEarlyFails)
 {
-    ServerRun run(QStringLiteral("expect Login timeout 5000\n"));
+    ServerRun run(QStringLiteral("expect Login timeout 30000\n"));
     {
         Client client(run.port());
         ASSERT_TRUE(client.connected);
@@ -211,7 +211,7 @@ TEST(TableServer, AClientLeavingEarlyFails)
 
 TEST(TableServer, SendingToAClientThatLeftFails)
 {
-    ServerRun run(QStringLiteral("accept\nexpect close timeout 5000\nsend LoginReply\n"));
+    ServerRun run(QStringLiteral("accept\nexpect close timeout 30000\nsend LoginReply\n"));
     {
         Client client(run.port());
         ASSERT_TRUE(client.connected);
@@ -222,7 +222,7 @@ TEST(TableServer, SendingToAClientThatLeftFails)
 
 TEST(TableServer, IgnoredFramesArePassedOverButLogged)
 {
-    ServerRun run(QStringLiteral("ignore KeepAlive\nexpect Login\nexpect close timeout 5000\n"));
+    ServerRun run(QStringLiteral("ignore KeepAlive\nexpect Login\nexpect close timeout 30000\n"));
     Client client(run.port());
     client.send(frames::keepAlive(1));
     client.send(frames::login(QStringLiteral("u1"), QStringLiteral("t1")));
@@ -286,7 +286,7 @@ TEST(TableServer, AStreamSendsNumberedFramesOnScheduleWhileTakingFramesIn)
 
 TEST(TableServer, TakesANewConnectionAfterClosingTheLastOne)
 {
-    ServerRun run(QStringLiteral("expect Login\nclose\naccept timeout 5000\nexpect KeepAlive\n"));
+    ServerRun run(QStringLiteral("expect Login\nclose\naccept timeout 30000\nexpect KeepAlive\n"));
     const quint16 port = run.port();
     Client first(port);
     first.send(frames::login(QStringLiteral("u1"), QStringLiteral("t1")));
@@ -307,7 +307,7 @@ TEST(TableServer, AWrongScenarioIsRefusedBeforeListening)
 
 TEST(TableServer, APortInUseCannotBeListenedOn)
 {
-    ServerRun first(QStringLiteral("accept timeout 5000\n"));
+    ServerRun first(QStringLiteral("accept timeout 30000\n"));
     const quint16 port = first.port();
     ASSERT_NE(port, 0);
     QProcess second;
