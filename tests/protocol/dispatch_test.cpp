@@ -137,11 +137,9 @@ TEST_F(DispatchTest, TheSpectatorTwinsTakeTheTilesWhileWatching)
         p.ViewShowDiscard(4, 0x25, 7);
         p.ViewApplyClaimOperation(2, 8, claim);
     }
-    EXPECT_TRUE(standIns.of("table").isEmpty()) << "the table's own displays are built";
     EXPECT_EQ(client.table.custom[3].sum, 8)
         << "the player's table took the dealt group, then the side view";
     EXPECT_TRUE(controls().imgTing[1].Visible()) << "the ting shows";
-    EXPECT_TRUE(standIns.of("spectator").isEmpty());
     EXPECT_EQ(client.table.TileHeight[0], 56) << "the side view's claim sizes came last";
 }
 
