@@ -2,10 +2,12 @@
 // digits, names and punctuation between), as whole texts of several sizes and as the short fields
 // a frame holds. Bytes per second count the GBK bytes.
 #include "core/gbk.h"
+#include "protocol/game_frame.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -63,14 +65,14 @@ BENCHMARK(BM_GbkDecode)->Arg(32)->Arg(200)->Arg(4096)->Arg(1 << 20);
 // The chat field of a frame: write a line, read it back, as sender and receiver do per frame.
 void BM_GbkChatField(benchmark::State& state)
 {
-    const QString line = Mixed(150).text.left(100);
-    std::array<std::uint8_t, 272> frame{};
-    std::size_t written = 0;
+    const QString line = Mixed(150).text.left(frame::kChatTextMaxChars);
+    const auto written = static_cast<std::int64_t>(gbk::encode(line).size());
+    GameFrame chat{};
     for (auto _ : state) {
-        written = gbk::writeField(frame, 16, 200, line, true);
-        benchmark::DoNotOptimize(gbk::readField(frame, 16, 200));
+        frame::packChatBody(chat, line, nullptr);
+        benchmark::DoNotOptimize(gbk::readField(chat, kBodyStart, 200));
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(written) * 2);
+    state.SetBytesProcessed(state.iterations() * written * 2);
 }
 BENCHMARK(BM_GbkChatField);
 
@@ -78,9 +80,13 @@ BENCHMARK(BM_GbkChatField);
 void BM_GbkProfileFields(benchmark::State& state)
 {
     std::array<std::uint8_t, 272> frame{};
-    gbk::writeField(frame, 16, 32, u"player_07", true);
-    gbk::writeField(frame, 72, 8, u"雀圣", true);
-    gbk::writeField(frame, 168, 16, u"player07", true);
+    const auto put = [&](std::size_t offset, const QString& text) {
+        const QByteArray bytes = gbk::encode(text);
+        std::copy(bytes.begin(), bytes.end(), frame.begin() + static_cast<std::ptrdiff_t>(offset));
+    };
+    put(16, QStringLiteral("player_07"));
+    put(72, QStringLiteral("雀圣"));
+    put(168, QStringLiteral("player07"));
     for (auto _ : state) {
         benchmark::DoNotOptimize(gbk::readField(frame, 16, 32));
         benchmark::DoNotOptimize(gbk::readField(frame, 72, 8, gbk::ByteRule::BytePairs));

@@ -9,7 +9,6 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "match/bag_window.h"
-#include "platform/logging.h"
 #include "protocol/commands.h"
 #include "protocol/protocol.h"
 #include "ui/keys.h"

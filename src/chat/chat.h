@@ -144,7 +144,6 @@ public:
     static constexpr double kEmoticonMinCoins = 1000;
     static constexpr std::int64_t kEmoticonPauseMs = 7000;
     frmBiaoqing& emoticons();
-    bool emoticonsLoaded() const { return biaoqing_ != nullptr; }
     void imgword1_Click();
     // A click on cell index of the picker's page.
     void SendEmoticon(int index);

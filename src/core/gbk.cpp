@@ -1,7 +1,6 @@
 #include "core/gbk.h"
 
 #include <QtEndian>
-#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -204,26 +203,6 @@ QString readField(std::span<const std::uint8_t> buffer, std::size_t offset, std:
         return ReadMixed(field, size, size < available ? size + 1 : size, cut);
     }
     return {};
-}
-
-std::size_t writeField(std::span<std::uint8_t> buffer, std::size_t offset, std::size_t width,
-                       QStringView text, bool nulTerminate)
-{
-    if (offset >= buffer.size())
-        return 0;
-    const std::size_t room = std::min(width, buffer.size() - offset);
-    const QByteArray bytes = encode(text);
-    std::size_t written = 0;
-    while (written < static_cast<std::size_t>(bytes.size())) {
-        const std::size_t unit = IsLead(static_cast<std::uint8_t>(bytes[written])) ? 2 : 1;
-        if (written + unit > room)
-            break;
-        written += unit;
-    }
-    std::copy_n(bytes.constData(), written, buffer.begin() + offset);
-    if (nulTerminate && written < room)
-        buffer[offset + written] = 0;
-    return written;
 }
 
 } // namespace gbk

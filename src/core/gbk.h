@@ -53,13 +53,4 @@ enum class ByteRule {
 QString readField(std::span<const std::uint8_t> buffer, std::size_t offset, std::size_t width,
                   ByteRule rule = ByteRule::Mixed);
 
-// Writes `text` as GBK from `offset`, at most `width` bytes (and never past the buffer's end);
-// a double-byte character that does not fit whole is left out, and writing stops there. With
-// `nulTerminate` a zero byte follows when there is room inside the field. Returns the bytes written
-// (the zero byte not counted). Bytes of the field after the text are left as they were.
-// The bytes are the Mixed layout; they also read back by BytePairs when every character of the
-// text is double-byte, and by SingleBytes when every character is ASCII.
-std::size_t writeField(std::span<std::uint8_t> buffer, std::size_t offset, std::size_t width,
-                       QStringView text, bool nulTerminate = false);
-
 } // namespace gbk

@@ -5,7 +5,6 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/rules_window.h"
 #include "mainwindow/table_controls.h"
-#include "platform/logging.h"
 
 Q_LOGGING_CATEGORY(lcMainWindow, "mj.mainwindow", QtWarningMsg)
 

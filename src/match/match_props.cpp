@@ -6,7 +6,6 @@
 #include "match/match.h"
 #include "match/match_fields.h"
 #include "match/match_handlers.h"
-#include "platform/logging.h"
 #include "protocol/protocol.h"
 #include "rewards/bet_controls.h"
 #include "rewards/rewards.h"

@@ -7,7 +7,6 @@
 #include "mainwindow/table_controls.h"
 #include "match/match.h"
 #include "match/match_fields.h"
-#include "platform/logging.h"
 #include "protocol/protocol.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "match/match_handlers.h"
 #include "match/match_panel_controls.h"
 #include "match/match_time.h"
-#include "platform/logging.h"
 #include "protocol/protocol.h"
 
 using namespace matchfields;

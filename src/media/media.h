@@ -50,14 +50,12 @@ public:
     void InitImageIdTables();
 
     // Loads picture id of the type ("GIF"; any case) into the target: -1 loaded, 0 failed, the
-    // target then keeping its picture. The id may be given as its decimal text.
+    // target then keeping its picture. An image's id may also be given as its decimal text.
     int LoadResGif(int id, const QString& type, ui::Image& target);
     int LoadResGif(const QString& id, const QString& type, ui::Image& target);
     int LoadResGif(int id, const QString& type, ui::Surface& target);
-    int LoadResGif(const QString& id, const QString& type, ui::Surface& target);
     // The same loading, the picture handed back; a null picture on failure.
     ui::Picture LoadResGifPicture(int id, const QString& type);
-    ui::Picture LoadResGifPicture(const QString& id, const QString& type);
 
     // ---- Sound
 

@@ -153,12 +153,6 @@ ui::Picture Media::LoadResGifPicture(int id, const QString& type)
     return ui::Picture{id, std::move(pixmap)};
 }
 
-ui::Picture Media::LoadResGifPicture(const QString& id, const QString& type)
-{
-    const std::optional<int> number = idFromText(id);
-    return number ? LoadResGifPicture(*number, type) : ui::Picture{};
-}
-
 int Media::LoadResGif(int id, const QString& type, ui::Image& target)
 {
     const ui::Picture picture = LoadResGifPicture(id, type);
@@ -181,10 +175,4 @@ int Media::LoadResGif(int id, const QString& type, ui::Surface& target)
         return vb::kFalse;
     target.setPicture(picture);
     return vb::kTrue;
-}
-
-int Media::LoadResGif(const QString& id, const QString& type, ui::Surface& target)
-{
-    const std::optional<int> number = idFromText(id);
-    return number ? LoadResGif(*number, type, target) : vb::kFalse;
 }

@@ -12,12 +12,6 @@
 #include <thread>
 #include <unordered_map>
 
-double Clock::timer()
-{
-    const QTime t = now().time();
-    return t.msecsSinceStartOfDay() / 1000.0;
-}
-
 std::int64_t Clock::roundedMilliseconds(double seconds)
 {
     const double ms = std::nearbyint(seconds * 1000.0); // the default rounding: half to even

@@ -21,10 +21,8 @@ public:
     virtual void sleepSeconds(double seconds) = 0;
     // Handles events (timers, sockets, input) until more than the time has elapsed.
     virtual void waitSeconds(double seconds) = 0;
-    // Local date and time (Now, Time and Timer read it).
+    // Local date and time (Now and Time read it).
     virtual QDateTime now() = 0;
-    // Seconds since local midnight, with fractions (the table code's Timer).
-    double timer();
     // Next random number in [0, 1) (the table code's Rnd).
     virtual double rnd() = 0;
     // Reseeds the random source (Randomize); a fake clock keeps its seed.

@@ -3,13 +3,6 @@
 #include "platform/logging.h"
 #include "platform/platform.h"
 
-QString soundBufferName(SoundBuffer buffer)
-{
-    if (buffer == SoundBuffer::Main)
-        return QStringLiteral("main");
-    return QStringLiteral("channel %1").arg(static_cast<int>(buffer) - 1);
-}
-
 // ---- ModuleSoundDevice
 
 ModuleSoundDevice::ModuleSoundDevice() = default;

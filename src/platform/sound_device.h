@@ -19,8 +19,6 @@ constexpr SoundBuffer channelBuffer(int channel)
 {
     return static_cast<SoundBuffer>(1 + channel);
 }
-// "main", "channel 0" .. "channel 3", for logs.
-QString soundBufferName(SoundBuffer buffer);
 
 class SoundDevice {
 public:

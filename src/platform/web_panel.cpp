@@ -1,6 +1,5 @@
 #include "platform/web_panel.h"
 
-#include "platform/logging.h"
 #include "platform/platform.h"
 
 #include <QLoggingCategory>

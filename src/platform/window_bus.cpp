@@ -135,14 +135,4 @@ bool postMessage(const QString& caption, std::uint32_t msg, std::uint32_t wParam
     return sent == kMessageBytes;
 }
 
-bool restoreWindow(const QString& caption)
-{
-    return postMessage(caption, WM_SYSCOMMAND, SC_RESTORE, 0);
-}
-
-bool minimizeWindow(const QString& caption)
-{
-    return postMessage(caption, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-}
-
 } // namespace windowbus

@@ -49,7 +49,4 @@ bool findWindow(const QString& caption);
 // Posts a message without waiting; false when no window has the caption or its queue is full.
 bool postMessage(const QString& caption, std::uint32_t msg, std::uint32_t wParam,
                  std::uint32_t lParam);
-// WM_SYSCOMMAND with SC_RESTORE or SC_MINIMIZE, lParam 0.
-bool restoreWindow(const QString& caption);
-bool minimizeWindow(const QString& caption);
 } // namespace windowbus

@@ -114,12 +114,3 @@ void Protocol::ViewShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_
     else
         c.table.ShowDiscard(seat, code, image);
 }
-
-void Protocol::ViewApplyClaimOperation(std::int16_t op, std::uint8_t seat,
-                                       const std::array<std::int16_t, 3>& tiles)
-{
-    if (IsSpectator)
-        c.spectator.SpectatorApplyClaimOperation(op, seat, tiles);
-    else
-        c.claims.ApplyClaimOperation(op, seat, tiles);
-}

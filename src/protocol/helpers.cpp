@@ -67,7 +67,7 @@ QStringList Protocol::WrapByColumns(const QString& text, int width)
     int columns = 0;
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        columns += gbk::byteWidth(text[i].unicode()) == 1 ? 1 : 2;
+        columns += IsSingleByteChar(QString(text[i])) ? 1 : 2;
         if (i == n - 1 || columns >= width) {
             lines << QStringLiteral(" ") + text.mid(start, i - start + 1);
             start = i + 1;

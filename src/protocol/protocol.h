@@ -318,8 +318,6 @@ public:
     void ViewAddTilesToHand(std::uint8_t seat, std::uint8_t count,
                             const std::array<std::int16_t, 4>& tiles);
     void ViewShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t image);
-    void ViewApplyClaimOperation(std::int16_t op, std::uint8_t seat,
-                                 const std::array<std::int16_t, 3>& tiles);
 
     // The handlers of the server commands are free functions, one header per family
     // (handlers_*.h, chat_receive.h), each taking this Protocol and the frame's record.

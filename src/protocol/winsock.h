@@ -78,7 +78,6 @@ public:
 
     // Puts another transport in place (tests); the old one is closed and dropped.
     void setTransport(std::unique_ptr<SocketTransport> transport);
-    SocketTransport& transport() { return *transport_; }
 
     QString RemoteHost;
     int RemotePort = 0;

@@ -54,11 +54,6 @@ QString readNickname(const GameFrame& f, std::size_t at)
     return gbk::decode(bytes);
 }
 
-bool isEmpty(const Rewards::PrizeWinnerRecord& r)
-{
-    return r.Id == 0;
-}
-
 } // namespace
 
 void Rewards::ResetPrizeLists()

@@ -1,7 +1,6 @@
 #include "rewards/rewards.h"
 
 #include "app/client.h"
-#include "platform/logging.h"
 #include "protocol/protocol.h"
 #include "rewards/bet_controls.h"
 #include "rewards/jade_controls.h"

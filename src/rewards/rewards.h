@@ -302,7 +302,6 @@ public:
 
     // ---- Jade exchange window (jade_exchange.cpp) ---------------------------------------------
     exchangeFrm& ExchangeWindow(); // made (loaded) on first use
-    bool exchangeLoaded() const { return exchange_ != nullptr; }
     void ImgJadeExch_MouseUp();
     void ImgJadeExch_MouseMove();
     // Hides the jade exchange window (leaving the table).

@@ -10,7 +10,6 @@
 #include "mainwindow/claim_buttons.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/table_controls.h"
-#include "platform/logging.h"
 #include "protocol/protocol.h"
 #include "table/tiles.h"
 

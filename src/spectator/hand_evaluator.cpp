@@ -6,7 +6,6 @@
 
 #include "app/client.h"
 #include "core/vb.h"
-#include "platform/logging.h"
 #include "protocol/protocol.h"
 #include "table/tiles.h"
 

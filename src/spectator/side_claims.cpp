@@ -15,7 +15,6 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
-#include "platform/logging.h"
 #include "protocol/protocol.h"
 #include "table/tiles.h"
 

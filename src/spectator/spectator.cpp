@@ -9,7 +9,6 @@
 #include "core/vb.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/table_controls.h"
-#include "platform/logging.h"
 #include "protocol/protocol.h"
 #include "table/tiles.h"
 

@@ -1,7 +1,6 @@
 #include "table/table.h"
 
 #include "app/client.h"
-#include "platform/logging.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "protocol/protocol.h"

@@ -25,9 +25,4 @@ QColor toQColor(VbColor color)
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-VbColor fromQColor(const QColor& color)
-{
-    return RGB(color.red(), color.green(), color.blue());
-}
-
 } // namespace ui

@@ -16,8 +16,6 @@ constexpr VbColor kGrayText = 0x80000011;
 // The colour to draw. System colours take the classic desktop values, so that drawing never
 // depends on the desktop theme.
 QColor toQColor(VbColor color);
-// The VB long of an opaque colour.
-VbColor fromQColor(const QColor& color);
 constexpr VbColor RGB(int r, int g, int b)
 {
     return static_cast<VbColor>((r & 0xFF) | (g & 0xFF) << 8 | (b & 0xFF) << 16);

@@ -101,7 +101,6 @@ public:
     void Refresh();
 
     ControlEvents& events() { return *events_; }
-    std::shared_ptr<ControlEvents> sharedEvents() const { return events_; }
 
     // What the scene dump records: the picture id (0 without one) and the caption.
     virtual int PictureId() const { return 0; }

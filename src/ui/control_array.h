@@ -32,8 +32,6 @@ public:
     ControlArray(const ControlArray&) = delete;
     ControlArray& operator=(const ControlArray&) = delete;
 
-    const QString& Name() const { return name_; }
-
     T& operator[](int index) { return element(index); }
     const T& operator[](int index) const { return element(index); }
 
@@ -70,8 +68,7 @@ public:
             elements_.pop_back();
     }
 
-    // The lowest and highest loaded index, and how many are loaded.
-    int LBound() const { return 0; }
+    // The highest loaded index, and how many are loaded.
     int UBound() const { return static_cast<int>(elements_.size()) - 1; }
     int Count() const
     {

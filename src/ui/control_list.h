@@ -66,7 +66,6 @@ public:
     WindowedArray(const WindowedArray&) = delete;
     WindowedArray& operator=(const WindowedArray&) = delete;
 
-    const QString& Name() const { return name_; }
     W* operator[](int index) const
     {
         if (!loaded(index))

@@ -75,20 +75,6 @@ void Label::setFontBold(bool bold)
     setFont(f);
 }
 
-void Label::setFontItalic(bool italic)
-{
-    FontSpec f = font_;
-    f.italic = italic;
-    setFont(f);
-}
-
-void Label::setFontUnderline(bool underline)
-{
-    FontSpec f = font_;
-    f.underline = underline;
-    setFont(f);
-}
-
 void Label::fontChanged()
 {
     qfont_ = toQFont(font_);

@@ -35,8 +35,6 @@ public:
     void setFontName(const QString& name);
     void setFontSize(double points);
     void setFontBold(bool bold);
-    void setFontItalic(bool italic);
-    void setFontUnderline(bool underline);
 
     int Alignment() const { return alignment_; }
     void setAlignment(int alignment);

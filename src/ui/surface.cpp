@@ -90,34 +90,9 @@ void Surface::setPictureWhenNeeded(std::function<Picture()> make)
     update();
 }
 
-bool Surface::setPicture(int id)
-{
-    if (!pictures_)
-        return false;
-    QPixmap pixmap = pictures_->picture(id);
-    if (pixmap.isNull())
-        return false;
-    setPicture(Picture{id, std::move(pixmap)});
-    return true;
-}
-
 void Surface::clearPicture()
 {
     setPicture(Picture{});
-}
-
-void Surface::setMousePointer(int mousePointer)
-{
-    mousePointer_ = mousePointer;
-    if (pointerInside_ && grab_ == Grab::None)
-        updateCursor(pointer_);
-}
-
-void Surface::setMouseIcon(const QCursor& icon)
-{
-    mouseIcon_ = icon;
-    if (pointerInside_ && grab_ == Grab::None)
-        updateCursor(pointer_);
 }
 
 void Surface::add(Control* control)
@@ -322,16 +297,11 @@ void Surface::leaveEvent(QEvent* event)
 void Surface::updateCursor(QPointF point)
 {
     const Control* control = controlAt(point);
-    int pointer = mousePointer_;
-    const QCursor* icon = &mouseIcon_;
-    if (control && control->MousePointer() != pointer::Default) {
-        pointer = control->MousePointer();
-        icon = &control->MouseIcon();
-    }
+    const int pointer = control ? control->MousePointer() : pointer::Default;
     if (pointer == pointer::Default)
         unsetCursor();
     else if (pointer == pointer::Custom)
-        setCursor(*icon);
+        setCursor(control->MouseIcon());
     else if (!testAttribute(Qt::WA_SetCursor) || cursor().shape() != cursorShape(pointer))
         setCursor(cursorShape(pointer));
 }

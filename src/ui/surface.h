@@ -69,12 +69,7 @@ public:
     // A picture made the first time it is needed, drawn or asked for: a panel that waits hidden
     // need not hold its art decoded. A later setPicture or clearPicture replaces it unmade.
     void setPictureWhenNeeded(std::function<Picture()> make);
-    // From the picture source; false keeps the old picture.
-    bool setPicture(int id);
     void clearPicture();
-
-    int MousePointer() const { return mousePointer_; }
-    void setMousePointer(int mousePointer);
 
     // Persistent drawing: text printed on the surface over its picture and under its controls,
     // kept until Cls, so that it survives repaints. The scene dump lists the printed texts as the
@@ -91,7 +86,6 @@ public:
 
     // Free text for the program's own use, as every control has.
     QString Tag;
-    void setMouseIcon(const QCursor& icon);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -131,8 +125,6 @@ private:
     VbColor backColor_ = kButtonFace;
     mutable Picture picture_;
     mutable std::function<Picture()> makePicture_; // the picture still to be made
-    int mousePointer_ = 0;
-    QCursor mouseIcon_;
     std::vector<PrintedText> printed_;
 
     // Where the pointer was last seen over the surface, for cursor updates between moves.

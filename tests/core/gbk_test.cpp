@@ -32,6 +32,14 @@ Bytes ToBytes(const QByteArray& array)
     return Bytes(array.begin(), array.end());
 }
 
+// Lays the text's GBK bytes into the buffer at offset, a zero byte after them.
+void Put(Bytes& buffer, std::size_t offset, const QString& text)
+{
+    const QByteArray bytes = gbk::encode(text);
+    std::copy(bytes.begin(), bytes.end(), buffer.begin() + static_cast<std::ptrdiff_t>(offset));
+    buffer[offset + static_cast<std::size_t>(bytes.size())] = 0;
+}
+
 const char* RuleName(ByteRule rule)
 {
     switch (rule) {
@@ -222,46 +230,11 @@ TEST(GbkField, ReadsEachByteRule)
 TEST(GbkField, ReadsAFieldFilledWithDoubleByteCharacters)
 {
     // 100 double-byte characters fill a 200-byte field in a frame and are read complete.
-    std::vector<std::uint8_t> frame(272, 0);
+    Bytes frame(272, 0xEE);
     const QString text = QString(100, QChar(u'麻'));
-    ASSERT_EQ(gbk::writeField(frame, 16, 200, text), 200u);
-    EXPECT_EQ(frame[216], 0);
+    Put(frame, 16, text);
     EXPECT_EQ(gbk::readField(frame, 16, 200), text);
     EXPECT_EQ(gbk::readField(frame, 16, 200, ByteRule::BytePairs), text);
-}
-
-TEST(GbkField, WritesWholeCharactersInsideFieldAndBuffer)
-{
-    struct Case {
-        const char* name;
-        std::size_t bufferSize;
-        std::size_t offset;
-        std::size_t width;
-        const char16_t* text;
-        bool nulTerminate;
-        std::size_t written;
-        const char* buffer; // the buffer afterwards; it starts filled with EE
-    };
-    const Case cases[] = {
-        {"mixed text", 8, 1, 6, u"A中b", false, 4, "EE 41 D6 D0 62 EE EE EE"},
-        {"double-byte does not fit", 6, 0, 3, u"ab中", false, 2, "61 62 EE EE EE EE"},
-        {"stops at the first misfit", 6, 0, 4, u"a中文b", false, 3, "61 D6 D0 EE EE EE"},
-        {"zero after text", 6, 0, 4, u"ab", true, 2, "61 62 00 EE EE EE"},
-        {"no room for zero", 6, 0, 4, u"abcd", true, 4, "61 62 63 64 EE EE"},
-        {"empty text, zero", 3, 1, 2, u"", true, 0, "EE 00 EE"},
-        {"cut at buffer end", 5, 3, 16, u"中文", true, 2, "EE EE EE D6 D0"},
-        {"odd room at buffer end", 4, 1, 16, u"中文", false, 2, "EE D6 D0 EE"},
-        {"offset past buffer", 4, 4, 8, u"ab", true, 0, "EE EE EE EE"},
-        {"unmappable as ?", 4, 0, 4, u"\U0001F600x", false, 2, "3F 78 EE EE"},
-        {"euro is one byte", 3, 0, 1, u"€中", false, 1, "80 EE EE"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Bytes buffer(c.bufferSize, 0xEE);
-        EXPECT_EQ(gbk::writeField(buffer, c.offset, c.width, QStringView(c.text), c.nulTerminate),
-                  c.written);
-        EXPECT_EQ(buffer, Hex(c.buffer));
-    }
 }
 
 TEST(GbkField, ReadsBackWhatItWrites)
@@ -272,8 +245,7 @@ TEST(GbkField, ReadsBackWhatItWrites)
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
         Bytes frame(64, 0xEE);
-        const std::size_t written = gbk::writeField(frame, 16, 32, text, true);
-        EXPECT_EQ(written, static_cast<std::size_t>(gbk::encode(text).size()));
+        Put(frame, 16, text);
         EXPECT_EQ(gbk::readField(frame, 16, 32), text);
         EXPECT_EQ(gbk::readField(frame, 16, 32, ByteRule::MixedTrailPastEnd), text);
     }

@@ -84,7 +84,6 @@ TEST_F(MainWindowTest, StartButtonStates)
         mw.ReadyPressed = 0;
         ui().OK[0].setVisible(false);
         p.tick.ContinueCountdownOn = true;
-        standIns.take("rewards");
         mw.AnNiu_Click(2);
         EXPECT_EQ(mw.ReadyPressed != 0, k.readies);
         EXPECT_EQ(ui().OK[0].Visible(), k.readies);

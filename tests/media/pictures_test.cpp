@@ -111,8 +111,9 @@ TEST_F(PictureTest, AFailedLoadKeepsThePictureItHad)
         EXPECT_EQ(image.PictureId(), 153) << what;
         EXPECT_EQ(image.picture().pixmap.cacheKey(), pixels) << what;
         EXPECT_EQ(image.paintRect(), QRect(10, 20, 50, 69)) << what;
-        EXPECT_TRUE(m().LoadResGifPicture(row.id, row.type).isNull()) << what;
     }
+    EXPECT_TRUE(m().LoadResGifPicture(1500, QStringLiteral("GIF")).isNull());
+    EXPECT_TRUE(m().LoadResGifPicture(141, QStringLiteral("BMP")).isNull());
     client.protocol.ScaleX = 1.0;
     m().InitImageIdTables();
     EXPECT_EQ(m().LoadResGif(m().GifOperations[20], QStringLiteral("GIF"), image), vb::kFalse);
@@ -141,13 +142,13 @@ TEST_F(PictureTest, JpegDataUnderGifLoadsAndNothingIsLeftInTheProgramFolder)
 
 TEST_F(PictureTest, PicturesHandedBackAndOnSurfaces)
 {
-    const ui::Picture picture = m().LoadResGifPicture(QStringLiteral("911"), QStringLiteral("gif"));
+    const ui::Picture picture = m().LoadResGifPicture(911, QStringLiteral("gif"));
     EXPECT_EQ(picture.id, 911);
     EXPECT_EQ(picture.pixmap.size(), QSize(38, 31));
 
     EXPECT_EQ(m().LoadResGif(591, QStringLiteral("GIF"), surface), vb::kTrue);
     EXPECT_EQ(surface.picture().id, 591);
-    EXPECT_EQ(m().LoadResGif(QStringLiteral("1500"), QStringLiteral("GIF"), surface), vb::kFalse);
+    EXPECT_EQ(m().LoadResGif(1500, QStringLiteral("GIF"), surface), vb::kFalse);
     EXPECT_EQ(surface.picture().id, 591);
 
     // The surface asks the same store: a control can take a picture by id itself.

@@ -71,10 +71,8 @@ TEST(FakeClock, SetNowHoldsFromThenOn)
     const QDateTime evening(QDate(2026, 3, 4), QTime(23, 59, 59, 500));
     clock.setNow(evening);
     EXPECT_EQ(clock.now(), evening);
-    EXPECT_DOUBLE_EQ(clock.timer(), 86399.5);
     clock.waitSeconds(1);
     EXPECT_EQ(clock.now(), QDateTime(QDate(2026, 3, 5), QTime(0, 0, 0, 500)));
-    EXPECT_DOUBLE_EQ(clock.timer(), 0.5) << "Timer starts again at midnight";
     EXPECT_EQ(clock.milliseconds(), 6000) << "the tick counter does not wrap at midnight";
 }
 

@@ -100,10 +100,10 @@ TEST(WindowBus, PeerReceivesMessagesInOrderAndDropsWrongSizes)
     ASSERT_EQ(peer.readLine(), QStringLiteral("bound"));
 
     EXPECT_TRUE(windowbus::findWindow(caption));
-    EXPECT_TRUE(windowbus::restoreWindow(caption));
+    EXPECT_TRUE(windowbus::postMessage(caption, WM_SYSCOMMAND, SC_RESTORE, 0));
     for (int size : {0, 1, 11, 13, 24})
         sendRaw(caption, QByteArray(size, '\x01'));
-    EXPECT_TRUE(windowbus::minimizeWindow(caption));
+    EXPECT_TRUE(windowbus::postMessage(caption, WM_SYSCOMMAND, SC_MINIMIZE, 0));
     EXPECT_TRUE(windowbus::postMessage(caption, 1127, 0, 0));
     EXPECT_TRUE(windowbus::postMessage(caption, 0xFFFFFFFFu, 0x80000000u, 1));
 
@@ -145,8 +145,6 @@ TEST(WindowBus, MissingWindowIsNotFoundAndTakesNoMessages)
     const QString caption = unique(QStringLiteral("no such window "));
     EXPECT_FALSE(windowbus::findWindow(caption));
     EXPECT_FALSE(windowbus::postMessage(caption, 1125, 0, 0));
-    EXPECT_FALSE(windowbus::restoreWindow(caption));
-    EXPECT_FALSE(windowbus::minimizeWindow(caption));
     EXPECT_FALSE(windowbus::findWindow(QString()));
 }
 
@@ -158,7 +156,7 @@ TEST(WindowBus, WindowOfAProcessThatDiedIsGone)
     EXPECT_TRUE(windowbus::findWindow(caption));
     peer.kill();
     EXPECT_FALSE(windowbus::findWindow(caption));
-    EXPECT_FALSE(windowbus::restoreWindow(caption));
+    EXPECT_FALSE(windowbus::postMessage(caption, WM_SYSCOMMAND, SC_RESTORE, 0));
 }
 
 // Other programs build the name and the datagram from the documented format, not from our code.
@@ -175,7 +173,7 @@ TEST(WindowBus, WireFormatIsLittleEndianTripleUnderTheCaptionName)
     EXPECT_EQ(window.receive(), QByteArray::fromHex("12010000"
                                                     "20f10000"
                                                     "04030201"));
-    ASSERT_TRUE(windowbus::minimizeWindow(caption));
+    ASSERT_TRUE(windowbus::postMessage(caption, WM_SYSCOMMAND, SC_MINIMIZE, 0));
     EXPECT_EQ(window.receive(), QByteArray::fromHex("12010000"
                                                     "20f00000"
                                                     "00000000"));

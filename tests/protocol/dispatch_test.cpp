@@ -130,18 +130,15 @@ TEST_F(DispatchTest, TheJadeExchangeButtonComesToTheFrontAfterEveryCommand)
 TEST_F(DispatchTest, TheSpectatorTwinsTakeTheTilesWhileWatching)
 {
     const std::array<std::int16_t, 4> tiles{0x11, 0x12, 0x13, 0x14};
-    const std::array<std::int16_t, 3> claim{0x21, 0x22, 0x23};
     for (bool watching : {false, true}) {
         p.IsSpectator = watching;
         p.ViewAddTilesToHand(2, 4, tiles);
         p.ViewShowDiscard(4, 0x25, 7);
-        p.ViewApplyClaimOperation(2, 8, claim);
+        dispatch(frames::claimOperation(8, frames::claim_op::Ting, {0x21, 0x22, 0x23}));
     }
-    EXPECT_TRUE(standIns.of("table").isEmpty()) << "the table's own displays are built";
     EXPECT_EQ(client.table.custom[3].sum, 8)
         << "the player's table took the dealt group, then the side view";
     EXPECT_TRUE(controls().imgTing[1].Visible()) << "the ting shows";
-    EXPECT_TRUE(standIns.of("spectator").isEmpty());
     EXPECT_EQ(client.table.TileHeight[0], 56) << "the side view's claim sizes came last";
 }
 

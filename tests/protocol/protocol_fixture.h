@@ -1,6 +1,6 @@
 #pragma once
 // A Client on the test platform with a scripted socket, driven tick by tick; what the dispatcher
-// handed on and what the stand-ins were asked to do are recorded.
+// handed on is recorded.
 
 #include "app/client.h"
 #include "frames/client_frames.h"
@@ -9,7 +9,6 @@
 #include "mainwindow/table_controls.h"
 #include "protocol/protocol.h"
 #include "support/fake_socket.h"
-#include "support/stand_in_log.h"
 #include "support/test_platform.h"
 
 #include <QTemporaryDir>
@@ -127,7 +126,6 @@ protected:
         return -1;
     }
 
-    StandInLog standIns; // before the client, so that it hears the client's construction
     QTemporaryDir dir;
     Client client;
     Protocol& p = client.protocol;

@@ -115,14 +115,13 @@ protected:
         client.table.custom[0].seat = 1;
         client.rewards.Prop_GameDllState = 1;
     }
-    // What each tick dispatched (the dispatcher's takers, then the chat shown while cutting, then
-    // the plug-in's calls), tick by tick.
+    // What each tick dispatched (the dispatcher's takers, then the plug-in's calls), tick by tick.
     std::vector<QStringList> run(int ticks)
     {
         std::vector<QStringList> out;
         for (int i = 0; i < ticks; ++i) {
             tick();
-            QStringList step = handled() + standIns.take("protocol");
+            QStringList step = handled();
             for (const QString& call : std::exchange(scriptedPlugin(client).calls, {}))
                 step << call;
             out.push_back(step);

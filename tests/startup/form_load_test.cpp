@@ -143,14 +143,11 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_TRUE(p.lobby.MainWindowBinding.isBound());
     EXPECT_EQ(p.lobby.MainWindowBinding.caption(), ownCaption);
     // Start-up ran the other subsystems' parts in order.
-    EXPECT_TRUE(standIns.of("table").isEmpty());
     EXPECT_EQ(client.table.PanelBaseX, 2);
     EXPECT_EQ(client.table.PanelBaseY, 310);
-    EXPECT_TRUE(standIns.of("match").isEmpty());
     EXPECT_EQ(client.match.RoomKind, 1) << "no catalogue yet: a normal table";
     EXPECT_FALSE(client.mainwindow.controls().pic_matchinfo->isVisibleTo(&form))
         << "a normal table's layout";
-    EXPECT_TRUE(standIns.of("rewards").isEmpty());
     EXPECT_FALSE(client.rewards.jade().Pic_Jadetask->isVisibleTo(&form.Pic1))
         << "the jade task panel laid out and hidden";
     EXPECT_EQ(client.rewards.bet().strip.Img_chip_bt.PictureId(), 652) << "the bet strip laid out";

@@ -188,7 +188,6 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
     EXPECT_TRUE(client.mainForm().isMinimized());
     EXPECT_TRUE(scriptedPlugin(client).calls.contains("InitExit(0)")) << "the plug-in shut down";
     EXPECT_EQ(client.rewards.Prop_GameDllState, 0);
-    EXPECT_TRUE(standIns.of("rewards").isEmpty());
     EXPECT_EQ(client.rewards.bet().strip.Img_chip_bt.PictureId(), 652) << "the bet strip reset";
 }
 

@@ -84,5 +84,5 @@ TEST_F(ShutdownTest, ClosingTheWindowEndsTheProgram)
 TEST_F(ShutdownTest, ClosingWithoutThePluginDoesNotCallIt)
 {
     EXPECT_EQ(endStatus([&] { p.Form_Unload(); }), 0);
-    EXPECT_FALSE(standIns.of("rewards").contains("ExitPropPlugin(1)"));
+    EXPECT_TRUE(scriptedPlugin(client).calls.filter("InitExit").isEmpty());
 }

@@ -9,6 +9,14 @@ constexpr std::size_t slot(SoundBuffer buffer)
     return static_cast<std::size_t>(buffer);
 }
 
+// "main", "channel 0" .. "channel 3", for the log.
+QString soundBufferName(SoundBuffer buffer)
+{
+    if (buffer == SoundBuffer::Main)
+        return QStringLiteral("main");
+    return QStringLiteral("channel %1").arg(static_cast<int>(buffer) - 1);
+}
+
 } // namespace
 
 bool RecordingSoundDevice::open()

@@ -269,9 +269,9 @@ TEST(LobbyProcess, StartsTheClientAndCarriesMessagesBothWays)
     // The client's messages are printed.
     ASSERT_TRUE(windowbus::postMessage(lobbyCaption, 22, 0, 0));
     EXPECT_TRUE(run.waitForLine(QStringLiteral("MSG 22 0 0")));
-    ASSERT_TRUE(windowbus::restoreWindow(lobbyCaption));
+    ASSERT_TRUE(windowbus::postMessage(lobbyCaption, WM_SYSCOMMAND, SC_RESTORE, 0));
     EXPECT_TRUE(run.waitForLine(QStringLiteral("MSG 274 61728 0")));
-    ASSERT_TRUE(windowbus::minimizeWindow(lobbyCaption));
+    ASSERT_TRUE(windowbus::postMessage(lobbyCaption, WM_SYSCOMMAND, SC_MINIMIZE, 0));
     EXPECT_TRUE(run.waitForLine(QStringLiteral("MSG 274 61472 0")));
 
     // The lobby's messages reach the client's caption.

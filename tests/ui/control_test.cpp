@@ -158,11 +158,11 @@ TEST_F(ImagePicture, MissingPictureKeepsTheOldOne)
     EXPECT_EQ(b.PictureId(), 0);
 }
 
-TEST_F(ImagePicture, SurfacePictureFromTheSource)
+TEST_F(ImagePicture, SurfacePictureTakenFromAControlAndCleared)
 {
-    ASSERT_TRUE(s.setPicture(202));
-    EXPECT_EQ(s.picture().id, 202);
-    EXPECT_FALSE(s.setPicture(999));
+    ui::Image a(s, "A");
+    ASSERT_TRUE(a.setPicture(202));
+    s.setPicture(a.picture());
     EXPECT_EQ(s.picture().id, 202);
     s.clearPicture();
     EXPECT_TRUE(s.picture().isNull());
@@ -207,7 +207,6 @@ TEST(Colors, VbLongsAndSystemColours)
     EXPECT_EQ(ui::toQColor(0xFF00), QColor(0, 255, 0));
     EXPECT_EQ(ui::toQColor(0xC0FFFF), QColor(255, 255, 192));
     EXPECT_EQ(ui::RGB(255, 255, 192), 0xC0FFFFu);
-    EXPECT_EQ(ui::fromQColor(QColor(1, 2, 3)), 0x030201u);
     EXPECT_EQ(ui::toQColor(ui::kButtonFace), QColor(0xF0, 0xF0, 0xF0));
     EXPECT_EQ(ui::toQColor(0x80000005), QColor(Qt::white)); // window background
     EXPECT_EQ(ui::toQColor(0x800000FF), QColor(Qt::black)); // no such system colour

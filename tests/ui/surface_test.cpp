@@ -345,18 +345,16 @@ TEST(SurfacePointer, ControlPointerShowsOverTheControl)
     move(s, {180, 180});
     EXPECT_EQ(s.cursor().shape(), Qt::ArrowCursor); // the surface's own default
 
-    s.setMousePointer(ui::pointer::SizeAll);
-    EXPECT_EQ(s.cursor().shape(), Qt::SizeAllCursor);
-
     // A change of the pointer under the mouse shows at once.
     move(s, {5, 5});
     a.setMousePointer(ui::pointer::Cross);
     EXPECT_EQ(s.cursor().shape(), Qt::CrossCursor);
     a.setMousePointer(ui::pointer::Default); // the surface's pointer
-    EXPECT_EQ(s.cursor().shape(), Qt::SizeAllCursor);
-    a.setMousePointer(ui::pointer::Arrow);
+    EXPECT_EQ(s.cursor().shape(), Qt::ArrowCursor);
+    a.setMousePointer(ui::pointer::Hourglass);
+    EXPECT_EQ(s.cursor().shape(), Qt::WaitCursor);
     a.setVisible(false);
-    EXPECT_EQ(s.cursor().shape(), Qt::SizeAllCursor);
+    EXPECT_EQ(s.cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST(SurfaceKeys, KeyDownAndKeyUpGetVbCodes)

@@ -82,7 +82,6 @@ public:
 
     int CurrentFrame() const { return currentFrame_; }
     int LoopCounter() const { return loopCounter_; }
-    int LoadedFrameCount() const { return loadedFrameCount_; }
     double DrawScaleX() const { return drawScaleX_; }
     double DrawScaleY() const { return drawScaleY_; }
     const anigif::GifAnimation& animation() const { return anim_; }

@@ -35,10 +35,8 @@ public:
     int FontSize() const { return static_cast<int>(font_.size); }
     // The timer interval in milliseconds, taken when the timer starts with the first notice.
     void setSpeed(int ms) { speed_ = ms; }
-    int speed() const { return speed_; }
     // The shade switch (isRim), not the font's weight.
     void setFontBold(bool shade) { isRim_ = shade; }
-    bool FontBold() const { return isRim_; }
     // The background picture, drawn stretched under the text; the strip takes its size.
     const ui::Picture& BackPic() const { return backPic_; }
     void setBackPic(const ui::Picture& picture);
