@@ -445,6 +445,12 @@ void Chat::HideChatWindows()
         biaoqing_->hide();
 }
 
+void Chat::HideHistoryAndPhrases()
+{
+    talk().hide();
+    phrases().hide();
+}
+
 void Chat::ConnectChatControls()
 {
     if (chatControlsConnected_)

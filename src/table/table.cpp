@@ -83,6 +83,8 @@ void Table::ClearTableDisplay()
     for (auto* choices : {&ui.Chi, &ui.Gang, &ui.FGang})
         for (int i = 0; i <= choices->UBound(); ++i)
             (*choices)[i].setVisible(false);
+    // No chat pop-up stays open into the next hand.
+    c.chat.HideHistoryAndPhrases();
 
     // The walls: every image parked at its place, then stacked so that nearer tiles cover farther
     // ones; the seat anchors and entry codes of the model.
