@@ -314,7 +314,6 @@ void MainWindow::Pic1_Click()
 
 void MainWindow::Pic2_Click()
 {
-    TableControls& ui = controls();
     c.chat.HideHistoryAndPhrases();
     c.settlement.Score().hide();
     c.settlement.Hero().hide();
@@ -324,7 +323,6 @@ void MainWindow::Pic2_Click()
     if (rules_)
         rules_->hide();
     c.chat.emoticons().hide();
-    ui.img_vipshow.setVisible(false);
-    ui.img_buyvip.setVisible(false);
-    ui.img_vipclose.setVisible(false);
+    // The prize list, the betting rules and the VIP pictures.
+    c.rewards.HideTablePopups();
 }

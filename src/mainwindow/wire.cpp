@@ -83,8 +83,6 @@ void MainWindow::wireControls(TableControls& ui)
     main.Pic1.events().MouseMove = [this](int, const ui::MouseEvent& e) {
         Pic1_MouseMove(e.Button, e.Shift, e.X, e.Y);
     };
-    // A click on the bare table closes the rewards' pop-ups.
-    main.Pic1.events().Click = [this](int) { c.rewards.HideTablePopups(); };
     main.Pic1.setFocusPolicy(Qt::StrongFocus);
     main.Pic1.KeyDown = [this](int key, int shift) {
         // F1 (112) is the table's own boss key, which tells the plug-in itself.
