@@ -5,6 +5,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/table_controls.h"
+#include "protocol/protocol.h"
 #include "ui/keys.h"
 
 #include <QKeyEvent>
@@ -88,7 +89,11 @@ void MainWindow::wireControls(TableControls& ui)
         // F1 (112) is the table's own boss key, which tells the plug-in itself.
         if (c.mainForm().KeyPreview && key != 112)
             Form_KeyDown(key, shift);
-        Pic1_KeyDown(key, shift);
+        // On a small screen the table surface shows the background Pic2 and takes its keys.
+        if (c.protocol.ScaleX < 1)
+            Pic2_KeyDown(key, shift);
+        else
+            Pic1_KeyDown(key, shift);
     };
     for (int i = 0; i <= 1; ++i)
         forwardKeys(ui.Sysmsg[i], [this, i](int key, int shift) { Sysmsg_KeyDown(i, key, shift); });
