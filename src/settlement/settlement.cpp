@@ -137,6 +137,19 @@ void Settlement::RefreshWindows()
         hero_->ShowRows(HeroRows, sumScore);
 }
 
+void Settlement::ClearShapesAndAmounts()
+{
+    for (ResultRow& row : result)
+        row[HuShape] = 0;
+    HandResult = {};
+}
+
+void Settlement::ClearResult()
+{
+    result = {};
+    HandResult = {};
+}
+
 void Settlement::ClearHistory()
 {
     HeroRows.clear();

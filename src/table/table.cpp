@@ -130,16 +130,10 @@ void Table::ResetSeatRecords()
     for (QString& name : p.SeatNames)
         name.clear();
     c.mainwindow.DiscardTurn = 0;
-    ClearHandResult();
+    p.EndFrameCount = 0;
+    c.settlement.ClearShapesAndAmounts();
     p.GameRunning = false;
     c.rewards.ResetJadeTask();
-}
-
-void Table::ClearHandResult()
-{
-    c.protocol.EndFrameCount = 0;
-    c.settlement.result = {};
-    c.settlement.HandResult = {};
 }
 
 void Table::ShowSeatWindDraw(int ownSeatIndex)
