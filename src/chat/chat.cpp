@@ -450,6 +450,12 @@ void Chat::HideChatWindows()
         biaoqing_->hide();
 }
 
+void Chat::HideHistoryAndPhrases()
+{
+    talk().hide();
+    phrases().hide();
+}
+
 void Chat::ConnectChatControls()
 {
     if (chatControlsConnected_)
@@ -464,8 +470,6 @@ void Chat::ConnectChatControls()
     box->installEventFilter(new ChatBoxEvents(*this, box));
     QObject::connect(box, &QLineEdit::textChanged, box, [this] { Chat_Change(); });
     ui.Lbchat.events().Click = [this](int) { Lbchat_Click(); };
-    // A click on another player's avatar starts a whisper (the main window's Tou_Click).
-    ui.Tou.events().Click = [this](int index) { c.mainwindow.Tou_Click(index); };
     ui.imgword1.events().Click = [this](int) { imgword1_Click(); };
     ui.imgword2.events().Click = [this](int) { imgword2_Click(); };
     ui.Bank.events().Click = [this](int) { Bank_Click(); };

@@ -108,6 +108,9 @@ public:
     void Bank_Click();
     // Hides the three chat pop-ups (boss key, tool bar's hide button, a press on the table).
     void HideChatWindows();
+    // Hides the history and the quick phrases, each made hidden when it does not exist yet: the
+    // table's reset, a click on a tile or a claim button, a press on the table, the boss key.
+    void HideHistoryAndPhrases();
 
     // ---- Quick phrases ------------------------------------------------------------------------
     huifu& phrases();

@@ -30,9 +30,6 @@ constexpr int kFirstDragon = 5;
 constexpr int kLastDragon = 7;
 constexpr int kLastWind = 4;
 
-// The own seat's working tile sizes while a chi is chosen (design units).
-constexpr std::array<std::array<int, 2>, 4> kChooserSizes{{{48, 78}, {35, 66}, {37, 50}, {35, 66}}};
-
 // The wind eggs a hand can lay, in the order they are offered: honour ranks, ascending.
 constexpr std::array<std::array<int, 3>, 5> kWindEggs{
     {{1, 2, 3}, {1, 2, 4}, {1, 3, 4}, {2, 3, 4}, {5, 6, 7}}};
@@ -241,10 +238,7 @@ void Claims::ChooseChi(int claimed)
     Own own(c);
     Table& t = c.table;
     const Protocol& p = c.protocol;
-    for (std::size_t r = 0; r < kChooserSizes.size(); ++r) {
-        t.TileWidth[r] = vb::CInt(kChooserSizes[r][0] * p.ScaleX);
-        t.TileHeight[r] = vb::CInt(kChooserSizes[r][1] * p.ScaleY);
-    }
+    t.SetTileSizes(TileSizeSet::WideAcrossHand, p.ScaleX, p.ScaleY);
     SeatRecord& seat = own.seat;
     t.SortHand(0, seat.sum);
     seat.ScanStart = 0;

@@ -78,8 +78,7 @@ void MainWindow::Operation_Click(int index)
     Claims& claims = c.claims;
     Table& t = c.table;
     TableControls& ui = controls();
-    c.chat.phrases().hide();
-    c.chat.talk().hide();
+    c.chat.HideHistoryAndPhrases();
     if (!p.InGame || vb::At(p.OfferedClaims, index) < kOffered || InputState > 0)
         return;
     InputState = 2;
@@ -245,8 +244,7 @@ void MainWindow::Pic1_MouseDown(int button, int, double, double)
 {
     c.settlement.Score().hide();
     c.settlement.Hero().hide();
-    c.chat.phrases().hide();
-    c.chat.talk().hide();
+    c.chat.HideHistoryAndPhrases();
     if (button == 2 && c.protocol.OfferedClaims[Pass] == kOffered && c.claims.ClaimReplySent == 0)
         Operation_Click(Pass);
 }
@@ -316,9 +314,7 @@ void MainWindow::Pic1_Click()
 
 void MainWindow::Pic2_Click()
 {
-    TableControls& ui = controls();
-    c.chat.talk().hide();
-    c.chat.phrases().hide();
+    c.chat.HideHistoryAndPhrases();
     c.settlement.Score().hide();
     c.settlement.Hero().hide();
     c.vosSet().hide();
@@ -327,7 +323,6 @@ void MainWindow::Pic2_Click()
     if (rules_)
         rules_->hide();
     c.chat.emoticons().hide();
-    ui.img_vipshow.setVisible(false);
-    ui.img_buyvip.setVisible(false);
-    ui.img_vipclose.setVisible(false);
+    // The prize list, the betting rules and the VIP pictures.
+    c.rewards.HideTablePopups();
 }

@@ -113,8 +113,7 @@ void MainWindow::bossStep(int which)
             c.settlement.UnloadInformation();
             break;
         case HideChatAndSound:
-            c.chat.talk().hide();
-            c.chat.phrases().hide();
+            c.chat.HideHistoryAndPhrases();
             c.vosSet().hide();
             break;
         case UnloadExit:
@@ -142,8 +141,7 @@ void MainWindow::bossStep(int which)
             c.protocol.MinimizeLobbyWindow();
             break;
         case HideChat:
-            c.chat.talk().hide();
-            c.chat.phrases().hide();
+            c.chat.HideHistoryAndPhrases();
             break;
         }
     });

@@ -76,6 +76,7 @@ void MainWindow::MJ_Image_MouseDown(int index, int button, int, double, double)
     Table& t = c.table;
     TableControls& ui = controls();
     const SeatRecord& own = t.custom[0];
+    c.chat.HideHistoryAndPhrases();
     if (InputState == 3 || !p.InGame)
         return;
     const bool inHand = p.IsTileInHand(index);

@@ -5,6 +5,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/table_controls.h"
+#include "protocol/protocol.h"
 #include "ui/keys.h"
 
 #include <QKeyEvent>
@@ -83,14 +84,16 @@ void MainWindow::wireControls(TableControls& ui)
     main.Pic1.events().MouseMove = [this](int, const ui::MouseEvent& e) {
         Pic1_MouseMove(e.Button, e.Shift, e.X, e.Y);
     };
-    // A click on the bare table closes the rewards' pop-ups.
-    main.Pic1.events().Click = [this](int) { c.rewards.HideTablePopups(); };
     main.Pic1.setFocusPolicy(Qt::StrongFocus);
     main.Pic1.KeyDown = [this](int key, int shift) {
         // F1 (112) is the table's own boss key, which tells the plug-in itself.
         if (c.mainForm().KeyPreview && key != 112)
             Form_KeyDown(key, shift);
-        Pic1_KeyDown(key, shift);
+        // On a small screen the table surface shows the background Pic2 and takes its keys.
+        if (c.protocol.ScaleX < 1)
+            Pic2_KeyDown(key, shift);
+        else
+            Pic1_KeyDown(key, shift);
     };
     for (int i = 0; i <= 1; ++i)
         forwardKeys(ui.Sysmsg[i], [this, i](int key, int shift) { Sysmsg_KeyDown(i, key, shift); });

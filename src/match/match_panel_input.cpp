@@ -135,15 +135,6 @@ void Match::ConnectMatchListInput()
     };
     u.ImgUppage[0]->events().Click = [this](int) { PageMatchList(-1); };
     u.ImgDownpage[0]->events().Click = [this](int) { PageMatchList(1); };
-    u.ImgCloseList[0]->events().Click = [this](int) { table().Pic_matchDetail->hide(); };
-    // The panel's blank area puts its rows back to their normal pictures.
-    t.Pic_matchDetail->events().MouseMove = [this](int, const ui::MouseEvent&) {
-        MatchPanelControls& m = controls();
-        for (int r = 0; r <= 4; ++r) {
-            if (m.ImgMatch[r].Tag != QLatin1String("0")) {
-                m.ImgMatch[r].Tag = QStringLiteral("0");
-                m.ImgMatch[r].setPicture(522);
-            }
-        }
-    };
+    // The close button and the hover reset of the panel's blank area are the panel's own
+    // (ConnectPanelInput).
 }

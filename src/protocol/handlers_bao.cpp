@@ -108,7 +108,7 @@ void retireOldTile(Protocol& p, int retired)
     t.FaceTile(t.BaoTileImage, tiles::CodeFromWire(retired), d);
     t.SetSeatTileSize(d, TileSizeSet::Discard);
     t.LayInDiscardRow(d, t.BaoTileImage);
-    t.SetSeatTileSize(d, TileSizeSet::Hand);
+    t.SetSeatTileSize(d, TileSizeSet::WideAcrossHand);
 }
 
 // The next bao position after a change.

@@ -76,7 +76,9 @@ bool Rewards::InitPropPlugin()
             return false;
         }
         Prop_GameDllState = PropPlugin.GetBaoInfo(Chest) ? 2 : 1;
-        ui.ImgProp.events().Click = [this](int index) { ImgProp_Click(index); };
+        // The chests' click is wired at the plug-in's first start; a restart finds it wired.
+        if (!ui.ImgProp.events().Click)
+            ui.ImgProp.events().Click = [this](int index) { ImgProp_Click(index); };
         ui.ImgProp[0].setVisible(false);
         ui.ImgProp[0].setEnabled(false);
         for (int k = 1; k < propplugin::kChests; ++k) {

@@ -157,6 +157,19 @@ void Settlement::ShowScorePlayer(int seat, const QString& nick, int avatar)
         score_->ShowSheet(sheet);
 }
 
+void Settlement::ClearShapesAndAmounts()
+{
+    for (ResultRow& row : result)
+        row[HuShape] = 0;
+    HandResult = {};
+}
+
+void Settlement::ClearResult()
+{
+    result = {};
+    HandResult = {};
+}
+
 void Settlement::ClearHistory()
 {
     HeroRows.clear();

@@ -53,6 +53,11 @@ public:
     ResultTable result{};
     std::array<double, 4> HandResult{};
     QString WinnerRemark;
+    // Between hands: each seat's hand shape (HuShape) and hand amount back to 0; the other columns
+    // keep the hand just played until the next hand's walls go up.
+    void ClearShapesAndAmounts();
+    // The walls of a new hand: every column of every seat and the hand amounts back to 0.
+    void ClearResult();
 
     std::array<ScoreAvatar, 4> ScoreAvatars{};
     std::array<double, 4> SessionTotal{};

@@ -135,7 +135,7 @@ void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::
                           : -1;
     if (image < 0 || image >= tiles::kTileCount) {
         qCWarning(lcSpectator) << "discard of seat" << r << "with no concealed tile to show it";
-        t.SetSeatTileSize(r, TileSizeSet::Hand);
+        t.SetSeatTileSize(r, TileSizeSet::WideAcrossHand);
         return;
     }
     t.LastTileImage = image;
@@ -164,6 +164,6 @@ void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::
                 ui.MJ_Image[moved].Move(s.HandX + handWidth * i, s.HandY);
         }
     }
-    t.SetSeatTileSize(r, TileSizeSet::Hand);
+    t.SetSeatTileSize(r, TileSizeSet::WideAcrossHand);
     --s.sum;
 }

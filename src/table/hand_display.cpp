@@ -108,7 +108,9 @@ void Table::StartHandWalls()
         }
         p.WaitSeconds(kStackStep);
     }
-    ClearHandResult();
+    // The new hand's end-of-hand frames count from the start.
+    p.EndFrameCount = 0;
+    c.settlement.ClearResult();
     WallTiles.fill(0);
     BaoCount = 0;
     BaoSeatA.fill(0);

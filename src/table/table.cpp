@@ -82,6 +82,8 @@ void Table::ClearTableDisplay()
     for (auto* choices : {&ui.Chi, &ui.Gang, &ui.FGang})
         for (int i = 0; i <= choices->UBound(); ++i)
             (*choices)[i].setVisible(false);
+    // No chat pop-up stays open into the next hand.
+    c.chat.HideHistoryAndPhrases();
 
     // The walls: every image parked at its place, then stacked so that nearer tiles cover farther
     // ones; the seat anchors and entry codes of the model.
@@ -127,16 +129,10 @@ void Table::ResetSeatRecords()
     for (QString& name : p.SeatNames)
         name.clear();
     c.mainwindow.DiscardTurn = 0;
-    ClearHandResult();
+    p.EndFrameCount = 0;
+    c.settlement.ClearShapesAndAmounts();
     p.GameRunning = false;
     c.rewards.ResetJadeTask();
-}
-
-void Table::ClearHandResult()
-{
-    c.protocol.EndFrameCount = 0;
-    c.settlement.result = {};
-    c.settlement.HandResult = {};
 }
 
 void Table::ShowSeatWindDraw(int ownSeatIndex)

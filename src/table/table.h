@@ -44,9 +44,6 @@ public:
     // The origin of the dice and wealth panel in design units, for whatever moves that panel.
     int PanelBaseX = 0;
     int PanelBaseY = 0;
-    // The hand resets' part of the end of a hand: the end-of-hand frame count back to 0 and the
-    // result tables emptied, so that the next hand's frames count from the start.
-    void ClearHandResult();
 
     // Shows a code in a view on a tile image; a code that is no tile shows the view's back and
     // is logged. Returns the picture shown.

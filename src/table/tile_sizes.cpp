@@ -6,6 +6,7 @@ namespace {
 
 // Own seat, left, across, right.
 constexpr TileSizes kHand{{{48, 78}, {35, 66}, {36, 50}, {35, 66}}};
+constexpr TileSizes kWideAcrossHand{{{48, 78}, {35, 66}, {37, 50}, {35, 66}}};
 constexpr TileSizes kDiscard{{{36, 50}, {48, 35}, {30, 36}, {48, 35}}};
 constexpr TileSizes kReveal{{{48, 60}, {45, 35}, {36, 39}, {45, 35}}};
 constexpr TileSizes kClaim{{{45, 60}, {45, 35}, {34, 40}, {45, 35}}};
@@ -18,6 +19,8 @@ const TileSizes& DesignTileSizes(TileSizeSet set)
     switch (set) {
     case TileSizeSet::Hand:
         return kHand;
+    case TileSizeSet::WideAcrossHand:
+        return kWideAcrossHand;
     case TileSizeSet::Discard:
         return kDiscard;
     case TileSizeSet::Reveal:

@@ -11,6 +11,9 @@ enum class TileSizeSet {
     Reveal,       // the hands laid open at hand end
     Claim,        // melds laid by a claim
     SnapshotMeld, // melds and set-apart tiles of a table rebuilt from a snapshot
+    // The hand sizes with the across seat one unit wider (37 x 50): what the bao change and the
+    // side view's discard restore after laying a discard, and what the chi chooser works with.
+    WideAcrossHand,
 };
 
 struct TileSize {

@@ -11,11 +11,11 @@
 // array passes Index -1.
 
 #include "ui/colors.h"
+#include "ui/handler.h"
 
 #include <QCursor>
 #include <QRect>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -42,12 +42,13 @@ struct MouseEvent {
     double Y = 0;
 };
 
+// Each handler is set once (ui/handler.h): a second subsystem wiring the same event is an error.
 struct ControlEvents {
-    std::function<void(int index)> Click;
-    std::function<void(int index)> DblClick;
-    std::function<void(int index, const MouseEvent&)> MouseDown;
-    std::function<void(int index, const MouseEvent&)> MouseUp;
-    std::function<void(int index, const MouseEvent&)> MouseMove;
+    Handler<void(int index)> Click;
+    Handler<void(int index)> DblClick;
+    Handler<void(int index, const MouseEvent&)> MouseDown;
+    Handler<void(int index, const MouseEvent&)> MouseUp;
+    Handler<void(int index, const MouseEvent&)> MouseMove;
 };
 
 class Control {
@@ -114,8 +115,8 @@ public:
     // controls leave their see-through pixels to what lies below.
     virtual bool hitTest(QPoint local) const { return true; }
 
-    using MouseHandler = std::function<void(int, const MouseEvent&)> ControlEvents::*;
-    using ClickHandler = std::function<void(int)> ControlEvents::*;
+    using MouseHandler = Handler<void(int, const MouseEvent&)> ControlEvents::*;
+    using ClickHandler = Handler<void(int)> ControlEvents::*;
     // Hands a mouse event from the surface to the handler; controls with behaviour of their own
     // (a picture button changing its state) add it around the owner's handler.
     virtual void deliver(MouseHandler which, const MouseEvent& event);

@@ -316,7 +316,7 @@ namespace {
 
 // Hands a key to the surface's handler (a copy: the handler may replace itself); false when there
 // is no handler or the key has no VB code.
-bool deliverKey(std::function<void(int, int)> handler, const QKeyEvent& event)
+bool deliverKey(Handler<void(int, int)> handler, const QKeyEvent& event)
 {
     const int code = vbKeyCode(event);
     if (!code || !handler)

@@ -57,9 +57,10 @@ public:
 
     // The surface's own events, for the mouse on its blank area (Index -1, X/Y in surface pixels).
     ControlEvents& events() { return events_; }
-    // Keys while the surface has the focus: VB key code and shift state (ui/keys.h).
-    std::function<void(int keyCode, int shift)> KeyDown;
-    std::function<void(int keyCode, int shift)> KeyUp;
+    // Keys while the surface has the focus: VB key code and shift state (ui/keys.h). Each is set
+    // once (ui/handler.h).
+    Handler<void(int keyCode, int shift)> KeyDown;
+    Handler<void(int keyCode, int shift)> KeyUp;
 
     // The surface's own look: a back colour, and a picture drawn at its natural size at (0, 0).
     VbColor BackColor() const { return backColor_; }

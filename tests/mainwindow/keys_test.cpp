@@ -252,3 +252,36 @@ TEST_F(MainWindowTest, EscClosesThePanelOnTopOrTogglesTheExitDialog)
     EXPECT_FALSE(ui().Pic_chipinfo->isVisibleTo(&client.mainForm().Pic1));
     EXPECT_FALSE(mw.ExitDialog().isVisible());
 }
+
+// Esc with the match detail panel open, then F1, pressed on the table surface: the full-size table
+// takes them in Pic1_KeyDown, the small one in Pic2_KeyDown, which leaves the match panels alone.
+class TableSurfaceKeys : public MainWindowTest {
+protected:
+    void press(QSize screen, bool panelStays, const QStringList& bossSteps)
+    {
+        startOn(screen);
+        client.mainForm().show();
+        client.rewards.Prop_GameDllState = 1;
+        ui::Surface& pic1 = client.mainForm().Pic1;
+        ui().Pic_matchDetail->show();
+        QTest::keyClick(&pic1, Qt::Key_Escape);
+        EXPECT_EQ(ui().Pic_matchDetail->isVisibleTo(&pic1), panelStays);
+        ASSERT_TRUE(mw.exitDialogLoaded());
+        EXPECT_TRUE(mw.ExitDialog().isVisible());
+        steps.clear();
+        QTest::keyClick(&pic1, Qt::Key_F1);
+        EXPECT_EQ(steps, bossSteps);
+    }
+};
+
+TEST_F(TableSurfaceKeys, TheFullSizeTableTakesThemInPic1sHandler)
+{
+    press({1280, 1024}, false,
+          {kActive, kCard, kChatSound, kExit, kSheets, kMinimise, kPluginF1, kTurn, kLobby});
+}
+
+TEST_F(TableSurfaceKeys, TheSmallTableTakesThemInPic2sHandler)
+{
+    press({800, 600}, true,
+          {kActive, kCard, kChatSound, kExit, kSheets, kTurn, kPluginF1, kMinimise, kLobby});
+}

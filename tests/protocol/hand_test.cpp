@@ -389,6 +389,20 @@ TEST_F(HandTest, ABaoChangeWithoutABaoTileOrATingSeatLaysNothingAndKeepsGoing)
     EXPECT_EQ(t().g_bao, 0x23);
 }
 
+TEST_F(HandTest, TheOldBaoTileLaidLeavesItsSeatAtTheHandSizeWithTheAcrossSeatWider)
+{
+    const std::array<TileSize, 4> hand{{{48, 78}, {35, 66}, {37, 50}, {35, 66}}};
+    for (std::size_t d = 0; d < 4; ++d) {
+        startHand(0, {1, 1, 1, 1});
+        t().WallBack = 108;
+        deliver(frames::baoTileEvent(mask(0), 1, 0x45));
+        t().FirstTingSeat = static_cast<int>(d);
+        deliver(frames::baoTileEvent(mask(0), 3, 0x23, 0x45));
+        EXPECT_EQ(t().TileWidth[d], hand[d].width) << d;
+        EXPECT_EQ(t().TileHeight[d], hand[d].height) << d;
+    }
+}
+
 TEST_F(HandTest, TheRevealLaysEveryHandOpenAndTheWinningDiscardBesideTheWinner)
 {
     startHand(0, {1, 1, 1, 1});

@@ -110,6 +110,17 @@ TEST_F(SideView, DiscardRowsOfTheFourSeats)
     EXPECT_DOUBLE_EQ(paused(), 0) << "no pause before a snapshot";
 }
 
+TEST_F(SideView, EachDiscardLeavesItsSeatAtTheHandSizeWithTheAcrossSeatWider)
+{
+    const std::array<TileSize, 4> hand{{{48, 78}, {35, 66}, {37, 50}, {35, 66}}};
+    for (std::size_t r = 0; r < 4; ++r) {
+        draw(static_cast<int>(r));
+        discard(static_cast<int>(r));
+        EXPECT_EQ(t().TileWidth[r], hand[r].width) << r;
+        EXPECT_EQ(t().TileHeight[r], hand[r].height) << r;
+    }
+}
+
 TEST_F(SideView, AtTheSmallScaleTheSideColumnsStep14)
 {
     p.ScaleX = 0.78125;

@@ -197,6 +197,33 @@ TEST_F(ClientTable, SetInitAlsoForgetsThatAHandStarted)
     EXPECT_EQ(t.custom[2].name, QStringLiteral("p2"));
 }
 
+TEST_F(ClientTable, TheSeatResetClearsHandShapesAndAmountsTheWallsEveryColumn)
+{
+    Settlement& s = client.settlement;
+    const auto endOfHand = [&] {
+        for (ResultRow& row : s.result)
+            row.fill(7);
+        s.HandResult.fill(30);
+        client.protocol.EndFrameCount = 3;
+    };
+    for (auto reset : {&Table::ResetSeatRecords, &Table::SetInit}) {
+        endOfHand();
+        (client.table.*reset)();
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < kResultColumns; ++c)
+                EXPECT_EQ(s.result[r][c], c == HuShape ? 0 : 7) << r << " column " << c;
+            EXPECT_EQ(s.HandResult[r], 0) << r;
+        }
+        EXPECT_EQ(client.protocol.EndFrameCount, 0);
+    }
+    // The next hand's walls clear the rest.
+    client.media.InitImageIdTables();
+    endOfHand();
+    client.table.StartHandWalls();
+    for (const ResultRow& row : s.result)
+        EXPECT_EQ(row, ResultRow{});
+}
+
 TEST_F(ClientTable, TheWholeResetPathLeavesNoTileCode)
 {
     Table& t = client.table;

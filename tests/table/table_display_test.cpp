@@ -2,6 +2,7 @@
 // bubbles placed, and the compass.
 
 #include "app/client.h"
+#include "chat/chat_windows.h"
 #include "mainwindow/table_controls.h"
 #include "protocol/protocol.h"
 #include "support/test_platform.h"
@@ -128,6 +129,21 @@ TEST_F(TableDisplay, TheWealthLabelKeepsItsCaptionWhileAWealthMultipleIsSet)
     client.table.ClearTableDisplay();
     EXPECT_EQ(ui().lbwealth.Caption(), QStringLiteral("1"));
     EXPECT_FALSE(ui().lbwealth.Visible());
+}
+
+TEST_F(TableDisplay, ClearingHidesTheChatHistoryAndTheQuickPhrases)
+{
+    // Windows that do not exist yet are made, hidden.
+    client.table.ClearTableDisplay();
+    EXPECT_TRUE(client.chat.talkLoaded());
+    EXPECT_TRUE(client.chat.phrasesLoaded());
+    client.chat.talk().show();
+    client.chat.phrases().show();
+    client.chat.emoticons().show();
+    client.table.ClearTableDisplay();
+    EXPECT_FALSE(client.chat.talk().isVisible());
+    EXPECT_FALSE(client.chat.phrases().isVisible());
+    EXPECT_TRUE(client.chat.emoticons().isVisible()) << "the emoticons are not the reset's";
 }
 
 } // namespace

@@ -22,6 +22,7 @@ std::string Text(const TileSizes& sizes)
 
 const SizeCase kSizeCases[] = {
     {TileSizeSet::Hand, "hand", {{{38, 61}, {27, 52}, {28, 39}, {27, 52}}}},
+    {TileSizeSet::WideAcrossHand, "hand, across wider", {{{38, 61}, {27, 52}, {29, 39}, {27, 52}}}},
     {TileSizeSet::Discard, "discard", {{{28, 39}, {38, 27}, {23, 28}, {38, 27}}}},
     {TileSizeSet::Reveal, "reveal", {{{38, 47}, {35, 27}, {28, 30}, {35, 27}}}},
     {TileSizeSet::Claim, "claim", {{{35, 47}, {35, 27}, {27, 31}, {35, 27}}}},

@@ -316,6 +316,7 @@ TEST(SurfaceRouting, HandlerMayReplaceItself)
     int first = 0, second = 0;
     a.events().Click = [&](int) {
         ++first;
+        a.events().Click = nullptr; // a handler is replaced by clearing it first
         a.events().Click = [&](int) { ++second; };
     };
     click(s, {5, 5});
