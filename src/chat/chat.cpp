@@ -440,20 +440,13 @@ void Chat::Bank_Click()
         c.rewards.PropPlugin.setbankstate(0);
 }
 
-void Chat::HideChatWindows()
+void Chat::HideHistoryAndPhrases()
 {
+    // A window not made yet is not shown: nothing is made only to be hidden.
     if (talk_)
         talk_->hide();
     if (huifu_)
         huifu_->hide();
-    if (biaoqing_)
-        biaoqing_->hide();
-}
-
-void Chat::HideHistoryAndPhrases()
-{
-    talk().hide();
-    phrases().hide();
 }
 
 void Chat::ConnectChatControls()

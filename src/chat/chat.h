@@ -10,7 +10,8 @@
 //
 // The tool bar and the table's keys reach the windows through the named entry points below:
 // Lbchat_Click (the history), imgword1_Click (emoticons), imgword2_Click (quick phrases),
-// SendChatLine (the send button), HideChatWindows (boss key, hide button, a press on the table).
+// SendChatLine (the send button), HideHistoryAndPhrases (the table's reset, a click on a tile or a
+// claim button, a press on the table, the boss key).
 
 #include "ui/timer.h"
 
@@ -106,10 +107,8 @@ public:
     void imgLocation_MouseMove();
     // Opens or closes the bag window.
     void Bank_Click();
-    // Hides the three chat pop-ups (boss key, tool bar's hide button, a press on the table).
-    void HideChatWindows();
-    // Hides the history and the quick phrases, each made hidden when it does not exist yet: the
-    // table's reset, a click on a tile or a claim button, a press on the table, the boss key.
+    // Hides the history and the quick phrases: the table's reset, a click on a tile or a claim
+    // button, a press on the table, the boss key.
     void HideHistoryAndPhrases();
 
     // ---- Quick phrases ------------------------------------------------------------------------

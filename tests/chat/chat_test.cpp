@@ -345,7 +345,7 @@ TEST_F(ChatTest, ThePopUpsToggleAndHideEachOther)
     chat.imgword2_Click();
     EXPECT_TRUE(chat.phrases().isVisible()) << "the second list comes back first";
     EXPECT_TRUE(chat.phrases().List2->isVisible());
-    chat.HideChatWindows();
+    chat.HideHistoryAndPhrases();
     EXPECT_FALSE(chat.phrases().isVisible());
 }
 

@@ -133,10 +133,10 @@ TEST_F(TableDisplay, TheWealthLabelKeepsItsCaptionWhileAWealthMultipleIsSet)
 
 TEST_F(TableDisplay, ClearingHidesTheChatHistoryAndTheQuickPhrases)
 {
-    // Windows that do not exist yet are made, hidden.
+    // Windows that do not exist yet are not made only to be hidden.
     client.table.ClearTableDisplay();
-    EXPECT_TRUE(client.chat.talkLoaded());
-    EXPECT_TRUE(client.chat.phrasesLoaded());
+    EXPECT_FALSE(client.chat.talkLoaded());
+    EXPECT_FALSE(client.chat.phrasesLoaded());
     client.chat.talk().show();
     client.chat.phrases().show();
     client.chat.emoticons().show();
