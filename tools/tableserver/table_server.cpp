@@ -353,14 +353,15 @@ void TableServer::cutFrames()
         pending_.remove(0, frames::kFrameSize);
         ++received_;
         const bool ignored = ignored_.contains(frames::decodeHeader(frame).command);
-        log(QStringLiteral("RECV #%1 %2%3")
-                .arg(received_)
-                .arg(frames::describe(frame, Direction::ToServer),
-                     ignored ? QStringLiteral(" (ignored)") : QString()));
+        // Recorded before it is logged: whoever has seen the log line finds the frame recorded.
         if (recordFile_.isOpen()) {
             recordFile_.write(frames::toByteArray(frame));
             recordFile_.flush();
         }
+        log(QStringLiteral("RECV #%1 %2%3")
+                .arg(received_)
+                .arg(frames::describe(frame, Direction::ToServer),
+                     ignored ? QStringLiteral(" (ignored)") : QString()));
         frames_.push_back(frame);
         // The table hears what a player says: the server sends it back to the sender too.
         if (relayed_.contains(frames::decodeHeader(frame).command))
