@@ -63,7 +63,8 @@ TEST(HandHistoryEndToEnd, AHandSentAtOnceIsShownAtTheTablesPaceAndBothPromptsAre
     run.writeSceneDump = false;
     QString scenario = handEndScenario();
     ASSERT_FALSE(scenario.isEmpty());
-    scenario.replace(QRegularExpression(QStringLiteral("\\npause \\d+\\n")), QStringLiteral("\npause 60\n"));
+    scenario.replace(QRegularExpression(QStringLiteral("\\npause \\d+\\n")),
+                     QStringLiteral("\npause 60\n"));
     ASSERT_TRUE(run.startServer(scenario));
     run.startLobby({QStringLiteral("--account"), QStringLiteral("demo")});
 

@@ -124,9 +124,9 @@ TEST_P(ReconnectEndToEnd, TheTableComesBackAsTheSnapshotLaysIt)
     EXPECT_TRUE(run.waitForListItems(QStringLiteral("Sysmsg"), 0,
                                      {QStringLiteral("正在重连服务器，请等待...！")}, 30000));
 
-    // The link drops while the scenario is still sending at its quick pace: how many of those frames
-    // the client took in before the drop depends on the machine's load, and what they left on the
-    // controls that the snapshot then hides with it. The snapshot fixes what is shown.
+    // The link drops while the scenario is still sending at its quick pace: how many of those
+    // frames the client took in before the drop depends on the machine's load, and what they left
+    // on the controls that the snapshot then hides with it. The snapshot fixes what is shown.
     expectGoldenScene(run, goldenPath, {QStringLiteral("MJ_Image"), QStringLiteral("KP_Image")},
                       HiddenPictures::Left);
 
