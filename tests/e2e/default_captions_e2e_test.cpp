@@ -10,15 +10,7 @@
 
 TEST(DefaultCaptionsEndToEnd, LobbyAndClientFindEachOtherByTheirFixedCaptions)
 {
-    if (!insidePrivateNetwork()) {
-        const QString refusal = privateNetworkRefusal();
-        if (!refusal.isEmpty())
-            GTEST_SKIP() << "needs a private network namespace, as the fixed captions are "
-                            "machine-wide: "
-                         << refusal.toStdString();
-        runAgainInPrivateNetwork();
-        return;
-    }
+    MJ_RUN_IN_PRIVATE_NETWORK();
     ASSERT_TRUE(bringLoopbackUp()) << "the loopback interface of the namespace stays down";
     LoopbackRun run(QStringLiteral("default"));
     run.captionMode = false;

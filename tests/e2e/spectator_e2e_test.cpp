@@ -39,15 +39,7 @@ QString waitForPort(const QString& file)
 
 TEST(SpectatorEndToEnd, TheWatchedTableMatchesTheGoldenScene)
 {
-    if (!insidePrivateNetwork()) {
-        const QString refusal = privateNetworkRefusal();
-        if (!refusal.isEmpty())
-            GTEST_SKIP() << "needs a private network namespace, as a spectator binds the fixed "
-                            "caption: "
-                         << refusal.toStdString();
-        runAgainInPrivateNetwork();
-        return;
-    }
+    MJ_RUN_IN_PRIVATE_NETWORK();
     ASSERT_TRUE(bringLoopbackUp()) << "the loopback interface of the namespace stays down";
 
     const QString goldenPath = QStringLiteral(MJ_GOLDEN_DIR "/spectate_1280x1024.txt");

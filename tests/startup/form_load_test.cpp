@@ -167,15 +167,7 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
 
 TEST_F(StartupTest, WithoutCaptionModeTheLobbyIsKaipoShanzhuang)
 {
-    if (!insidePrivateNetwork()) {
-        const QString refusal = privateNetworkRefusal();
-        if (!refusal.isEmpty())
-            GTEST_SKIP() << "needs a private network namespace, as the fixed captions are "
-                            "machine-wide: "
-                         << refusal.toStdString();
-        runAgainInPrivateNetwork();
-        return;
-    }
+    MJ_RUN_IN_PRIVATE_NETWORK();
     // Caption mode 0 and a blank field 12: the lobby caption is the fixed one, which no window
     // holds, so start-up ends when it restores the lobby window.
     EXPECT_EQ(start(line({{11, "0"}, {12, ""}})), 0);
@@ -211,15 +203,7 @@ TEST_F(StartupTest, OtherConnectionModes)
 
 TEST_F(StartupTest, SpectatorConnectsDirectly)
 {
-    if (!insidePrivateNetwork()) {
-        const QString refusal = privateNetworkRefusal();
-        if (!refusal.isEmpty())
-            GTEST_SKIP() << "needs a private network namespace, as a spectator's lobby caption is "
-                            "the fixed one: "
-                         << refusal.toStdString();
-        runAgainInPrivateNetwork();
-        return;
-    }
+    MJ_RUN_IN_PRIVATE_NETWORK();
     // A spectator's line: five fields and the watched player's id; field 12 is never reached, so
     // the lobby caption is the fixed one, which no window holds.
     const QString watching = QStringLiteral("u1$t1$10.1.2.3$5000$房间$987654");

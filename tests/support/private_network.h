@@ -4,6 +4,7 @@
 // no other run of the suite can hold the name.
 
 #include <QString>
+#include <gtest/gtest.h>
 
 // Whether this process is the run inside the private namespace.
 bool insidePrivateNetwork();
@@ -14,3 +15,18 @@ QString privateNetworkRefusal();
 void runAgainInPrivateNetwork();
 // A fresh network namespace starts with its loopback interface down: brings it up.
 bool bringLoopbackUp();
+
+// The first statement of such a test: outside the private namespace it runs the test again inside
+// one (or skips it, saying why, where the machine refuses one) and returns; inside, the test goes on.
+#define MJ_RUN_IN_PRIVATE_NETWORK()                                                                \
+    do {                                                                                           \
+        if (!insidePrivateNetwork()) {                                                             \
+            const QString refusal = privateNetworkRefusal();                                       \
+            if (!refusal.isEmpty())                                                                \
+                GTEST_SKIP() << "needs a private network namespace, as the fixed captions are "    \
+                                "machine-wide: "                                                   \
+                             << refusal.toStdString();                                             \
+            runAgainInPrivateNetwork();                                                            \
+            return;                                                                                \
+        }                                                                                          \
+    } while (false)
