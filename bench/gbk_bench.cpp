@@ -2,7 +2,7 @@
 // digits, names and punctuation between), as whole texts of several sizes and as the short fields
 // a frame holds. Bytes per second count the GBK bytes.
 #include "core/gbk.h"
-#include "protocol/game_frame.h"
+#include "net/game_frame.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,9 @@
 // exchange button to the front.
 
 #include "app/client.h"
-#include "protocol/commands.h"
-#include "protocol/game_frame.h"
-#include "protocol/protocol.h"
+#include "net/commands.h"
+#include "net/game_frame.h"
+#include "session/session.h"
 #include "support/fake_socket.h"
 #include "support/test_platform.h"
 
@@ -21,7 +21,7 @@ namespace {
 struct Rig {
     QTemporaryDir dir;
     Client client{testPlatform(dir.path())};
-    Protocol& p = client.protocol;
+    Session& p = client.session;
     FakeSocket* socket = nullptr;
 
     Rig()

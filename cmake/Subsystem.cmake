@@ -1,7 +1,7 @@
 # Every folder of src/ is one object library; src/app/CMakeLists.txt gathers them into the one client
 # library that the program and every test link. Each links the base library (src/CMakeLists.txt)
 # and Qt Core; a folder adds the other Qt modules it uses, through its own code or the headers it
-# includes (mj_subsystem(protocol ...) then target_link_libraries(mj_protocol PUBLIC Qt6::Network)).
+# includes (mj_subsystem(net ...) then target_link_libraries(mj_net PUBLIC Qt6::Network)).
 function(mj_subsystem name)
   add_library(mj_${name} OBJECT ${ARGN})
   target_include_directories(mj_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -2,13 +2,13 @@
 
 #include "mainwindow/main_form.h"
 #include "media/sound_settings.h"
-#include "protocol/other_exit.h"
-#include "protocol/protocol.h"
+#include "session/other_exit.h"
+#include "session/session.h"
 #include "ui/scene_dump.h"
 
 Client::Client(std::unique_ptr<Platform> platform)
-    : platform_(std::move(platform)), protocol_(std::make_unique<Protocol>(*this)),
-      protocol(*protocol_), media(*this), table(*this), claims(*this), mainwindow(*this),
+    : platform_(std::move(platform)), session_(std::make_unique<Session>(*this)),
+      session(*session_), media(*this), table(*this), claims(*this), mainwindow(*this),
       settlement(*this), spectator(*this), chat(*this), match(*this), rewards(*this)
 {
     platform_->end->addHook(&ui::writeSceneDumpIfRequested);

@@ -17,7 +17,7 @@
 #include <memory>
 
 class MainForm;
-class Protocol;
+class Session;
 class VosSet;
 class frmOtherExit;
 
@@ -48,11 +48,11 @@ public:
 
 private:
     std::unique_ptr<Platform> platform_;
-    // Held apart so that only the files that use the protocol include its header.
-    std::unique_ptr<Protocol> protocol_;
+    // Held apart so that only the files that use the session include its header.
+    std::unique_ptr<Session> session_;
 
 public:
-    Protocol& protocol;
+    Session& session;
     Media media;
     Table table;
     Claims claims;

@@ -2,7 +2,7 @@
 #include "mainwindow/scripted_input.h"
 #include "platform/termination.h"
 #include "platform/web_panel.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 #include <QApplication>
 
@@ -16,10 +16,10 @@ int main(int argc, char** argv)
     // Asked to end from outside: as closing the window, after the leave frame.
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::requested, &termination,
-                     [&client](int) { client.protocol.Form_Terminate(); });
+                     [&client](int) { client.session.Form_Terminate(); });
     InstallScriptedInput(client);
     // Loading the main window is the whole start-up: it shows the window or ends the program.
-    client.protocol.Form_Load();
+    client.session.Form_Load();
     const int status = app.exec();
     // Closing the last window ends through the one exit, so that its hooks run.
     client.end(status == 0 ? ProgramEnd::kPlanned : ProgramEnd::kError);

@@ -9,8 +9,8 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "match/bag_window.h"
-#include "protocol/commands.h"
-#include "protocol/protocol.h"
+#include "net/commands.h"
+#include "session/session.h"
 #include "ui/keys.h"
 #include "ui/placement.h"
 
@@ -98,7 +98,7 @@ Chat::~Chat() = default;
 
 const QString& Chat::ownNick() const
 {
-    return c.protocol.PlayerInfoTable[0].Nick;
+    return c.session.PlayerInfoTable[0].Nick;
 }
 
 QLineEdit& Chat::chatBox()
@@ -117,15 +117,15 @@ CommandRecord Chat::chatRecord(int kind) const
 
 void Chat::sendChatCommand(CommandRecord& record, const QString& text)
 {
-    c.protocol.ChatSendText = text;
-    c.protocol.SendCommand(record);
+    c.session.ChatSendText = text;
+    c.session.SendCommand(record);
 }
 
 // ---- Typed lines and whispers -------------------------------------------------------------------
 
 void Chat::Chat_KeyPress(int keyAscii)
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     if (!p.InGame)
         return;
     if (talkLoaded() && historyList().count() > 100)
@@ -212,7 +212,7 @@ int Chat::WhisperTargetNow() const
         return 0;
     const QString nick = prefix.mid(head.size(), prefix.size() - head.size() - tail.size());
     for (int i = 1; i <= 3; ++i) {
-        if (!nick.isEmpty() && c.protocol.PlayerInfoTable[i].Nick == nick)
+        if (!nick.isEmpty() && c.session.PlayerInfoTable[i].Nick == nick)
             return c.table.custom[i].seat;
     }
     return 0;
@@ -220,7 +220,7 @@ int Chat::WhisperTargetNow() const
 
 void Chat::StartWhisper(int relSeat)
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     if (!p.InGame || relSeat < 1 || relSeat > 3)
         return;
     const QString& nick = p.PlayerInfoTable[relSeat].Nick;
@@ -297,7 +297,7 @@ void Chat::ClearTalkHistory()
 void Chat::AddHistoryText(const QString& text, int width)
 {
     QListWidget& list = historyList();
-    Protocol::AddWrappedText(list, text, width);
+    Session::AddWrappedText(list, text, width);
     if (list.count() > 0)
         list.scrollToItem(list.item(list.count() - 1), QAbstractItemView::PositionAtTop);
 }
@@ -333,7 +333,7 @@ void Chat::ShowReceivedText(const QString& received, int relSeat)
     AddHistoryText(text, 50);
     PushNoticeLine(text.left(50));
     if (relSeat != 0)
-        c.protocol.tick.ChatBlinkCount = 8;
+        c.session.tick.ChatBlinkCount = 8;
 }
 
 void Chat::PlaceTalkWindow()
@@ -345,7 +345,7 @@ void Chat::PlaceTalkWindow()
     t.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     double left = 0;
     double top = 0;
-    if (c.protocol.ScaleY < 1) {
+    if (c.session.ScaleY < 1) {
         left = main.left() + pic1.left() + 0.27 * main.width();
         top = main.top() + pic1.top() + 0.60 * main.height();
     } else {
@@ -497,7 +497,7 @@ static void showOverTable(Client& c, QWidget& window)
     const QRect main = c.mainForm().geometry();
     const QRect pic1 = c.mainForm().Pic1.geometry();
     window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (c.protocol.ScaleX == 1) {
+    if (c.session.ScaleX == 1) {
         window.move(main.left() + pic1.left() + static_cast<int>(0.30 * pic1.width()),
                     main.top() + pic1.top() + static_cast<int>(0.62 * pic1.height()));
     } else {
@@ -528,7 +528,7 @@ void Chat::imgword2_Click()
 
 void Chat::SendPhrase(int list, int position)
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     if (!p.InGame)
         return;
     CommandRecord record = chatRecord(0);
@@ -664,7 +664,7 @@ void Chat::imgword1_Click()
 
 void Chat::PlaceEmoticonSlots()
 {
-    const Protocol& p = c.protocol;
+    const Session& p = c.session;
     c.mainwindow.controls(); // the slots are made with the table's controls
     ui::applyPlacements(chat::kEmoticonSlotLayout, c.mainForm().Pic1, p.ScaleX, p.ScaleY);
 }
@@ -683,7 +683,7 @@ void Chat::PlayEmoticon(int slot, int id)
 
 void Chat::SendEmoticon(int index)
 {
-    if (!(c.protocol.PlayerInfoTable[0].Coins > kEmoticonMinCoins)) {
+    if (!(c.session.PlayerInfoTable[0].Coins > kEmoticonMinCoins)) {
         c.match.AddSystemNotice(kLowCoins);
         return;
     }
@@ -729,7 +729,7 @@ void Chat::ReceiveEmoticon(int id, int relSeat)
         return;
     PlayEmoticon(relSeat, id);
     if (relSeat != 0)
-        c.protocol.tick.ChatBlinkCount = 8;
+        c.session.tick.ChatBlinkCount = 8;
 }
 
 // ---- Word filter --------------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 //
 // Every chat sender fills a ChatCommand (command 19): Value(0) the ChatKind, Value(1) the whisper
 // target's seat mask or 0, Value(3) the phrase number or emoticon id, the text in
-// Protocol::ChatSendText. The receiving side (protocol/chat_receive.cpp) reads the frame and calls
+// Session::ChatSendText. The receiving side (session/handlers/chat.cpp) reads the frame and calls
 // ShowReceivedText, ReceivePhrase and ReceiveEmoticon here.
 //
 // The tool bar and the table's keys reach the windows through the named entry points below:

@@ -6,7 +6,7 @@
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
 #include "media/ini_file.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "ui/placement.h"
 #include "ui/window_drag.h"
 
@@ -310,7 +310,7 @@ frmSpeakBox::frmSpeakBox(Client& c, int seat)
 void frmSpeakBox::ParkAtStart()
 {
     const chat::BubblePlace& place = chat::kBubblePlaces[static_cast<std::size_t>(seat_)];
-    const Protocol& p = c.protocol;
+    const Session& p = c.session;
     const QRect main = c.mainForm().geometry();
     if (place.parkLeftOfScreen)
         move(-width(), main.top() + static_cast<int>(place.showTop / kTwipsPerPixel * p.ScaleY));
@@ -341,7 +341,7 @@ void frmSpeakBox::showMe(int seat, const QString& phrase, int newPerc, int newFa
 {
     if (seat >= 0 && seat <= 3) {
         const chat::BubblePlace& place = chat::kBubblePlaces[static_cast<std::size_t>(seat)];
-        const Protocol& p = c.protocol;
+        const Session& p = c.session;
         const QRect main = c.mainForm().geometry();
         move(main.left() + static_cast<int>(place.showLeft / kTwipsPerPixel * p.ScaleX),
              main.top() + static_cast<int>(place.showTop / kTwipsPerPixel * p.ScaleY));

@@ -13,7 +13,7 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "table/tiles.h"
 
 #include <QLoggingCategory>
@@ -114,7 +114,7 @@ bool Claims::TilesShowable(std::int16_t op, const OperationTiles& tiles)
 void Claims::ApplyClaimOperation(std::int16_t op, std::uint8_t seat, const OperationTiles& tiles)
 {
     Table& t = c.table;
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     if (!isOneSeat(seat)) {
         qCWarning(lcClaimDisplay) << "operation" << op << "for seat byte" << seat
                                   << "names no single seat - dropped";
@@ -164,7 +164,7 @@ void Claims::ApplyClaimOperation(std::int16_t op, std::uint8_t seat, const Opera
 void Claims::ShowClaimBubble(std::int16_t op, int rel)
 {
     ShowBubbleWord(op, rel, true);
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     p.tick.ClaimBubbleOn = true;
     p.tick.BubbleTicks = 0;
@@ -176,7 +176,7 @@ void Claims::ShowClaimBubble(std::int16_t op, int rel)
 
 void Claims::ShowBubbleWord(std::int16_t op, int rel, bool discardEffect)
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     const double sx = p.ScaleX, sy = p.ScaleY;
     const BubblePlace& place = vb::At(kBubblePlaces, rel - 1);

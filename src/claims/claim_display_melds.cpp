@@ -11,7 +11,7 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "table/tiles.h"
 
 namespace {
@@ -60,7 +60,7 @@ int honourColumn(int code)
 QPointF Claims::MeldPlace(int rel, double p) const
 {
     const Table& t = c.table;
-    const Protocol& pr = c.protocol;
+    const Session& pr = c.session;
     const MeldRow& row = rowOf(rel);
     const SeatRecord& seat = vb::At(t.custom, rel);
     const int w = t.TileWidth[static_cast<std::size_t>(rel)];
@@ -120,12 +120,12 @@ void Claims::ShowChiPeng(std::int16_t op, int rel, const OperationTiles& tiles)
         const int code = tiles::CodeFromWire(tiles[static_cast<std::size_t>(2 - i)]);
         if (i == 0 && op == 4 && tiles::SuitNibble(code) == 1) {
             // A chi completed with an honour keeps that tile face down, and the hand logs it.
-            c.protocol.ShowWallTile(image, tiles::LyingBack(rel));
+            c.session.ShowWallTile(image, tiles::LyingBack(rel));
             t.ChiTileImages.push_back(image);
             t.ChiTileCodes.push_back(code);
             ++t.ChiTileCount;
         } else {
-            c.protocol.ShowWallTile(image, tiles::TilePicture(code, rel));
+            c.session.ShowWallTile(image, tiles::TilePicture(code, rel));
         }
         const QPointF at = MeldPlace(rel, j);
         ui::Image& tile = ui.MJ_Image[image];
@@ -139,7 +139,7 @@ void Claims::ShowChiPeng(std::int16_t op, int rel, const OperationTiles& tiles)
     const int n = r.First + r.sum - 1;
     ui::Image& last = ui.MJ_Image[vb::At(r.Tiles, n).Image];
     const ui::Image& before = ui.MJ_Image[vb::At(r.Tiles, n - 1).Image];
-    const double sx = c.protocol.ScaleX;
+    const double sx = c.session.ScaleX;
     const int w = t.TileWidth[static_cast<std::size_t>(rel)];
     switch (rel) {
     case 1:
@@ -204,13 +204,13 @@ void Claims::ShowKong(std::int16_t op, int rel, const OperationTiles& tiles)
         tile.Move(at.x(), at.y());
         stack(tile, row.meldOrder);
         const int n = k - r.MeldSlot + 2;
-        c.protocol.ShowWallTile(
+        c.session.ShowWallTile(
             image, op == 16 ? tiles::TilePicture(
                                   tiles::CodeFromWire(tiles[static_cast<std::size_t>(n)]), rel)
                             : tiles::LyingBack(rel));
     }
     // The fourth tile lies on the middle one, raised.
-    const double sy = c.protocol.ScaleY;
+    const double sy = c.session.ScaleY;
     if (rel == 2) {
         fourth.Move(r.HandX - (r.MeldSlot - 1) * t.TileWidth[rs], r.HandY - kRaised * sy);
     } else {
@@ -218,7 +218,7 @@ void Claims::ShowKong(std::int16_t op, int rel, const OperationTiles& tiles)
         fourth.Move(middle.Left(), middle.Top() - kRaised * sy);
         fourth.ZOrder(0);
     }
-    c.protocol.ShowWallTile(t.LastTileImage, tiles::TilePicture(kongTile, rel));
+    c.session.ShowWallTile(t.LastTileImage, tiles::TilePicture(kongTile, rel));
     if (op == 32)
         r.sum -= 1;
     r.MeldSlot += 3;
@@ -227,7 +227,7 @@ void Claims::ShowKong(std::int16_t op, int rel, const OperationTiles& tiles)
 void Claims::ShowAddedKong(int rel, const OperationTiles& tiles)
 {
     Table& t = c.table;
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     SeatRecord& r = vb::At(t.custom, rel);
     const std::size_t rs = static_cast<std::size_t>(rel);
@@ -386,7 +386,7 @@ void Claims::LaySeatWindEgg(int rel, const OperationTiles& tiles)
     TableControls& ui = c.mainwindow.controls();
     const MeldRow& row = rowOf(rel);
     const auto lay = [&](int image, int n, double place, int order) {
-        c.protocol.ShowWallTile(image, tiles::TilePicture(code(n), rel));
+        c.session.ShowWallTile(image, tiles::TilePicture(code(n), rel));
         const QPointF at = MeldPlace(rel, place);
         ui::Image& tile = ui.MJ_Image[image];
         tile.Move(at.x(), at.y(), t.TileWidth[static_cast<std::size_t>(rel)],

@@ -13,8 +13,8 @@
 #include "core/vb.h"
 #include "mainwindow/claim_buttons.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/commands.h"
-#include "protocol/protocol.h"
+#include "net/commands.h"
+#include "session/session.h"
 #include "table/tiles.h"
 
 #include <QLoggingCategory>
@@ -86,7 +86,7 @@ struct Own {
         r.seat = seat.seat;
         r.Value = {static_cast<std::int16_t>(op), static_cast<std::int16_t>(v1),
                    static_cast<std::int16_t>(v2), static_cast<std::int16_t>(v3)};
-        c.protocol.SendCommand(r);
+        c.session.SendCommand(r);
         if (answers)
             c.claims.ClaimReplySent = vb::kTrue;
     }
@@ -116,7 +116,7 @@ struct Own {
 
     void restartHalfCountdown()
     {
-        c.mainwindow.StartTurnCountdown(vb::IntDiv(c.protocol.TurnSeconds, 2));
+        c.mainwindow.StartTurnCountdown(vb::IntDiv(c.session.TurnSeconds, 2));
     }
 
     // A choice picture: four fifths of an own hand tile, the k-th above the first.
@@ -237,7 +237,7 @@ void Claims::ChooseChi(int claimed)
 {
     Own own(c);
     Table& t = c.table;
-    const Protocol& p = c.protocol;
+    const Session& p = c.session;
     t.SetTileSizes(TileSizeSet::WideAcrossHand, p.ScaleX, p.ScaleY);
     SeatRecord& seat = own.seat;
     t.SortHand(0, seat.sum);

@@ -13,7 +13,7 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "table/tiles.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ struct OwnRow {
 
     explicit OwnRow(Client& client)
         : c(client), t(client.table), seat(client.table.custom[0]),
-          ui(client.mainwindow.controls()), sx(client.protocol.ScaleX), sy(client.protocol.ScaleY)
+          ui(client.mainwindow.controls()), sx(client.session.ScaleX), sy(client.session.ScaleY)
     {
     }
 
@@ -76,7 +76,7 @@ struct OwnRow {
     }
     void faceDown(int imageIndex)
     {
-        c.protocol.ShowWallTile(imageIndex, tiles::LyingBack(tiles::Upright));
+        c.session.ShowWallTile(imageIndex, tiles::LyingBack(tiles::Upright));
     }
     // Entry i takes a whole copy of entry `from`; its image moves by the places it moved, in
     // hand widths (right for a lower `from`, left for a higher one).

@@ -8,7 +8,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "settlement/score_windows.h"
 #include "ui/form.h"
 #include "ui/pointers.h"
@@ -187,7 +187,7 @@ void MainWindow::lowerRaisedTile(double x, double y)
 {
     // Only once the player is ready for the hand, not while watching, and not while the tile
     // choices of a claim offer stand raised.
-    if (AnNiuState[2] == 0 || c.protocol.IsSpectator || c.protocol.AutoDiscardIndex != 0)
+    if (AnNiuState[2] == 0 || c.session.IsSpectator || c.session.AutoDiscardIndex != 0)
         return;
     const SeatRecord& own = c.table.custom[0];
     TableControls& ui = controls();

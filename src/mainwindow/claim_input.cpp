@@ -14,8 +14,8 @@
 #include "mainwindow/rules_window.h"
 #include "mainwindow/table_controls.h"
 #include "media/sound_settings.h"
-#include "protocol/other_exit.h"
-#include "protocol/protocol.h"
+#include "session/other_exit.h"
+#include "session/session.h"
 #include "settlement/score_windows.h"
 #include "settlement/settlement.h"
 #include "table/tiles.h"
@@ -57,15 +57,15 @@ void MainWindow::WireClaimInput(TableControls& ui)
     // On a small screen the table surface shows the background Pic2 and takes its events.
     ui::Surface& pic1 = c.mainForm().Pic1;
     pic1.events().MouseDown = [this](int, const ui::MouseEvent& e) {
-        if (c.protocol.ScaleX >= 1)
+        if (c.session.ScaleX >= 1)
             Pic1_MouseDown(e.Button, e.Shift, e.X, e.Y);
     };
     pic1.events().MouseUp = [this](int, const ui::MouseEvent& e) {
-        if (c.protocol.ScaleX < 1)
+        if (c.session.ScaleX < 1)
             Pic2_MouseUp(e.Button, e.Shift, e.X, e.Y);
     };
     pic1.events().Click = [this](int) {
-        if (c.protocol.ScaleX >= 1)
+        if (c.session.ScaleX >= 1)
             Pic1_Click();
         else
             Pic2_Click();
@@ -74,7 +74,7 @@ void MainWindow::WireClaimInput(TableControls& ui)
 
 void MainWindow::Operation_Click(int index)
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     Claims& claims = c.claims;
     Table& t = c.table;
     TableControls& ui = controls();
@@ -245,7 +245,7 @@ void MainWindow::Pic1_MouseDown(int button, int, double, double)
     c.settlement.Score().hide();
     c.settlement.Hero().hide();
     c.chat.HideHistoryAndPhrases();
-    if (button == 2 && c.protocol.OfferedClaims[Pass] == kOffered && c.claims.ClaimReplySent == 0)
+    if (button == 2 && c.session.OfferedClaims[Pass] == kOffered && c.claims.ClaimReplySent == 0)
         Operation_Click(Pass);
 }
 
@@ -253,7 +253,7 @@ void MainWindow::Pic2_MouseUp(int button, int, double, double)
 {
     TableControls& ui = controls();
     // The offer shows all seven buttons together: the ting button stands for them.
-    if (!c.protocol.InGame || button != 2 || !ui.Operation[Ting].Visible() || InputState > 0)
+    if (!c.session.InGame || button != 2 || !ui.Operation[Ting].Visible() || InputState > 0)
         return;
     InputState = 2;
     hideButtons(ui);
@@ -267,7 +267,7 @@ void MainWindow::Pic2_MouseUp(int button, int, double, double)
 
 void MainWindow::TimeoutAutoPlay()
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     // A spectator never answers for the watched player.
     if (p.IsSpectator)
         return;

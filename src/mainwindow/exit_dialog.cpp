@@ -4,8 +4,8 @@
 #include "mainwindow/main_form.h"
 #include "media/animation/animation.h"
 #include "platform/window_bus.h"
-#include "protocol/protocol.h"
-#include "protocol/winsock.h"
+#include "session/session.h"
+#include "net/socket.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void frmExit::Form_Load()
         button->Move(button->Left(), button->Top(), kButtonWidth, kButtonHeight);
         c.media.LoadResGif(c.media.GifDialogButtons[picture], gif, *button);
     }
-    const Protocol& p = c.protocol;
+    const Session& p = c.session;
     Label2.setVisible(p.GameRunning && !p.IsSpectator);
     if (p.SeatShuffleShown)
         Surface.clearPicture();
@@ -77,7 +77,7 @@ void frmExit::Form_Load()
 
 void frmExit::ShowTextsForMoment()
 {
-    const Protocol& p = c.protocol;
+    const Session& p = c.session;
     // Every label is set at every showing: a dialog that was hidden during the start countdown
     // shows the question again later, and no stale warning.
     if (p.CountdownAnimOn != 0) {
@@ -103,7 +103,7 @@ void frmExit::pbCancel_Click()
 void frmExit::pbCloseMe_Click()
 {
     Client& client = c; // the dialog is deleted below
-    Protocol& p = client.protocol;
+    Session& p = client.session;
     client.rewards.HideJadeExchange();
     client.match.ExitRequested = vb::kTrue;
     if (client.rewards.Prop_GameDllState > 0) {

@@ -11,7 +11,7 @@
 #include "mainwindow/rules_window.h"
 #include "mainwindow/table_controls.h"
 #include "media/sound_settings.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "settlement/score_windows.h"
 #include "ui/form.h"
 
@@ -128,7 +128,7 @@ void MainWindow::bossStep(int which)
             c.chat.emoticons().hide();
             break;
         case ZeroTurn:
-            c.protocol.TurnSeconds = 0;
+            c.session.TurnSeconds = 0;
             break;
         case Minimise:
             c.mainForm().showMinimized();
@@ -138,7 +138,7 @@ void MainWindow::bossStep(int which)
                 c.rewards.PropPlugin.SetKeyDown(kF1);
             break;
         case MinimiseLobby:
-            c.protocol.MinimizeLobbyWindow();
+            c.session.MinimizeLobbyWindow();
             break;
         case HideChat:
             c.chat.HideHistoryAndPhrases();

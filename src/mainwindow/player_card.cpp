@@ -7,7 +7,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "settlement/score_windows.h"
 
 #include <QLineEdit>
@@ -46,7 +46,7 @@ void MainWindow::Tou_MouseMove(int index, int button, int shift, double x, doubl
     static_cast<void>(y);
     if (!validSeat(index))
         return;
-    const PlayerInfoRecord& player = c.protocol.PlayerInfoTable[static_cast<std::size_t>(index)];
+    const PlayerInfoRecord& player = c.session.PlayerInfoTable[static_cast<std::size_t>(index)];
     settlement::Information& card = c.settlement.Information();
     if (card.isVisible() || player.Nick.isEmpty())
         return;
@@ -61,7 +61,7 @@ void MainWindow::Tou_MouseMove(int index, int button, int shift, double x, doubl
     double left = tableLeft;
     double top = tableTop;
     if (index == 0) {
-        top += (c.protocol.ScaleX < 1 ? 0.3 : 0.42) * tableHeight;
+        top += (c.session.ScaleX < 1 ? 0.3 : 0.42) * tableHeight;
     } else {
         top += 0.11 * tableHeight;
         left += vb::IntDiv(vb::RoundHalfEven((index - 1) * tableWidth), 3);
@@ -90,7 +90,7 @@ void MainWindow::Tou_Click(int index)
 void MainWindow::imgBeishu_MouseMove()
 {
     TableControls& ui = controls();
-    if (c.protocol.DiceDouble == 0)
+    if (c.session.DiceDouble == 0)
         return;
     const QString tip = QStringLiteral("骰子加倍 ×") + ui.lblDifen.Caption();
     ui.imgBeishu.setToolTipText(tip);
@@ -100,7 +100,7 @@ void MainWindow::imgBeishu_MouseMove()
 void MainWindow::Imgwealth_MouseMove()
 {
     TableControls& ui = controls();
-    if (c.protocol.WealthMultiple == 0)
+    if (c.session.WealthMultiple == 0)
         return;
     const QString tip = QStringLiteral("财富加倍 ×") + ui.lbwealth.Caption();
     ui.Imgwealth.setToolTipText(tip);

@@ -2,8 +2,8 @@
 
 #include "app/client.h"
 #include "mainwindow/main_form.h"
-#include "protocol/commands.h"
-#include "protocol/protocol.h"
+#include "net/commands.h"
+#include "session/session.h"
 #include "ui/surface.h"
 
 #include <QApplication>
@@ -118,7 +118,7 @@ void InstallScriptedInput(Client& c)
     auto steps = std::make_shared<std::vector<ScriptedClick>>(
         ParseInputScript(QString::fromUtf8(file.readAll())));
     auto seen = std::make_shared<std::map<QString, int>>();
-    c.protocol.dispatchTrace = [&c, steps, seen](int command, std::string_view) {
+    c.session.dispatchTrace = [&c, steps, seen](int command, std::string_view) {
         const std::string_view name = cmd::fromServer(command).name;
         const QString key = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
         const int n = ++(*seen)[key];

@@ -12,8 +12,8 @@
 #include "mainwindow/claim_buttons.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/commands.h"
-#include "protocol/protocol.h"
+#include "net/commands.h"
+#include "session/session.h"
 #include "ui/pointers.h"
 
 #include <QLoggingCategory>
@@ -46,7 +46,7 @@ void MainWindow::WireTileInput(TableControls& ui)
 void MainWindow::MJ_Image_MouseMove(int index, int, int, double, double)
 {
     TableControls& ui = controls();
-    const Protocol& p = c.protocol;
+    const Session& p = c.session;
     const SeatRecord& own = c.table.custom[0];
     ui::Image& tile = ui.MJ_Image[index];
     const bool candidate =
@@ -72,7 +72,7 @@ void MainWindow::MJ_Image_MouseMove(int index, int, int, double, double)
 
 void MainWindow::MJ_Image_MouseDown(int index, int button, int, double, double)
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     Table& t = c.table;
     TableControls& ui = controls();
     const SeatRecord& own = t.custom[0];
@@ -130,7 +130,7 @@ void MainWindow::SendPass()
     pass.Command = cmd::ClaimOperation;
     pass.seat = c.table.custom[0].seat;
     pass.Value = {kPass, 0, 0, 0};
-    c.protocol.SendCommand(pass);
+    c.session.SendCommand(pass);
     c.claims.ClaimReplySent = vb::kTrue;
 }
 
@@ -153,7 +153,7 @@ void MainWindow::ResetClaimButtons()
 
 void MainWindow::StopTurnCountdown(bool resetTicks)
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = controls();
     p.CountDown = p.TurnSeconds;
     p.tick.CountdownOn = false;
@@ -166,7 +166,7 @@ void MainWindow::StopTurnCountdown(bool resetTicks)
 void MainWindow::StartTurnCountdown(int seconds)
 {
     constexpr ui::VbColor kGreen = 0xFF00;
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = controls();
     p.CountDown = seconds;
     ui.Number.setCaption(QString::number(seconds));
@@ -183,7 +183,7 @@ void MainWindow::PlaceCountdown()
 {
     // Design units: ten left of the dealer mark, the digits 48 right and 5 down of the clock; on a
     // small screen the clock stands at the compass and its digits 2 pixels further, in 12 points.
-    const Protocol& p = c.protocol;
+    const Session& p = c.session;
     TableControls& ui = controls();
     ui::Image& clock = ui.Time_Img;
     ui::Label& digits = ui.Number;
@@ -198,7 +198,7 @@ void MainWindow::PlaceCountdown()
 
 void MainWindow::MoveOutDiscard(int entry, DiscardVariant variant)
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     Table& t = c.table;
     TableControls& ui = controls();
     SeatRecord& own = t.custom[0];

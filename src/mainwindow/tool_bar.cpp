@@ -11,7 +11,7 @@
 #include "mainwindow/table_controls.h"
 #include "media/sound_settings.h"
 #include "platform/window_bus.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "settlement/score_windows.h"
 #include "ui/form.h"
 
@@ -63,7 +63,7 @@ void MainWindow::AnNiu_MouseMove(int index)
 
 void MainWindow::AnNiu_Click(int index)
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     Rewards& r = c.rewards;
     MainForm& main = c.mainForm();
     TableControls& ui = controls();

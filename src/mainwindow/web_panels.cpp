@@ -6,7 +6,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/table_controls.h"
 #include "media/animation/animation.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 void MainWindow::WebBrowser1_DocumentComplete(const QString& url)
 {
@@ -33,7 +33,7 @@ void MainWindow::WebBrowser2_DocumentComplete(const QString& url)
     static_cast<void>(url);
     WebPanel& panel = controls().WebBrowser2;
     // A page that completes after the shuffle display ended stays hidden.
-    if (ShufflePageFailed != 0 || !c.protocol.SeatShuffleShown) {
+    if (ShufflePageFailed != 0 || !c.session.SeatShuffleShown) {
         panel.setVisible(false);
         return;
     }
@@ -50,7 +50,7 @@ void MainWindow::WebBrowser2_NavigateError(const QString& url, int status)
 
 void MainWindow::TimerShuffle_Timer()
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     const int i =
         p.ShuffleCaptionIndex >= 0 && p.ShuffleCaptionIndex <= 3 ? p.ShuffleCaptionIndex : 0;
     controls().LblShuffle.setCaption(p.ShuffleTexts[static_cast<std::size_t>(i)]);
@@ -61,5 +61,5 @@ void MainWindow::Timer_ani_Timer()
 {
     // The flip-book shows its next page; after the last one the ticks do nothing until the
     // animation is stopped.
-    static_cast<void>(c.protocol.GlobalAnimation().Render());
+    static_cast<void>(c.session.GlobalAnimation().Render());
 }

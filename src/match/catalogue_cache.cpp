@@ -10,7 +10,7 @@
 #include "match/match.h"
 #include "match/match_panel_controls.h"
 #include "media/md5.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +69,7 @@ bool Match::LoadCatalogueXml()
 CatalogueTransport& Match::transport()
 {
     if (!transport_) {
-        const Protocol& p = c.protocol;
+        const Session& p = c.session;
         QNetworkProxy proxy(QNetworkProxy::NoProxy);
         if (p.cmdLine.ConnectMode == 5)
             proxy = QNetworkProxy(QNetworkProxy::Socks5Proxy, p.cmdLine.ProxyHost,

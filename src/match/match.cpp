@@ -8,7 +8,7 @@
 #include "match/match_panel_controls.h"
 #include "match/match_panel_layout.h"
 #include "match/match_time.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "ui/placement.h"
 
 #include <QListWidget>
@@ -114,7 +114,7 @@ MatchPanelControls& Match::controls()
 
 void Match::SendMatchCommand(GameFrame& frame)
 {
-    c.protocol.QueueFrame(frame);
+    c.session.QueueFrame(frame);
 }
 
 void Match::SendMatchSignUp(const LiveMatch& match)
@@ -340,7 +340,7 @@ void Match::InitMatchPanels()
 {
     TableControls& t = table();
     MatchPanelControls& m = controls();
-    const Protocol& p = c.protocol;
+    const Session& p = c.session;
     if (!panelsLaidOut_) {
         panelsLaidOut_ = true;
         t.Pic_matchDetail->hide();

@@ -9,7 +9,7 @@
 // (bag_window.cpp).
 
 #include "match/match_tables.h"
-#include "protocol/game_frame.h"
+#include "net/game_frame.h"
 #include "ui/colors.h"
 
 #include <QLoggingCategory>

@@ -7,7 +7,7 @@
 #include "match/match.h"
 #include "match/match_panel_controls.h"
 #include "match/match_time.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 #include <cmath>
 
@@ -43,7 +43,7 @@ std::int32_t Match::RowSecondsLeft(const LiveMatch& row) const
 
 void Match::MatchTimerTick()
 {
-    if (MatchPanelEnabled == 0 || ServerClock == 0 || TimeSyncTick == 0 || !c.protocol.InGame)
+    if (MatchPanelEnabled == 0 || ServerClock == 0 || TimeSyncTick == 0 || !c.session.InGame)
         return;
     const std::int64_t now = c.clock().milliseconds();
     if (TimeRequestTick != 0 && now - TimeRequestTick >= kTimeRequestExpiryMs)

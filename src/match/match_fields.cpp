@@ -2,7 +2,7 @@
 
 #include "core/gbk.h"
 #include "core/vb.h"
-#include "protocol/frame_numbers.h"
+#include "net/frame_numbers.h"
 
 namespace matchfields {
 

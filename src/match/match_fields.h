@@ -3,7 +3,7 @@
 // not lie in the frame, a Long whose top byte is 0x80 or more and a Word going into a 16-bit
 // number whose high byte is 0x80 or more are faults (the dispatcher's error exit).
 
-#include "protocol/game_frame.h"
+#include "net/game_frame.h"
 
 #include <QString>
 #include <cstddef>

@@ -4,36 +4,36 @@
 // exit.
 
 struct CommandRecord;
-class Protocol;
+class Session;
 
 namespace handlers {
 
 // Sign-up messages (match_signup.cpp).
-void OnMatchSignUp(Protocol& p, const CommandRecord& info);
-void OnMatchSignUpCancel(Protocol& p, const CommandRecord& info);
-void OnMatchSignUpList(Protocol& p, const CommandRecord& info);
-void OnMatchSignUpCount(Protocol& p, const CommandRecord& info);
-void OnAutoSignUpSetting(Protocol& p, const CommandRecord& info);
+void OnMatchSignUp(Session& p, const CommandRecord& info);
+void OnMatchSignUpCancel(Session& p, const CommandRecord& info);
+void OnMatchSignUpList(Session& p, const CommandRecord& info);
+void OnMatchSignUpCount(Session& p, const CommandRecord& info);
+void OnAutoSignUpSetting(Session& p, const CommandRecord& info);
 // Runs of the live matches (match_runs.cpp).
-void OnMatchTable(Protocol& p, const CommandRecord& info);
-void OnMatchRunState(Protocol& p, const CommandRecord& info);
-void OnMatchNextRun(Protocol& p, const CommandRecord& info);
-void OnMatchPrizeValue(Protocol& p, const CommandRecord& info);
+void OnMatchTable(Session& p, const CommandRecord& info);
+void OnMatchRunState(Session& p, const CommandRecord& info);
+void OnMatchNextRun(Session& p, const CommandRecord& info);
+void OnMatchPrizeValue(Session& p, const CommandRecord& info);
 // Places, results, rankings and champions (match_standings.cpp).
-void OnMatchMyPlace(Protocol& p, const CommandRecord& info);
-void OnMatchResult(Protocol& p, const CommandRecord& info);
-void OnMatchRanking(Protocol& p, const CommandRecord& info);
-void OnMatchChampion(Protocol& p, const CommandRecord& info);
+void OnMatchMyPlace(Session& p, const CommandRecord& info);
+void OnMatchResult(Session& p, const CommandRecord& info);
+void OnMatchRanking(Session& p, const CommandRecord& info);
+void OnMatchChampion(Session& p, const CommandRecord& info);
 // The catalogue link and the server time (match_link.cpp).
-void OnMatchCatalogueLink(Protocol& p, const CommandRecord& info);
-void OnServerTime(Protocol& p, const CommandRecord& info);
+void OnMatchCatalogueLink(Session& p, const CommandRecord& info);
+void OnServerTime(Session& p, const CommandRecord& info);
 // Props, gold and notices (match_props.cpp).
-void OnPropInventoryList(Protocol& p, const CommandRecord& info);
-void OnPropCountChange(Protocol& p, const CommandRecord& info);
-void OnGoldChange(Protocol& p, const CommandRecord& info);
-void OnPlayerGoldChange(Protocol& p, const CommandRecord& info);
-void OnScrollNotice(Protocol& p, const CommandRecord& info);
-void OnPrizeList(Protocol& p, const CommandRecord& info);
-void OnMatchBroadcast95(Protocol& p, const CommandRecord& info);
+void OnPropInventoryList(Session& p, const CommandRecord& info);
+void OnPropCountChange(Session& p, const CommandRecord& info);
+void OnGoldChange(Session& p, const CommandRecord& info);
+void OnPlayerGoldChange(Session& p, const CommandRecord& info);
+void OnScrollNotice(Session& p, const CommandRecord& info);
+void OnPrizeList(Session& p, const CommandRecord& info);
+void OnMatchBroadcast95(Session& p, const CommandRecord& info);
 
 } // namespace handlers

@@ -5,8 +5,8 @@
 #include "match/match.h"
 #include "match/match_fields.h"
 #include "match/match_handlers.h"
-#include "protocol/frame_numbers.h"
-#include "protocol/protocol.h"
+#include "net/frame_numbers.h"
+#include "session/session.h"
 
 using namespace matchfields;
 
@@ -38,7 +38,7 @@ QString trimSpaces(const QString& s)
 
 } // namespace
 
-void handlers::OnMatchCatalogueLink(Protocol& p, const CommandRecord&)
+void handlers::OnMatchCatalogueLink(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     const GameFrame& f = p.Msg;
@@ -72,7 +72,7 @@ void handlers::OnMatchCatalogueLink(Protocol& p, const CommandRecord&)
     m.UseCatalogueLink();
 }
 
-void handlers::OnServerTime(Protocol& p, const CommandRecord&)
+void handlers::OnServerTime(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     if (m.CatalogueLoaded == 0 && m.CatalogueDownloading == 0) {

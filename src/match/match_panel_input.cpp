@@ -8,7 +8,7 @@
 #include "match/match_panel_controls.h"
 #include "match/match_panel_layout.h"
 #include "platform/clock.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 #include <cstdint>
 

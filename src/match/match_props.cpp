@@ -6,7 +6,7 @@
 #include "match/match.h"
 #include "match/match_fields.h"
 #include "match/match_handlers.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "rewards/bet_controls.h"
 #include "rewards/rewards.h"
 
@@ -25,7 +25,7 @@ double goldAmount(const GameFrame& f)
     return f[16] != 0 ? -magnitude : magnitude;
 }
 
-void changeCoins(Protocol& p, int seat, double amount)
+void changeCoins(Session& p, int seat, double amount)
 {
     double& coins = p.PlayerInfoTable[static_cast<std::size_t>(seat)].Coins;
     coins = std::max(coins + amount, 0.0);
@@ -43,7 +43,7 @@ double numberOf(const QString& text)
 
 } // namespace
 
-void handlers::OnPropInventoryList(Protocol& p, const CommandRecord&)
+void handlers::OnPropInventoryList(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     const GameFrame& f = p.Msg;
@@ -74,7 +74,7 @@ void handlers::OnPropInventoryList(Protocol& p, const CommandRecord&)
     r.RequestPrizePool();
 }
 
-void handlers::OnPropCountChange(Protocol& p, const CommandRecord&)
+void handlers::OnPropCountChange(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     const GameFrame& f = p.Msg;
@@ -111,7 +111,7 @@ void handlers::OnPropCountChange(Protocol& p, const CommandRecord&)
     strip.Lb_mysmoke.setCaption(QString::number(now));
 }
 
-void handlers::OnGoldChange(Protocol& p, const CommandRecord&)
+void handlers::OnGoldChange(Session& p, const CommandRecord&)
 {
     const GameFrame& f = p.Msg;
     const double amount = goldAmount(f);
@@ -121,7 +121,7 @@ void handlers::OnGoldChange(Protocol& p, const CommandRecord&)
     p.c.match.AddSystemNotice(text);
 }
 
-void handlers::OnPlayerGoldChange(Protocol& p, const CommandRecord&)
+void handlers::OnPlayerGoldChange(Session& p, const CommandRecord&)
 {
     const GameFrame& f = p.Msg;
     const double amount = goldAmount(f);
@@ -136,17 +136,17 @@ void handlers::OnPlayerGoldChange(Protocol& p, const CommandRecord&)
     }
 }
 
-void handlers::OnScrollNotice(Protocol& p, const CommandRecord&)
+void handlers::OnScrollNotice(Session& p, const CommandRecord&)
 {
     p.c.mainwindow.controls().moveWord1.Add(Text(p.Msg, 16));
 }
 
-void handlers::OnPrizeList(Protocol& p, const CommandRecord&)
+void handlers::OnPrizeList(Session& p, const CommandRecord&)
 {
     p.c.rewards.ParsePrizeListMessage(p.Msg);
 }
 
-void handlers::OnMatchBroadcast95(Protocol& p, const CommandRecord&)
+void handlers::OnMatchBroadcast95(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     Rewards& r = p.c.rewards;

@@ -7,7 +7,7 @@
 #include "mainwindow/table_controls.h"
 #include "match/match.h"
 #include "match/match_fields.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ void Match::ApplyRoomKindLayout()
 void Match::HandleMatchRoomStandings(const GameFrame& frame)
 {
     if (RoomKind >= 2)
-        c.protocol.TimerKeepAlive.stop();
+        c.session.TimerKeepAlive.stop();
     const int room = smallValue(frame, 16);
     smallValue(frame, 20);
     const int n = smallValue(frame, 24);
@@ -100,6 +100,6 @@ void Match::HandleMatchRoomStandings(const GameFrame& frame)
     c.table.SeatedCount = 0;
     for (int j = 0; j <= 3; ++j) {
         c.table.custom[static_cast<std::size_t>(j)].seat = 0;
-        c.protocol.SeatNames[static_cast<std::size_t>(j)].clear();
+        c.session.SeatNames[static_cast<std::size_t>(j)].clear();
     }
 }

@@ -8,7 +8,7 @@
 #include "match/match_handlers.h"
 #include "match/match_panel_controls.h"
 #include "match/match_time.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 using namespace matchfields;
 
@@ -39,7 +39,7 @@ void promoteNextRun(Match& m, LiveMatch& lm)
 
 } // namespace
 
-void handlers::OnMatchTable(Protocol& p, const CommandRecord&)
+void handlers::OnMatchTable(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     const GameFrame& f = p.Msg;
@@ -67,7 +67,7 @@ void handlers::OnMatchTable(Protocol& p, const CommandRecord&)
     m.IndexLiveMatches();
 }
 
-void handlers::OnMatchRunState(Protocol& p, const CommandRecord&)
+void handlers::OnMatchRunState(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     const GameFrame& f = p.Msg;
@@ -155,7 +155,7 @@ void handlers::OnMatchRunState(Protocol& p, const CommandRecord&)
     m.RefreshDetailPage(id);
 }
 
-void handlers::OnMatchNextRun(Protocol& p, const CommandRecord&)
+void handlers::OnMatchNextRun(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     const GameFrame& f = p.Msg;
@@ -182,7 +182,7 @@ void handlers::OnMatchNextRun(Protocol& p, const CommandRecord&)
     m.RefreshDetailPage(id);
 }
 
-void handlers::OnMatchPrizeValue(Protocol& p, const CommandRecord&)
+void handlers::OnMatchPrizeValue(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     const GameFrame& f = p.Msg;

@@ -7,7 +7,7 @@
 #include "match/match_fields.h"
 #include "match/match_handlers.h"
 #include "match/match_panel_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 using namespace matchfields;
 
@@ -28,7 +28,7 @@ constexpr int kMaxSignUpEntries = 28;
 
 } // namespace
 
-void handlers::OnMatchSignUp(Protocol& p, const CommandRecord&)
+void handlers::OnMatchSignUp(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     const GameFrame& f = p.Msg;
@@ -67,7 +67,7 @@ void handlers::OnMatchSignUp(Protocol& p, const CommandRecord&)
     m.AddSystemNotice(QStringLiteral("报名(") + st + QStringLiteral(")：") + text);
 }
 
-void handlers::OnMatchSignUpCancel(Protocol& p, const CommandRecord&)
+void handlers::OnMatchSignUpCancel(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     const GameFrame& f = p.Msg;
@@ -91,7 +91,7 @@ void handlers::OnMatchSignUpCancel(Protocol& p, const CommandRecord&)
     m.AddSystemNotice(text);
 }
 
-void handlers::OnMatchSignUpList(Protocol& p, const CommandRecord&)
+void handlers::OnMatchSignUpList(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     const GameFrame& f = p.Msg;
@@ -149,7 +149,7 @@ void handlers::OnMatchSignUpList(Protocol& p, const CommandRecord&)
     }
 }
 
-void handlers::OnMatchSignUpCount(Protocol& p, const CommandRecord&)
+void handlers::OnMatchSignUpCount(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     const GameFrame& f = p.Msg;
@@ -174,7 +174,7 @@ void handlers::OnMatchSignUpCount(Protocol& p, const CommandRecord&)
     }
 }
 
-void handlers::OnAutoSignUpSetting(Protocol& p, const CommandRecord&)
+void handlers::OnAutoSignUpSetting(Session& p, const CommandRecord&)
 {
     p.c.match.AutoSignUpLead = Long(p.Msg, 16);
 }

@@ -7,7 +7,7 @@
 #include "match/match_fields.h"
 #include "match/match_handlers.h"
 #include "match/match_panel_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 using namespace matchfields;
 
@@ -48,7 +48,7 @@ std::optional<QString> RewardOfPlace(const PrizeRows& rows, int place)
     return std::nullopt;
 }
 
-void handlers::OnMatchMyPlace(Protocol& p, const CommandRecord&)
+void handlers::OnMatchMyPlace(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     const GameFrame& f = p.Msg;
@@ -65,7 +65,7 @@ void handlers::OnMatchMyPlace(Protocol& p, const CommandRecord&)
     m.ShowMyStanding(*lm, score);
 }
 
-void handlers::OnMatchResult(Protocol& p, const CommandRecord&)
+void handlers::OnMatchResult(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     const GameFrame& f = p.Msg;
@@ -94,7 +94,7 @@ void handlers::OnMatchResult(Protocol& p, const CommandRecord&)
         ui.LblInfoLMatch[4].setCaption(QStringLiteral("无"));
 }
 
-void handlers::OnMatchRanking(Protocol& p, const CommandRecord&)
+void handlers::OnMatchRanking(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     const GameFrame& f = p.Msg;
@@ -137,7 +137,7 @@ void handlers::OnMatchRanking(Protocol& p, const CommandRecord&)
     m.ShowRankingEntry();
 }
 
-void handlers::OnMatchChampion(Protocol& p, const CommandRecord&)
+void handlers::OnMatchChampion(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     const GameFrame& f = p.Msg;

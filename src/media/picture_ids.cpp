@@ -2,7 +2,7 @@
 
 #include "app/client.h"
 #include "media/media.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 #include <initializer_list>
 #include <span>
@@ -30,7 +30,7 @@ void Media::InitImageIdTables()
 {
     // The tool bar keeps its send button large; the other buttons have small pictures for the
     // scaled-down table.
-    if (c.protocol.ScaleX == 1.0)
+    if (c.session.ScaleX == 1.0)
         fill(GifButtons, {{0, 19, 101}});
     else
         fill(GifButtons, {{0, 1, 101}, {2, 19, 381}});

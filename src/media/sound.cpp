@@ -6,7 +6,7 @@
 #include "app/client.h"
 #include "media/media.h"
 #include "platform/sound_device.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ void Media::PlaySoundOnChannel(const QString& path, int channel)
 
 QString Media::VoiceFile(int seat, const QString& suffix) const
 {
-    const PlayerInfoRecord& player = vb::At(c.protocol.PlayerInfoTable, seat);
+    const PlayerInfoRecord& player = vb::At(c.session.PlayerInfoTable, seat);
     return SoundPath + QLatin1Char('v') + player.VoiceCode + player.VoiceVariant +
            QString::number(player.Gender) + QString::number(player.VoiceNumber) + suffix +
            QStringLiteral(".wav");

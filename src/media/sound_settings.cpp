@@ -1,7 +1,7 @@
 #include "media/sound_settings.h"
 
 #include "app/client.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ void VosSet::Command1_Click(int index)
             m.SoundOn = flipped(m.SoundOn);
             showToggle(2, m.SoundOn);
         }
-        for (PlayerInfoRecord& player : c.protocol.PlayerInfoTable)
+        for (PlayerInfoRecord& player : c.session.PlayerInfoTable)
             player.VoiceCode = QStringLiteral("27");
     }
     OptionChanged.fill(vb::kFalse);

@@ -5,7 +5,7 @@
 #include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "rewards/bet_controls.h"
 #include "rewards/rewards.h"
 #include "ui/keys.h"
@@ -301,8 +301,8 @@ void Rewards::layOutBetPanels()
 {
     TableControls& t = c.mainwindow.controls();
     BetControls& b = bet();
-    const double sx = c.protocol.ScaleX;
-    const double sy = c.protocol.ScaleY;
+    const double sx = c.session.ScaleX;
+    const double sy = c.session.ScaleY;
     const double fixed = sx < 1 ? sx : 1.0;
     t.Pic_prize->setGeometry(whole(kStripLeft * fixed), whole(kStripTop * fixed),
                              whole(kStripWidth), whole(kStripHeight));
@@ -348,8 +348,8 @@ void Rewards::InitPrizeChipPanel()
     PrizeStripControls& s = b.strip;
     BuyPanelControls& u = b.buy;
     const QString gif = QStringLiteral("GIF");
-    const double sx = c.protocol.ScaleX;
-    const double sy = c.protocol.ScaleY;
+    const double sx = c.session.ScaleX;
+    const double sy = c.session.ScaleY;
 
     layOutBetPanels();
     t.Pic_buy->hide();

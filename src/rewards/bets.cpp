@@ -6,7 +6,7 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "media/ini_file.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "rewards/bet_controls.h"
 #include "rewards/rewards.h"
 
@@ -87,7 +87,7 @@ std::int32_t Rewards::GetHeldItemCount(std::int32_t itemId) const
 
 double Rewards::FreeGold() const
 {
-    return c.protocol.PlayerInfoTable[0].Coins - c.match.GoldReserve;
+    return c.session.PlayerInfoTable[0].Coins - c.match.GoldReserve;
 }
 
 double Rewards::AffordableCount(bool rounded) const
@@ -114,7 +114,7 @@ void Rewards::GetMaxChipForRoom()
 {
     RoomMaxChips = 0;
     // The room is byte 146 of the own profile (the third byte of the room code).
-    const int key = c.protocol.PlayerInfoTable[0].RoomKey;
+    const int key = c.session.PlayerInfoTable[0].RoomKey;
     const auto& rows = c.match.RoomChipTable;
     const int count = std::min<int>(c.match.RoomChipCount, static_cast<int>(rows.size()) - 1);
     if (key == 0 || count < 1)
@@ -335,7 +335,7 @@ void Rewards::ShowCostTexts()
 {
     const double price = GetPropPrice(CigaretteItemId);
     BuyAllText = QStringLiteral("合计：") + numberText(valueOf(BuyNumText) * price);
-    const double coins = c.protocol.PlayerInfoTable[0].Coins;
+    const double coins = c.session.PlayerInfoTable[0].Coins;
     const double shown = coins >= c.match.GoldReserve ? FreeGold() : coins;
     BuyMyText = QStringLiteral("可用金额：") + numberText(shown) + QStringLiteral("金");
     MirrorBetTexts();
@@ -348,7 +348,7 @@ void Rewards::Txt_buy_num_Change()
     setBuyNumText(numberText(std::trunc(valueOf(BuyNumText))));
     const double most = AffordableCount(true);
     const double count = std::trunc(valueOf(BuyNumText));
-    if (!c.protocol.BuyDeferredFlag) {
+    if (!c.session.BuyDeferredFlag) {
         if (count <= 0)
             setBuyNumText(QStringLiteral("1"));
         if (valueOf(BuyNumText) > most)
@@ -386,7 +386,7 @@ void Rewards::Img_buy_add_bt_Click()
     const double next = t - std::fmod(t, 100);
     const double most = AffordableCount(false);
     setBuyNumText(numberText(next));
-    if (!c.protocol.BuyDeferredFlag) {
+    if (!c.session.BuyDeferredFlag) {
         if (valueOf(BuyNumText) <= 0)
             setBuyNumText(QStringLiteral("1"));
         if (valueOf(BuyNumText) > most)
@@ -425,7 +425,7 @@ void Rewards::Img_buy_buy_bt_Click()
     }
     const double most = AffordableCount(true);
     const auto count = [this] { return std::trunc(valueOf(BuyNumText)); };
-    if (!c.protocol.BuyDeferredFlag) {
+    if (!c.session.BuyDeferredFlag) {
         if (count() <= 0)
             setBuyNumText(QStringLiteral("1"));
         if (count() > most)
@@ -458,7 +458,7 @@ void Rewards::Img_buy_buy_bt_Click()
 void Rewards::ShowBuyPanel()
 {
     ui::Surface& panel = bet().buy.surface;
-    const double scale = c.protocol.ScaleX < 1 ? c.protocol.ScaleX : 1.0;
+    const double scale = c.session.ScaleX < 1 ? c.session.ScaleX : 1.0;
     panel.move(static_cast<int>(vb::RoundHalfEven(kBuyPanelLeft * scale)),
                static_cast<int>(vb::RoundHalfEven(kBuyPanelTop * scale)));
     panel.show();

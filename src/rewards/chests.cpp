@@ -10,7 +10,7 @@
 #include "core/gbk.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "ui/colors.h"
 
 #include <QLoggingCategory>
@@ -252,7 +252,7 @@ namespace {
 // A seat's coin line: its caption, the amount right-aligned to the widest, the unit.
 QString coinAmount(double amount, int digits)
 {
-    return Protocol::PadRight(vb::CStr(amount), digits);
+    return Session::PadRight(vb::CStr(amount), digits);
 }
 
 } // namespace

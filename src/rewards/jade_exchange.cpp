@@ -3,7 +3,7 @@
 #include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "rewards/rewards.h"
 #include "ui/colors.h"
 
@@ -287,7 +287,7 @@ void exchangeFrm::exchange_MouseUp()
 
 void exchangeFrm::img_buyvip_MouseDown()
 {
-    if (c.protocol.cmdLine.AccountName.trimmed().isEmpty())
+    if (c.session.cmdLine.AccountName.trimmed().isEmpty())
         return;
     c.rewards.OpenWebPage(c.rewards.MemberPageUrl());
     c.media.LoadResGif(422, QStringLiteral("GIF"), img_buyvip);

@@ -7,7 +7,7 @@
 #include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "rewards/jade_controls.h"
 #include "rewards/rewards.h"
 #include "ui/placement.h"
@@ -127,8 +127,8 @@ void Rewards::InitJadeTaskPanel()
     LoadJadeTaskXml();
 
     JadeControls& j = jade();
-    const double sx = c.protocol.ScaleX;
-    const double sy = c.protocol.ScaleY;
+    const double sx = c.session.ScaleX;
+    const double sy = c.session.ScaleY;
     j.Pic_Jadetask->setGeometry(qRound(680 * sx), qRound(88 * sy), 200, 70);
     j.Pic_Jadetask->setVisible(true);
 
@@ -210,7 +210,7 @@ void Rewards::ShowJadeTaskInfo()
         return;
     }
     JadeControls& j = jade();
-    const double sx = c.protocol.ScaleX;
+    const double sx = c.session.ScaleX;
     j.APNG_Jadefinish.Start(-1, 200);
     j.APNG_Jadefinish.setVisible(true);
     j.APNG_Jadefinish.ZOrder(0);

@@ -4,7 +4,7 @@
 
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "rewards/bet_controls.h"
 #include "rewards/rewards.h"
 

@@ -4,7 +4,7 @@
 #include "app/client.h"
 #include "core/gbk.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "rewards/rewards.h"
 
 #include <QDateTime>
@@ -197,8 +197,8 @@ void Rewards::DrawPrizeList()
     const ui::FontSpec font{QStringLiteral("宋体"), 10};
     const QFontMetricsF metrics(ui::toQFont(font));
     // The panel shrinks with the small screen's scale, and its rows with it.
-    const double sx = std::min(c.protocol.ScaleX, 1.0);
-    const double sy = std::min(c.protocol.ScaleY, 1.0);
+    const double sx = std::min(c.session.ScaleX, 1.0);
+    const double sy = std::min(c.session.ScaleY, 1.0);
     std::array<double, 6> x{};
     x[0] = PrizeColumnStart;
     for (std::size_t col = 1; col < x.size(); ++col)

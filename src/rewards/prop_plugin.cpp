@@ -9,7 +9,7 @@
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "settlement/settlement.h"
 #include "ui/colors.h"
 
@@ -43,7 +43,7 @@ QString propPluginPath(const Client& c)
 
 bool Rewards::InitPropPlugin()
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     try {
         ui.Bank.setVisible(true);
@@ -269,7 +269,7 @@ void Rewards::HandlePluginOutput()
         if (PluginFrameBytes.size() == kFrameBytes) {
             GameFrame out;
             std::copy(PluginFrameBytes.begin(), PluginFrameBytes.end(), out.begin());
-            c.protocol.QueueFrame(out);
+            c.session.QueueFrame(out);
             std::copy(out.begin(), out.end(), PluginFrameBytes.begin());
         }
         break;

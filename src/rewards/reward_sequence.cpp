@@ -7,7 +7,7 @@
 #include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "rewards/jade_controls.h"
 #include "rewards/rewards.h"
 #include "settlement/score_windows.h"
@@ -178,6 +178,6 @@ void Rewards::JadeTaskFinish()
         HideJadeReward();
         StopLottery();
         RewardFinishOn = false;
-        c.protocol.SendReadyReply();
+        c.session.SendReadyReply();
     }
 }

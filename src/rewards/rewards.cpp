@@ -1,7 +1,7 @@
 #include "rewards/rewards.h"
 
 #include "app/client.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "rewards/bet_controls.h"
 #include "rewards/jade_controls.h"
 #include "rewards/jade_exchange.h"

@@ -8,7 +8,7 @@
 // reward sequence after a hand (reward_sequence.cpp) are built here.
 
 #include "platform/plugin_host.h"
-#include "protocol/game_frame.h"
+#include "net/game_frame.h"
 #include "rewards/jade_task.h"
 #include "ui/timer.h"
 

@@ -8,7 +8,7 @@
 #include "mainwindow/table_controls.h"
 #include "media/ini_file.h"
 #include "media/md5.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "rewards/bet_controls.h"
 #include "rewards/rewards.h"
 
@@ -59,8 +59,8 @@ void Rewards::OpenWebPage(const QString& pathAndQuery)
 
 QString Rewards::MemberPageUrl() const
 {
-    const QString& account = c.protocol.cmdLine.AccountName;
-    const QString& ticket = c.protocol.cmdLine.LobbyTicket;
+    const QString& account = c.session.cmdLine.AccountName;
+    const QString& ticket = c.session.cmdLine.LobbyTicket;
     return QStringLiteral("/chongzhi/member.php?l=") + queryValue(account) + QStringLiteral("&z=") +
            queryValue(ticket) + QStringLiteral("&m=") +
            Md5OfString(account + ticket + QLatin1String(kMemberKey));
@@ -70,7 +70,7 @@ void Rewards::img_vip_Click(int index)
 {
     if (index < 0 || index > 3)
         return;
-    const int grade = c.protocol.PlayerInfoTable[static_cast<std::size_t>(index)].VipGrade;
+    const int grade = c.session.PlayerInfoTable[static_cast<std::size_t>(index)].VipGrade;
     if (!isGrade(grade))
         return;
     TableControls& t = c.mainwindow.controls();
@@ -96,7 +96,7 @@ void Rewards::img_vipclose_Click()
 
 void Rewards::img_buyvip_Click()
 {
-    if (c.protocol.cmdLine.AccountName.trimmed().isEmpty())
+    if (c.session.cmdLine.AccountName.trimmed().isEmpty())
         return;
     c.media.LoadResGif(kMemberHover, QStringLiteral("GIF"), c.mainwindow.controls().img_buyvip);
     OpenWebPage(MemberPageUrl());

@@ -4,7 +4,7 @@
 #include "chat/chat.h"
 #include "chat/chat_windows.h"
 #include "mainwindow/main_form.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "settlement/score_sheet.h"
 #include "settlement/settlement.h"
 #include "ui/fonts.h"
@@ -212,7 +212,7 @@ void Score::BossKey()
     if (c.chat.phrasesLoaded())
         c.chat.phrases().hide();
     c.settlement.UnloadInformation();
-    c.protocol.MinimizeLobbyWindow();
+    c.session.MinimizeLobbyWindow();
 }
 
 void Score::keyPressEvent(QKeyEvent* event)

@@ -8,7 +8,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "media/ini_file.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "settlement/fan_breakdown.h"
 #include "settlement/hand_history.h"
 #include "settlement/score_windows.h"
@@ -190,7 +190,7 @@ void Settlement::ClearHistory()
 
 void Settlement::ShowSettlement()
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     for (QStringList& list : sheet.State)
         list.clear();
     if (c.table.WinnerSeat < 0) {
@@ -260,7 +260,7 @@ void Settlement::AppendOpeningLines(bool)
     for (int s = 0; s < 4; ++s) {
         QStringList& list = sheet.State[s];
         // The opening line always says coins, even at a gold-bar table.
-        list << QStringLiteral("   初始：") + vb::CStr(c.protocol.PlayerInfoTable[s].Coins) +
+        list << QStringLiteral("   初始：") + vb::CStr(c.session.PlayerInfoTable[s].Coins) +
                     QStringLiteral(" 金币");
         SessionTotal[s] += HandResult[s];
         list << QStringLiteral("   房间底金： ") + QString::number(result[s][RoomStake] & 255);
@@ -276,7 +276,7 @@ void Settlement::ShowFanBreakdown()
 void Settlement::Book(bool)
 {
     for (int s = 0; s < 4; ++s) {
-        PlayerInfoRecord& r = c.protocol.PlayerInfoTable[s];
+        PlayerInfoRecord& r = c.session.PlayerInfoTable[s];
         const double h = HandResult[s];
         r.Coins = std::max(0.0, r.Coins + h);
         const bool won = h > 0 || (h == 0 && c.table.custom[s].CoinTotal > 0);
@@ -292,7 +292,7 @@ void Settlement::Book(bool)
 
 void Settlement::AppendSubtotals(bool noScores)
 {
-    const Protocol& p = c.protocol;
+    const Session& p = c.session;
     const double w = WholeNumberOf(WealthCaption);
     const double d = WholeNumberOf(c.mainwindow.controls().lblDifen.Caption());
     for (int s = 0; s < 4; ++s) {
@@ -327,7 +327,7 @@ void Settlement::AppendFinalLines()
     for (int s = 0; s < 4; ++s) {
         QStringList& list = sheet.State[s];
         const QString unit = UnitWord(result[s]);
-        PlayerInfoRecord& r = c.protocol.PlayerInfoTable[s];
+        PlayerInfoRecord& r = c.session.PlayerInfoTable[s];
         // The sheet's own line has an ASCII colon, the final-score box a full-width one.
         list << QStringLiteral("最终分:") + vb::CStr(HandResult[s]) + unit;
         sheet.StateColor[s] = 0;
@@ -357,7 +357,7 @@ void Settlement::AppendFinalLines()
 
 void Settlement::StartContinueCountdown()
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     p.tick.ContinueCountdownOn = true;
     p.tick.ContinueTicks = 0;

@@ -10,7 +10,7 @@
 #include "mainwindow/claim_buttons.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "table/tiles.h"
 
 namespace {
@@ -19,7 +19,7 @@ Q_LOGGING_CATEGORY(lcAutoTurn, "mj.autoturn")
 
 constexpr int kOffered = 2;
 
-bool IsOffered(const Protocol& p, int button)
+bool IsOffered(const Session& p, int button)
 {
     return p.OfferedClaims[static_cast<std::size_t>(button)] == kOffered;
 }
@@ -57,7 +57,7 @@ void ShowWonDiscard(Client& c)
 
 void Spectator::AutoPlayTurn()
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     if (p.IsSpectator)
         return;
     Claims& claims = c.claims;

@@ -6,7 +6,7 @@
 
 #include "app/client.h"
 #include "core/vb.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "table/tiles.h"
 
 #include <cstdlib>
@@ -23,7 +23,7 @@ constexpr int kClaimMargin = 150;
 // Rank 1 of a suit, 0 honours .. 3 dots.
 int FirstOfSuit(int suit)
 {
-    return Protocol::SeatBitFromIndex(static_cast<std::uint8_t>(suit)) * 16 + 1;
+    return Session::SeatBitFromIndex(static_cast<std::uint8_t>(suit)) * 16 + 1;
 }
 
 // a + b, which must stay a 16-bit score.

@@ -15,7 +15,7 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "table/tiles.h"
 
 #include <QLoggingCategory>
@@ -82,7 +82,7 @@ void stack(ui::Image& image, int order)
 
 bool Spectator::WatchedHandVisible() const
 {
-    return c.protocol.PlayerInfoTable[0].WatchedHandVisible != 0;
+    return c.session.PlayerInfoTable[0].WatchedHandVisible != 0;
 }
 
 ui::Image* Spectator::TileImage(int image, const char* what)
@@ -95,7 +95,7 @@ ui::Image* Spectator::TileImage(int image, const char* what)
 
 QPointF Spectator::HandPlace(int r, int entry, bool fromBack) const
 {
-    const Protocol& p = c.protocol;
+    const Session& p = c.session;
     const SeatRecord& s = vb::At(c.table.custom, r);
     const double w =
         ScaledTileSizes(TileSizeSet::Hand, p.ScaleX, p.ScaleY)[static_cast<std::size_t>(r)].width;
@@ -118,7 +118,7 @@ void Spectator::SpectatorApplyClaimOperation(std::int16_t op, std::uint8_t seat,
                                              const std::array<std::int16_t, 3>& tiles)
 {
     Table& t = c.table;
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     if (!isOneSeat(seat)) {
         qCWarning(lcSideClaims) << "operation" << op << "for seat byte" << seat
                                 << "names no single seat - dropped";
@@ -256,7 +256,7 @@ void Spectator::LaySideChiPeng(std::int16_t op, int r, const std::array<std::int
 void Spectator::LaySideKong(std::int16_t op, int r, const std::array<std::int16_t, 3>& tiles)
 {
     Table& t = c.table;
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     SeatRecord& s = vb::At(t.custom, r);
     const std::size_t rs = static_cast<std::size_t>(r);
     const int m = s.MeldSlot, f = s.First, n = s.sum;
@@ -361,7 +361,7 @@ void Spectator::LaySideSetApart(int r, const std::array<std::int16_t, 3>& tiles)
 void Spectator::LayOnPile(int r, int image, int code, bool marked)
 {
     Table& t = c.table;
-    const Protocol& p = c.protocol;
+    const Session& p = c.session;
     SeatRecord& s = vb::At(t.custom, r);
     const std::size_t rs = static_cast<std::size_t>(r);
     int& count = marked ? s.MarkedTileCount : s.RedDragonCount;
@@ -410,7 +410,7 @@ void Spectator::LayOnPile(int r, int image, int code, bool marked)
 void Spectator::AddToPeng(int r, int image, int code)
 {
     Table& t = c.table;
-    const Protocol& p = c.protocol;
+    const Session& p = c.session;
     SeatRecord& s = vb::At(t.custom, r);
     // Melds start at entry 2, the bottom seat's at entry 1.
     const int start = r == 0 ? 1 : 2;

@@ -12,7 +12,7 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 #include <QLoggingCategory>
 
@@ -36,7 +36,7 @@ struct WatchedRow {
     int w; // the watched player's standing hand width
     explicit WatchedRow(Client& client)
         : c(client), seat(client.table.custom[0]),
-          w(ScaledTileSizes(TileSizeSet::Hand, client.protocol.ScaleX, client.protocol.ScaleY)[0]
+          w(ScaledTileSizes(TileSizeSet::Hand, client.session.ScaleX, client.session.ScaleY)[0]
                 .width)
     {
     }

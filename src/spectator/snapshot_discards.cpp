@@ -4,13 +4,13 @@
 #include "spectator/spectator.h"
 
 #include "app/client.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "table/tiles.h"
 
 void Spectator::LaySnapshotDiscards()
 {
     Table& t = c.table;
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     t.SetTileSizes(TileSizeSet::Discard, p.ScaleX, p.ScaleY);
     for (int s = 0; s < 4; ++s) {
         for (int n = 0; n < SnapshotDiscardCount[static_cast<std::size_t>(s)]; ++n) {

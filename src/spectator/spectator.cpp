@@ -9,7 +9,7 @@
 #include "core/vb.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "table/tiles.h"
 
 namespace {
@@ -25,7 +25,7 @@ void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
                                         const std::array<std::int16_t, 4>& tiles)
 {
     Table& t = c.table;
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     const int r = t.RelSeatOf(seat);
     const std::size_t rs = static_cast<std::size_t>(r);
@@ -103,7 +103,7 @@ void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
 void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t)
 {
     Table& t = c.table;
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     const int tile = code & 0xFF;
     t.LastTileCode = tile;

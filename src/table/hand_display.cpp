@@ -11,7 +11,7 @@
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 #include <QLoggingCategory>
 
@@ -43,7 +43,7 @@ int Table::FaceTile(int image, int code, int view)
                            << "- shown as its back";
         picture = tiles::StandingBack(view);
     }
-    c.protocol.ShowWallTile(image, picture);
+    c.session.ShowWallTile(image, picture);
     return picture;
 }
 
@@ -58,7 +58,7 @@ void Table::CentreOnTable(int image, int width, int height)
 
 void Table::SetSeatTileSize(int rel, TileSizeSet set)
 {
-    const Protocol& p = c.protocol;
+    const Session& p = c.session;
     const TileSizes sizes = ScaledTileSizes(set, p.ScaleX, p.ScaleY);
     const TileSize size = vb::At(sizes, rel);
     TileWidth[static_cast<std::size_t>(rel)] = size.width;
@@ -67,7 +67,7 @@ void Table::SetSeatTileSize(int rel, TileSizeSet set)
 
 void Table::LayInDiscardRow(int rel, int image)
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     SeatRecord& seat = vb::At(custom, rel);
     ui::Image& tile = ui.MJ_Image[image];
@@ -86,7 +86,7 @@ void Table::LayInDiscardRow(int rel, int image)
 
 void Table::StartHandWalls()
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     if (c.media.SoundOn == vb::kTrue)
         c.media.PlaySoundFile(c.media.SoundNames[kShuffleSound]);
@@ -133,7 +133,7 @@ void Table::StartHandWalls()
 void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,
                            const std::array<std::int16_t, 4>& tiles)
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     const double sx = p.ScaleX, sy = p.ScaleY;
 
@@ -277,7 +277,7 @@ void Table::SortHand(int rel, int count)
 
 void Table::ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t /*image*/)
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     LastTileCode = code & 0xFF;
     const int r = RelSeatOf(seat);
@@ -367,7 +367,7 @@ void Table::CloseUpOwnHand(int entry)
 
 void Table::RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& tiles)
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     const int r = RelSeatOf(seat);
     SetTileSizes(TileSizeSet::Reveal, p.ScaleX, p.ScaleY);

@@ -3,7 +3,7 @@
 #include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "table/wall_layout.h"
 
 // The resets, the seat-wind draw and the compass; the hand itself is in hand_display.cpp.
@@ -32,7 +32,7 @@ constexpr double kCompassLeft = 10, kCompassTop = 104, kCompassSize = 77;
 
 void Table::ResetTableForHand()
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     ResetLastDiscard(p.ScaleX, p.ScaleY);
     for (int i = 0; i < TableControls::kTileImages; ++i)
@@ -57,7 +57,7 @@ void Table::ResetTableForHand()
 
 void Table::ClearTableDisplay()
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     const double sx = p.ScaleX, sy = p.ScaleY;
     for (int i = 0; i < TableControls::kTileImages; ++i)
@@ -124,7 +124,7 @@ void Table::SetInit()
 
 void Table::ResetSeatRecords()
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     ClearSeatRecords();
     for (QString& name : p.SeatNames)
         name.clear();
@@ -137,7 +137,7 @@ void Table::ResetSeatRecords()
 
 void Table::ShowSeatWindDraw(int ownSeatIndex)
 {
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     if (c.media.SoundOn == vb::kTrue)
         c.media.PlaySoundFile(c.media.SoundNames[kDrawSound]);
@@ -166,7 +166,7 @@ void Table::ShowCompass()
             qWarning("compass: %s skipped: %s", what, e.what());
         }
     };
-    Protocol& p = c.protocol;
+    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     int seatIndex = 0;
     step("seat", [&] { seatIndex = CompassSeatIndex(); });
@@ -181,12 +181,12 @@ void Table::ShowCompass()
 
 void Table::InitTableLayout()
 {
-    const Protocol& p = c.protocol;
+    const Session& p = c.session;
     PanelBaseX = vb::CInt(2 * p.ScaleX);
     PanelBaseY = vb::CInt(310 * p.ScaleY);
 }
 
 void Table::LoadTableControls()
 {
-    c.protocol.SeatCoinValues = {};
+    c.session.SeatCoinValues = {};
 }

@@ -2,7 +2,7 @@
 
 #include "core/vb.h"
 #include "platform/clock.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,7 @@ constexpr int kNorthInOwnHandView = tiles::kPicturesPerView * tiles::OwnHand + 3
 
 int RelSeat(std::uint8_t ownSeatMask, std::uint8_t seatMask)
 {
-    return (Protocol::SeatIndexFromBit(ownSeatMask) + 4 - Protocol::SeatIndexFromBit(seatMask)) & 3;
+    return (Session::SeatIndexFromBit(ownSeatMask) + 4 - Session::SeatIndexFromBit(seatMask)) & 3;
 }
 
 int TableModel::RelSeatOf(std::uint8_t seatMask) const
@@ -283,5 +283,5 @@ int TableModel::CompassSeatIndex()
 {
     if (custom[0].seat == 0)
         custom[0].seat = 1;
-    return Protocol::SeatIndexFromBit(custom[0].seat);
+    return Session::SeatIndexFromBit(custom[0].seat);
 }

@@ -1,13 +1,13 @@
 #include "table/tiles.h"
 
 #include "core/vb.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 namespace tiles {
 
 int SuitIndex(int code)
 {
-    return Protocol::SeatIndexFromBit(static_cast<std::uint8_t>(SuitNibble(code)));
+    return Session::SeatIndexFromBit(static_cast<std::uint8_t>(SuitNibble(code)));
 }
 
 bool IsTileCode(int code)

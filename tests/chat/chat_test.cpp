@@ -3,8 +3,8 @@
 
 #include "chat/chat.h"
 #include "chat/chat_windows.h"
-#include "protocol/chat_receive.h"
-#include "protocol/protocol_fixture.h"
+#include "session/handlers/chat.h"
+#include "session/session_fixture.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -14,7 +14,7 @@ namespace {
 
 // The own seat North (mask 1, nick 小明, seat name u1); 张三 West (2, rel 3), 李四 South (4, rel
 // 2), 王五 East (8, rel 1).
-class ChatTest : public ProtocolTest {
+class ChatTest : public SessionTest {
 protected:
     ChatTest()
     {

@@ -3,7 +3,7 @@
 // records and tile images that the deal and the discards really leave: the own seat (North) deals
 // and holds fourteen tiles, the other seats thirteen backs each.
 
-#include "protocol/protocol_fixture.h"
+#include "session/session_fixture.h"
 #include "support/recording_sound_device.h"
 #include "table/tiles.h"
 #include "ui/surface.h"
@@ -12,7 +12,7 @@
 
 namespace frames_op = frames::claim_op;
 
-class ClaimDisplayTest : public ProtocolTest {
+class ClaimDisplayTest : public SessionTest {
 protected:
     // The own hand: three groups of four, then the two single draws of the dealer.
     static constexpr std::array<int, 12> kOwnDeal{0x11, 0x11, 0x12, 0x13, 0x14, 0x21,
@@ -30,7 +30,7 @@ protected:
         client.table.ResetSeatRecords();
         for (int r = 0; r < 4; ++r)
             t().custom[static_cast<std::size_t>(r)].seat =
-                Protocol::SeatBitFromIndex(static_cast<std::uint8_t>((4 - r) % 4));
+                Session::SeatBitFromIndex(static_cast<std::uint8_t>((4 - r) % 4));
         p.InGame = true;
         deliver(frames::handStart(mask(0), {1, 1, 1, 1}));
         deliver(frames::deal(12, kOwnDeal));

@@ -4,14 +4,14 @@
 // ring, in order.
 
 #include "mainwindow/main_form.h"
-#include "protocol/commands.h"
-#include "protocol/protocol_fixture.h"
+#include "net/commands.h"
+#include "session/session_fixture.h"
 #include "table/tiles.h"
 
 #include <algorithm>
 #include <vector>
 
-class OwnClaimsTest : public ProtocolTest {
+class OwnClaimsTest : public SessionTest {
 protected:
     OwnClaimsTest()
     {

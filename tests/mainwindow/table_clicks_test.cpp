@@ -1,6 +1,6 @@
 // Clicks on the table: a tile or the bare table closes the pop-ups that lie over it.
 #include "main_window_fixture.h"
-#include "protocol/other_exit.h"
+#include "session/other_exit.h"
 
 namespace {
 

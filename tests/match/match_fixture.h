@@ -5,7 +5,7 @@
 #include "match/catalogue_download.h"
 #include "match/match.h"
 #include "match/match_panel_controls.h"
-#include "protocol/protocol_fixture.h"
+#include "session/session_fixture.h"
 #include "support/fake_clock.h"
 
 #include <QDir>
@@ -33,7 +33,7 @@ private:
     std::function<void(const DownloadEnd&)> done_;
 };
 
-class MatchTest : public ProtocolTest {
+class MatchTest : public SessionTest {
 protected:
     MatchTest()
     {

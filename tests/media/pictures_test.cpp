@@ -2,7 +2,7 @@
 // pictures stored under "GIF", and the failures that keep the old picture.
 
 #include "media_fixture.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 #include "ui/surface.h"
 
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(MediaTest, RoleTablesAtFullScale)
 {
-    client.protocol.ScaleX = 1.0;
+    client.session.ScaleX = 1.0;
     m().InitImageIdTables();
     EXPECT_EQ(listOf(m().GifButtons), ids(101, 120));
     EXPECT_EQ(listOf(m().GifTiles), ids(201, 380));
@@ -55,7 +55,7 @@ TEST_F(MediaTest, RoleTablesAtFullScale)
 TEST_F(MediaTest, BelowFullScaleTheToolBarTakesItsSmallPicturesExceptSend)
 {
     for (double scale : {0.78125, 0.999, 1.25}) {
-        client.protocol.ScaleX = scale;
+        client.session.ScaleX = scale;
         m().InitImageIdTables();
         EXPECT_EQ(listOf(m().GifButtons), QStringList({"101", "102"}) + ids(381, 398)) << scale;
         EXPECT_EQ(m().GifTiles[0], QStringLiteral("201")) << "the other tables do not change";
@@ -114,7 +114,7 @@ TEST_F(PictureTest, AFailedLoadKeepsThePictureItHad)
     }
     EXPECT_TRUE(m().LoadResGifPicture(1500, QStringLiteral("GIF")).isNull());
     EXPECT_TRUE(m().LoadResGifPicture(141, QStringLiteral("BMP")).isNull());
-    client.protocol.ScaleX = 1.0;
+    client.session.ScaleX = 1.0;
     m().InitImageIdTables();
     EXPECT_EQ(m().LoadResGif(m().GifOperations[20], QStringLiteral("GIF"), image), vb::kFalse);
     EXPECT_EQ(image.PictureId(), 153);

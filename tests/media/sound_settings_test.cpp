@@ -1,7 +1,7 @@
 // The sound settings window: its layout, the toggles that act at once, OK and Cancel.
 
 #include "media_fixture.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 #include "media/sound_settings.h"
 
@@ -14,7 +14,7 @@ class SoundSettingsTest : public MediaTest {
 protected:
     SoundSettingsTest()
     {
-        client.protocol.ScaleX = 1.0;
+        client.session.ScaleX = 1.0;
         m().InitImageIdTables();
         startUp();
     }
@@ -143,12 +143,12 @@ TEST_F(SoundSettingsTest, CancelRestoresTheRowsToggledOnceAndKeepsThoseToggledTw
 
 TEST_F(SoundSettingsTest, CancelResetsEveryVoiceCode)
 {
-    for (PlayerInfoRecord& player : client.protocol.PlayerInfoTable)
+    for (PlayerInfoRecord& player : client.session.PlayerInfoTable)
         player.VoiceCode = QStringLiteral("31");
     w().Command1_Click(0);
-    EXPECT_EQ(client.protocol.PlayerInfoTable[2].VoiceCode, QStringLiteral("31")) << "OK keeps it";
+    EXPECT_EQ(client.session.PlayerInfoTable[2].VoiceCode, QStringLiteral("31")) << "OK keeps it";
     w().Command1_Click(1);
-    for (const PlayerInfoRecord& player : client.protocol.PlayerInfoTable)
+    for (const PlayerInfoRecord& player : client.session.PlayerInfoTable)
         EXPECT_EQ(player.VoiceCode, QStringLiteral("27"));
 }
 
@@ -185,7 +185,7 @@ class SoundSettingsWithoutDevice : public MediaTest {};
 TEST_F(SoundSettingsWithoutDevice, RowTwoStillShowsTurnOffAlthoughSoundIsOff)
 {
     device().hasDevice = false;
-    client.protocol.ScaleX = 1.0;
+    client.session.ScaleX = 1.0;
     m().InitImageIdTables();
     startUp();
     ASSERT_EQ(m().SoundOn, vb::kFalse);

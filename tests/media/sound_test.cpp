@@ -2,7 +2,7 @@
 // range, the seat channels, and the devices.
 
 #include "media_fixture.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 
 #include "asset_paths.h"
 #include "platform/platform.h"
@@ -53,7 +53,7 @@ TEST_F(MediaTest, VoiceFileNames)
     };
     m().InitSoundPaths();
     for (const VoiceCase& row : cases) {
-        PlayerInfoRecord& player = client.protocol.PlayerInfoTable[row.seat];
+        PlayerInfoRecord& player = client.session.PlayerInfoTable[row.seat];
         player.VoiceCode = QLatin1String(row.code);
         player.VoiceVariant = QLatin1String(row.variant);
         player.Gender = static_cast<std::uint8_t>(row.gender);
@@ -69,7 +69,7 @@ TEST_F(MediaTest, VoiceFileNames)
 TEST_F(MediaTest, VoiceNumbersAboveNineAreWrittenInFull)
 {
     m().InitSoundPaths();
-    PlayerInfoRecord& player = client.protocol.PlayerInfoTable[2];
+    PlayerInfoRecord& player = client.session.PlayerInfoTable[2];
     player.VoiceCode = QStringLiteral("27");
     player.VoiceVariant = QStringLiteral("10");
     player.Gender = 2;

@@ -4,7 +4,7 @@
 #include "rewards_fixture.h"
 
 #include "frames/frame.h"
-#include "protocol/player_info.h"
+#include "session/player_info.h"
 
 #include <QFile>
 

@@ -3,14 +3,14 @@
 // cigarette price, the holding, the gold, and the orders that reach the wire.
 
 #include "mainwindow/main_form.h"
-#include "protocol/protocol_fixture.h"
+#include "session/session_fixture.h"
 #include "rewards/bet_controls.h"
 #include "rewards/rewards.h"
 #include "support/fake_clock.h"
 
 #include <QListWidget>
 
-class RewardsTest : public ProtocolTest {
+class RewardsTest : public SessionTest {
 protected:
     RewardsTest()
     {

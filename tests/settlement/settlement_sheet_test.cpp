@@ -7,7 +7,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "media/ini_file.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "settlement/hand_history.h"
 #include "settlement/score_windows.h"
 
@@ -44,7 +44,7 @@ protected:
 
     QTemporaryDir dir;
     Client client;
-    Protocol& p = client.protocol;
+    Session& p = client.session;
 };
 
 TEST_F(SettlementSheet, GoldenSheetOfAWonHand)

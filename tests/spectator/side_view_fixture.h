@@ -3,7 +3,7 @@
 // at image 100, sound off: the side view's deals, draws, discards and claims driven directly.
 
 #include "claims/own_claims_fixture.h"
-#include "protocol/player_info.h"
+#include "session/player_info.h"
 #include "spectator/spectator.h"
 #include "support/fake_clock.h"
 #include "support/test_platform.h"

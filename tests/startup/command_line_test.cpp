@@ -65,7 +65,7 @@ TEST_F(StartupTest, CommandLineFieldsByTheTable)
     for (const LineCase& row : kLines) {
         SCOPED_TRACE(row.what);
         Client fresh(testPlatform(dir.path()));
-        Protocol& q = fresh.protocol;
+        Session& q = fresh.session;
         const QString text = QString::fromUtf8(row.line);
         if (!row.parsed) {
             EXPECT_THROW(q.ParseCommandLine(text), vb::Error);
@@ -135,8 +135,8 @@ TEST_F(StartupTest, RoomTitleFontFollowsScaleAndLength)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         Client fresh(testPlatform(dir.path()));
-        fresh.protocol.ScaleX = c.scale;
-        fresh.protocol.ParseCommandLine(
+        fresh.session.ScaleX = c.scale;
+        fresh.session.ParseCommandLine(
             QStringLiteral("u1$t1$h$5000$%1$0$$0$$$0$$$0$0$").arg(QString::fromUtf8(c.title)));
         const ui::Label& location = fresh.mainwindow.controls().Location;
         EXPECT_EQ(location.Caption(), QString::fromUtf8(c.title));

@@ -28,13 +28,13 @@ TEST_F(StartupTest, WindowAndScaleFollowTheScreen)
         SCOPED_TRACE(c.screen.width());
         QTemporaryDir folder;
         Client fresh(testPlatform(folder.path()));
-        fresh.protocol.Winsock1.setTransport(std::make_unique<FakeSocket>());
-        ASSERT_EQ(endStatus([&] { fresh.protocol.Form_Load(line(), c.screen); }), -1);
+        fresh.session.Winsock1.setTransport(std::make_unique<FakeSocket>());
+        ASSERT_EQ(endStatus([&] { fresh.session.Form_Load(line(), c.screen); }), -1);
         MainForm& form = fresh.mainForm();
         EXPECT_EQ(form.geometry(), c.form);
         EXPECT_EQ(form.Pic1.geometry(), c.pic1);
-        EXPECT_EQ(fresh.protocol.ScaleX, c.scale);
-        EXPECT_EQ(fresh.protocol.ScaleY, c.scale);
+        EXPECT_EQ(fresh.session.ScaleX, c.scale);
+        EXPECT_EQ(fresh.session.ScaleY, c.scale);
         const ui::Image& compass = fresh.mainwindow.controls().ZhiNan;
         EXPECT_EQ(compass.Left(), 10 * c.scale);
         EXPECT_EQ(compass.Top(), 104 * c.scale);
@@ -42,7 +42,7 @@ TEST_F(StartupTest, WindowAndScaleFollowTheScreen)
         EXPECT_EQ(compass.Height(), 77 * c.scale);
         // The tool bar's pictures follow the scale.
         EXPECT_EQ(fresh.media.GifButtons[2], c.scale == 1.0 ? "103" : "381");
-        fresh.protocol.UnhookLobbyMessages();
+        fresh.session.UnhookLobbyMessages();
     }
 }
 
@@ -190,15 +190,15 @@ TEST_F(StartupTest, OtherConnectionModes)
     Client idle(testPlatform(other.path()));
     auto fake = std::make_unique<FakeSocket>();
     FakeSocket* idleSocket = fake.get();
-    idle.protocol.Winsock1.setTransport(std::move(fake));
+    idle.session.Winsock1.setTransport(std::move(fake));
     ASSERT_EQ(endStatus([&] {
-                  idle.protocol.Form_Load(line({{6, "3"}}), {1280, 1024});
+                  idle.session.Form_Load(line({{6, "3"}}), {1280, 1024});
               }),
               ProgramEnd::kError);
     EXPECT_EQ(idleSocket->connects, 0);
     ASSERT_EQ(recordedBoxes(idle).shown.size(), 1u);
     EXPECT_EQ(recordedBoxes(idle).shown[0].prompt, "游戏启动失败！");
-    idle.protocol.UnhookLobbyMessages();
+    idle.session.UnhookLobbyMessages();
 }
 
 TEST_F(StartupTest, SpectatorConnectsDirectly)
@@ -246,8 +246,8 @@ TEST_F(StartupTest, MalformedLineFailsStartUp)
         Client fresh(testPlatform(folder.path()));
         auto fake = std::make_unique<FakeSocket>();
         FakeSocket* freshSocket = fake.get();
-        fresh.protocol.Winsock1.setTransport(std::move(fake));
-        EXPECT_EQ(endStatus([&] { fresh.protocol.Form_Load(line(c.fields), {1280, 1024}); }), 1);
+        fresh.session.Winsock1.setTransport(std::move(fake));
+        EXPECT_EQ(endStatus([&] { fresh.session.Form_Load(line(c.fields), {1280, 1024}); }), 1);
         const auto& shown = recordedBoxes(fresh).shown;
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].prompt, "游戏启动失败！");
@@ -269,7 +269,7 @@ TEST_F(StartupTest, ConnectionNotUpWithinTenSecondsFailsStartUp)
     ASSERT_EQ(start(line()), -1);
     lobbyMessages(1);
     ASSERT_TRUE(p.ConnectWatch.isActive());
-    clock().advance(Protocol::kConnectTimeoutMs - 1);
+    clock().advance(Session::kConnectTimeoutMs - 1);
     EXPECT_EQ(endStatus([&] { p.ConnectWatch_Timer(); }), -1);
     clock().advance(1);
     EXPECT_EQ(endStatus([&] { p.ConnectWatch_Timer(); }), 1);
@@ -308,7 +308,7 @@ TEST_F(StartupTest, NoLoginReplyWithinTenSecondsFailsStartUp)
     clock().advance(5000);
     socket->accept();
     p.ConnectWatch_Timer();
-    clock().advance(Protocol::kConnectTimeoutMs - 1);
+    clock().advance(Session::kConnectTimeoutMs - 1);
     EXPECT_EQ(endStatus([&] { p.ConnectWatch_Timer(); }), -1);
     clock().advance(1);
     EXPECT_EQ(endStatus([&] { p.ConnectWatch_Timer(); }), ProgramEnd::kError);
@@ -341,8 +341,8 @@ TEST_F(StartupTest, SeatLayoutAtBothScales)
         SCOPED_TRACE(c.screen.width());
         QTemporaryDir folder;
         Client fresh(testPlatform(folder.path()));
-        fresh.protocol.Winsock1.setTransport(std::make_unique<FakeSocket>());
-        ASSERT_EQ(endStatus([&] { fresh.protocol.Form_Load(line(), c.screen); }), -1);
+        fresh.session.Winsock1.setTransport(std::make_unique<FakeSocket>());
+        ASSERT_EQ(endStatus([&] { fresh.session.Form_Load(line(), c.screen); }), -1);
         const TableControls& ui = fresh.mainwindow.controls();
         const double s = c.scale;
         for (int r = 0; r < 4; ++r) {

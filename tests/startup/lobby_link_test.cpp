@@ -1,6 +1,6 @@
 // The lobby's four messages to the main window and the client's answers, and the lobby window
 // restored, minimised and posted to.
-#include "protocol/commands.h"
+#include "net/commands.h"
 #include "startup_fixture.h"
 
 namespace {

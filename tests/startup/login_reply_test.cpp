@@ -1,5 +1,5 @@
 // The answer to the login, through the dispatcher as the tick delivers it.
-#include "protocol/commands.h"
+#include "net/commands.h"
 #include "startup_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 //
 // The captions are the test's own (caption mode), so that test programs run side by side.
 
-#include "../protocol/protocol_fixture.h"
+#include "../session/session_fixture.h"
 #include "mainwindow/main_form.h"
 #include "platform/window_bus.h"
 
@@ -29,7 +29,7 @@ inline void PrintTo(const Posted& m, std::ostream* os)
 inline const Posted kRestored{WM_SYSCOMMAND, SC_RESTORE};
 inline const Posted kMinimised{WM_SYSCOMMAND, SC_MINIMIZE};
 
-class StartupTest : public ProtocolTest {
+class StartupTest : public SessionTest {
 protected:
     StartupTest()
     {

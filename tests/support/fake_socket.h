@@ -2,7 +2,7 @@
 // A scripted socket for tests and benchmarks: it records what the client connects to and writes,
 // and delivers bytes, the connection and the peer's close when the test says so.
 
-#include "protocol/winsock.h"
+#include "net/socket.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "app/client.h"
 #include "core/vb.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "support/test_platform.h"
 #include "table/table_model.h"
 
@@ -204,7 +204,7 @@ TEST_F(ClientTable, TheSeatResetClearsHandShapesAndAmountsTheWallsEveryColumn)
         for (ResultRow& row : s.result)
             row.fill(7);
         s.HandResult.fill(30);
-        client.protocol.EndFrameCount = 3;
+        client.session.EndFrameCount = 3;
     };
     for (auto reset : {&Table::ResetSeatRecords, &Table::SetInit}) {
         endOfHand();
@@ -214,7 +214,7 @@ TEST_F(ClientTable, TheSeatResetClearsHandShapesAndAmountsTheWallsEveryColumn)
                 EXPECT_EQ(s.result[r][c], c == HuShape ? 0 : 7) << r << " column " << c;
             EXPECT_EQ(s.HandResult[r], 0) << r;
         }
-        EXPECT_EQ(client.protocol.EndFrameCount, 0);
+        EXPECT_EQ(client.session.EndFrameCount, 0);
     }
     // The next hand's walls clear the rest.
     client.media.InitImageIdTables();
@@ -227,7 +227,7 @@ TEST_F(ClientTable, TheSeatResetClearsHandShapesAndAmountsTheWallsEveryColumn)
 TEST_F(ClientTable, TheWholeResetPathLeavesNoTileCode)
 {
     Table& t = client.table;
-    client.protocol.ScaleX = client.protocol.ScaleY = 0.78125;
+    client.session.ScaleX = client.session.ScaleY = 0.78125;
     Dirty(t);
     t.ResetTableForHand();
     t.ClearTableDisplay();

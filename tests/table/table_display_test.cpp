@@ -4,7 +4,7 @@
 #include "app/client.h"
 #include "chat/chat_windows.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "support/test_platform.h"
 #include "ui/surface.h"
 
@@ -25,7 +25,7 @@ protected:
         const auto& list = control.surface()->controls();
         return static_cast<int>(std::find(list.begin(), list.end(), &control) - list.begin());
     }
-    void scale(double s) { client.protocol.ScaleX = client.protocol.ScaleY = s; }
+    void scale(double s) { client.session.ScaleX = client.session.ScaleY = s; }
     QTemporaryDir dir;
     Client client;
 };
@@ -109,10 +109,10 @@ TEST_F(TableDisplay, TheSmallScreenMovesTheLeftTingMarkAndTheCompass)
 TEST_F(TableDisplay, ASpectatorsDealerCaptionSurvivesTheHandReset)
 {
     ui().Zhuang.setCaption(QStringLiteral("东"));
-    client.protocol.IsSpectator = true;
+    client.session.IsSpectator = true;
     client.table.ResetTableForHand();
     EXPECT_EQ(ui().Zhuang.Caption(), QStringLiteral("东"));
-    client.protocol.IsSpectator = false;
+    client.session.IsSpectator = false;
     client.table.ResetTableForHand();
     EXPECT_TRUE(ui().Zhuang.Caption().isEmpty());
 }
@@ -121,11 +121,11 @@ TEST_F(TableDisplay, TheWealthLabelKeepsItsCaptionWhileAWealthMultipleIsSet)
 {
     ui().lbwealth.setCaption(QStringLiteral("88"));
     ui().lbwealth.setVisible(true);
-    client.protocol.WealthMultiple = 2;
+    client.session.WealthMultiple = 2;
     client.table.ClearTableDisplay();
     EXPECT_EQ(ui().lbwealth.Caption(), QStringLiteral("88"));
     EXPECT_TRUE(ui().lbwealth.Visible());
-    client.protocol.WealthMultiple = 0;
+    client.session.WealthMultiple = 0;
     client.table.ClearTableDisplay();
     EXPECT_EQ(ui().lbwealth.Caption(), QStringLiteral("1"));
     EXPECT_FALSE(ui().lbwealth.Visible());

@@ -3,7 +3,7 @@
 
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "support/test_platform.h"
 #include "table/table_layout.h"
 #include "ui/control.h"
@@ -219,7 +219,7 @@ TEST(TableLayout, TheReadyCountdownAndTingMarksShowTheirPicturesAtBothScales)
     for (const bool small : {false, true}) {
         SCOPED_TRACE(small ? "small screen" : "scale 1");
         LaidOut table(small ? kSmall : 1);
-        table.client.protocol.ScaleX = table.client.protocol.ScaleY = small ? kSmall : 1;
+        table.client.session.ScaleX = table.client.session.ScaleY = small ? kSmall : 1;
         table.client.table.ResetTableForHand();
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << "(" << c.index << ")");

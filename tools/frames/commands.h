@@ -1,9 +1,9 @@
 #pragma once
 // Command names and numbers for the stand-ins' logs and scenario files, taken from the protocol's
-// one command table (protocol/commands.h). Several numbers mean different commands in the two
+// one command table (net/commands.h). Several numbers mean different commands in the two
 // directions (16 is the server's ContinuePrompt and the client's ContinueReply).
 
-#include "protocol/commands.h"
+#include "net/commands.h"
 
 #include <QString>
 #include <QStringView>

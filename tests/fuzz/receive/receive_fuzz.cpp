@@ -12,7 +12,7 @@
 // sanitizer report, a crash or any other exception is a failure.
 
 #include "app/client.h"
-#include "protocol/protocol.h"
+#include "session/session.h"
 #include "support/fake_socket.h"
 #include "support/test_platform.h"
 
@@ -39,13 +39,13 @@ public:
     {
         auto fake = std::make_unique<FakeSocket>();
         socket = fake.get();
-        client.protocol.Winsock1.setTransport(std::move(fake));
+        client.session.Winsock1.setTransport(std::move(fake));
         socket->setState(sck::Connected);
     }
 
     void tick()
     {
-        client.protocol.TimerBong_Timer();
+        client.session.TimerBong_Timer();
         fakeClock(client).advance(kTickMs);
     }
 
@@ -59,7 +59,7 @@ public:
     // in it need twice over (frames held by a deferral stay).
     void drain()
     {
-        const int frames = client.protocol.ReceiveWaiting() / static_cast<int>(kFrameSize);
+        const int frames = client.session.ReceiveWaiting() / static_cast<int>(kFrameSize);
         for (int i = 0; i < 2 * frames + 4; ++i)
             tick();
     }

@@ -1,0 +1,70 @@
+// Received chat lines, phrases and emoticons. They are shown while the frame is cut, before it
+// reaches the dispatcher; by then nothing is left to do for them.
+
+#include "session/handlers/chat.h"
+
+#include "app/client.h"
+#include "core/gbk.h"
+#include "platform/plugin_host.h"
+#include "session/session.h"
+
+namespace {
+
+// Bytes 236..239: 272 or 260 mark a frame of the props plug-in carried as command 19.
+constexpr std::size_t kPluginMarkOffset = 236;
+constexpr std::size_t kChatTextWidth = 200;
+constexpr std::size_t kChatNameWidth = 16;
+
+bool isPluginRelay(const GameFrame& f)
+{
+    const std::uint32_t mark =
+        std::uint32_t{f[kPluginMarkOffset]} << 24 | std::uint32_t{f[kPluginMarkOffset + 1]} << 16 |
+        std::uint32_t{f[kPluginMarkOffset + 2]} << 8 | std::uint32_t{f[kPluginMarkOffset + 3]};
+    return mark == 272 || mark == 260;
+}
+
+} // namespace
+
+ReceivedChat handlers::ReadChatFrame(const GameFrame& f, std::uint8_t ownSeat)
+{
+    ReceivedChat chat;
+    chat.pluginRelay = isPluginRelay(f);
+    // The text runs to byte 215; a lead byte there takes byte 216 as its trail.
+    chat.text = gbk::readField(f, kBodyStart, kChatTextWidth, gbk::ByteRule::MixedTrailPastEnd);
+    chat.name =
+        gbk::readField(f, frame::kChatNameOffset, kChatNameWidth, gbk::ByteRule::SingleBytes);
+    const std::uint8_t sender = f[6] & 15;
+    chat.relSeat =
+        (Session::SeatIndexFromBit(ownSeat) + 4 - Session::SeatIndexFromBit(sender)) & 3;
+    chat.kind = f[9];
+    chat.number = f[15];
+    return chat;
+}
+
+void handlers::ReceiveChatCommand(Session& p)
+{
+    Client& c = p.c;
+    const ReceivedChat chat = ReadChatFrame(p.Msg, c.table.custom[0].seat);
+    if (chat.pluginRelay) {
+        if (c.rewards.Prop_GameDllState > 0)
+            c.rewards.PropPlugin.Rec_MSG(p.Msg);
+        return;
+    }
+    p.Rinfo.seat = static_cast<std::uint8_t>(chat.relSeat);
+    const bool rich = c.table.custom[0].seat != 0 || chat.relSeat == 0;
+    if (rich && chat.kind == ChatEmoticon) {
+        c.chat.ReceiveEmoticon(chat.number, chat.relSeat);
+        return;
+    }
+    if (rich && (chat.kind == ChatPhrase1 || chat.kind == ChatPhrase2)) {
+        // A phrase that cannot be shown (no such entry, no window) still reaches the history.
+        try {
+            c.chat.ReceivePhrase(chat.kind, chat.number, chat.relSeat);
+        } catch (const std::exception& e) {
+            qCWarning(lcSession) << "phrase not shown:" << e.what();
+        }
+    }
+    c.chat.ShowReceivedText(chat.text, chat.relSeat);
+}
+
+void handlers::OnChatCommand(Session&, const CommandRecord&) {}

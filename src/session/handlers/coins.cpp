@@ -1,0 +1,113 @@
+// Coin balances at a hand's end and the start countdown animation.
+//
+// The first CoinBalance of a hand ends it on this client: the plug-in's next frames are held and
+// ContinuePrompt and PlayerLeft wait in the ring until the settlement. The fourth sends a cigarette
+// order placed during the hand and gives the bet button back.
+
+#include "session/handlers/coins.h"
+#include "app/client.h"
+#include "mainwindow/table_controls.h"
+#include "media/animation/animation.h"
+#include "net/frame_numbers.h"
+#include "session/session.h"
+#include "rewards/bet_controls.h"
+
+#include <limits>
+
+namespace {
+
+// The total: bytes 16..23, a 64-bit little-endian two's-complement number, read as two halves.
+constexpr frame::NumberField kTotalLow{
+    .offset = 16, .width = frame::Width::Long, .order = frame::ByteOrder::LittleEndian};
+constexpr frame::NumberField kTotalHigh{.offset = 20,
+                                        .width = frame::Width::Long,
+                                        .order = frame::ByteOrder::LittleEndian,
+                                        .sign = frame::Sign::Signed};
+
+constexpr int kEndFrames = 4;
+constexpr int kBetButtonPicture = 652;
+constexpr int kCountdownStart = 2;
+constexpr int kCountdownFrameMs = 1500;
+
+} // namespace
+
+std::int32_t handlers::CoinTotal(const GameFrame& msg, int signSelector)
+{
+    const std::int64_t total =
+        frame::readNumber(msg, kTotalHigh) * 0x100000000LL + frame::readNumber(msg, kTotalLow);
+    // A total that a Long cannot hold (byte 23 = 0x80 among them) is a malformed frame.
+    if (total < std::numeric_limits<std::int32_t>::min() ||
+        total > std::numeric_limits<std::int32_t>::max())
+        throw vb::Error(vb::kOverflow, "coin total beyond a Long");
+    return vb::CheckLng(signSelector == 0 ? -total : total);
+}
+
+void handlers::OnCoinBalance(Session& p, const CommandRecord& info)
+{
+    Client& c = p.c;
+    Rewards& r = c.rewards;
+    if (p.EndFrameCount == 0) {
+        p.deferral.HoldPropFrameA = p.deferral.HoldPropFrameB = true;
+        p.deferral.HeldPropFrameA = {};
+        p.deferral.HeldPropFrameB = {};
+        p.deferral.DeferMessages = true;
+    }
+    c.table.RoundFlag = 0;
+    p.GameRunning = false;
+
+    const int d = c.table.RelSeatOf(info.seat & 15);
+    c.settlement.sheet.State[d].clear();
+    c.settlement.sheet.State[d + 4].clear();
+    c.table.custom[d].CoinTotal = handlers::CoinTotal(p.Msg, info.Value[1]);
+
+    if (++p.EndFrameCount != kEndFrames)
+        return;
+    if (c.match.RoomKind >= 2 && !p.TimerKeepAlive.isActive())
+        p.TimerKeepAlive.start();
+    if (r.PendingBuyFlag) {
+        r.SendChipMessage(2, 3, r.PendingBuyCount);
+        r.PendingBuyFlag = false;
+        r.PendingBuyCount = 0;
+    }
+    ui::Image& chip = r.bet().strip.Img_chip_bt;
+    chip.setEnabled(true);
+    c.media.LoadResGif(kBetButtonPicture, QStringLiteral("GIF"), chip);
+    chip.Tag = QStringLiteral("0");
+    if (!r.ChipResendSkip)
+        r.RefreshChipText(vb::kTrue);
+    else
+        r.ChipResendSkip = false;
+    p.EndFrameCount = 0;
+}
+
+void handlers::OnCountdownAnimation(Session& p, const CommandRecord& info)
+{
+    if (info.Value[0] != kCountdownStart)
+        return;
+    TableControls& ui = p.c.mainwindow.controls();
+    ui.Picture_ani1.Move(458 * p.ScaleX, 370 * p.ScaleY, 111 * p.ScaleX, 133 * p.ScaleY);
+    for (ui::Image* picture : {&ui.Picture_ani1, &ui.Picture_ani2, &ui.Picture_ani3})
+        picture->ZOrder(0);
+    auto whole = [](double v) { return static_cast<int>(vb::RoundHalfEven(v)); };
+    media::Animation& animation = p.GlobalAnimation();
+    animation.SetControl(&ui.Timer_ani, {&ui.Picture_ani1, &ui.Picture_ani2, &ui.Picture_ani3},
+                         whole(ui.Picture_ani1.Top()), whole(ui.Picture_ani1.Left()),
+                         whole(ui.Picture_ani1.Width()), whole(ui.Picture_ani1.Height()), true);
+    animation.Play(true, kCountdownFrameMs, false);
+    // The main window's Timer_ani tick turns the pages; until it runs, the first page shows.
+    animation.Render();
+    p.CountdownAnimOn = vb::kTrue;
+}
+
+media::Animation& Session::GlobalAnimation()
+{
+    if (!globalAnimation_)
+        globalAnimation_ = std::make_unique<media::Animation>();
+    return *globalAnimation_;
+}
+
+void Session::StopCountdownAnimation()
+{
+    GlobalAnimation().Play(false, 1000, false);
+    CountdownAnimOn = vb::kFalse;
+}

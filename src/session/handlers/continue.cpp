@@ -1,0 +1,350 @@
+// What happens between two hands, by the prompt's kind: the hand is over (continue countdown,
+// seat shuffle, wealth multiple), players have left, the next hand has a dealer, players are short
+// of coins.
+
+#include "session/handlers/continue.h"
+#include "app/client.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/table_controls.h"
+#include "media/animation/animation.h"
+#include "net/frame_numbers.h"
+#include "session/session.h"
+
+#include <QListWidget>
+
+namespace {
+
+enum PromptKind : int { HandOver = 0, PlayersLeft = 1, NextHand = 2 };
+
+// The wealth multiple (bytes 16..19) and the reconnect ticket (bytes 268..271): 32-bit
+// little-endian numbers whose top byte must stay below 128.
+constexpr frame::NumberField kWealth{.offset = 16,
+                                     .width = frame::Width::Long,
+                                     .order = frame::ByteOrder::LittleEndian,
+                                     .sign = frame::Sign::Signed};
+constexpr frame::NumberField kTicket{.offset = 268,
+                                     .width = frame::Width::Long,
+                                     .order = frame::ByteOrder::LittleEndian,
+                                     .sign = frame::Sign::Signed};
+
+constexpr ui::VbColor kGreen = 0xFF00;
+constexpr int kHandOverCountdown = 12;
+
+std::int32_t PositiveLong(const GameFrame& msg, const frame::NumberField& field)
+{
+    const std::int64_t v = frame::readNumber(msg, field);
+    if (v < 0)
+        throw vb::Error(vb::kOverflow, "prompt number beyond a Long");
+    return static_cast<std::int32_t>(v);
+}
+
+// The wealth label's font size and place, by scale and by the value's size.
+struct WealthPlace {
+    double fontSize;
+    double left;
+    double top;
+};
+
+WealthPlace PlaceOfWealth(const Session& p, std::int32_t value)
+{
+    const double x0 = p.c.table.LayoutBaseX;
+    const double y0 = p.c.table.LayoutBaseY;
+    const bool wide = value >= 100;
+    const double left =
+        (x0 + 56) * p.ScaleX - (wide ? 4 * p.ScaleX : 0) + (p.ScaleX < 1 ? (wide ? 10 : 8) : 0);
+    const double top = (608 - y0) * p.ScaleY + (wide ? 83 : 80) * p.ScaleY;
+    return {wide ? 13.0 : 18.0, left, top};
+}
+
+void ShowWealth(Session& p, std::int32_t value)
+{
+    TableControls& ui = p.c.mainwindow.controls();
+    if (value == 0) {
+        ui.Imgwealth.setVisible(false);
+        ui.lbwealth.setVisible(false);
+        return;
+    }
+    const WealthPlace place = PlaceOfWealth(p, value);
+    ui.lbwealth.setCaption(QString::number(value));
+    ui.lbwealth.setFontSize(place.fontSize);
+    ui.lbwealth.Move(place.left, place.top);
+    ui.Imgwealth.setVisible(true);
+    ui.lbwealth.setVisible(true);
+}
+
+// Shows the continue countdown at `seconds` in the turn countdown's place.
+void StartContinueCountdown(Session& p, int seconds)
+{
+    TableControls& ui = p.c.mainwindow.controls();
+    p.tick.ContinueCountdownOn = true;
+    p.tick.ContinueTicks = 0;
+    p.CountDown = seconds;
+    ui.Number.setCaption(QString::number(seconds));
+    ui.Number.setForeColor(kGreen);
+    p.c.mainwindow.PlaceCountdown();
+    ui.Time_Img.setVisible(true);
+    ui.Time_Img.ZOrder(0);
+    ui.Number.setVisible(true);
+    ui.Number.ZOrder(0);
+}
+
+void OnHandOver(Session& p, const CommandRecord& info)
+{
+    Client& c = p.c;
+    MainWindow& mw = c.mainwindow;
+    TableControls& ui = mw.controls();
+    if (info.Value[1] == 0)
+        p.RoundComplete = vb::kTrue;
+    if (p.ContinueArmed != 0) {
+        p.ContinueArmed = vb::kFalse;
+        p.GameRunning = false;
+        p.BuyDeferredFlag = false;
+        if (!p.IsSpectator) {
+            ui.Sysmsg[0]->clear();
+            ui.Sysmsg[0]->addItem(QStringLiteral("请点击【继续】按钮继续游戏！"));
+            mw.AnNiuState[2] = vb::kFalse;
+            mw.ReadyPressed = vb::kFalse;
+            ui.Sysmsg[1]->clear();
+            // The countdown starts at 12 although the notice promises 15 seconds.
+            ui.Sysmsg[1]->addItem(QStringLiteral("游戏将在15秒内开始"));
+            StartContinueCountdown(p, kHandOverCountdown);
+            if (info.Value[1] == 1)
+                mw.SeatShufflePending = vb::kTrue;
+            ui.ImgShuffle.Move(136 * p.ScaleX, 520 * p.ScaleY);
+            ui.LblShuffle.Move(ui.ImgShuffle.Left(), ui.ImgShuffle.Top() + 6 * p.ScaleY);
+            p.SeatShuffleArmed = true;
+            // The shuffle page under the picture, as wide as it and twice as high.
+            const ui::Image& picture = ui.ImgShuffle;
+            ui.WebBrowser2.Move(picture.Left(), picture.Top() + picture.Height(), picture.Width(),
+                                2 * picture.Height());
+            if (info.Value[2] == 1) {
+                ui.ImgShuffle.setVisible(true);
+                ui.ImgShuffle.ZOrder(0);
+                ui.LblShuffle.setVisible(true);
+                ui.LblShuffle.ZOrder(0);
+                mw.TimerShuffle.setInterval(300);
+                mw.TimerShuffle.start();
+                ui.LblShuffle.setCaption(p.ShuffleTexts[0]);
+                p.SeatShuffleShown = true;
+                p.ShuffleCaptionIndex = 0;
+                ui.WebBrowser2.Navigate(p.ShufflePageUrl);
+                ui.WebBrowser2.ZOrder(0);
+                ui.WebBrowser2.setVisible(true);
+            }
+        }
+    }
+    if (info.Value[2] == 1)
+        return;
+    p.WealthMultiple = PositiveLong(p.Msg, kWealth);
+    ShowWealth(p, p.WealthMultiple);
+}
+
+// The seats whose bit is set in mask, in bit order 1, 2, 4, 8.
+template <typename F> void ForEachSeatBit(int mask, F&& f)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (mask & (1 << i))
+            f(static_cast<std::uint8_t>(1 << i));
+    }
+}
+
+void OnPlayersLeft(Session& p, const CommandRecord& info)
+{
+    Client& c = p.c;
+    const int stay = info.seat & 15;
+    if (stay == 15)
+        return;
+    const int gone = 15 - stay;
+    // The own player is gone when its bit is anywhere in the mask.
+    if (gone & c.table.custom[0].seat) {
+        qCInfo(lcSession) << "the own player has left the table";
+        if (c.rewards.Prop_GameDllState > 0) {
+            int mode = 0;
+            c.rewards.ExitPropPlugin(mode);
+        }
+        p.Winsock1.Close();
+        p.Form_Unload();
+    }
+    p.Connected = false;
+    p.BuyDeferredFlag = false;
+    QStringList names;
+    ForEachSeatBit(gone, [&](std::uint8_t bit) {
+        names << p.PlayerInfoTable[c.table.RelSeatOf(bit)].Nick;
+        --p.OpponentCount;
+    });
+    const QString who =
+        (p.RoundComplete != 0 ? QStringLiteral("玩家") : QStringLiteral("一圈未打完，玩家")) +
+        names.join(QStringLiteral("、"));
+    const QTime now = c.clock().now().time();
+    const QString time =
+        QStringLiteral("%1:%2:%3").arg(now.hour()).arg(now.minute()).arg(now.second());
+    TableControls& ui = c.mainwindow.controls();
+    if (p.RoundComplete != 0) {
+        ui.Sysmsg[0]->addItem(who + QStringLiteral("退出了游戏！ ") + time);
+        p.OtherExitText = who + QStringLiteral("退出了游戏！游戏结束！");
+    } else {
+        ui.Sysmsg[0]->addItem(who + QStringLiteral("逃跑，已被扣分！ ") + time);
+        p.OtherExitText = who + QStringLiteral("逃跑，已被扣分，游戏结束！");
+    }
+    p.ClearOpponentSeats();
+    if (p.IsSpectator) {
+        c.msgBox(QStringLiteral("有用户退出，旁观结束！"), 0, QString());
+        c.end(ProgramEnd::kPlanned);
+    }
+}
+
+void OnNextHand(Session& p, const CommandRecord& info)
+{
+    Client& c = p.c;
+    TableControls& ui = c.mainwindow.controls();
+    const std::uint8_t dealer = info.seat & 15;
+    const QString winds = QStringLiteral("北西南东北西南");
+    ui.Zhuang.setCaption(winds.mid(Session::SeatIndexFromBit(dealer), 1));
+    for (SeatRecord& seat : c.table.custom) {
+        if (seat.seat == dealer) {
+            seat.IsDealer = vb::kTrue;
+            break;
+        }
+    }
+    MainForm& form = c.mainForm();
+    if ((form.isMinimized() || form.isMaximized()) && c.mainwindow.BossKeyActive == 0) {
+        form.showNormal();
+        p.MinimizeLobbyWindow();
+        form.activateWindow();
+    }
+    p.ReconnectTicket = PositiveLong(p.Msg, kTicket);
+    ui.ImgShuffle.setVisible(false);
+    ui.LblShuffle.setVisible(false);
+    ui.WebBrowser2.setVisible(false);
+    p.ContinueArmed = vb::kTrue;
+    p.BuyDeferredFlag = true;
+}
+
+void OnShortOfCoins(Session& p, const CommandRecord& info);
+
+} // namespace
+
+void handlers::OnContinuePrompt(Session& p, const CommandRecord& info)
+{
+    p.StopCountdownAnimation();
+    switch (info.Value[3]) {
+    case HandOver:
+        OnHandOver(p, info);
+        break;
+    case PlayersLeft:
+        OnPlayersLeft(p, info);
+        break;
+    case NextHand:
+        OnNextHand(p, info);
+        break;
+    default:
+        OnShortOfCoins(p, info);
+        break;
+    }
+}
+
+namespace {
+
+// The own player has too few coins: the link goes without a reconnect, and the opponents' seats
+// are emptied.
+void LeaveTable(Session& p)
+{
+    Client& c = p.c;
+    TableControls& ui = c.mainwindow.controls();
+    p.tick.LoginPending = false;
+    p.g_bCanRecon = false;
+    p.tick.LinkWatchOn = false;
+    p.TimerBong.stop(); // the tick starts it again when it ends
+    p.Winsock1.Close();
+    p.tick.ContinueCountdownOn = false;
+    for (int i = 1; i <= 3; ++i) {
+        p.Connected = false;
+        --p.OpponentCount;
+        ui.OK[i].setVisible(false);
+        ui.Tou[i].clearPicture();
+        ui.Nid[i].setCaption(QString());
+        ui.Cash[i].setCaption(QString());
+        ui.Level[i].setCaption(QString());
+        ui.Sysmsg[0]->clear();
+        c.table.custom[i].name.clear();
+        PlayerInfoRecord& r = p.PlayerInfoTable[i];
+        r.ClearProfile();
+        ui.img_vip[i].setVisible(false);
+        p.tick.VipTicks[i] = 0;
+        p.tick.VipFrame[i] = 0;
+        if (c.rewards.Prop_GameDllState > 0)
+            c.rewards.PropPlugin.ClearUser(i);
+        if (p.WealthMultiple != 0) {
+            p.SeatCoinValues[i] = 0;
+            const std::int32_t least = p.LeastPositiveCoins();
+            ui.lbwealth.setCaption(QString::number(least));
+            const bool wide = least >= 100;
+            ui.lbwealth.setFontSize(p.ScaleX < 1 ? (wide ? 11 : 15) : (wide ? 12 : 16));
+            ui.Imgwealth.setVisible(true);
+            ui.lbwealth.setVisible(true);
+        } else {
+            ui.Imgwealth.setVisible(false);
+            ui.lbwealth.setVisible(false);
+        }
+    }
+    if (p.TimerKeepAlive.isActive())
+        p.TimerKeepAlive.stop();
+}
+
+void OnShortOfCoins(Session& p, const CommandRecord& info)
+{
+    Client& c = p.c;
+    MainWindow& mw = c.mainwindow;
+    TableControls& ui = mw.controls();
+    p.GameRunning = false;
+    p.BuyDeferredFlag = false;
+    ui.LblShuffle.setVisible(false);
+    ui.ImgShuffle.setVisible(false);
+    ui.WebBrowser2.setVisible(false);
+    p.SeatShuffleArmed = false;
+    p.SeatShuffleShown = false;
+
+    const int shortSeats = 15 - (info.seat & 15);
+    const std::uint8_t own = c.table.custom[0].seat;
+    QStringList others;
+    ForEachSeatBit(shortSeats, [&](std::uint8_t bit) {
+        if (bit != own)
+            others << p.PlayerInfoTable[c.table.RelSeatOf(bit)].Nick;
+    });
+    const QString o = others.join(QStringLiteral("，"));
+    QString ownPart;
+    if (shortSeats & own)
+        ownPart = (o.isEmpty() ? QString() : QStringLiteral("，")) + c.table.custom[0].name;
+    ui.Sysmsg[0]->clear();
+    ui.Sysmsg[0]->addItem(QStringLiteral("玩家") + o + ownPart +
+                          QStringLiteral("金币不够，退出游戏！"));
+    if (!c.mainForm().isMinimized()) {
+        c.rewards.ScoreWindowPending = true;
+        c.rewards.ScoreWindowDueAt = c.clock().milliseconds();
+    }
+    if (!ownPart.isEmpty()) {
+        const bool changeRoom = (info.Value[1] & own) != 0;
+        if (!o.isEmpty()) {
+            p.OtherExitText =
+                QStringLiteral("玩家") + o +
+                (changeRoom ? QStringLiteral("以及您的金币不够，请更换房间或充值后继续游戏！")
+                            : QStringLiteral("以及您的金币不够，请领取低保或充值后继续游戏！"));
+        } else {
+            p.OtherExitText = changeRoom
+                                  ? QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！")
+                                  : QStringLiteral("您的金币不够，请领取低保或充值后继续游戏！");
+        }
+        c.rewards.LeavePropPlugin();
+        p.ClearOpponentSeats();
+        LeaveTable(p);
+    }
+    p.tick.ContinueCountdownOn = false;
+    p.GameRunning = false;
+    p.Connected = false;
+    if (p.IsSpectator) {
+        c.msgBox(QStringLiteral("有用户退出，旁观结束！"), 0, QString());
+        c.end(ProgramEnd::kPlanned);
+    }
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// A player leaving the table, and the game given up by the server.
+
+#include "session/handlers/leaving.h"
+
+#include "app/client.h"
+#include "core/gbk.h"
+#include "mainwindow/table_controls.h"
+#include "platform/message_box.h"
+#include "net/frame_numbers.h"
+#include "session/other_exit.h"
+#include "session/session.h"
+
+#include <QListWidget>
+#include <QTime>
+#include <algorithm>
+
+namespace {
+
+constexpr frame::NumberField kNameRaised{.offset = 8};
+constexpr frame::NumberField kShortCountdown{.offset = 11};
+constexpr std::size_t kNameOffset = 16, kNameBytes = 16;
+constexpr std::size_t kAbortTextOffset = 16, kAbortTextBytes = 200;
+constexpr int kShortContinueSeconds = 10, kContinueSeconds = 15;
+
+// The name of the player who left. The server may send the first byte one higher than it is (byte
+// 8 = 1); a first byte of 0 leaves no name.
+QString leaverName(const GameFrame& msg)
+{
+    std::array<std::uint8_t, kNameBytes> name{};
+    std::copy_n(msg.begin() + kNameOffset, kNameBytes, name.begin());
+    if (frame::readNumber(msg, kNameRaised) == 1 && name[0] != 0)
+        --name[0];
+    return gbk::readField(name, 0, kNameBytes, gbk::ByteRule::SingleBytes);
+}
+
+// Opponent i's seat emptied: its display, its records and its share of the wealth label.
+void emptySeat(Session& p, int i)
+{
+    Client& c = p.c;
+    TableControls& ui = c.mainwindow.controls();
+    const auto seat = static_cast<std::size_t>(i);
+    p.Connected = false;
+    p.OpponentCount = std::max(0, p.OpponentCount - 1);
+    ui.OK[i].setVisible(false);
+    ui.Tou[i].clearPicture();
+    ui.Nid[i].setCaption(QString());
+    ui.Cash[i].setCaption(QString());
+    ui.Level[i].setCaption(QString());
+
+    PlayerInfoRecord& r = p.PlayerInfoTable[seat];
+    const QTime now = c.clock().now().time();
+    ui.Sysmsg[0]->clear();
+    ui.Sysmsg[0]->addItem(
+        r.Nick +
+        QStringLiteral("退出了游戏 %1:%2:%3").arg(now.hour()).arg(now.minute()).arg(now.second()));
+    ui.Sysmsg[1]->clear();
+
+    c.table.custom[seat].name.clear();
+    r.ClearProfile();
+    r.Coins = 0;
+    ui.img_vip[i].setVisible(false);
+    p.tick.VipTicks[seat] = 0;
+    p.tick.VipFrame[seat] = 0;
+    if (c.rewards.Prop_GameDllState > 0)
+        c.rewards.PropPlugin.ClearUser(i);
+    if (p.WealthMultiple != 0) {
+        p.SeatCoinValues[seat] = 0;
+        p.UpdateWealthLabel();
+    } else {
+        ui.Imgwealth.setVisible(false);
+        ui.lbwealth.setVisible(false);
+    }
+}
+
+void startContinueCountdown(Session& p)
+{
+    Client& c = p.c;
+    MainWindow& mw = c.mainwindow;
+    TableControls& ui = mw.controls();
+    p.tick.ContinueCountdownOn = true;
+    p.tick.ContinueTicks = 0;
+    p.CountDown =
+        frame::readNumber(p.Msg, kShortCountdown) == 1 ? kShortContinueSeconds : kContinueSeconds;
+    if (mw.BossKeyActive != 0)
+        p.CountDown = 1;
+    ui.Number.setCaption(QString::number(p.CountDown));
+    ui.Number.setVisible(true);
+    ui.Time_Img.setVisible(true);
+    ui.Time_Img.ZOrder(0);
+    ui.Number.ZOrder(0);
+}
+
+} // namespace
+
+void handlers::OnPlayerLeft(Session& p, const CommandRecord&)
+{
+    Client& c = p.c;
+    MainWindow& mw = c.mainwindow;
+    TableControls& ui = mw.controls();
+    Table& t = c.table;
+    ui.LblShuffle.setVisible(false);
+    ui.ImgShuffle.setVisible(false);
+    p.SeatShuffleArmed = false;
+    p.SeatShuffleShown = false;
+    ui.WebBrowser2.setVisible(false);
+
+    // An empty name matches nobody, not even an own record that has no name yet.
+    const QString name = leaverName(p.Msg);
+    if (!name.isEmpty() && name == t.custom[0].name) {
+        qCInfo(lcSession) << "the server says the own player left";
+        c.end(ProgramEnd::kPlanned);
+    }
+    for (int i = 1; i <= 3; ++i)
+        if (!name.isEmpty() && t.custom[static_cast<std::size_t>(i)].name == name)
+            emptySeat(p, i);
+
+    Rewards& rw = c.rewards;
+    if (rw.Prop_GameDllState > 0 && t.HandStarted != 0 && p.deferral.PropSeatStateDue != 0) {
+        p.deferral.PropSeatStateDue = 0;
+        for (int i = 1; i <= 3; ++i) {
+            rw.PropPlugin.rec_state(2, vb::kFalse, i);
+            ui.Tou[i].setVisible(true);
+        }
+        rw.PropPlugin.Ainit(QStringLiteral("newkpp") + QStringLiteral(".xml"));
+    }
+    for (SeatRecord& record : t.custom)
+        record.seat = 0;
+    if (p.ContinueArmed != 0) {
+        mw.AnNiuState[2] = 0;
+        p.GameRunning = false;
+        mw.ReadyPressed = 0;
+        p.Connected = false;
+        p.BuyDeferredFlag = false;
+        if (!p.IsSpectator)
+            startContinueCountdown(p);
+    }
+    p.ContinueArmed = vb::kTrue;
+    if (!p.TimerKeepAlive.isActive())
+        p.TimerKeepAlive.start();
+    p.StopCountdownAnimation();
+    if (p.IsSpectator) {
+        c.msgBox(QStringLiteral("有用户退出，旁观结束！"), vbmsg::OKOnly,
+                 QStringLiteral("沃岚麻将"));
+        c.end(ProgramEnd::kPlanned);
+    }
+}
+
+void handlers::OnGameAborted(Session& p, const CommandRecord&)
+{
+    Client& c = p.c;
+    QString text = gbk::readField(p.Msg, kAbortTextOffset, kAbortTextBytes, gbk::ByteRule::Mixed);
+    if (text.isEmpty())
+        text = p.RoundComplete != 0
+                   ? QStringLiteral("有用户退出，请退出重新开始游戏!")
+                   : QStringLiteral("一圈未打完,有用户退出已被扣分，请退出重新开始游戏!");
+    p.OtherExitText = text;
+    p.tick.ContinueCountdownOn = false;
+    p.tick.LinkWatchOn = false;
+    p.tick.LinkWatchTicks = 0;
+    p.GameRunning = false;
+    c.mainwindow.LeaveOnStart = vb::kTrue;
+    p.Connected = false;
+    p.ClearOpponentSeats();
+    p.BuyDeferredFlag = false;
+}

@@ -1,0 +1,85 @@
+// The answer to the login: every reply starts the keep-alive and clears what an earlier connection
+// left; an accepted one seats the player, a refused one tells the lobby and ends the program.
+
+#include "session/handlers/login.h"
+#include "app/client.h"
+#include "core/gbk.h"
+#include "mainwindow/table_controls.h"
+#include "net/frame_numbers.h"
+#include "session/session.h"
+
+#include <QListWidget>
+
+namespace {
+
+// Fields of the reply.
+constexpr frame::NumberField kTimeoutLimit{.offset = 9};
+constexpr frame::NumberField kTurnTime{.offset = 11};
+constexpr frame::NumberField kResult{.offset = 15};
+constexpr std::size_t kAdUrlOffset = 16;
+constexpr std::size_t kAdUrlBytes = 100;
+
+constexpr int kAccepted = 1;
+constexpr int kStartFailed = 2;
+
+// The operator's web site, named in the welcome line.
+const QString kWelcome = QStringLiteral("欢迎进入沃岚麻将 mj.wolan.example");
+
+} // namespace
+
+void handlers::OnLoginReply(Session& p, const CommandRecord&)
+{
+    Client& c = p.c;
+    // Whatever the result. The start-up's watch on the connection and the login ends here.
+    p.ConnectWatch.stop();
+    if (!p.TimerKeepAlive.isActive())
+        p.TimerKeepAlive.start();
+    p.deferral.HoldPropFrameA = p.deferral.HoldPropFrameB = false;
+    p.deferral.PropSeatStateDue = 0;
+    c.match.ExitRequested = 0;
+    p.deferral.HeldPropFrameA = {};
+    p.deferral.HeldPropFrameB = {};
+    p.deferral.DeferMessages = false;
+    c.table.HandStarted = 0;
+    c.settlement.SessionTotal = {};
+    c.settlement.juNum = 0;
+    p.ContinueArmed = vb::kTrue;
+    p.LoginAwaited = false;
+
+    TableControls& ui = c.mainwindow.controls();
+    const auto result = static_cast<int>(frame::readNumber(p.Msg, kResult));
+    if (result != kAccepted) {
+        p.PostToLobby(LobbyMsgReconnect);
+        ui.Sysmsg[0]->clear();
+        ui.Sysmsg[1]->clear();
+        ui.Sysmsg[0]->addItem(result == kStartFailed
+                                  ? QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！")
+                                  : QStringLiteral("验证错误，请重新登陆游戏！"));
+        qCInfo(lcSession) << "login refused, result" << result;
+        p.RestoreLobbyWindow();
+        c.end(ProgramEnd::kPlanned);
+    }
+
+    p.InGame = true;
+    p.PostToLobby(LobbyMsgClose);
+    p.TimeoutLimit = static_cast<int>(frame::readNumber(p.Msg, kTimeoutLimit));
+    ui.Sysmsg[0]->clear();
+    ui.Sysmsg[1]->clear();
+    ui.Sysmsg[0]->addItem(QStringLiteral("连接服务器成功！"));
+    ui.Sysmsg[1]->addItem(kWelcome);
+    c.match.ResetMatchData();
+    ui.Pic_matchDetail->hide();
+    ui.Pic_sortDetail->hide();
+    ui.ImgShowMatch.setVisible(false);
+    ui.ImgShowSort.setVisible(false);
+    p.TurnSeconds = c.spectator.TrusteeMode != 0
+                        ? 2
+                        : static_cast<int>(frame::readNumber(p.Msg, kTurnTime) & 15) * 2;
+    p.g_bCanRecon = true;
+    p.AdUrl = gbk::readField(p.Msg, kAdUrlOffset, kAdUrlBytes, gbk::ByteRule::SingleBytes);
+    if (!p.AdUrl.isEmpty()) {
+        ui.WebBrowser1.Navigate(p.AdUrl);
+        p.ShufflePageUrl = p.AdUrl + QStringLiteral(".gamead");
+        ui.WebBrowser1.setVisible(true);
+    }
+}

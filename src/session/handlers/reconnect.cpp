@@ -1,0 +1,80 @@
+// The answer to a reconnect request, and the start of a table snapshot: an accepted reconnect seats
+// the player again (the snapshot that follows rebuilds the table), a refused one ends the program;
+// the snapshot's start clears the table and keeps the dealer, the dice and the marked tile.
+
+#include "session/handlers/reconnect.h"
+
+#include "app/client.h"
+#include "mainwindow/table_controls.h"
+#include "session/session.h"
+
+#include <QListWidget>
+
+namespace {
+
+constexpr std::size_t kResultOffset = 15;
+constexpr int kAccepted = 1;
+
+// Banker label captions by seat index (North, West, South, East).
+const QString kWinds = QStringLiteral("北西南东北西南");
+
+} // namespace
+
+void handlers::OnReconnectReply(Session& p, const CommandRecord&)
+{
+    Client& c = p.c;
+    TableControls& ui = c.mainwindow.controls();
+    if (p.Msg[kResultOffset] != kAccepted) {
+        qCInfo(lcSession) << "reconnect refused, result" << p.Msg[kResultOffset];
+        if (c.rewards.Prop_GameDllState > 0) {
+            int mode = 0;
+            c.rewards.ExitPropPlugin(mode);
+        }
+        c.msgBox(QStringLiteral("重连服务器失败，退出后请重新入座！"), vbmsg::OKOnly, QString());
+        p.RestoreLobbyWindow();
+        c.end(ProgramEnd::kPlanned);
+    }
+    p.InGame = true;
+    p.Reconnected = true;
+    // The player is seated again: the lobby's leave request is answered as at a table.
+    p.LoginAwaited = false;
+    ui.Sysmsg[0]->clear();
+    ui.Sysmsg[1]->clear();
+    ui.Sysmsg[0]->addItem(QStringLiteral("正在重连服务器，请等待...！"));
+    p.rings.SendPending = true;
+    if (p.CountdownAnimOn != 0)
+        p.StopCountdownAnimation();
+    if (c.rewards.Prop_GameDllState > 0)
+        c.rewards.PropPlugin.rec_state(3, vb::kTrue);
+}
+
+void handlers::OnSnapshotStart(Session& p, const CommandRecord& info)
+{
+    Client& c = p.c;
+    TableControls& ui = c.mainwindow.controls();
+    for (int i = 0; i <= 2; ++i)
+        c.mainwindow.AnNiuState[static_cast<std::size_t>(i)] = vb::kTrue;
+    c.table.ResetTableForHand();
+    c.table.ClearTableDisplay();
+    c.table.SetInit();
+    p.Connected = true;
+    for (int i = 0; i <= 2; ++i) {
+        ui.AnNiu[i].setEnabled(false);
+        c.media.LoadResGif(c.media.GifButtons[static_cast<std::size_t>(2 * i + 1)],
+                           QStringLiteral("GIF"), ui.AnNiu[i]);
+    }
+    const int dealer = Session::SeatIndexFromBit(info.seat);
+    ui.Zhuang.setCaption(kWinds.mid(dealer, 1));
+    ui.Host.setVisible(true);
+    ui.Zhuang.setVisible(true);
+    ui.Zhuang.ZOrder(0);
+    p.SnapshotDealer = info.seat;
+    c.table.MarkedTile = info.Value[2] & 0xFF;
+    p.SnapshotDice[0] = info.Value[0] & 0xFF;
+    p.SnapshotDice[1] = info.Value[1] & 0xFF;
+    // A player who comes back lays the snapshot from the wall's break, as a spectator does: from
+    // the position reached before the link was lost the tiles already taken would count twice,
+    // and the wall would show a few tiles where dozens remain.
+    if (!p.IsSpectator)
+        p.PlaceSnapshotWall();
+}

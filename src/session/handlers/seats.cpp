@@ -1,0 +1,346 @@
+// Seating the players: the names of the four seats, each player's profile and the ready marks.
+//
+// The usual order: the own profile (seat field 15) and the profiles of players already waiting
+// (seat field 0), each taking the next free opponent place; four PlayerName frames, the fourth of
+// which turns the seats so that the own player sits at the bottom; then four profiles with real
+// seat masks, after which the seat winds are drawn and the voices given.
+
+#include "session/handlers/seats.h"
+
+#include "app/client.h"
+#include "core/gbk.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/table_controls.h"
+#include "net/frame_numbers.h"
+#include "session/session.h"
+
+#include <QListWidget>
+
+namespace {
+
+constexpr frame::NumberField kReadyMark{.offset = 208};
+constexpr frame::NumberField kWealthFont{.offset = 238};
+constexpr frame::NumberField kNoProps{.offset = 255};
+constexpr frame::NumberField kReadyValue{.offset = 15};
+constexpr std::size_t kWealthOffset = 234;
+constexpr std::size_t kNameOffset = 16, kNameBytes = 16;
+
+constexpr std::uint8_t kOwnProfile = 15;
+constexpr std::uint8_t kNotYetSeated = 0;
+constexpr int kContinueButton = 6;  // GifButtons: the start button's continue face
+constexpr int kFirstVipBadge = 906; // picture of grade g is 906 + 4 g
+constexpr int kVipBadgeStep = 4;
+
+// The voice variant of each of the four slots of a gender; the fourth repeats the third.
+const std::array<QString, 4> kVoiceVariants{QStringLiteral("10"), QStringLiteral("20"),
+                                            QStringLiteral("30"), QStringLiteral("30")};
+const QString kVoiceCode = QStringLiteral("27");
+constexpr std::uint8_t kVoiceOfWomen = 2, kVoiceOfMen = 3;
+
+bool isSeatMask(std::uint8_t s)
+{
+    return s == 1 || s == 2 || s == 4 || s == 8;
+}
+
+// The table's wealth value of a profile: a Long that must not reach 2^31.
+std::int32_t wealthOf(const GameFrame& msg)
+{
+    const auto value = frame::readNumber(msg, {.offset = kWealthOffset,
+                                               .width = frame::Width::Long,
+                                               .order = frame::ByteOrder::LittleEndian});
+    if (value > INT32_MAX)
+        throw vb::Error(vb::kOverflow, "wealth value of 2^31 or more");
+    return static_cast<std::int32_t>(value);
+}
+
+// When the three opponents are ready after a hand, the table is reset for the next one.
+void allReadyCheck(Session& p)
+{
+    Client& c = p.c;
+    TableControls& ui = c.mainwindow.controls();
+    if (!(ui.OK[1].Visible() && ui.OK[2].Visible() && ui.OK[3].Visible() &&
+          c.table.HandStarted > 0))
+        return;
+    c.media.LoadResGif(c.media.GifButtons[kContinueButton], QStringLiteral("GIF"), ui.AnNiu[2]);
+    c.mainwindow.AnNiuState[2] = vb::kTrue;
+    c.table.ResetTableForHand();
+    c.table.ClearTableDisplay();
+    c.table.SetInit();
+    p.Connected = true;
+}
+
+// Tells the props plug-in who sits at RelSeat r; a plug-in that refuses is switched off. The avatar
+// is then the plug-in's to show.
+void tellPlugin(Session& p, int r, std::uint8_t seat, bool tellState)
+{
+    Client& c = p.c;
+    Rewards& rw = c.rewards;
+    const PlayerInfoRecord& info = p.PlayerInfoTable[static_cast<std::size_t>(r)];
+    // A disabled or shut-down plug-in is never called.
+    if (!(info.Coins > 0 && rw.Prop_GameDllState > 0))
+        return;
+    const bool accepted = rw.PropPlugin.SetUserinfo(
+        info.Nick, c.table.custom[static_cast<std::size_t>(r)].name,
+        seat != 0 ? seat : Session::SeatBitFromIndex(static_cast<std::uint8_t>(r)), r,
+        vb::Bool(info.ProfileValueA != 0), info.Gender, info.NameTag, info.Avatar);
+    if (!accepted) {
+        int mode = 0;
+        rw.ExitPropPlugin(mode);
+        rw.Prop_GameDllState = -1;
+    }
+    ui::Image& avatar = c.mainwindow.controls().Tou[r];
+    avatar.setVisible(false);
+    avatar.setEnabled(false);
+    if (tellState && rw.Prop_GameDllState > 0)
+        rw.PropPlugin.rec_state(2, vb::kTrue, r);
+}
+
+// The RelSeat a profile is shown at, or -1 when it has no place (logged and ignored).
+int profileTarget(Session& p, std::uint8_t s)
+{
+    Client& c = p.c;
+    TableControls& ui = c.mainwindow.controls();
+    if (s == kOwnProfile)
+        return 0;
+    if (isSeatMask(s))
+        return c.table.RelSeatOf(s);
+    if (s != kNotYetSeated)
+        return 0;
+    if (p.OpponentCount == 0)
+        return 1;
+    for (int i = 1; i <= 3; ++i)
+        if (ui.Nid[i].Caption().isEmpty())
+            return i;
+    // A waiting player's profile while all three opponents are shown would overwrite the own seat.
+    qCWarning(lcSession) << "profile of a waiting player with no free place ignored";
+    return -1;
+}
+
+// Own profile with the own seat mask: only the wealth label and the plug-in learn of it.
+void updateOwnSeat(Session& p)
+{
+    Client& c = p.c;
+    TableControls& ui = c.mainwindow.controls();
+    tellPlugin(p, 0, c.table.custom[0].seat, false);
+    p.WealthMultiple = wealthOf(p.Msg);
+    const bool shown = p.WealthMultiple != 0;
+    if (shown) {
+        p.SeatCoinValues[0] = p.WealthMultiple;
+        ui.lbwealth.setCaption(QString::number(p.LeastPositiveCoins()));
+    }
+    ui.lbwealth.setVisible(shown);
+    ui.Imgwealth.setVisible(shown);
+}
+
+void showSeat(Session& p, int r)
+{
+    Client& c = p.c;
+    TableControls& ui = c.mainwindow.controls();
+    Rewards& rw = c.rewards;
+    const auto seat = static_cast<std::size_t>(r);
+    c.table.custom[seat].name = ProfileAccount(p.Msg);
+    if (frame::readNumber(p.Msg, kReadyMark) == 1) {
+        ui.OK[r].setVisible(true);
+        ui.OK[r].ZOrder(0);
+    }
+    PlayerInfoRecord& info = p.PlayerInfoTable[seat];
+    ParsePlayerInfo(info, p.Msg);
+    if (frame::readNumber(p.Msg, kNoProps) != 0 || p.cmdLine.Prop_swicth != 1)
+        rw.Prop_GameDllState = -1;
+    else if (rw.Prop_GameDllState == 0)
+        rw.InitPropPlugin();
+    tellPlugin(p, r, c.table.custom[seat].seat, true);
+    allReadyCheck(p);
+
+    const int avatar = AvatarPicture(info.Avatar);
+    c.media.LoadResGif(c.media.GifAvatars[static_cast<std::size_t>(avatar)], QStringLiteral("GIF"),
+                       ui.Tou[r]);
+    ui.Nid[r].setCaption(QStringLiteral("[") + info.NameTag + QStringLiteral("] ") + info.Nick);
+    ui.Cash[r].setCaption(vb::CStr(info.Coins) + QStringLiteral("金币"));
+    ui.Level[r].setCaption(info.LevelText);
+    if (const auto colour = VipNameColor(info.VipGrade))
+        ui.Nid[r].setForeColor(*colour);
+    if (info.VipGrade >= 1 && info.VipGrade <= 6) {
+        c.media.LoadResGif(kFirstVipBadge + kVipBadgeStep * info.VipGrade, QStringLiteral("GIF"),
+                           ui.img_vip[r]);
+        ui.img_vip[r].setVisible(true);
+        ui.img_vip[r].ZOrder(0);
+        p.tick.VipTicks[seat] = 0;
+        p.tick.VipFrame[seat] = 1;
+        p.tick.VipBadgesOn = true;
+    } else {
+        ui.img_vip[r].setVisible(false);
+        p.tick.VipTicks[seat] = 0;
+    }
+    c.settlement.SeatPlayer(r, info.Nick, avatar);
+
+    if (p.OpponentCount == 3 && !p.Connected) {
+        c.table.ResetTableForHand();
+        c.table.ClearTableDisplay();
+        c.table.SetInit();
+        p.Connected = true;
+        ui.Sysmsg[0]->clear();
+        ui.Sysmsg[0]->addItem(QStringLiteral("游戏将在15秒内开始"));
+    }
+
+    p.WealthMultiple = wealthOf(p.Msg);
+    ui.lbfont[0].setVisible(frame::readNumber(p.Msg, kWealthFont) != 0);
+    if (p.WealthMultiple != 0) {
+        ui.lbfont[1].setVisible(true);
+        ui.lbfont[2].setVisible(true);
+        p.SeatCoinValues[seat] = p.WealthMultiple;
+        p.UpdateWealthLabel();
+    } else {
+        ui.Imgwealth.setVisible(false);
+        ui.lbwealth.setVisible(false);
+    }
+}
+
+// Every player gets a voice: per gender four slots, drawn at random, never twice the same.
+void giveVoices(Session& p)
+{
+    Clock& clock = p.c.clock();
+    p.MaleVoiceSlots.fill(0);
+    p.FemaleVoiceSlots.fill(0);
+    clock.randomize();
+    for (PlayerInfoRecord& info : p.PlayerInfoTable) {
+        if (info.Gender > 1)
+            continue;
+        std::array<int, 4>& taken = info.Gender == 0 ? p.FemaleVoiceSlots : p.MaleVoiceSlots;
+        auto k = static_cast<std::size_t>(TableModel::SeatWindTile(clock.rnd()));
+        if (taken[k] != 0)
+            for (k = 0; k < taken.size() - 1 && taken[k] != 0; ++k) {
+            }
+        taken[k] = vb::kTrue;
+        info.VoiceCode = kVoiceCode;
+        info.VoiceVariant = kVoiceVariants[k];
+    }
+    for (PlayerInfoRecord& info : p.PlayerInfoTable)
+        info.VoiceNumber = info.Gender == 0 ? kVoiceOfWomen : kVoiceOfMen;
+}
+
+void endSeatShuffle(Session& p)
+{
+    MainWindow& mw = p.c.mainwindow;
+    TableControls& ui = mw.controls();
+    if (p.SeatShuffleArmed || mw.TimerShuffle.isActive() || ui.LblShuffle.Visible()) {
+        mw.TimerShuffle.stop();
+        ui.LblShuffle.setVisible(false);
+        ui.ImgShuffle.setVisible(false);
+        p.SeatShuffleArmed = false;
+        p.SeatShuffleShown = false;
+    }
+    ui.WebBrowser2.setVisible(false);
+}
+
+} // namespace
+
+void handlers::OnPlayerName(Session& p, const CommandRecord&)
+{
+    Client& c = p.c;
+    MainWindow& mw = c.mainwindow;
+    TableControls& ui = mw.controls();
+    Table& t = c.table;
+    mw.SeatShufflePending = 0;
+    ui.LblShuffle.setVisible(false);
+    ui.ImgShuffle.setVisible(false);
+    ui.WebBrowser2.setVisible(false);
+    if (!p.IsSpectator)
+        p.TimerKeepAlive.stop();
+    ++t.SeatedCount;
+    p.ProfilesCounting = vb::kTrue;
+    p.BuyDeferredFlag = true;
+    if (t.SeatedCount != 4)
+        return;
+
+    t.SeatedCount = 0;
+    c.media.LoadResGif(c.media.GifButtons[kContinueButton], QStringLiteral("GIF"), ui.AnNiu[2]);
+    mw.AnNiuState[2] = vb::kTrue;
+    // The own name's seat index turns every seat so that the own player sits at the bottom.
+    for (int own = 3; own >= 0; --own) {
+        if (p.SeatNames[static_cast<std::size_t>(own)] != t.custom[0].name)
+            continue;
+        for (int k = 0; k < 4; ++k) {
+            SeatRecord& record = t.custom[static_cast<std::size_t>(k)];
+            record.seat = Session::SeatBitFromIndex(static_cast<std::uint8_t>((own + 4 - k) % 4));
+            record.name = p.SeatNames[Session::SeatIndexFromBit(record.seat)];
+        }
+        break;
+    }
+    if (c.rewards.Prop_GameDllState > 0)
+        for (int i = 1; i <= 3; ++i)
+            c.rewards.PropPlugin.ClearUser(i);
+}
+
+void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
+{
+    Client& c = p.c;
+    MainWindow& mw = c.mainwindow;
+    Table& t = c.table;
+    const std::uint8_t s = info.seat & 15;
+    mw.LeaveOnStart = 0;
+    if (p.IsSpectator) {
+        // A watcher collects the four profiles and places them all at the fourth.
+        std::size_t row = 0;
+        while (row < p.SpectatorFrames.size() && p.SpectatorFrames[row][3] != 0)
+            ++row;
+        if (row == p.SpectatorFrames.size()) {
+            qCWarning(lcSession) << "a fifth profile while watching ignored";
+            return;
+        }
+        p.SpectatorFrames[row] = p.Msg;
+        if (row != p.SpectatorFrames.size() - 1)
+            return;
+        p.SetupSpectatorSeats();
+    }
+    endSeatShuffle(p);
+
+    if (isSeatMask(s) && s == t.custom[0].seat) {
+        if (p.ProfilesCounting != 0)
+            ++t.SeatedCount;
+        updateOwnSeat(p);
+    } else {
+        const int r = profileTarget(p, s);
+        if (r < 0)
+            return;
+        if (p.ProfilesCounting != 0)
+            ++t.SeatedCount;
+        if (s == kOwnProfile)
+            mw.AnNiuState[2] = 0;
+        if (s == kNotYetSeated && ++p.OpponentCount == 3 && t.HandStarted == 0) {
+            MainForm& form = c.mainForm();
+            form.showNormal();
+            p.MinimizeLobbyWindow();
+            form.raise();
+        }
+        showSeat(p, r);
+    }
+
+    if (p.ProfilesCounting != 0 && t.SeatedCount == 4) {
+        p.ProfilesCounting = 0;
+        t.SeatedCount = 5;
+        t.ShowSeatWindDraw(Session::SeatIndexFromBit(t.custom[0].seat));
+        t.ShowCompass();
+        mw.AnNiuState[5] = 0;
+        mw.AnNiuState[6] = 0;
+        giveVoices(p);
+    }
+    if (c.rewards.Prop_GameDllState == -1)
+        for (int i = 0; i < 4; ++i)
+            mw.controls().Tou[i].setVisible(true);
+}
+
+void handlers::OnPlayerReady(Session& p, const CommandRecord&)
+{
+    Client& c = p.c;
+    TableControls& ui = c.mainwindow.controls();
+    const QString name = gbk::readField(p.Msg, kNameOffset, kNameBytes, gbk::ByteRule::SingleBytes);
+    if (frame::readNumber(p.Msg, kReadyValue) == 1)
+        for (int i = 0; i < 4; ++i)
+            if (c.table.custom[static_cast<std::size_t>(i)].name == name &&
+                !ui.Nid[i].Caption().isEmpty()) {
+                ui.OK[i].setVisible(true);
+                ui.OK[i].ZOrder(0);
+            }
+    allReadyCheck(p);
+}

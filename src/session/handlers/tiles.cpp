@@ -1,0 +1,185 @@
+// Tiles moving during a hand: deal, discard, draw, claim operation and reveal. Each hands the tiles
+// to the table display, or to its spectator twin while watching.
+//
+// A seat byte must name one seat: a frame whose low nibble has no bit or several bits is dropped
+// and logged, since no seat record could take it.
+
+#include "session/handlers/tiles.h"
+
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/table_controls.h"
+#include "session/session.h"
+#include "table/tiles.h"
+
+namespace {
+
+constexpr int kDiscardSound = 2; // SoundNames: "dapai.wav"
+constexpr int kDealSound = 3;    // SoundNames: "qupai.wav"
+constexpr int kDealCodes = 12;
+constexpr std::size_t kDealOffset = 16;
+constexpr int kMostDealtPerSeat = 13; // three groups of four at most
+constexpr int kLargeOwnHandPicture = 345;
+
+bool isOneSeat(std::uint8_t seat)
+{
+    return seat == 1 || seat == 2 || seat == 4 || seat == 8;
+}
+
+// The low nibble of the seat byte, or nothing (logged) when it names no single seat.
+std::optional<std::uint8_t> seatOf(const CommandRecord& info, const char* what)
+{
+    const std::uint8_t seat = info.seat & 15;
+    if (isOneSeat(seat))
+        return seat;
+    qCWarning(lcSession) << what << "for seat byte" << seat << "names no single seat - dropped";
+    return std::nullopt;
+}
+
+void playEffect(Client& c, int sound)
+{
+    if (c.media.SoundOn == vb::kTrue) {
+        c.media.PlaySoundFile(c.media.SoundNames[static_cast<std::size_t>(sound)]);
+        c.media.SetSoundVolume(3000);
+    }
+}
+
+// Every discard, draw and claim operation ends the turn: the countdown stops and the claim
+// buttons go back to their idle pictures, hidden.
+void endTurn(Session& p)
+{
+    MainWindow& mw = p.c.mainwindow;
+    mw.DiscardTurn = 0;
+    mw.StopTurnCountdown(false);
+    mw.ResetClaimButtons();
+}
+
+// Counts a seen tile; a code that is no tile is not counted.
+void countSeen(Client& c, int code, int times)
+{
+    if (!tiles::IsTileCode(code))
+        return;
+    c.spectator.SeenTiles[static_cast<std::size_t>(tiles::SuitIndex(code))]
+                         [static_cast<std::size_t>(tiles::Rank(code))] += times;
+}
+
+// A claimed tile counts only as a tile; a rank outside 1..9 is a malformed frame.
+void countClaimed(Client& c, int code, int times)
+{
+    const int rank = tiles::Rank(code);
+    if (rank < 1 || rank > 9)
+        throw vb::Error(vb::kSubscriptOutOfRange, "claimed tile with no rank");
+    countSeen(c, code, times);
+}
+
+} // namespace
+
+void handlers::OnDeal(Session& p, const CommandRecord& info)
+{
+    Client& c = p.c;
+    c.table.HandLocked = 0;
+    playEffect(c, kDealSound);
+    if (info.Value[1] > kMostDealtPerSeat || info.Value[1] < 0)
+        throw vb::Error(vb::kSubscriptOutOfRange, "more than three groups dealt");
+    const int groups = vb::CInt(info.Value[1] / 4.0);
+    std::array<std::int16_t, kDealCodes> codes{};
+    for (int k = 0; k < kDealCodes; ++k) {
+        const std::size_t at = kDealOffset + 2 * static_cast<std::size_t>(k);
+        codes[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(
+            tiles::CodeFromDealPair(p.Msg[at], p.Msg[at + 1]));
+    }
+    const int own = Session::SeatIndexFromBit(c.table.custom[0].seat);
+    for (int g = 0; g < groups; ++g) {
+        std::array<std::int16_t, 4> group{};
+        for (std::size_t j = 0; j < 4; ++j)
+            group[j] = codes[static_cast<std::size_t>(4 * g) + j];
+        for (int j = 0; j < 4; ++j) {
+            const std::uint8_t seat = Session::SeatBitFromIndex(static_cast<std::uint8_t>((own + j) % 4));
+            playEffect(c, kDealSound);
+            p.ViewAddTilesToHand(seat, 4, group);
+        }
+    }
+}
+
+void handlers::OnDiscard(Session& p, const CommandRecord& info)
+{
+    Client& c = p.c;
+    endTurn(p);
+    playEffect(c, kDiscardSound);
+    const auto seat = seatOf(info, "Discard");
+    if (!seat)
+        return;
+    p.ViewShowDiscard(*seat, info.Value[3], static_cast<std::int16_t>(c.table.LastTileImage));
+    if (!p.IsSpectator)
+        countSeen(c, info.Value[3], 1);
+}
+
+void handlers::OnDrawTile(Session& p, const CommandRecord& info)
+{
+    endTurn(p);
+    const auto seat = seatOf(info, "DrawTile");
+    if (!seat)
+        return;
+    p.ViewAddTilesToHand(*seat, 1, info.Value);
+}
+
+void handlers::OnClaimOperation(Session& p, const CommandRecord& info)
+{
+    Client& c = p.c;
+    Table& t = c.table;
+    endTurn(p);
+    const auto seat = seatOf(info, "ClaimOperation");
+    if (!seat)
+        return;
+    const std::array<std::int16_t, 3> tiles{info.Value[1], info.Value[2], info.Value[3]};
+    const std::int16_t op = info.Value[0];
+    if (p.IsSpectator) {
+        c.spectator.SpectatorApplyClaimOperation(op, *seat, tiles);
+        return;
+    }
+    switch (op) {
+    case 4:
+    case 8:
+        countClaimed(c, tiles[0], 1);
+        countClaimed(c, tiles[1], 1);
+        break;
+    case 16:
+        countClaimed(c, tiles[2], 3);
+        break;
+    case 64:
+        countClaimed(c, tiles[2], 1);
+        break;
+    case 512:
+        for (std::int16_t tile : tiles)
+            countClaimed(c, tile, 1);
+        break;
+    case 2:
+        if (t.FirstTingSeat < 0)
+            t.FirstTingSeat = t.RelSeatOf(*seat);
+        break;
+    default:
+        break;
+    }
+    if (op == 128) {
+        TableControls& ui = c.mainwindow.controls();
+        if (info.Value[2] > 0 && tiles::IsTileCode(info.Value[2])) {
+            c.media.LoadResGif(kLargeOwnHandPicture + 9 * tiles::SuitIndex(info.Value[2]) +
+                                   tiles::Rank(info.Value[2]) - 1,
+                               QStringLiteral("GIF"), ui.KP_Image);
+            ui.KP_Image.ZOrder(0);
+        }
+        if (info.Value[3] > 0) {
+            t.LastTileCode = info.Value[3];
+            t.LastTileImage = t.BaoTileImage;
+        }
+    }
+    c.claims.ApplyClaimOperation(op, *seat, tiles);
+}
+
+void handlers::OnRevealTiles(Session& p, const CommandRecord& info)
+{
+    const auto seat = seatOf(info, "RevealTiles");
+    if (!seat)
+        return;
+    p.c.table.RevealHand(*seat, info.Value);
+}

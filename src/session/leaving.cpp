@@ -1,0 +1,158 @@
+// Leaving the table without ending the program: the leave frame, and the reset to a client that
+// sits at no table (minimised, no connection, empty seats), from which the lobby can seat the
+// player again.
+
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/table_controls.h"
+#include "net/commands.h"
+#include "session/session.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+// The hand-history file beside the program.
+constexpr const char* kHistoryFile = "info.KP";
+
+// The scheduler's switches and counters, and the emoticon state, as leaving the table sets them.
+void silenceScheduler(Session& p, Chat& chat)
+{
+    p.rings.SendPending = p.rings.ReceivePending = p.tick.LoginPending = p.tick.BlinkOn =
+        p.tick.LinkWatchOn = false;
+    p.tick.LoginWaitingForLink = false;
+    chat.DBQS_flag = 0;
+    chat.DBQS_Num = 0;
+    chat.DBQ_click_time = 0;
+    p.tick.LinkWatchTicks = 0;
+    p.tick.CountdownOn = p.tick.ContinueCountdownOn = p.tick.ClaimBubbleOn = false;
+}
+
+} // namespace
+
+GameFrame Session::LeaveFrame() const
+{
+    GameFrame frame{};
+    frame[3] = cmd::ContinueReply;
+    frame[6] = c.table.custom[0].seat;
+    return frame; // Value(3) = 0: leaving, not ready
+}
+
+void Session::SendLeaveTable()
+{
+    const GameFrame frame = LeaveFrame();
+    silenceScheduler(*this, c.chat);
+    TimerBong.stop();
+    TimerKeepAlive.stop();
+    // Straight to the socket: frames still queued in SendRing are never sent.
+    Winsock1.SendData(frame);
+    WaitSeconds(Reconnected ? 0.8 : 0.4);
+    g_bCanRecon = false;
+    TableControls& ui = c.mainwindow.controls();
+    ui.LblShuffle.setVisible(false);
+    ui.ImgShuffle.setVisible(false);
+    c.mainwindow.TimerShuffle.stop();
+    SeatShuffleArmed = SeatShuffleShown = false;
+    ui.WebBrowser2.setVisible(false);
+}
+
+void Session::ResetTableState()
+{
+    TableControls& ui = c.mainwindow.controls();
+    MainWindow& mw = c.mainwindow;
+    // No hand, no tick, no notices.
+    GameRunning = false;
+    mw.AnNiuState[2] = vb::kTrue;
+    silenceScheduler(*this, c.chat);
+    deferral.DeferMessages = false;
+    TimerBong.stop();
+    TimerKeepAlive.stop();
+    ConnectWatch.stop();
+    ui.Sysmsg[0]->clear();
+    ui.Sysmsg[1]->clear();
+
+    // The connection closed.
+    Winsock1.Close();
+    LoginAwaited = false;
+    while (Winsock1.State() == sck::Connected)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    // The seats emptied (account, name tag, voice and user id stay).
+    for (int i = 0; i < 4; ++i) {
+        ui.Tou[i].clearPicture();
+        ui.Nid[i].setCaption(QString());
+        ui.Cash[i].setCaption(QString());
+        ui.Level[i].setCaption(QString());
+        c.table.custom[i].name.clear();
+        c.table.custom[i].seat = 0;
+        PlayerInfoRecord& r = PlayerInfoTable[i];
+        r.ClearProfile();
+        r.Coins = 0;
+        ui.img_vip[i].setVisible(false);
+        tick.VipTicks[i] = 0;
+        tick.VipFrame[i] = 0;
+        ui.OK[i].setVisible(false);
+    }
+    tick.VipBadgesOn = false;
+    mw.HideRulesWindow();
+
+    // The hand history of this table goes: its windows emptied and hidden, its file deleted.
+    c.settlement.ClearHistory();
+    const QString history = QDir(c.appDir()).filePath(QLatin1String(kHistoryFile));
+    if (QFile::exists(history))
+        QFile::remove(history);
+
+    // Bubbles, the chat history, counters, the bao tile; the window minimised.
+    for (int i = 0; i <= 5; ++i)
+        ui.Speak[i].setVisible(false);
+    ui.Words.setVisible(false);
+    c.chat.ClearTalkHistory();
+    OpponentCount = 0;
+    GameRunning = false;
+    BuyDeferredFlag = false;
+    c.rewards.PendingBuyFlag = false;
+    c.rewards.PendingBuyCount = 0;
+    ui.KP_Image.setVisible(false);
+    Connected = false;
+    c.mainForm().showMinimized();
+    mw.TimeoutCount = 0;
+    mw.BossKeyActive = 0;
+    mw.FirstStartPending = vb::kTrue;
+    // Either dialog may have called this reset: an unloaded one goes once its click is over.
+    c.unloadOtherExit();
+    mw.UnloadExitDialog();
+
+    // The start button's face, the speech bubbles, the props plug-in.
+    c.media.LoadResGif(c.media.GifButtons[4], QStringLiteral("GIF"), ui.AnNiu[2]);
+    mw.ToolBarHoverOn = vb::kTrue;
+    for (QWidget* box : Chat::SpeakBoxes())
+        box->close();
+    if (c.rewards.Prop_GameDllState > 0) {
+        int mode = 0;
+        c.rewards.ExitPropPlugin(mode);
+    }
+
+    // Chat line, wealth, match panels, bet and jade-task panels.
+    ui.Chat->clear();
+    ui.lbwealth.setCaption(QStringLiteral("0"));
+    ui.lbwealth.setVisible(false);
+    ui.Imgwealth.setVisible(false);
+    SeatCoinValues = {};
+    for (media::inode_pic* button : {&ui.ImgShowMatch, &ui.ImgShowSort}) {
+        button->setVisible(false);
+        button->setEnabled(false);
+    }
+    ui.Pic_matchDetail->hide();
+    ui.Pic_sortDetail->hide();
+    ui.ImgOpenMatchBtn.setVisible(false);
+    ui.ImgOpenMatchBtn.setEnabled(false);
+    c.rewards.InitPrizeChipPanel();
+    ui.lbl_matchtime.setCaption(QString());
+    ui.lbl_matchtime.setVisible(false);
+    c.rewards.InitJadeTaskPanel();
+}

@@ -1,0 +1,119 @@
+// The seats as a whole: a watcher's table from the four collected profiles, the opponents removed
+// when the game is given up, and the wealth label.
+
+#include "app/client.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/table_controls.h"
+#include "session/other_exit.h"
+#include "session/session.h"
+
+#include <QListWidget>
+
+namespace {
+
+constexpr std::size_t kSeatByte = 6;
+
+// Shows a watched player's avatar, name, coins and level at RelSeat r, on the table and on the
+// score and history windows.
+void showPlayer(Client& c, int r)
+{
+    TableControls& ui = c.mainwindow.controls();
+    const PlayerInfoRecord& info = c.session.PlayerInfoTable[static_cast<std::size_t>(r)];
+    const int avatar = AvatarPicture(info.Avatar);
+    c.media.LoadResGif(c.media.GifAvatars[static_cast<std::size_t>(avatar)], QStringLiteral("GIF"),
+                       ui.Tou[r]);
+    ui.Nid[r].setCaption(QStringLiteral("[") + info.NameTag + QStringLiteral("] ") + info.Nick);
+    ui.Cash[r].setCaption(vb::CStr(info.Coins) + QStringLiteral("金币"));
+    ui.Level[r].setCaption(info.LevelText);
+    c.settlement.ShowScorePlayer(r, info.Nick, avatar);
+    // Also the names the next score sheet takes, so that a watcher's sheet keeps them.
+    c.settlement.SeatPlayer(r, info.Nick, avatar);
+}
+
+// Where a player of seat mask s sits seen from the own seat mask, or -1 for the own seat.
+int watchedRelSeat(std::uint8_t s, std::uint8_t own)
+{
+    if ((s == 1 && own == 8) || s == own * 2)
+        return 3;
+    if (own == s * 4 || s == own * 4)
+        return 2;
+    if ((s == 8 && own == 1) || own == s * 2)
+        return 1;
+    return -1;
+}
+
+} // namespace
+
+void Session::SetupSpectatorSeats()
+{
+    Table& t = c.table;
+    std::array<PlayerInfoRecord, 4> records{};
+    for (std::size_t k = 0; k < SpectatorFrames.size(); ++k)
+        ParsePlayerInfo(records[k], SpectatorFrames[k]);
+
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        if (records[k].UserId != PlayerInfoTable[0].UserId)
+            continue;
+        t.custom[0].seat = SpectatorFrames[k][kSeatByte] & 15;
+        t.custom[0].name = records[k].Account;
+        t.ShowCompass();
+        PlayerInfoTable[0] = records[k];
+        const std::uint8_t own = t.custom[0].seat;
+        for (std::size_t j = 0; j < records.size(); ++j) {
+            const std::uint8_t s = SpectatorFrames[j][kSeatByte] & 15;
+            SpectatorFrames[j][kSeatByte] = s;
+            const int r = watchedRelSeat(s, own);
+            if (r < 0)
+                continue;
+            SeatRecord& record = t.custom[static_cast<std::size_t>(r)];
+            record.seat = s;
+            record.name = records[j].Account;
+            PlayerInfoTable[static_cast<std::size_t>(r)] = records[j];
+        }
+        break;
+    }
+
+    for (int r = 0; r < 4; ++r) {
+        if (t.custom[static_cast<std::size_t>(r)].seat != SnapshotDealer)
+            continue;
+        t.custom[static_cast<std::size_t>(r)].IsDealer = vb::kTrue;
+        break;
+    }
+    PlaceSnapshotWall();
+    for (int r = 0; r < 4; ++r)
+        showPlayer(c, r);
+}
+
+void Session::UpdateWealthLabel()
+{
+    TableControls& ui = c.mainwindow.controls();
+    const Table& t = c.table;
+    const std::int32_t least = LeastPositiveCoins();
+    ui.lbwealth.setCaption(QString::number(least));
+    const bool large = least >= 100;
+    ui.lbwealth.setFontSize(large ? 13 : 18);
+    double left = (t.LayoutBaseX + 56) * ScaleX;
+    if (large)
+        left -= 4 * ScaleX;
+    if (ScaleX < 1)
+        left += large ? 10 : 8;
+    ui.lbwealth.Move(left, (608 - t.LayoutBaseY) * ScaleY + (large ? 83 : 80) * ScaleY);
+    ui.Imgwealth.setVisible(true);
+    ui.lbwealth.setVisible(true);
+}
+
+void Session::PlaceSnapshotWall()
+{
+    Table& t = c.table;
+    for (int r = 0; r < 4; ++r) {
+        if (t.custom[static_cast<std::size_t>(r)].seat != SnapshotDealer)
+            continue;
+        const int d0 = SnapshotDice[0], d1 = SnapshotDice[1];
+        const int front = ((((r + 13 - d0) % 4) * 17 + d0 + d1) * 2) % 136;
+        if (front < 0)
+            throw vb::Error(vb::kSubscriptOutOfRange, "snapshot dice outside the wall");
+        t.WallFront = front;
+        t.WallBack = (front + 134) % 136;
+        return;
+    }
+}

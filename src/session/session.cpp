@@ -1,0 +1,43 @@
+#include "session/session.h"
+#include "app/client.h"
+#include "media/animation/animation.h"
+#include "session/reconnect_window.h"
+
+Q_LOGGING_CATEGORY(lcSession, "mj.protocol", QtWarningMsg)
+
+Session::Session(Client& c) : c(c)
+{
+    TimerBong.setObjectName(QStringLiteral("TimerBong"));
+    TimerBong.setInterval(50);
+    TimerKeepAlive.setObjectName(QStringLiteral("TimerKeepAlive"));
+    TimerKeepAlive.setInterval(5000);
+    QObject::connect(&TimerBong, &QTimer::timeout, &TimerBong, [this] { TimerBong_Timer(); });
+    QObject::connect(&TimerKeepAlive, &QTimer::timeout, &TimerKeepAlive,
+                     [this] { TimerKeepAlive_Timer(); });
+    QObject::connect(&Winsock1, &Winsock::DataArrival, &Winsock1,
+                     [this](qint64 bytesTotal) { Winsock1_DataArrival(bytesTotal); });
+    QObject::connect(&Winsock1, &Winsock::CloseEvent, &Winsock1, [this] { Winsock1_Close(); });
+    QObject::connect(&Winsock1, &Winsock::Connected, &Winsock1, [this] { OnWinsockConnected(); });
+    ProxyWatch.setClock(&c.clock());
+    ProxyWatch.setInterval(100);
+    ProxyWatch.onTimer = [this] { ProxyWatch_Timer(); };
+    LobbyWatch.setClock(&c.clock());
+    LobbyWatch.setInterval(1000);
+    LobbyWatch.onTimer = [this] { LobbyWatch_Timer(); };
+    ConnectWatch.setObjectName(QStringLiteral("ConnectWatch"));
+    ConnectWatch.setInterval(100);
+    QObject::connect(&ConnectWatch, &QTimer::timeout, &ConnectWatch,
+                     [this] { ConnectWatch_Timer(); });
+    QObject::connect(&lobby.MainWindowBinding, &WindowBinding::message, &lobby.MainWindowBinding,
+                     [this](std::uint32_t msg, std::uint32_t wParam, std::uint32_t lParam) {
+                         try {
+                             subwndproc(msg, wParam, lParam);
+                         } catch (const std::exception& e) {
+                             qCWarning(lcSession)
+                                 << "lobby message" << msg << "failed:" << e.what();
+                             ErrorExit();
+                         }
+                     });
+}
+
+Session::~Session() = default;

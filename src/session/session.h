@@ -1,0 +1,428 @@
+#pragma once
+// Connection and server protocol: frames, rings, the tick, dispatch, start-up, the lobby link.
+//
+// The moving parts, in the order a received frame meets them:
+//   Winsock1_DataArrival  appends the socket's bytes to ReceiveRing          (socket_events.cpp)
+//   TimerBong_Timer       every 50 ms: sends one queued frame, cuts one frame (wire_steps.cpp)
+//   ReceiveFrame          cuts the frame at ReceiveReadPos into Msg / Rinfo  (frames.cpp)
+//   DispatchServerMessage runs the command's handler On<Command>            (dispatch.cpp)
+// and in the other direction SendCommand / QueueFrame append whole frames to SendRing, which the
+// tick writes to the socket, one frame per tick.
+
+#include "platform/instance_lock.h"
+#include "platform/window_bus.h"
+#include "net/game_frame.h"
+#include "session/player_info.h"
+#include "net/socket.h"
+#include "ui/timer.h"
+
+#include <QLoggingCategory>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+#include <QVariantList>
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+Q_DECLARE_LOGGING_CATEGORY(lcSession)
+
+class Client;
+class QListWidget;
+class frmReconnect;
+namespace media {
+class Animation;
+}
+
+// Both rings hold exactly 512 frames; a frame never straddles the end of ReceiveRing.
+inline constexpr std::int32_t kRingSize = 0x22000;
+inline constexpr int kRingFrames = kRingSize / static_cast<int>(kFrameSize);
+static_assert(kRingSize % kFrameSize == 0);
+
+// Window messages between the lobby and the client.
+enum LobbyMessage : std::uint32_t {
+    LobbyMsgReconnect = 22,
+    LobbyMsgClose = 771,
+    LobbyMsgLeft = 1024,
+    LobbyMsgBusy = 1125,
+    LobbyMsgLoginPending = 1126,
+    LobbyMsgHandStarted = 1127,
+};
+
+class Session {
+public:
+    explicit Session(Client& c);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Client& c;
+
+    // ---- Frames -------------------------------------------------------------------------------
+    CommandRecord Rinfo; // header of the frame last cut
+    GameFrame Msg{};     // that frame, whole
+    std::array<std::uint8_t, 2> SessionBytes{};
+    std::uint8_t TurnToken = 0;         // byte 7 of the last ClaimOffer to the own seat
+    QString ChatSendText;               // the chat line SendCommand packs next
+    std::array<QString, 4> SeatNames{}; // names announced by PlayerName, by seat index
+    GameFrame LoginFrame{};
+
+    // Packs the record into a frame and queues it. Never fails.
+    void SendCommand(CommandRecord& record);
+    // Writes SessionBytes into bytes 260-261 of the caller's frame and queues it. Never fails.
+    void QueueFrame(GameFrame& frame);
+    // Cuts the frame at ReceiveReadPos into Msg and Rinfo and moves past it; a PlayerName's name
+    // is appended to SeatNames, a ChatCommand is shown. Needs 272 waiting bytes.
+    void ReceiveFrame();
+
+    // ---- Rings and socket events --------------------------------------------------------------
+    // The byte rings of both directions and the SOCKS5 handshake's reply buffer.
+    struct Rings {
+        std::vector<std::uint8_t> ReceiveRing =
+            std::vector<std::uint8_t>(static_cast<std::size_t>(kRingSize));
+        std::int32_t ReceiveWritePos = 0;
+        std::int32_t ReceiveReadPos = 0;
+        std::vector<std::uint8_t> SendRing =
+            std::vector<std::uint8_t>(static_cast<std::size_t>(kRingSize));
+        std::int32_t SendWritePos = 0;
+        std::int32_t SendReadPos = 0;
+        bool ReceivePending = false;
+        bool SendPending = false;
+        int ReceiveTicks = 0;
+        int SendTicks = 0;
+        // Ticks for which at least one whole frame has waited in ReceiveRing without a break; at
+        // kLongestFrameWait the receive task takes a frame even while bytes keep arriving.
+        int FrameWaitTicks = 0;
+        // Arriving bytes belong to the game stream (not the SOCKS5 handshake).
+        bool ProxyThrough = true;
+        // Frames queued while SendRing holds 511 frames wait here, in order, and move into the
+        // ring as it drains: a frame is never overwritten or lost.
+        std::deque<GameFrame> SendBacklog;
+
+        std::array<std::uint8_t, 1024> ProxyReplyBuffer{};
+        int ProxyReplyWritePos = 0;
+        int ProxyReplyReadPos = 0;
+        int ProxyState = 0;
+    };
+    Rings rings;
+
+    Winsock Winsock1;
+    // Bytes waiting in each ring.
+    std::int32_t ReceiveWaiting() const;
+    std::int32_t SendWaiting() const;
+
+    // ---- Tick scheduler -----------------------------------------------------------------------
+    QTimer TimerBong;      // 50 ms
+    QTimer TimerKeepAlive; // 5000 ms
+    void TimerBong_Timer();
+    void TimerKeepAlive_Timer();
+
+    // What the tick's tasks count and whether each runs.
+    struct Tick {
+        bool LoginPending = false;
+        bool BlinkOn = false;
+        bool CountdownOn = false;
+        bool ContinueCountdownOn = false;
+        bool LinkWatchOn = false;
+        bool ClaimBubbleOn = false;
+        bool VipBadgesOn = false;
+        int LoginTicks = 0;
+        int BlinkTicks = 0;
+        int LinkWatchTicks = 0;
+        int CountdownTicks = 0;
+        int ContinueTicks = 0;
+        int BubbleTicks = 0;
+        std::array<int, 4> VipTicks{};
+        std::array<int, 4> VipFrame{};
+        int ChatBlinkCount = 0;
+        int ClaimBubbleIndex = 0;
+        // The login waits for the socket's connected signal; the tick that started it finishes
+        // then.
+        bool LoginWaitingForLink = false;
+    };
+    Tick tick;
+    int CountDown = 0;        // seconds shown by the countdown label Number
+    int TurnSeconds = 8;      // seconds of a turn
+    int TimeoutLimit = 0;     // expiries in a row after which the boss key is pressed (0 never)
+    int AutoDiscardIndex = 0; // entries of AutoHand listed by the last own-seat offer
+    std::array<int, 14> AutoHand{}; // the tiles that offer allows to discard
+    // Per claim button Operation(0..6): 2 while the current offer includes its answer, else 0.
+    std::array<int, 7> OfferedClaims{};
+
+    // Props follow-up of a hand's end and the plug-in's output buffers.
+
+    // Frames held back between a hand's end and the next HandStart.
+    struct Deferred {
+        bool DeferMessages = false;
+        bool HoldPropFrameA = false;
+        bool HoldPropFrameB = false;
+        int PropSeatStateDue = 0; // truth value: the plug-in is told the seats' state at hand start
+        GameFrame HeldPropFrameA{};
+        GameFrame HeldPropFrameB{};
+        // Slots of ReceiveRing dispatched ahead of a deferred frame (see the receive task).
+        std::bitset<kRingFrames> DispatchedAhead;
+    };
+    Deferred deferral;
+
+    // Seat-shuffle display.
+    bool SeatShuffleArmed = false;
+    bool SeatShuffleShown = false;
+    int ShuffleCaptionIndex = 0;
+    std::array<QString, 4> ShuffleTexts{};
+    QString ShufflePageUrl;
+    // Starts the seat-shuffle display: the seats cleared, the picture, the cycling caption and the
+    // shuffle page shown (the continue countdown and the start button).
+    void StartSeatShuffle();
+
+    // ---- Table-wide state of this subsystem ---------------------------------------------------
+    bool GameRunning = false; // a hand is in progress
+    bool InGame = false;      // seated at a running game
+    bool Connected = false;   // the table of this run has been set up
+    bool g_bCanRecon = false; // reconnecting is allowed
+    bool LoginAwaited = false;
+    bool IsSpectator = false;
+    bool BuyDeferredFlag = false;
+    int EndFrameCount = 0;
+    int DiceDouble = 0; // truth value: the hand's dice doubling applies
+    std::int32_t WealthMultiple = 0;
+    QString WealthText; // the last wealth caption
+    std::array<std::int32_t, 4> SeatCoinValues{};
+    std::array<PlayerInfoRecord, 4> PlayerInfoTable{};
+    double ScaleX = 1.0;
+    double ScaleY = 1.0;
+
+    // ---- Seats (player_seats.cpp, handlers_seats.cpp, handlers_leaving.cpp) --------------------
+    int ProfilesCounting = 0; // truth value: profiles count into SeatedCount until the winds show
+    std::array<int, 4> MaleVoiceSlots{}; // truth values: voice variants given, per gender
+    std::array<int, 4> FemaleVoiceSlots{};
+    // The four profiles a spectator collects before the seats are placed; a row is free while its
+    // byte 3 is 0.
+    std::array<GameFrame, 4> SpectatorFrames{};
+    std::uint8_t SnapshotDealer = 0;   // seat mask of the dealer of a watched table
+    std::array<int, 2> SnapshotDice{}; // its two dice
+    // A spectator's table from the four buffered profiles.
+    void SetupSpectatorSeats();
+    // WallFront and WallBack where the snapshot's dealer and dice break the wall (nothing when no
+    // seat record holds the dealer).
+    void PlaceSnapshotWall();
+    // The wealth label's caption, font and place from the least positive seat value; shows it.
+    void UpdateWealthLabel();
+
+    // ---- Start-up (startup.cpp) ---------------------------------------------------------------
+    // The lobby's command-line fields, in order.
+    struct CommandLine {
+        QString AccountName;
+        QString LobbyTicket;
+        QString ServerHost;
+        int ServerPort = 0;
+        int ConnectMode = 0; // 0 direct, 5 through SOCKS5
+        QString ProxyHost;
+        int ProxyPort = 0;
+        QString ProxyUser;
+        std::uint8_t ProxyUserLen = 0;
+        QString ProxyPassword;
+        std::uint8_t ProxyPasswordLen = 0;
+        bool WindowCaptionMode = false; // the window takes WindowCaption, the lobby is LobbyCaption
+        QString WindowCaption;
+        int Prop_swicth = 0; // 1: load the props plug-in
+        int PropInitValue = 0;
+    };
+    CommandLine cmdLine;
+    bool Reconnected = false; // a reconnect was accepted during this run
+    int OpponentCount = 0;    // opponents shown through seat-0 profiles
+    int ContinueArmed = 0; // truth value: the next hand-over prompt starts the continue countdown
+    QString AdUrl;         // the advertisement page of the login reply
+    int RoundComplete = 0; // truth value: a full circle of hands has been played
+    QString OtherExitText; // what the leave dialog frmOtherExit says when it shows
+    // Empties the three opponents' seats, closes the link and shows the leave dialog frmOtherExit
+    // with OtherExitText (opponent_seats.cpp).
+    void ClearOpponentSeats();
+    std::int32_t ReconnectTicket = 0; // from the next-hand prompt, sent back when reconnecting
+
+    // ---- Countdown animation (handlers_coins.cpp)
+    // ------------------------------------------------ The one flip-book over Picture_ani1..3, made
+    // on first use.
+    media::Animation& GlobalAnimation();
+    int CountdownAnimOn = 0; // truth value
+    // Stops the countdown animation (a prompt, a player leaving, a reconnect, leaving the table).
+    void StopCountdownAnimation();
+
+    // The start-up: the process's command line and the screen.
+    void Form_Load();
+    // The same with the command line and the screen size (pixels) given.
+    void Form_Load(const QString& commandLine, QSize screen);
+    // The process's command line: the one argument the lobby passes, or all of them joined with
+    // blanks.
+    static QString Command();
+    // Reads the trimmed command line into the fields above; throws vb::Error for a
+    // malformed field. Ends the program on an empty line.
+    void ParseCommandLine(const QString& commandLine);
+    // Builds LoginFrame from AccountName and LobbyTicket; throws vb::Error when a character takes
+    // two bytes, the account takes more than 16 bytes or the ticket would reach the session bytes.
+    void BuildLoginFrame();
+    // The connection of start-up must be up within this time.
+    static constexpr int kConnectTimeoutMs = 10000;
+    QTimer ConnectWatch; // checks the start-up connection until it is up
+    void ConnectWatch_Timer();
+    // The one client of this program folder.
+    InstanceLock instanceLock;
+
+    // ---- Window resize and shutdown (shutdown.cpp) ---------------------------------------------
+    void Form_Resize();
+    // Closing the main window ends the program.
+    [[noreturn]] void Form_Unload();
+
+    // ---- Lobby link ---------------------------------------------------------------------------
+    struct LobbyLink {
+        QString LobbyCaption;
+        int LobbyHwnd = 0; // 1 when the last look-up found the lobby window, else 0
+        // Hooking: the main window is found by its caption on the window bus from the end of
+        // start-up until it unloads.
+        WindowBinding MainWindowBinding;
+    };
+    LobbyLink lobby;
+    // Restores the lobby window; ends the program (with that status) when it is gone. Does
+    // nothing while LobbyCaption is blank.
+    void RestoreLobbyWindow(int statusWhenGone = 0);
+    // The same with SC_MINIMIZE.
+    void MinimizeLobbyWindow(int statusWhenGone = 0);
+    // Posts a message to the lobby window when there is one.
+    void PostToLobby(std::uint32_t msg);
+    // The common error exit: restore the lobby window, then end with the error status.
+    [[noreturn]] void ErrorExit();
+    // The main window's message procedure while the lobby's messages are hooked: the four lobby
+    // messages are handled here (result 0), any other goes to OldWndProc.
+    int subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t lParam);
+    void HookLobbyMessages();
+    void UnhookLobbyMessages();
+
+    // ---- Leaving the table (leaving.cpp) -------------------------------------------------------
+    // Writes the leave frame straight to the socket and silences the scheduler.
+    void SendLeaveTable();
+    // Returns every piece of table state to a client at no table and closes the socket.
+    void ResetTableState();
+    // The leave frame of the own seat.
+    GameFrame LeaveFrame() const;
+    // Tells the server that the own seat is ready for the next hand (ContinueReply, Value(3) = 1).
+    void SendReadyReply();
+
+    // ---- Dispatch -----------------------------------------------------------------------------
+    void DispatchServerMessage(const CommandRecord& info);
+    // The tile services the handlers call: the own-seat display, or its spectator twin while
+    // watching.
+    void ViewAddTilesToHand(std::uint8_t seat, std::uint8_t count,
+                            const std::array<std::int16_t, 4>& tiles);
+    void ViewShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t image);
+
+    // The handlers of the server commands are free functions, one header per family
+    // (handlers_*.h, chat_receive.h), each taking this Session and the frame's record.
+
+    // ---- SOCKS5 proxy link (proxy_link.cpp) ----------------------------------------------------
+    // Starts a SOCKS5 connection to the game server through the proxy; the handshake runs in the
+    // socket's events, and its success sends LoginFrame and starts the tick.
+    void ConnectViaProxy();
+    void ClearProxyBuffer();
+    // Sends the request of `state` (greeting, authentication, CONNECT) and moves it on.
+    void SendProxyRequest(int& state);
+    // The proxy's TCP connection is up: the greeting goes out.
+    void OnProxyConnected();
+    bool ProxyAwaitingLink = false; // the proxy's TCP connection is being made
+    // The handshake must be through within kConnectTimeoutMs; checked every 100 ms.
+    ui::Timer ProxyWatch;
+    void ProxyWatch_Timer();
+    std::int64_t ProxyDeadline = 0;
+
+    // ---- Reconnecting (reconnect_window.cpp) ---------------------------------------------------
+    // Loads the hidden reconnect window, which starts reconnecting at once; nothing when it is
+    // loaded already.
+    void LoadReconnectWindow();
+    void UnloadReconnectWindow();
+    bool ReconnectWindowLoaded() const { return reconnectWindow_ != nullptr; }
+    frmReconnect* reconnectWindow() { return reconnectWindow_.get(); }
+    // Turns LoginFrame into the ReconnectRequest and connects again (directly, or through the
+    // proxy).
+    void SendReconnectRequest(GameFrame& frame);
+
+    // ---- Ending with the lobby (lobby_watch.cpp) ------------------------------------------------
+    // While the main window is up, the lobby window is looked for every second; without it the
+    // program ends as the window's closing ends it.
+    ui::Timer LobbyWatch;
+    void LobbyWatch_Timer();
+    // The program is asked to end from outside (SIGTERM, the session closing): the leave frame
+    // when connected, the lobby window restored, then the end of closing the main window.
+    [[noreturn]] void Form_Terminate();
+
+    // ---- Shared helpers -----------------------------------------------------------------------
+    static std::uint8_t SeatIndexFromBit(std::uint8_t mask);
+    static std::uint8_t SeatBitFromIndex(std::uint8_t n);
+    bool IsTileInHand(int image) const;
+    int FindTileInHand(int image) const;
+    void SleepSeconds(double s);
+    void WaitSeconds(double s);
+    static void AddWrappedText(QListWidget& list, const QString& text, int width);
+    static QStringList WrapByColumns(const QString& text, int width);
+    static bool IsSingleByteChar(const QString& s);
+    static QString PadRight(const QString& s, int n);
+    void ShowWallTile(int image, int picture);
+    void ResetNetBuffers();
+    std::int32_t LeastPositiveCoins() const;
+
+    // Told of every frame the dispatcher hands on, before it runs: the command number and the
+    // name of what takes the frame (the handler On<Name>, the plug-in's Rec_MSG, the match
+    // subsystem's HandleMatchMessage or HandleMatchRoomStandings). A frame that nothing takes is
+    // not told. Unset in the program; tests and debugging tools set it.
+    std::function<void(int command, std::string_view taker)> dispatchTrace;
+
+private:
+    std::unique_ptr<media::Animation> globalAnimation_;
+    std::unique_ptr<frmReconnect> reconnectWindow_;
+    // Appends one frame to the send queue as it is (SendCommand, QueueFrame, SendMatchCommand).
+    void AppendToSendRing(const GameFrame& frame);
+    static constexpr int kLongestFrameWait = 4;
+    void Winsock1_DataArrival(qint64 bytesTotal);
+    void Winsock1_Close();
+    // Moves what the socket holds into ReceiveRing, as much as the ring has room for.
+    void TakeArrivedBytes();
+    // The start-up's failure: the message, the lobby window restored, the error status.
+    [[noreturn]] void StartupFailed();
+    std::int64_t ConnectDeadline = 0;
+    std::int64_t LoginDeadline = 0; // 0 until the link is up
+    // The main window's own procedure: restore and minimise by WM_SYSCOMMAND, close by WM_CLOSE.
+    int OldWndProc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t lParam);
+    // The SOCKS5 handshake's reply handling (proxy_link.cpp): takes from the socket what the
+    // awaited reply still lacks, and judges each reply once it is whole.
+    void TakeProxyReply();
+    void OnProxyReply();
+    void ProxyConnectedThrough();
+    void ProxyFailed(const QString& text);
+    // Cuts the frame at a ring position into Msg and Rinfo (no position moves).
+    void CutFrame(std::int32_t position);
+    void RunHandler(const CommandRecord& info);
+    // Scheduler steps.
+    void TickHooks();
+    void SendTask();
+    void ReceiveTask();
+    void SkipFramesDispatchedAhead();
+    bool DispatchAheadOfDeferred();
+    // Returns false when the tick has to wait for the connection.
+    bool LoginTask();
+    void SendLoginFrame();
+    void OnWinsockConnected();
+    // Steps 7 to 15 of a tick (blink to VIP badges, then the timer back on).
+    void FinishTick();
+    void BlinkTask();
+    void TurnCountdownTask();
+    void ContinueCountdownTask();
+    void LinkWatchTask();
+    void ClaimBubbleTask();
+    // False when the tick ends here.
+    bool PluginPollTask();
+    void EmoticonTask();
+    void VipBadgeTask();
+    void ShowCountdownSecond();
+};

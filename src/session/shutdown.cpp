@@ -1,0 +1,65 @@
+// The main window minimised or restored, and closed: the speech bubbles, the lobby window and the
+// props plug-in kept in step, and the orderly end of the program.
+
+#include "app/client.h"
+#include "mainwindow/main_form.h"
+#include "session/session.h"
+
+#include <QApplication>
+#include <QTimer>
+
+void Session::Form_Resize()
+{
+    MainForm& form = c.mainForm();
+    if (form.isMinimized()) {
+        for (QWidget* box : Chat::SpeakBoxes())
+            box->hide();
+        return;
+    }
+    form.raise();
+    form.activateWindow();
+    MainWindow& mw = c.mainwindow;
+    if (mw.BossKeyActive != 0) {
+        TurnSeconds = 8;
+        mw.BossKeyActive = 0;
+    }
+    MinimizeLobbyWindow();
+    mw.TimeoutCount = 0;
+    if (c.rewards.Prop_GameDllState > 0)
+        c.rewards.PropPlugin.FixBuffPos();
+    if (c.settlement.juNum > 0) {
+        c.chat.ResetSpeakBoxes(); // the bubbles' own fade timers
+        for (QWidget* box : Chat::SpeakBoxes()) {
+            if (auto* fadeIn = box->findChild<QTimer*>(QStringLiteral("tmrFadeIn")))
+                fadeIn->stop();
+            box->setWindowOpacity(0);
+            box->hide();
+            box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        }
+    }
+}
+
+void Session::Form_Unload()
+{
+    // The lobby's messages first: nothing may reach a window that is going.
+    UnhookLobbyMessages();
+    ConnectWatch.stop();
+    ProxyWatch.setEnabled(false);
+    LobbyWatch.setEnabled(false);
+    UnloadReconnectWindow();
+    Media& m = c.media;
+    if (m.MusicOn != 0)
+        m.StopMusic();
+    if (m.SoundOn != 0)
+        m.StopSound();
+    MainForm& form = c.mainForm();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != &form && w->isVisible())
+            w->close();
+    }
+    if (c.rewards.Prop_GameDllState > 0) {
+        int mode = 1;
+        c.rewards.ExitPropPlugin(mode);
+    }
+    c.end(ProgramEnd::kPlanned);
+}

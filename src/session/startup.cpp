@@ -1,0 +1,400 @@
+// The start-up as the lobby starts the client: one instance per program folder, the window sized
+// for the screen and the table's scale, the module resets, the lobby's command line, the login
+// frame, the connection, and the window shown with the lobby's messages hooked.
+
+#include "app/client.h"
+#include "core/gbk.h"
+#include "core/vb.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/table_controls.h"
+#include "platform/message_box.h"
+#include "net/commands.h"
+#include "session/session.h"
+#include "table/table_layout.h"
+#include "ui/placement.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+// The window's design size on a larger screen, in twips: 1040 x 796 pixels with the frame, the
+// table surface 1024 x 768 inside it at (8, 20).
+constexpr int kFormHeightTwips = 11940;
+constexpr int kFormWidthTwips = 15600;
+constexpr int kFrameTopTwips = 300;
+constexpr int kFrameHeightTwips = 420; // title bar and bottom edge
+constexpr int kFrameLeftTwips = 120;
+constexpr int kFrameWidthTwips = 240; // both side edges
+
+constexpr double kSmallScaleX = 800.0 / 1024.0;
+constexpr double kSmallScaleY = 600.0 / 768.0;
+
+// The LoginFrame: the account from byte 16 (16 bytes, up to the ticket), the ticket from byte 32
+// up to the session bytes.
+constexpr int kAccountOffset = 16;
+constexpr int kAccountBytes = 16;
+constexpr int kTicketOffset = 32;
+constexpr int kTicketBytes = static_cast<int>(kSessionOffset) - kTicketOffset;
+
+int px(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+
+// VB's Trim: blanks only.
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+// A field that must hold a number: the whole text as a number, else a type mismatch.
+double number(const QString& field)
+{
+    const std::optional<double> value = vb::ParseNumber(field);
+    if (!value)
+        throw vb::Error(vb::kTypeMismatch, "not a number");
+    return *value;
+}
+
+// A port: a whole number 0..65535.
+int port(const QString& field)
+{
+    const std::int32_t value = vb::CLng(number(field));
+    if (value < 0 || value > 65535)
+        throw vb::Error(vb::kOverflow, "not a port");
+    return value;
+}
+
+// The caption-mode switch: its numeric value is 1; never fails.
+bool numericOne(const QString& field)
+{
+    try {
+        return vb::Val(field) == 1;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+// Writes the text one byte per character from the offset; every character must take one byte in
+// code page 936 and the text must fit the field.
+void writeSingleBytes(GameFrame& frame, int offset, int width, const QString& text)
+{
+    const QByteArray bytes = gbk::encode(text);
+    if (bytes.size() != text.size())
+        throw vb::Error(vb::kOverflow, "a character takes two bytes");
+    if (bytes.size() > width)
+        throw vb::Error(vb::kSubscriptOutOfRange, "the field does not fit the login frame");
+    std::copy(bytes.begin(), bytes.end(), frame.begin() + offset);
+}
+
+} // namespace
+
+QString Session::Command()
+{
+    return QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+}
+
+void Session::Form_Load()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    Form_Load(Command(),
+              screen ? screen->size() : QSize(MainForm::kDesignWidth, MainForm::kDesignHeight));
+}
+
+void Session::Form_Load(const QString& commandLine, QSize screen)
+{
+    try {
+        // One client per program folder.
+        ResetNetBuffers();
+        if (!instanceLock.acquire(c.appDir())) {
+            c.msgBox(QStringLiteral(" 沃岚麻将游戏已经运行！"), vbmsg::OKOnly,
+                     QStringLiteral("警告"));
+            RestoreLobbyWindow();
+            c.end(ProgramEnd::kPlanned);
+        }
+        MainForm& form = c.mainForm();
+        TableControls& ui = c.mainwindow.controls();
+        form.Resized = [this] { Form_Resize(); };
+        form.Unloading = [this] { Form_Unload(); };
+
+        // The turn time until the login reply says, and the panels' switches.
+        TurnSeconds = 8;
+        deferral.DeferMessages = false;
+        c.spectator.TrusteeMode = vb::kFalse;
+        c.mainwindow.ToolBarHoverOn = vb::kTrue;
+        ui.WebBrowser2.setVisible(false);
+
+        // The window: the whole screen up to 1024 x 768, the framed design size beyond; the frame
+        // is drawn once the size is settled.
+        bool framed = false;
+        if (screen.height() <= MainForm::kDesignHeight) {
+            form.setGeometry(form.x(), 0, form.width(), screen.height());
+            form.Pic1.setGeometry(form.Pic1.x(), 0, form.Pic1.width(), form.height());
+        } else {
+            form.setGeometry(form.x(), 0, form.width(), px(kFormHeightTwips));
+            framed = true;
+            form.Pic1.setGeometry(form.Pic1.x(), px(kFrameTopTwips), form.Pic1.width(),
+                                  px(kFormHeightTwips - kFrameHeightTwips));
+        }
+        if (screen.width() <= MainForm::kDesignWidth) {
+            form.setGeometry(0, form.y(), screen.width(), form.height());
+            form.Pic1.setGeometry(0, form.Pic1.y(), form.width(), form.Pic1.height());
+        } else {
+            form.setGeometry(0, form.y(), px(kFormWidthTwips), form.height());
+            framed = true;
+            form.Pic1.setGeometry(px(kFrameLeftTwips), form.Pic1.y(),
+                                  px(kFormWidthTwips - kFrameWidthTwips), form.Pic1.height());
+        }
+        if (framed)
+            form.DrawWindowSkin();
+
+        // The scale, and the small-screen table.
+        if (screen.height() >= MainForm::kDesignHeight &&
+            screen.width() >= MainForm::kDesignWidth) {
+            ScaleX = 1.0;
+            ScaleY = 1.0;
+        } else {
+            ScaleY = kSmallScaleY;
+            ScaleX = kSmallScaleX;
+            form.Pic1.clearPicture();
+            form.Pic1.setPicture(form.Pic2());
+            form.Pic1.lower();
+            form.keepFormAreaAtBack();
+        }
+        ui::applyPlacements(table::kTableLayout, form.Pic1, ScaleX, ScaleY);
+
+        // The scheduler's switches and the module flags.
+        rings.SendPending = rings.ReceivePending = tick.LoginPending = tick.BlinkOn =
+            tick.LinkWatchOn = false;
+        tick.CountdownOn = tick.ContinueCountdownOn = false;
+        tick.LinkWatchTicks = 0;
+        c.mainwindow.AdPageFailed = c.mainwindow.ShufflePageFailed = vb::kFalse;
+        tick.ClaimBubbleOn = false;
+        c.chat.ChatReady = vb::kTrue;
+        LoginAwaited = false;
+
+        // Sound on; the background music starts looping once the window shows.
+        Media& m = c.media;
+        m.MusicOn = m.SystemSoundOn = m.SoundOn = vb::kTrue;
+        m.InitSoundPaths();
+
+        // The seat-shuffle display.
+        g_bCanRecon = false;
+        ShuffleCaptionIndex = 0;
+        c.mainwindow.TimerShuffle.stop();
+        ui.LblShuffle.setVisible(false);
+        ui.ImgShuffle.setVisible(false);
+        SeatShuffleArmed = SeatShuffleShown = false;
+        ShuffleTexts = {QStringLiteral("正在随机换座中.."), QStringLiteral("正在随机换座中..."),
+                        QStringLiteral("正在随机换座中...."),
+                        QStringLiteral("正在随机换座中.....")};
+
+        // The table's state and layout at the chosen scale.
+        Connected = false;
+        tick.ChatBlinkCount = 0;
+        OpponentCount = 0;
+        c.table.HandStarted = 0;
+        c.mainwindow.ReadyPressed = 0;
+        m.InitImageIdTables();
+        c.table.InitTableLayout();
+        c.settlement.juNum = 0;
+        c.table.RoundFlag = 0;
+        c.table.LastTileImage = -1;
+        c.table.PrevBlinkImage = -15;
+        c.rewards.PendingBuyFlag = false;
+        c.rewards.PendingBuyCount = 0;
+        BuyDeferredFlag = false;
+        c.match.ResetMatchData();
+        c.rewards.InitPrizeChipPanel();
+        c.match.RoomKind = 0;
+        cmdLine.WindowCaptionMode = false;
+
+        // The lobby's command line.
+        ParseCommandLine(commandLine);
+        c.match.RoomKind = c.match.GetMatchTypeById(c.match.MatchRoomId);
+        c.match.ApplyRoomKindLayout();
+
+        // The login frame, sent once the connection is up.
+        ui.Sysmsg[0]->clear();
+        ui.Sysmsg[0]->addItem(QStringLiteral("正在连接服务器..."));
+        TimerBong.stop();
+        rings.ProxyThrough = true;
+        BuildLoginFrame();
+
+        // The connection; the tick sends the login once it is up.
+        if (cmdLine.ConnectMode == 0) {
+            Winsock1.RemoteHost = cmdLine.ServerHost;
+            Winsock1.RemotePort = cmdLine.ServerPort;
+            Winsock1.Connect();
+            TimerBong.start();
+            tick.LoginPending = true;
+            tick.LoginTicks = 0;
+            ConnectDeadline = c.clock().milliseconds() + kConnectTimeoutMs;
+            ConnectWatch.start();
+        } else if (cmdLine.ConnectMode == 5) {
+            tick.LoginPending = false;
+            ConnectDeadline = c.clock().milliseconds() + kConnectTimeoutMs;
+            ConnectWatch.start();
+            ConnectViaProxy();
+        } else {
+            throw std::invalid_argument("no such connection mode: " +
+                                        std::to_string(cmdLine.ConnectMode));
+        }
+
+        // Captions, the lobby window, the table shown.
+        if (cmdLine.WindowCaptionMode) {
+            form.setCaption(cmdLine.WindowCaption);
+            TurnSeconds = 15;
+        } else {
+            lobby.LobbyCaption = QStringLiteral("凯坡山庄");
+        }
+        RestoreLobbyWindow();
+        form.show();
+        // The sound device is opened (and the music started) once the window is up: finding the
+        // device can take a while, and the first screen has nothing to wait for from it.
+        if (m.SoundOn == vb::kTrue) {
+            m.InitDirectSound();
+            m.StopSound();
+            m.PlaySoundFile(m.SoundNames[1], vb::kTrue);
+            m.SetSoundVolume(3000);
+        }
+        c.table.LoadTableControls();
+        c.rewards.InitJadeTaskPanel();
+
+        // No seat yet; from here on the lobby's messages reach the window.
+        c.table.custom[0].seat = 0;
+        Reconnected = false;
+        c.mainwindow.LeaveOnStart = 0;
+        HookLobbyMessages();
+        LobbyWatch.setEnabled(true);
+    } catch (const std::exception& e) {
+        qCWarning(lcSession) << "start-up failed:" << e.what();
+        StartupFailed();
+    }
+}
+
+void Session::ParseCommandLine(const QString& commandLine)
+{
+    const QString line = trimBlanks(commandLine);
+    if (line.isEmpty()) {
+        c.msgBox(QStringLiteral("本游戏需从游戏大厅中启动！"), vbmsg::OKOnly,
+                 QStringLiteral("警告"));
+        c.end(ProgramEnd::kPlanned);
+    }
+    IsSpectator = !line.endsWith(QLatin1Char('$'));
+
+    TableControls& ui = c.mainwindow.controls();
+    QString rest = line;
+    for (int k = 1; k <= 15; ++k) {
+        const qsizetype end = rest.indexOf(QLatin1Char('$'));
+        if (end < 0)
+            break; // this field and the later ones keep their start values
+        const QString field = rest.left(end);
+        rest = rest.mid(end + 1);
+        switch (k) {
+        case 1:
+            cmdLine.AccountName = field;
+            c.table.custom[0].name = field;
+            break;
+        case 2:
+            cmdLine.LobbyTicket = field;
+            break;
+        case 3:
+            cmdLine.ServerHost = field;
+            break;
+        case 4:
+            cmdLine.ServerPort = port(field);
+            break;
+        case 5:
+            if (ScaleX < 1)
+                ui.Location.setFontSize(10);
+            if (field.size() > 10)
+                ui.Location.setFontSize(ui.Location.Font().size - 2);
+            ui.Location.setCaption(field);
+            ui.Location.ZOrder(0);
+            if (IsSpectator)
+                PlayerInfoTable[0].UserId = number(rest);
+            break;
+        case 6:
+            cmdLine.ConnectMode = vb::CLng(number(field));
+            break;
+        case 7:
+            cmdLine.ProxyHost = field;
+            break;
+        case 8:
+            cmdLine.ProxyPort = port(field);
+            break;
+        case 9:
+            cmdLine.ProxyUser = field;
+            cmdLine.ProxyUserLen = vb::CheckByte(field.size());
+            break;
+        case 10:
+            cmdLine.ProxyPassword = field;
+            cmdLine.ProxyPasswordLen = vb::CheckByte(field.size());
+            break;
+        case 11:
+            cmdLine.WindowCaptionMode = numericOne(field);
+            break;
+        case 12:
+            lobby.LobbyCaption = field;
+            break;
+        case 13:
+            cmdLine.WindowCaption = field;
+            break;
+        case 14:
+            cmdLine.Prop_swicth = vb::CLng(number(field));
+            break;
+        case 15:
+            cmdLine.PropInitValue = vb::CLng(number(field));
+            break;
+        }
+    }
+}
+
+void Session::BuildLoginFrame()
+{
+    GameFrame frame{};
+    frame[3] = cmd::Login;
+    frame[14] = 1;
+    writeSingleBytes(frame, kAccountOffset, kAccountBytes, cmdLine.AccountName);
+    writeSingleBytes(frame, kTicketOffset, kTicketBytes, cmdLine.LobbyTicket);
+    LoginFrame = frame;
+}
+
+void Session::StartupFailed()
+{
+    ConnectWatch.stop();
+    c.msgBox(QStringLiteral("游戏启动失败！"), vbmsg::OKOnly, QString());
+    RestoreLobbyWindow(ProgramEnd::kError);
+    c.end(ProgramEnd::kError);
+}
+
+void Session::ConnectWatch_Timer()
+{
+    // First the connection (through the proxy, in mode 5), then the login's answer: each must come
+    // within kConnectTimeoutMs. The login reply stops this watch.
+    const int state = Winsock1.State();
+    const std::int64_t now = c.clock().milliseconds();
+    const bool linkUp = state == sck::Connected && rings.ProxyThrough;
+    if (linkUp && LoginDeadline == 0)
+        LoginDeadline = now + kConnectTimeoutMs;
+    if (state == sck::Error || (!linkUp && now >= ConnectDeadline)) {
+        qCWarning(lcSession) << "the game server could not be reached, socket state" << state;
+        StartupFailed();
+    }
+    if (linkUp && now >= LoginDeadline) {
+        qCWarning(lcSession) << "the game server did not answer the login";
+        StartupFailed();
+    }
+}

@@ -1,0 +1,271 @@
+// Packing command records into frames and decoding received headers.
+
+#include "core/gbk.h"
+#include "net/commands.h"
+#include "net/game_frame.h"
+#include "session_fixture.h"
+
+#include <QByteArray>
+
+namespace {
+
+QByteArray header(const GameFrame& f)
+{
+    return QByteArray(reinterpret_cast<const char*>(f.data()), 16).toHex(' ');
+}
+
+struct PackCase {
+    const char* what;
+    CommandRecord record;
+    std::uint8_t turnToken;
+    const char* expectedHeader;
+};
+
+class SendCommandPacking : public SessionTest, public ::testing::WithParamInterface<PackCase> {};
+
+TEST_P(SendCommandPacking, HeaderBytes)
+{
+    const PackCase& row = GetParam();
+    p.TurnToken = row.turnToken;
+    CommandRecord record = row.record;
+    p.SendCommand(record);
+    connect();
+    tick();
+    const auto sent = sentFrames();
+    ASSERT_EQ(sent.size(), 1u) << row.what;
+    EXPECT_EQ(header(sent[0]), QByteArray(row.expectedHeader)) << row.what;
+    for (std::size_t i = 16; i < 272; ++i)
+        ASSERT_EQ(sent[0][i], 0) << row.what << " body byte " << i;
+}
+
+CommandRecord rec(int command, int seat, int param, std::array<int, 4> v)
+{
+    CommandRecord r;
+    r.Command = static_cast<std::int16_t>(command);
+    r.seat = static_cast<std::uint8_t>(seat);
+    r.Param = static_cast<std::uint8_t>(param);
+    for (std::size_t i = 0; i < 4; ++i)
+        r.Value[i] = static_cast<std::int16_t>(v[i]);
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, SendCommandPacking,
+    ::testing::Values(PackCase{"discard takes the turn token, not its Param",
+                               rec(2, 4, 0, {0, 0, 0, 0x4025}), 0x5A,
+                               "00 00 00 02 00 00 04 5a 00 00 00 00 00 00 40 25"},
+                      PackCase{"claim operation takes the turn token", rec(7, 1, 9, {1, 0, 0, 0}),
+                               0x33, "00 00 00 07 00 00 01 33 00 01 00 00 00 00 00 00"},
+                      PackCase{"continue reply keeps its Param", rec(16, 8, 3, {0, 0, 0, 1}), 0x5A,
+                               "00 00 00 10 00 00 08 03 00 00 00 00 00 00 00 01"},
+                      PackCase{"negative value keeps its bit pattern",
+                               rec(24, 2, 0, {-2, -1, 256, 255}), 0,
+                               "00 00 00 18 00 00 02 00 ff fe ff ff 01 00 00 ff"},
+                      PackCase{"command above 255 fills byte 2", rec(300, 1, 0, {0, 0, 0, 0}), 0,
+                               "00 00 01 2c 00 00 01 00 00 00 00 00 00 00 00 00"},
+                      PackCase{"negative command: no high byte", rec(-1, 1, 0, {0, 0, 0, 0}), 0,
+                               "00 00 00 ff 00 00 01 00 00 00 00 00 00 00 00 00"}));
+
+TEST_F(SessionTest, EveryQueuedFrameCarriesTheCurrentSessionBytes)
+{
+    connect();
+    CommandRecord keepAlive = rec(24, 1, 0, {0, 0, 0, 0});
+    p.SendCommand(keepAlive);
+    tick();
+    auto sent = sentFrames();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][260], 0);
+    EXPECT_EQ(sent[0][261], 0);
+
+    p.SessionBytes = {7, 9};
+    p.SendCommand(keepAlive);
+    GameFrame plugin{};
+    plugin[3] = 45;
+    plugin[260] = 0xEE;
+    plugin[261] = 0xEE;
+    p.QueueFrame(plugin);
+    EXPECT_EQ(plugin[260], 7) << "QueueFrame writes into the caller's frame";
+    EXPECT_EQ(plugin[261], 9);
+    tick(2);
+    sent = sentFrames();
+    ASSERT_EQ(sent.size(), 2u);
+    for (const GameFrame& f : sent) {
+        EXPECT_EQ(f[260], 7);
+        EXPECT_EQ(f[261], 9);
+    }
+    EXPECT_EQ(sent[1][3], 45);
+}
+
+TEST_F(SessionTest, EmptyChatLineQueuesNothing)
+{
+    p.rings.SendWritePos = 272 * 3;
+    p.rings.SendReadPos = 272 * 3;
+    p.rings.SendTicks = 5;
+    CommandRecord chat = rec(19, 1, 0, {0, 0, 0, 0});
+    p.SendCommand(chat);
+    EXPECT_EQ(p.rings.SendWritePos, 272 * 3);
+    EXPECT_FALSE(p.rings.SendPending);
+    EXPECT_EQ(p.rings.SendTicks, 5);
+}
+
+struct ChatCase {
+    const char* what;
+    QString text;
+    int kind;
+    QString ownName;
+    QString expectedText; // as it lies from byte 16
+    QString expectedName; // as it lies from byte 217, "" for zeros
+};
+
+class ChatPacking : public SessionTest, public ::testing::WithParamInterface<ChatCase> {};
+
+TEST_P(ChatPacking, Body)
+{
+    const ChatCase& row = GetParam();
+    client.table.custom[0].name = row.ownName;
+    p.ChatSendText = row.text;
+    CommandRecord chat = rec(19, 1, 0, {row.kind, 0, 0, 0});
+    p.SendCommand(chat);
+    EXPECT_TRUE(p.ChatSendText.isEmpty()) << row.what;
+    connect();
+    tick();
+    const auto sent = sentFrames();
+    ASSERT_EQ(sent.size(), 1u) << row.what;
+    const GameFrame& f = sent[0];
+    EXPECT_EQ(gbk::readField(f, 16, 200), row.expectedText) << row.what;
+    const QByteArray text = gbk::encode(row.expectedText);
+    for (std::size_t i = 16 + static_cast<std::size_t>(text.size()); i < 217; ++i)
+        ASSERT_EQ(f[i], 0) << row.what << " byte " << i;
+    EXPECT_EQ(gbk::readField(f, 217, 55), row.expectedName) << row.what;
+    if (row.expectedName.isEmpty()) {
+        for (std::size_t i = 217; i < 260; ++i)
+            ASSERT_EQ(f[i], 0) << row.what << " byte " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ChatPacking,
+    ::testing::Values(ChatCase{"typed line, no name", QStringLiteral("hello"), 0,
+                               QStringLiteral("u1"), QStringLiteral("hello"), QString()},
+                      ChatCase{"150 characters cut to 100", QString(150, QLatin1Char('x')), 0,
+                               QStringLiteral("u1"), QString(100, QLatin1Char('x')), QString()},
+                      ChatCase{"100 double-byte characters fill 200 bytes",
+                               QString(120, QChar(0x4E2D)), 0, QStringLiteral("u1"),
+                               QString(100, QChar(0x4E2D)), QString()},
+                      ChatCase{"phrase carries the own name", QStringLiteral("好"), 1,
+                               QStringLiteral("u1"), QStringLiteral("好"), QStringLiteral("u1")},
+                      ChatCase{"emoticon carries the own name", QStringLiteral("x"), 3,
+                               QStringLiteral("张三"), QStringLiteral("x"), QStringLiteral("张三")},
+                      ChatCase{"kind 4 carries no name", QStringLiteral("x"), 4,
+                               QStringLiteral("u1"), QStringLiteral("x"), QString()}));
+
+TEST_F(SessionTest, ChatNameIsClippedAtTheFrameEnd)
+{
+    client.table.custom[0].name = QString(60, QLatin1Char('n'));
+    p.ChatSendText = QStringLiteral("hi");
+    CommandRecord chat = rec(19, 1, 0, {2, 0, 0, 0});
+    p.SendCommand(chat);
+    connect();
+    tick();
+    const auto sent = sentFrames();
+    ASSERT_EQ(sent.size(), 1u);
+    for (std::size_t i = 217; i < 260; ++i)
+        ASSERT_EQ(sent[0][i], 'n') << i;
+    // The session bytes go over the name's tail.
+    EXPECT_EQ(sent[0][260], 0);
+    EXPECT_EQ(sent[0][271], 'n');
+}
+
+struct DecodeCase {
+    const char* what;
+    int command;
+    std::array<std::uint8_t, 8> values; // bytes 8..15
+    std::uint8_t seatByte;
+    std::array<int, 4> expected;
+    int expectedSeat;
+};
+
+class HeaderDecoding : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(HeaderDecoding, Values)
+{
+    const DecodeCase& row = GetParam();
+    GameFrame f{};
+    f[2] = 0x7F; // ignored
+    f[3] = static_cast<std::uint8_t>(row.command);
+    f[5] = 0x11;
+    f[6] = row.seatByte;
+    f[7] = 0x22;
+    std::copy(row.values.begin(), row.values.end(), f.begin() + 8);
+    const CommandRecord r = frame::decodeHeader(f);
+    EXPECT_EQ(r.Command, row.command) << row.what;
+    EXPECT_EQ(r.Spare, 0x11);
+    EXPECT_EQ(r.Param, 0x22);
+    EXPECT_EQ(r.seat, row.expectedSeat) << row.what;
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(r.Value[i], row.expected[i]) << row.what << " Value(" << i << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, HeaderDecoding,
+    ::testing::Values(
+        DecodeCase{"claim offer drops bit 15 of Value(0)",
+                   6,
+                   {0x82, 0x10, 0x82, 0x10, 0x01, 0xFF, 0x00, 0x05},
+                   4,
+                   {528, 16, 255, 5},
+                   4},
+        DecodeCase{"claim operation likewise",
+                   7,
+                   {0x82, 0x10, 0x00, 0x31, 0x00, 0x00, 0x40, 0x25},
+                   8,
+                   {528, 0x31, 0, 0x25},
+                   8},
+        DecodeCase{"settlement is signed 16-bit",
+                   17,
+                   {0x82, 0x10, 0xFF, 0xFF, 0x7F, 0xFF, 0x00, 0x05},
+                   2,
+                   {-32240, -1, 32767, 5},
+                   2},
+        DecodeCase{"any other command: low bytes",
+                   1,
+                   {0x82, 0x10, 0x01, 0x02, 0x03, 0x04, 0xFF, 0xFF},
+                   1,
+                   {16, 2, 4, 255},
+                   1},
+        DecodeCase{
+            "seat keeps its low nibble", 5, {0, 0, 0, 0, 0, 0, 0, 0}, 0xF4, {0, 0, 0, 0}, 4}));
+
+TEST(CommandTable, NamesAndRoutesComeFromOneList)
+{
+    EXPECT_EQ(cmd::fromServer(16).name, "ContinuePrompt");
+    EXPECT_EQ(cmd::toServerName(16), "ContinueReply");
+    EXPECT_EQ(cmd::toServerName(18), "Login");
+    EXPECT_EQ(cmd::fromServer(24).route, cmd::Route::PropPlugin) << "a client-only number";
+    EXPECT_EQ(cmd::fromServer(71).route, cmd::Route::PropPlugin);
+    EXPECT_EQ(cmd::fromServer(47).route, cmd::Route::MatchStandings);
+    EXPECT_EQ(cmd::fromServer(99).route, cmd::Route::Match);
+    EXPECT_EQ(cmd::fromServer(100).route, cmd::Route::PropPlugin);
+    EXPECT_EQ(cmd::logName(2, cmd::Direction::FromServer), "Discard(2)");
+    EXPECT_EQ(cmd::logName(24, cmd::Direction::FromServer), "PropFrame(24)");
+    // The match range: a handler for every message, nothing (and never the plug-in) for the rest.
+    for (int n = 72; n <= 99; ++n) {
+        const bool silent = n == 76 || n == 84 || n >= 96;
+        EXPECT_EQ(cmd::fromServer(n).route, silent ? cmd::Route::Match : cmd::Route::Handler) << n;
+    }
+}
+
+TEST(CommandTable, DeferralAndSessionRules)
+{
+    for (int n = 0; n < 256; ++n) {
+        const cmd::Deferral d = cmd::fromServer(n).deferral;
+        const bool held = n == cmd::ContinuePrompt || n == cmd::PlayerLeft;
+        const bool passes = n == cmd::HandSettlement || (n >= 44 && n <= 46);
+        EXPECT_EQ(d == cmd::Deferral::Held, held) << n;
+        EXPECT_EQ(d == cmd::Deferral::Passes, passes) << n;
+        const bool keeps = n == cmd::ReconnectReply || (n >= 71 && n <= 99);
+        EXPECT_EQ(cmd::keepsSessionBytes(n), keeps) << n;
+    }
+}
+
+} // namespace
