@@ -1,48 +1,34 @@
 #include "match/match_fields.h"
 
-#include "core/gbk.h"
 #include "core/vb.h"
-#include "net/frame_numbers.h"
 
 namespace matchfields {
 
-namespace {
-
-std::int64_t littleEndian(const GameFrame& frame, std::size_t offset, frame::Width width)
+std::int32_t Long(const frame::Reader& body, std::size_t offset)
 {
-    return frame::readNumber(
-        frame, {offset, width, frame::ByteOrder::LittleEndian, frame::Sign::Unsigned});
+    return vb::CheckLng(body.u32(offset, frame::LittleEndian));
 }
 
-} // namespace
-
-std::int32_t Long(const GameFrame& frame, std::size_t offset)
+std::int32_t WordLong(const frame::Reader& body, std::size_t offset)
 {
-    return vb::CheckLng(littleEndian(frame, offset, frame::Width::Long));
+    return body.u16(offset, frame::LittleEndian);
 }
 
-std::int32_t WordLong(const GameFrame& frame, std::size_t offset)
+std::int16_t WordInt(const frame::Reader& body, std::size_t offset)
 {
-    return static_cast<std::int32_t>(littleEndian(frame, offset, frame::Width::Word));
+    return vb::CheckInt(body.u16(offset, frame::LittleEndian));
 }
 
-std::int16_t WordInt(const GameFrame& frame, std::size_t offset)
+double Big(const frame::Reader& body, std::size_t offset)
 {
-    return vb::CheckInt(littleEndian(frame, offset, frame::Width::Word));
+    return static_cast<double>(body.u64(offset, frame::LittleEndian));
 }
 
-double Big(const GameFrame& frame, std::size_t offset)
-{
-    const std::int64_t low = littleEndian(frame, offset, frame::Width::Long);
-    const std::int64_t high = littleEndian(frame, offset + 4, frame::Width::Long);
-    return static_cast<double>(high) * 4294967296.0 + static_cast<double>(low);
-}
-
-QString Text(const GameFrame& frame, std::size_t offset, std::size_t last)
+QString Text(const frame::Reader& body, std::size_t offset, std::size_t last)
 {
     if (offset > last)
         return {};
-    return gbk::readField(frame, offset, last - offset + 1, gbk::ByteRule::MixedTrailPastEnd);
+    return body.text(offset, last - offset + 1, gbk::ByteRule::MixedTrailPastEnd);
 }
 
 } // namespace matchfields

@@ -5,7 +5,6 @@
 #include "match/match.h"
 #include "match/match_fields.h"
 #include "match/match_handlers.h"
-#include "net/frame_numbers.h"
 #include "session/session.h"
 
 using namespace matchfields;
@@ -18,11 +17,11 @@ constexpr std::size_t kUrlOffset = 48;
 constexpr std::size_t kTextLast = 255;
 
 // Where reading the address stops: its NUL, or the first position after the text's last byte.
-std::size_t urlEnd(const GameFrame& f)
+std::size_t urlEnd(const frame::Reader& f)
 {
     std::size_t at = kUrlOffset;
-    while (at <= kTextLast && f[at] != 0)
-        at += f[at] >= 0x80 ? 2 : 1;
+    while (at <= kTextLast && f.byte(at) != 0)
+        at += f.byte(at) >= 0x80 ? 2 : 1;
     return at;
 }
 
@@ -41,7 +40,7 @@ QString trimSpaces(const QString& s)
 void handlers::OnMatchCatalogueLink(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
-    const GameFrame& f = p.Msg;
+    const frame::Reader f(p.Msg);
     // A new link replaces whatever the previous one was fetching.
     m.transport().cancel();
     m.LiveListReceived = vb::kFalse;
@@ -50,11 +49,9 @@ void handlers::OnMatchCatalogueLink(Session& p, const CommandRecord&)
     m.CatalogueUrl = Text(f, kUrlOffset);
     const std::size_t end = urlEnd(f);
     if (end <= kTextLast) {
-        const int region = f[end + 2];
+        const int region = f.byte(end + 2);
         m.PriceRegion = region != 0 ? region : 2;
-        const auto reserve =
-            frame::readNumber(f, {end + 4, frame::Width::Long, frame::ByteOrder::LittleEndian,
-                                  frame::Sign::Unsigned});
+        const std::uint32_t reserve = f.u32(end + 4, frame::LittleEndian);
         m.GoldReserve = reserve != 0 ? static_cast<double>(reserve) : 200.0;
     }
     m.CatalogueUrl = trimSpaces(m.CatalogueUrl);
@@ -80,7 +77,7 @@ void handlers::OnServerTime(Session& p, const CommandRecord&)
         m.TimeRequestTick = 0;
         return;
     }
-    m.ServerClock = Long(p.Msg, 16);
+    m.ServerClock = Long(frame::Reader(p.Msg), 16);
     const std::int64_t now = p.c.clock().milliseconds();
     m.TimeRequestTick = 0;
     m.TimeSyncTick = now;

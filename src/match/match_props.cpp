@@ -19,10 +19,10 @@ constexpr int kMaxInventoryEntries = 42;
 constexpr std::int32_t kCigaretteItemId = 3;
 
 // The signed amount of a gold message.
-double goldAmount(const GameFrame& f)
+double goldAmount(const frame::Reader& f)
 {
     const double magnitude = Big(f, 17);
-    return f[16] != 0 ? -magnitude : magnitude;
+    return f.byte(16) != 0 ? -magnitude : magnitude;
 }
 
 void changeCoins(Session& p, int seat, double amount)
@@ -46,8 +46,8 @@ double numberOf(const QString& text)
 void handlers::OnPropInventoryList(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
-    const GameFrame& f = p.Msg;
-    const int n = f[16];
+    const frame::Reader f(p.Msg);
+    const int n = f.byte(16);
     if (n > kMaxInventoryEntries)
         throw vb::Error(vb::kSubscriptOutOfRange, "inventory longer than the frame");
     std::vector<PropStack> inventory(static_cast<std::size_t>(n) + 1);
@@ -77,7 +77,7 @@ void handlers::OnPropInventoryList(Session& p, const CommandRecord&)
 void handlers::OnPropCountChange(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
-    const GameFrame& f = p.Msg;
+    const frame::Reader f(p.Msg);
     const std::int32_t id = WordLong(f, 16);
     const std::int32_t count = Long(f, 18);
     Rewards& r = p.c.rewards;
@@ -113,7 +113,7 @@ void handlers::OnPropCountChange(Session& p, const CommandRecord&)
 
 void handlers::OnGoldChange(Session& p, const CommandRecord&)
 {
-    const GameFrame& f = p.Msg;
+    const frame::Reader f(p.Msg);
     const double amount = goldAmount(f);
     changeCoins(p, 0, amount);
     QString text = Text(f, 25);
@@ -123,7 +123,7 @@ void handlers::OnGoldChange(Session& p, const CommandRecord&)
 
 void handlers::OnPlayerGoldChange(Session& p, const CommandRecord&)
 {
-    const GameFrame& f = p.Msg;
+    const frame::Reader f(p.Msg);
     const double amount = goldAmount(f);
     const QString name = Text(f, 25, 41);
     if (name.isEmpty())
@@ -138,7 +138,7 @@ void handlers::OnPlayerGoldChange(Session& p, const CommandRecord&)
 
 void handlers::OnScrollNotice(Session& p, const CommandRecord&)
 {
-    p.c.mainwindow.controls().moveWord1.Add(Text(p.Msg, 16));
+    p.c.mainwindow.controls().moveWord1.Add(Text(frame::Reader(p.Msg), 16));
 }
 
 void handlers::OnPrizeList(Session& p, const CommandRecord&)
@@ -150,7 +150,7 @@ void handlers::OnMatchBroadcast95(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
     Rewards& r = p.c.rewards;
-    const GameFrame& f = p.Msg;
+    const frame::Reader f(p.Msg);
     const int kind = WordInt(f, 16);
     QString text = Text(f, kind == 7 || kind == 8 ? 19 : 18);
     TableControls& t = p.c.mainwindow.controls();
@@ -175,7 +175,8 @@ void handlers::OnMatchBroadcast95(Session& p, const CommandRecord&)
         m.AddSystemNotice(text);
         break;
     case 6: {
-        const ui::VbColor color = static_cast<ui::VbColor>(f[9] | f[10] << 8 | f[11] << 16);
+        const ui::VbColor color =
+            static_cast<ui::VbColor>(f.byte(9) | f.byte(10) << 8 | f.byte(11) << 16);
         const qsizetype a = text.indexOf(QStringLiteral("XX"));
         const qsizetype b = a >= 0 ? text.indexOf(QStringLiteral("XX"), a + 2) : -1;
         if (b > a)

@@ -2,7 +2,6 @@
 // (command 47).
 
 #include "app/client.h"
-#include "core/gbk.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "match/match.h"
@@ -22,13 +21,13 @@ constexpr std::size_t kStandingSize = 28;
 constexpr std::size_t kStandingNameBytes = 16;
 constexpr int kMaxStandings = 4;
 
-// A count or value of the standings frame: 0..32767 in four bytes.
-int smallValue(const GameFrame& frame, std::size_t at)
+// A count or value of the standings frame: 0..32767 in four bytes, little-endian.
+int smallValue(const frame::Reader& body, std::size_t at)
 {
-    const std::int16_t value = matchfields::WordInt(frame, at);
-    if (frame[at + 2] != 0 || frame[at + 3] != 0)
+    const std::uint32_t value = body.u32(at, frame::LittleEndian);
+    if (value > 32767)
         throw vb::Error(vb::kOverflow, "standings value beyond 32767");
-    return value;
+    return static_cast<int>(value);
 }
 
 // The match information panel: a strip under the own seat with the clock's two texts and the room
@@ -80,21 +79,22 @@ void Match::ApplyRoomKindLayout()
     }
 }
 
-void Match::HandleMatchRoomStandings(const GameFrame& frame)
+void Match::HandleMatchRoomStandings(const GameFrame& msg)
 {
+    const frame::Reader body(msg);
     if (RoomKind >= 2)
         c.session.TimerKeepAlive.stop();
-    const int room = smallValue(frame, 16);
-    smallValue(frame, 20);
-    const int n = smallValue(frame, 24);
+    const int room = smallValue(body, 16);
+    smallValue(body, 20);
+    const int n = smallValue(body, 24);
     if (n > kMaxStandings)
         throw vb::Error(vb::kSubscriptOutOfRange, "more standings than the room has seats");
     for (int k = 0; k < n; ++k) {
         const std::size_t at = kStandingsAt + kStandingSize * static_cast<std::size_t>(k);
         StandingEntry& entry = RoomStandings[static_cast<std::size_t>(k)];
-        entry.Name = gbk::readField(frame, at, kStandingNameBytes, gbk::ByteRule::SingleBytes);
-        entry.Value1 = matchfields::Long(frame, at + 20);
-        entry.Value2 = matchfields::Long(frame, at + 24);
+        entry.Name = body.text(at, kStandingNameBytes, gbk::ByteRule::SingleBytes);
+        entry.Value1 = matchfields::Long(body, at + 20);
+        entry.Value2 = matchfields::Long(body, at + 24);
     }
     table().lbl_matchinfo[2].setCaption(QString::number(room));
     c.table.SeatedCount = 0;

@@ -42,8 +42,8 @@ void promoteNextRun(Match& m, LiveMatch& lm)
 void handlers::OnMatchTable(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
-    const GameFrame& f = p.Msg;
-    const int n = f[16];
+    const frame::Reader f(p.Msg);
+    const int n = f.byte(16);
     if (n == 0 || m.CatalogueMd5.isEmpty() || m.CatalogueUrl.isEmpty() || !catalogueKnown(m)) {
         m.SwitchOffMatchEntry();
         return;
@@ -56,7 +56,7 @@ void handlers::OnMatchTable(Session& p, const CommandRecord&)
         LiveMatch& lm = table[static_cast<std::size_t>(k) + 1];
         lm.Id = Long(f, at);
         // A start time with its top bit set: no current run.
-        if (f[at + 7] < 0x80)
+        if (f.byte(at + 7) < 0x80)
             lm.StartText = m.ClockText(Long(f, at + 4));
         lm.Duration = Long(f, at + 8);
         lm.DurationText = matchtime::FormatMatchTime(lm.Duration, matchtime::kDuration, m.RoomKind);
@@ -70,12 +70,12 @@ void handlers::OnMatchTable(Session& p, const CommandRecord&)
 void handlers::OnMatchRunState(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
-    const GameFrame& f = p.Msg;
+    const frame::Reader f(p.Msg);
     if (!catalogueKnown(m))
         return;
     const std::int32_t id = Long(f, 16);
     const std::int32_t start = Long(f, 20);
-    const int state = f[24];
+    const int state = f.byte(24);
     const QString text = Text(f, 25);
     const int index = m.FindLiveMatchById(id);
     const QString st = m.ClockText(start);
@@ -158,7 +158,7 @@ void handlers::OnMatchRunState(Session& p, const CommandRecord&)
 void handlers::OnMatchNextRun(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
-    const GameFrame& f = p.Msg;
+    const frame::Reader f(p.Msg);
     if (!catalogueKnown(m)) {
         m.SwitchOffMatchEntry();
         return;
@@ -169,7 +169,7 @@ void handlers::OnMatchNextRun(Session& p, const CommandRecord&)
         return;
     LiveMatch& lm = m.live(index);
     // A start time with its top bit set: no next run.
-    lm.NextStartText = f[23] >= 0x80 ? QString() : m.ClockText(Long(f, 20));
+    lm.NextStartText = f.byte(23) >= 0x80 ? QString() : m.ClockText(Long(f, 20));
     lm.NextDuration = Long(f, 24);
     lm.NextDurationText =
         matchtime::FormatMatchTime(lm.NextDuration, matchtime::kDuration, m.RoomKind);
@@ -185,7 +185,7 @@ void handlers::OnMatchNextRun(Session& p, const CommandRecord&)
 void handlers::OnMatchPrizeValue(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
-    const GameFrame& f = p.Msg;
+    const frame::Reader f(p.Msg);
     const std::int32_t id = Long(f, 16);
     const std::int32_t start = Long(f, 20);
     const std::int32_t value = Long(f, 24);

@@ -31,7 +31,7 @@ constexpr int kMaxSignUpEntries = 28;
 void handlers::OnMatchSignUp(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
-    const GameFrame& f = p.Msg;
+    const frame::Reader f(p.Msg);
     if (!catalogueReady(m)) {
         m.SwitchOffMatchEntry();
         return;
@@ -43,7 +43,7 @@ void handlers::OnMatchSignUp(Session& p, const CommandRecord&)
     if (index <= 0)
         return;
     const QString st = m.ClockText(start);
-    if (f[24] == 1) {
+    if (f.byte(24) == 1) {
         const std::int16_t count = WordInt(f, 25);
         const std::int32_t value = Long(f, 27);
         LiveMatch& lm = m.live(index);
@@ -70,7 +70,7 @@ void handlers::OnMatchSignUp(Session& p, const CommandRecord&)
 void handlers::OnMatchSignUpCancel(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
-    const GameFrame& f = p.Msg;
+    const frame::Reader f(p.Msg);
     if (!catalogueReady(m)) {
         m.SwitchOffMatchEntry();
         return;
@@ -81,7 +81,7 @@ void handlers::OnMatchSignUpCancel(Session& p, const CommandRecord&)
     const int index = m.FindLiveMatchById(id);
     if (index <= 0)
         return;
-    if (f[24] == 1) {
+    if (f.byte(24) == 1) {
         LiveMatch& lm = m.live(index);
         lm.SignedUp = 0;
         lm.LastSignUpTick = p.c.clock().milliseconds();
@@ -94,14 +94,14 @@ void handlers::OnMatchSignUpCancel(Session& p, const CommandRecord&)
 void handlers::OnMatchSignUpList(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
-    const GameFrame& f = p.Msg;
+    const frame::Reader f(p.Msg);
     if (!catalogueKnown(m))
         return;
     if (m.CatalogueMd5.isEmpty() || m.CatalogueUrl.isEmpty()) {
         m.SwitchOffMatchEntry();
         return;
     }
-    const int n = f[16];
+    const int n = f.byte(16);
     if (n > kMaxSignUpEntries)
         throw vb::Error(vb::kSubscriptOutOfRange, "sign-up list longer than the frame");
     m.LiveListReceived = vb::kTrue;
@@ -110,7 +110,7 @@ void handlers::OnMatchSignUpList(Session& p, const CommandRecord&)
         const std::size_t at = 17 + 9 * static_cast<std::size_t>(k);
         const std::int32_t id = Long(f, at);
         const std::int32_t start = Long(f, at + 4);
-        const int state = f[at + 8];
+        const int state = f.byte(at + 8);
         const int index = m.FindLiveMatchById(id);
         if (index <= 0)
             continue;
@@ -152,7 +152,7 @@ void handlers::OnMatchSignUpList(Session& p, const CommandRecord&)
 void handlers::OnMatchSignUpCount(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
-    const GameFrame& f = p.Msg;
+    const frame::Reader f(p.Msg);
     const std::int32_t id = Long(f, 16);
     const std::int32_t start = Long(f, 20);
     const std::int16_t count = WordInt(f, 24);
@@ -176,5 +176,5 @@ void handlers::OnMatchSignUpCount(Session& p, const CommandRecord&)
 
 void handlers::OnAutoSignUpSetting(Session& p, const CommandRecord&)
 {
-    p.c.match.AutoSignUpLead = Long(p.Msg, 16);
+    p.c.match.AutoSignUpLead = Long(frame::Reader(p.Msg), 16);
 }

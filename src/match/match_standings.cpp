@@ -17,7 +17,7 @@ namespace {
 constexpr int kMaxRankingRows = 6;
 
 // The live match a standing frame applies to (its current run), or null.
-LiveMatch* currentRun(Match& m, const GameFrame& f)
+LiveMatch* currentRun(Match& m, const frame::Reader& f)
 {
     if (m.CatalogueLoaded == 0 && m.CatalogueDownloading == 0)
         return nullptr;
@@ -51,7 +51,7 @@ std::optional<QString> RewardOfPlace(const PrizeRows& rows, int place)
 void handlers::OnMatchMyPlace(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
-    const GameFrame& f = p.Msg;
+    const frame::Reader f(p.Msg);
     LiveMatch* lm = currentRun(m, f);
     if (!lm)
         return;
@@ -68,7 +68,7 @@ void handlers::OnMatchMyPlace(Session& p, const CommandRecord&)
 void handlers::OnMatchResult(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
-    const GameFrame& f = p.Msg;
+    const frame::Reader f(p.Msg);
     LiveMatch* lm = currentRun(m, f);
     if (!lm)
         return;
@@ -97,7 +97,7 @@ void handlers::OnMatchResult(Session& p, const CommandRecord&)
 void handlers::OnMatchRanking(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
-    const GameFrame& f = p.Msg;
+    const frame::Reader f(p.Msg);
     LiveMatch* lm = currentRun(m, f);
     if (!lm)
         return;
@@ -140,7 +140,7 @@ void handlers::OnMatchRanking(Session& p, const CommandRecord&)
 void handlers::OnMatchChampion(Session& p, const CommandRecord&)
 {
     Match& m = p.c.match;
-    const GameFrame& f = p.Msg;
+    const frame::Reader f(p.Msg);
     const int index = m.FindLiveMatchById(Long(f, 16));
     if (index < 1)
         return;

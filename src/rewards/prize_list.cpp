@@ -4,6 +4,7 @@
 #include "app/client.h"
 #include "core/gbk.h"
 #include "mainwindow/table_controls.h"
+#include "net/frame_reader.h"
 #include "session/session.h"
 #include "rewards/rewards.h"
 
@@ -28,27 +29,19 @@ constexpr std::size_t kNickBytes = 24;
 constexpr std::size_t kNickCut = 22; // the last two bytes of the nickname are never shown
 constexpr int kRows = 9;
 
-std::uint32_t readLE(const GameFrame& f, std::size_t at, int bytes)
-{
-    std::uint32_t v = 0;
-    for (int k = bytes - 1; k >= 0; --k)
-        v = v << 8 | f.at(at + static_cast<std::size_t>(k));
-    return v;
-}
-
 // The nickname field: cut so that it never uses its last two bytes, "..." marking the cut.
-QString readNickname(const GameFrame& f, std::size_t at)
+QString readNickname(const frame::Reader& f, std::size_t at)
 {
     QByteArray bytes;
     for (std::size_t i = 0; i < kNickBytes;) {
-        const std::uint8_t b = f.at(at + i);
+        const std::uint8_t b = f.byte(at + i);
         if (b == 0)
             return gbk::decode(bytes);
         const std::size_t width = b >= 0x80 ? 2 : 1;
         if (i + width > kNickCut)
             return gbk::decode(bytes) + QStringLiteral("...");
         for (std::size_t k = 0; k < width; ++k)
-            bytes.append(static_cast<char>(f.at(at + i + k)));
+            bytes.append(static_cast<char>(f.byte(at + i + k)));
         i += width;
     }
     return gbk::decode(bytes);
@@ -81,13 +74,14 @@ void Rewards::RequestPrizeList(std::int32_t newestId)
     c.match.SendMatchCommand(frame);
 }
 
-void Rewards::ParsePrizeListMessage(const GameFrame& f)
+void Rewards::ParsePrizeListMessage(const GameFrame& msg)
 {
-    if (f[16] != kWinnerRecords)
+    const frame::Reader f(msg);
+    if (f.byte(16) != kWinnerRecords)
         return;
-    if (f[17] == kMoreRecords)
+    if (f.byte(17) == kMoreRecords)
         PrizeListMore = true;
-    const int n = f[18];
+    const int n = f.byte(18);
     std::size_t p = kFirstRecord;
     for (int r = 0; r < n; ++r) {
         // A record must end within the frame, its item count included.
@@ -96,7 +90,7 @@ void Rewards::ParsePrizeListMessage(const GameFrame& f)
                 << "prize record" << r << "runs past the frame; the rest dropped";
             break;
         }
-        const std::size_t k = f[p + 54];
+        const std::size_t k = f.byte(p + 54);
         const std::size_t size = kRecordBase + kItemBytes * k;
         if (p + size - 1 > kLastByte) {
             qCWarning(lcPrizeList)
@@ -104,21 +98,21 @@ void Rewards::ParsePrizeListMessage(const GameFrame& f)
             break;
         }
         PrizeWinnerRecord rec;
-        rec.Id = static_cast<std::int32_t>(readLE(f, p, 4));
-        rec.AwardName = gbk::readField(f, p + 4, 16, gbk::ByteRule::Mixed);
-        rec.WinTime = static_cast<std::int32_t>(readLE(f, p + 20, 4));
+        rec.Id = f.i32(p, frame::LittleEndian);
+        rec.AwardName = f.text(p + 4, 16, gbk::ByteRule::Mixed);
+        rec.WinTime = f.i32(p + 20, frame::LittleEndian);
         rec.Nickname = readNickname(f, p + 24);
-        rec.Cigarettes = static_cast<std::int16_t>(readLE(f, p + 48, 2));
-        rec.Coins = static_cast<std::int32_t>(readLE(f, p + 50, 4));
+        rec.Cigarettes = f.i16(p + 48, frame::LittleEndian);
+        rec.Coins = f.i32(p + 50, frame::LittleEndian);
         rec.ItemCount = static_cast<std::uint8_t>(k);
         rec.ItemTypes.assign(k + 1, 0);
         rec.ItemCounts.assign(k + 1, 0);
         for (std::size_t i = 1; i <= k; ++i) {
             const std::size_t at = p + 55 + kItemBytes * (i - 1);
-            rec.ItemTypes[i] = static_cast<std::int32_t>(readLE(f, at, 2));
-            rec.ItemCounts[i] = static_cast<std::int32_t>(readLE(f, at + 2, 4));
+            rec.ItemTypes[i] = f.u16(at, frame::LittleEndian);
+            rec.ItemCounts[i] = f.i32(at + 2, frame::LittleEndian);
         }
-        rec.AwardGrade = f[p + 55 + kItemBytes * k];
+        rec.AwardGrade = f.byte(p + 55 + kItemBytes * k);
         InsertPrizeRecord(rec);
         p += size;
     }

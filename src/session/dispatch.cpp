@@ -8,6 +8,7 @@
 #include "match/match_handlers.h"
 #include "session/handlers/chat.h"
 #include "net/commands.h"
+#include "net/frame_reader.h"
 #include "session/handlers/bao.h"
 #include "session/handlers/claim_offer.h"
 #include "session/handlers/coins.h"
@@ -25,9 +26,10 @@
 
 void Session::DispatchServerMessage(const CommandRecord& info)
 {
-    if (!cmd::keepsSessionBytes(Msg[3])) {
-        SessionBytes[0] = Msg[kSessionOffset];
-        SessionBytes[1] = Msg[kSessionOffset + 1];
+    const frame::Reader msg(Msg);
+    if (!cmd::keepsSessionBytes(msg.byte(3))) {
+        SessionBytes[0] = msg.byte(kSessionOffset);
+        SessionBytes[1] = msg.byte(kSessionOffset + 1);
     }
     qCDebug(lcSession) << "dispatch"
                         << cmd::logName(info.Command, cmd::Direction::FromServer).c_str();

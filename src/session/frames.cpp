@@ -2,9 +2,9 @@
 // prebuilt frame, cutting a received frame.
 
 #include "app/client.h"
-#include "core/gbk.h"
 #include "session/handlers/chat.h"
 #include "net/commands.h"
+#include "net/frame_reader.h"
 #include "session/session.h"
 #include "net/ring.h"
 
@@ -70,7 +70,7 @@ void Session::CutFrame(std::int32_t position)
     ring::read(rings.ReceiveRing, position, Msg.data(), Msg.size());
     Rinfo = frame::decodeHeader(Msg);
     if (Rinfo.Command == cmd::PlayerName) {
-        const QString name = gbk::readField(Msg, kBodyStart, 16, gbk::ByteRule::SingleBytes);
+        const QString name = frame::Reader(Msg).text(kBodyStart, 16, gbk::ByteRule::SingleBytes);
         SeatNames[SeatIndexFromBit(Rinfo.seat)] += name;
     } else if (Rinfo.Command == cmd::ChatCommand) {
         handlers::ReceiveChatCommand(*this);

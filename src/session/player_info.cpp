@@ -2,9 +2,8 @@
 
 #include "session/player_info.h"
 
-#include "core/gbk.h"
 #include "core/vb.h"
-#include "net/frame_numbers.h"
+#include "net/frame_reader.h"
 
 #include <array>
 
@@ -12,12 +11,12 @@ namespace {
 
 constexpr std::size_t kNickOffset = 16, kNickBytes = 32;
 constexpr std::size_t kAvatarOffset = 48, kAvatarBytes = 16;
-constexpr frame::NumberField kGender{.offset = 64};
+constexpr std::size_t kGender = 64;
 constexpr std::size_t kTitleOffset = 72, kTitleBytes = 8;
 constexpr std::size_t kLevelOffset = 112, kLevelBytes = 16;
 constexpr std::size_t kAccountOffset = 168, kAccountBytes = 16;
 constexpr std::size_t kNameTagOffset = 184, kNameTagBytes = 24;
-constexpr frame::NumberField kVipGrade{.offset = 209};
+constexpr std::size_t kVipGrade = 209;
 constexpr std::size_t kVoiceCodeOffset = 210, kVoiceBytes = 8;
 constexpr std::size_t kVoiceVariantOffset = 218;
 
@@ -25,23 +24,15 @@ constexpr std::size_t kVoiceVariantOffset = 218;
 const QString kDefaultAvatar = QStringLiteral("m1");
 
 // An unsigned little-endian 64-bit field as a Double (exact up to 2^53).
-double readQuad(const GameFrame& f, std::size_t offset)
+double readQuad(const frame::Reader& f, std::size_t offset)
 {
-    using frame::ByteOrder;
-    using frame::Width;
-    const auto low = frame::readNumber(
-        f, {.offset = offset, .width = Width::Long, .order = ByteOrder::LittleEndian});
-    const auto high = frame::readNumber(
-        f, {.offset = offset + 4, .width = Width::Long, .order = ByteOrder::LittleEndian});
-    return static_cast<double>(high) * 4294967296.0 + static_cast<double>(low);
+    return static_cast<double>(f.u64(offset, frame::LittleEndian));
 }
 
 // A little-endian 32-bit count, which must stay below 2^31.
-std::int32_t readCount(const GameFrame& f, std::size_t offset)
+std::int32_t readCount(const frame::Reader& f, std::size_t offset)
 {
-    const auto value = frame::readNumber(
-        f,
-        {.offset = offset, .width = frame::Width::Long, .order = frame::ByteOrder::LittleEndian});
+    const std::uint32_t value = f.u32(offset, frame::LittleEndian);
     if (value > INT32_MAX)
         throw vb::Error(vb::kOverflow, "profile count of 2^31 or more");
     return static_cast<std::int32_t>(value);
@@ -49,22 +40,23 @@ std::int32_t readCount(const GameFrame& f, std::size_t offset)
 
 } // namespace
 
-QString ProfileAccount(const GameFrame& frame)
+QString ProfileAccount(const GameFrame& msg)
 {
-    return gbk::readField(frame, kAccountOffset, kAccountBytes, gbk::ByteRule::SingleBytes);
+    return frame::Reader(msg).text(kAccountOffset, kAccountBytes, gbk::ByteRule::SingleBytes);
 }
 
-void ParsePlayerInfo(PlayerInfoRecord& record, const GameFrame& f)
+void ParsePlayerInfo(PlayerInfoRecord& record, const GameFrame& msg)
 {
     using gbk::ByteRule;
+    const frame::Reader f(msg);
     PlayerInfoRecord r = record;
-    r.Account = ProfileAccount(f);
-    r.Nick = gbk::readField(f, kNickOffset, kNickBytes, ByteRule::Mixed);
-    r.Avatar = gbk::readField(f, kAvatarOffset, kAvatarBytes, ByteRule::SingleBytes);
+    r.Account = ProfileAccount(msg);
+    r.Nick = f.text(kNickOffset, kNickBytes, ByteRule::Mixed);
+    r.Avatar = f.text(kAvatarOffset, kAvatarBytes, ByteRule::SingleBytes);
     if (r.Avatar.isEmpty())
         r.Avatar = kDefaultAvatar;
-    r.Gender = static_cast<std::uint8_t>(frame::readNumber(f, kGender));
-    r.Title = gbk::readField(f, kTitleOffset, kTitleBytes, ByteRule::BytePairs);
+    r.Gender = f.byte(kGender);
+    r.Title = f.text(kTitleOffset, kTitleBytes, ByteRule::BytePairs);
     r.ScoreValue = readQuad(f, 80);
     r.ProfileValueA = readQuad(f, 88);
     r.Coins = readQuad(f, 96);
@@ -72,17 +64,17 @@ void ParsePlayerInfo(PlayerInfoRecord& record, const GameFrame& f)
     r.ProfileValueC = readQuad(f, 128);
     r.ProfileValueD = readQuad(f, 136);
     r.ProfileValueE = readQuad(f, 144);
-    r.RoomKey = f[146];
+    r.RoomKey = f.byte(146);
     r.ProfileCountA = readCount(f, 152);
     r.ProfileCountB = readCount(f, 156);
     r.Wins = readCount(f, 160);
     r.Losses = readCount(f, 164);
-    r.LevelText = gbk::readField(f, kLevelOffset, kLevelBytes, ByteRule::BytePairs);
-    r.NameTag = gbk::readField(f, kNameTagOffset, kNameTagBytes, ByteRule::BytePairs);
-    r.VoiceCode = gbk::readField(f, kVoiceCodeOffset, kVoiceBytes, ByteRule::SingleBytes);
-    r.VoiceVariant = gbk::readField(f, kVoiceVariantOffset, kVoiceBytes, ByteRule::SingleBytes);
+    r.LevelText = f.text(kLevelOffset, kLevelBytes, ByteRule::BytePairs);
+    r.NameTag = f.text(kNameTagOffset, kNameTagBytes, ByteRule::BytePairs);
+    r.VoiceCode = f.text(kVoiceCodeOffset, kVoiceBytes, ByteRule::SingleBytes);
+    r.VoiceVariant = f.text(kVoiceVariantOffset, kVoiceBytes, ByteRule::SingleBytes);
     r.UserId = readQuad(f, 226);
-    r.VipGrade = static_cast<std::int16_t>(frame::readNumber(f, kVipGrade));
+    r.VipGrade = f.byte(kVipGrade);
     record = std::move(r);
 }
 

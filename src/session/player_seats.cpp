@@ -4,6 +4,7 @@
 #include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
+#include "net/frame_reader.h"
 #include "session/other_exit.h"
 #include "session/session.h"
 
@@ -54,13 +55,13 @@ void Session::SetupSpectatorSeats()
     for (std::size_t k = 0; k < records.size(); ++k) {
         if (records[k].UserId != PlayerInfoTable[0].UserId)
             continue;
-        t.custom[0].seat = SpectatorFrames[k][kSeatByte] & 15;
+        t.custom[0].seat = frame::Reader(SpectatorFrames[k]).byte(kSeatByte) & 15;
         t.custom[0].name = records[k].Account;
         t.ShowCompass();
         PlayerInfoTable[0] = records[k];
         const std::uint8_t own = t.custom[0].seat;
         for (std::size_t j = 0; j < records.size(); ++j) {
-            const std::uint8_t s = SpectatorFrames[j][kSeatByte] & 15;
+            const std::uint8_t s = frame::Reader(SpectatorFrames[j]).byte(kSeatByte) & 15;
             SpectatorFrames[j][kSeatByte] = s;
             const int r = watchedRelSeat(s, own);
             if (r < 0)

@@ -4,7 +4,7 @@
 #include "session/handlers/chat.h"
 
 #include "app/client.h"
-#include "core/gbk.h"
+#include "net/frame_reader.h"
 #include "platform/plugin_host.h"
 #include "session/session.h"
 
@@ -15,29 +15,27 @@ constexpr std::size_t kPluginMarkOffset = 236;
 constexpr std::size_t kChatTextWidth = 200;
 constexpr std::size_t kChatNameWidth = 16;
 
-bool isPluginRelay(const GameFrame& f)
+bool isPluginRelay(const frame::Reader& f)
 {
-    const std::uint32_t mark =
-        std::uint32_t{f[kPluginMarkOffset]} << 24 | std::uint32_t{f[kPluginMarkOffset + 1]} << 16 |
-        std::uint32_t{f[kPluginMarkOffset + 2]} << 8 | std::uint32_t{f[kPluginMarkOffset + 3]};
+    const std::uint32_t mark = f.u32(kPluginMarkOffset);
     return mark == 272 || mark == 260;
 }
 
 } // namespace
 
-ReceivedChat handlers::ReadChatFrame(const GameFrame& f, std::uint8_t ownSeat)
+ReceivedChat handlers::ReadChatFrame(const GameFrame& msg, std::uint8_t ownSeat)
 {
+    const frame::Reader f(msg);
     ReceivedChat chat;
     chat.pluginRelay = isPluginRelay(f);
     // The text runs to byte 215; a lead byte there takes byte 216 as its trail.
-    chat.text = gbk::readField(f, kBodyStart, kChatTextWidth, gbk::ByteRule::MixedTrailPastEnd);
-    chat.name =
-        gbk::readField(f, frame::kChatNameOffset, kChatNameWidth, gbk::ByteRule::SingleBytes);
-    const std::uint8_t sender = f[6] & 15;
+    chat.text = f.text(kBodyStart, kChatTextWidth, gbk::ByteRule::MixedTrailPastEnd);
+    chat.name = f.text(frame::kChatNameOffset, kChatNameWidth, gbk::ByteRule::SingleBytes);
+    const std::uint8_t sender = f.byte(6) & 15;
     chat.relSeat =
         (Session::SeatIndexFromBit(ownSeat) + 4 - Session::SeatIndexFromBit(sender)) & 3;
-    chat.kind = f[9];
-    chat.number = f[15];
+    chat.kind = f.byte(9);
+    chat.number = f.byte(15);
     return chat;
 }
 

@@ -12,6 +12,7 @@
 #include "core/vb.h"
 #include "mainwindow/claim_buttons.h"
 #include "mainwindow/table_controls.h"
+#include "net/frame_reader.h"
 #include "session/session.h"
 #include "table/tiles.h"
 
@@ -75,7 +76,7 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
     Claims& claims = c.claims;
     TableControls& ui = mw.controls();
     const SeatRecord& own = c.table.custom[0];
-    const GameFrame& msg = p.Msg;
+    const frame::Reader msg(p.Msg);
 
     mw.DiscardTurn = vb::kFalse;
     p.tick.CountdownOn = false;
@@ -83,10 +84,10 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
     ui.Time_Img.setVisible(false);
     ui.Number.setVisible(false);
     mw.ResetClaimButtons();
-    if ((msg[kSeatByte] & 15) != (own.seat & 15) || p.IsSpectator)
+    if ((msg.byte(kSeatByte) & 15) != (own.seat & 15) || p.IsSpectator)
         return;
 
-    p.TurnToken = msg[kTokenByte];
+    p.TurnToken = msg.byte(kTokenByte);
     claims.ClaimReplySent = vb::kFalse;
     mw.InputState = 0;
     p.OfferedClaims.fill(0);
@@ -98,7 +99,7 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
         lightButton(c, ui, button);
         if (k >= claim_buttons::kFirstKongBit && k <= claim_buttons::kLastKongBit) {
             claims.OperationFlags = mask;
-            claims.WinClaimTile = claims.TingFlag != 0 ? msg[kKongTileByte] : 0;
+            claims.WinClaimTile = claims.TingFlag != 0 ? msg.byte(kKongTileByte) : 0;
         }
     }
     for (int i = 0; i < claim_buttons::kCount; ++i) {
@@ -109,11 +110,12 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
     if (fullHand)
         mw.DiscardTurn = vb::kTrue;
 
-    const int listed = msg[kListCountByte];
-    if (msg[kListFlagByte] == 1 && listed <= kLongestList) {
+    const int listed = msg.byte(kListCountByte);
+    if (msg.byte(kListFlagByte) == 1 && listed <= kLongestList) {
         p.AutoDiscardIndex = listed;
         for (int i = 0; i < listed; ++i)
-            p.AutoHand[static_cast<std::size_t>(i)] = msg[kListStart + static_cast<std::size_t>(i)];
+            p.AutoHand[static_cast<std::size_t>(i)] =
+                msg.byte(kListStart + static_cast<std::size_t>(i));
     } else {
         p.AutoDiscardIndex = 0;
     }
@@ -123,7 +125,7 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
     if (mw.BossKeyActive != 0) {
         p.CountDown = 1;
     } else {
-        p.CountDown = msg[kAnswerSecondsByte];
+        p.CountDown = msg.byte(kAnswerSecondsByte);
         if (p.CountDown < kShortestAnswer)
             p.CountDown = kDefaultAnswer;
     }

@@ -8,7 +8,7 @@
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
 #include "media/animation/animation.h"
-#include "net/frame_numbers.h"
+#include "net/frame_reader.h"
 #include "session/session.h"
 #include "rewards/bet_controls.h"
 
@@ -16,13 +16,8 @@
 
 namespace {
 
-// The total: bytes 16..23, a 64-bit little-endian two's-complement number, read as two halves.
-constexpr frame::NumberField kTotalLow{
-    .offset = 16, .width = frame::Width::Long, .order = frame::ByteOrder::LittleEndian};
-constexpr frame::NumberField kTotalHigh{.offset = 20,
-                                        .width = frame::Width::Long,
-                                        .order = frame::ByteOrder::LittleEndian,
-                                        .sign = frame::Sign::Signed};
+// The total: bytes 16..23, a 64-bit little-endian two's-complement number.
+constexpr std::size_t kTotal = 16;
 
 constexpr int kEndFrames = 4;
 constexpr int kBetButtonPicture = 652;
@@ -33,8 +28,7 @@ constexpr int kCountdownFrameMs = 1500;
 
 std::int32_t handlers::CoinTotal(const GameFrame& msg, int signSelector)
 {
-    const std::int64_t total =
-        frame::readNumber(msg, kTotalHigh) * 0x100000000LL + frame::readNumber(msg, kTotalLow);
+    const std::int64_t total = frame::Reader(msg).i64(kTotal, frame::LittleEndian);
     // A total that a Long cannot hold (byte 23 = 0x80 among them) is a malformed frame.
     if (total < std::numeric_limits<std::int32_t>::min() ||
         total > std::numeric_limits<std::int32_t>::max())

@@ -7,7 +7,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "media/animation/animation.h"
-#include "net/frame_numbers.h"
+#include "net/frame_reader.h"
 #include "session/session.h"
 
 #include <QListWidget>
@@ -18,24 +18,18 @@ enum PromptKind : int { HandOver = 0, PlayersLeft = 1, NextHand = 2 };
 
 // The wealth multiple (bytes 16..19) and the reconnect ticket (bytes 268..271): 32-bit
 // little-endian numbers whose top byte must stay below 128.
-constexpr frame::NumberField kWealth{.offset = 16,
-                                     .width = frame::Width::Long,
-                                     .order = frame::ByteOrder::LittleEndian,
-                                     .sign = frame::Sign::Signed};
-constexpr frame::NumberField kTicket{.offset = 268,
-                                     .width = frame::Width::Long,
-                                     .order = frame::ByteOrder::LittleEndian,
-                                     .sign = frame::Sign::Signed};
+constexpr std::size_t kWealth = 16;
+constexpr std::size_t kTicket = 268;
 
 constexpr ui::VbColor kGreen = 0xFF00;
 constexpr int kHandOverCountdown = 12;
 
-std::int32_t PositiveLong(const GameFrame& msg, const frame::NumberField& field)
+std::int32_t PositiveLong(const GameFrame& msg, std::size_t offset)
 {
-    const std::int64_t v = frame::readNumber(msg, field);
+    const std::int32_t v = frame::Reader(msg).i32(offset, frame::LittleEndian);
     if (v < 0)
         throw vb::Error(vb::kOverflow, "prompt number beyond a Long");
-    return static_cast<std::int32_t>(v);
+    return v;
 }
 
 // The wealth label's font size and place, by scale and by the value's size.

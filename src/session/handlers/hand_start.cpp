@@ -9,6 +9,7 @@
 #include "mainwindow/table_controls.h"
 #include "platform/message_box.h"
 #include "net/commands.h"
+#include "net/frame_reader.h"
 #include "session/session.h"
 #include "session/reconnect_window.h"
 
@@ -80,7 +81,7 @@ void handlers::OnHandStart(Session& p, const CommandRecord& info)
     if (dealer >= 0)
         t.StartWall(dealer, dice);
 
-    const std::uint8_t diceDouble = p.Msg[kDiceDoubleOffset];
+    const std::uint8_t diceDouble = frame::Reader(p.Msg).byte(kDiceDoubleOffset);
     p.DiceDouble = diceDouble;
     if (diceDouble != 0)
         ui.lblDifen.setCaption(QString::number(dice[2] + dice[3]));

@@ -3,10 +3,9 @@
 #include "session/handlers/leaving.h"
 
 #include "app/client.h"
-#include "core/gbk.h"
 #include "mainwindow/table_controls.h"
 #include "platform/message_box.h"
-#include "net/frame_numbers.h"
+#include "net/frame_reader.h"
 #include "session/other_exit.h"
 #include "session/session.h"
 
@@ -16,8 +15,8 @@
 
 namespace {
 
-constexpr frame::NumberField kNameRaised{.offset = 8};
-constexpr frame::NumberField kShortCountdown{.offset = 11};
+constexpr std::size_t kNameRaised = 8;
+constexpr std::size_t kShortCountdown = 11;
 constexpr std::size_t kNameOffset = 16, kNameBytes = 16;
 constexpr std::size_t kAbortTextOffset = 16, kAbortTextBytes = 200;
 constexpr int kShortContinueSeconds = 10, kContinueSeconds = 15;
@@ -26,11 +25,12 @@ constexpr int kShortContinueSeconds = 10, kContinueSeconds = 15;
 // 8 = 1); a first byte of 0 leaves no name.
 QString leaverName(const GameFrame& msg)
 {
+    const frame::Reader body(msg);
     std::array<std::uint8_t, kNameBytes> name{};
-    std::copy_n(msg.begin() + kNameOffset, kNameBytes, name.begin());
-    if (frame::readNumber(msg, kNameRaised) == 1 && name[0] != 0)
+    std::ranges::copy(body.bytes(kNameOffset, kNameBytes), name.begin());
+    if (body.byte(kNameRaised) == 1 && name[0] != 0)
         --name[0];
-    return gbk::readField(name, 0, kNameBytes, gbk::ByteRule::SingleBytes);
+    return frame::Reader(name).text(0, kNameBytes, gbk::ByteRule::SingleBytes);
 }
 
 // Opponent i's seat emptied: its display, its records and its share of the wealth label.
@@ -80,7 +80,7 @@ void startContinueCountdown(Session& p)
     p.tick.ContinueCountdownOn = true;
     p.tick.ContinueTicks = 0;
     p.CountDown =
-        frame::readNumber(p.Msg, kShortCountdown) == 1 ? kShortContinueSeconds : kContinueSeconds;
+        frame::Reader(p.Msg).byte(kShortCountdown) == 1 ? kShortContinueSeconds : kContinueSeconds;
     if (mw.BossKeyActive != 0)
         p.CountDown = 1;
     ui.Number.setCaption(QString::number(p.CountDown));
@@ -148,7 +148,8 @@ void handlers::OnPlayerLeft(Session& p, const CommandRecord&)
 void handlers::OnGameAborted(Session& p, const CommandRecord&)
 {
     Client& c = p.c;
-    QString text = gbk::readField(p.Msg, kAbortTextOffset, kAbortTextBytes, gbk::ByteRule::Mixed);
+    QString text =
+        frame::Reader(p.Msg).text(kAbortTextOffset, kAbortTextBytes, gbk::ByteRule::Mixed);
     if (text.isEmpty())
         text = p.RoundComplete != 0
                    ? QStringLiteral("有用户退出，请退出重新开始游戏!")

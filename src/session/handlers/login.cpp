@@ -3,9 +3,8 @@
 
 #include "session/handlers/login.h"
 #include "app/client.h"
-#include "core/gbk.h"
 #include "mainwindow/table_controls.h"
-#include "net/frame_numbers.h"
+#include "net/frame_reader.h"
 #include "session/session.h"
 
 #include <QListWidget>
@@ -13,9 +12,9 @@
 namespace {
 
 // Fields of the reply.
-constexpr frame::NumberField kTimeoutLimit{.offset = 9};
-constexpr frame::NumberField kTurnTime{.offset = 11};
-constexpr frame::NumberField kResult{.offset = 15};
+constexpr std::size_t kTimeoutLimit = 9;
+constexpr std::size_t kTurnTime = 11;
+constexpr std::size_t kResult = 15;
 constexpr std::size_t kAdUrlOffset = 16;
 constexpr std::size_t kAdUrlBytes = 100;
 
@@ -47,7 +46,8 @@ void handlers::OnLoginReply(Session& p, const CommandRecord&)
     p.LoginAwaited = false;
 
     TableControls& ui = c.mainwindow.controls();
-    const auto result = static_cast<int>(frame::readNumber(p.Msg, kResult));
+    const frame::Reader reply(p.Msg);
+    const int result = reply.byte(kResult);
     if (result != kAccepted) {
         p.PostToLobby(LobbyMsgReconnect);
         ui.Sysmsg[0]->clear();
@@ -62,7 +62,7 @@ void handlers::OnLoginReply(Session& p, const CommandRecord&)
 
     p.InGame = true;
     p.PostToLobby(LobbyMsgClose);
-    p.TimeoutLimit = static_cast<int>(frame::readNumber(p.Msg, kTimeoutLimit));
+    p.TimeoutLimit = reply.byte(kTimeoutLimit);
     ui.Sysmsg[0]->clear();
     ui.Sysmsg[1]->clear();
     ui.Sysmsg[0]->addItem(QStringLiteral("连接服务器成功！"));
@@ -72,11 +72,9 @@ void handlers::OnLoginReply(Session& p, const CommandRecord&)
     ui.Pic_sortDetail->hide();
     ui.ImgShowMatch.setVisible(false);
     ui.ImgShowSort.setVisible(false);
-    p.TurnSeconds = c.spectator.TrusteeMode != 0
-                        ? 2
-                        : static_cast<int>(frame::readNumber(p.Msg, kTurnTime) & 15) * 2;
+    p.TurnSeconds = c.spectator.TrusteeMode != 0 ? 2 : (reply.byte(kTurnTime) & 15) * 2;
     p.g_bCanRecon = true;
-    p.AdUrl = gbk::readField(p.Msg, kAdUrlOffset, kAdUrlBytes, gbk::ByteRule::SingleBytes);
+    p.AdUrl = reply.text(kAdUrlOffset, kAdUrlBytes, gbk::ByteRule::SingleBytes);
     if (!p.AdUrl.isEmpty()) {
         ui.WebBrowser1.Navigate(p.AdUrl);
         p.ShufflePageUrl = p.AdUrl + QStringLiteral(".gamead");

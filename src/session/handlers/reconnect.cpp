@@ -6,6 +6,7 @@
 
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
+#include "net/frame_reader.h"
 #include "session/session.h"
 
 #include <QListWidget>
@@ -24,8 +25,9 @@ void handlers::OnReconnectReply(Session& p, const CommandRecord&)
 {
     Client& c = p.c;
     TableControls& ui = c.mainwindow.controls();
-    if (p.Msg[kResultOffset] != kAccepted) {
-        qCInfo(lcSession) << "reconnect refused, result" << p.Msg[kResultOffset];
+    const int result = frame::Reader(p.Msg).byte(kResultOffset);
+    if (result != kAccepted) {
+        qCInfo(lcSession) << "reconnect refused, result" << result;
         if (c.rewards.Prop_GameDllState > 0) {
             int mode = 0;
             c.rewards.ExitPropPlugin(mode);

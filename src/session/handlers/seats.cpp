@@ -8,20 +8,19 @@
 #include "session/handlers/seats.h"
 
 #include "app/client.h"
-#include "core/gbk.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
-#include "net/frame_numbers.h"
+#include "net/frame_reader.h"
 #include "session/session.h"
 
 #include <QListWidget>
 
 namespace {
 
-constexpr frame::NumberField kReadyMark{.offset = 208};
-constexpr frame::NumberField kWealthFont{.offset = 238};
-constexpr frame::NumberField kNoProps{.offset = 255};
-constexpr frame::NumberField kReadyValue{.offset = 15};
+constexpr std::size_t kReadyMark = 208;
+constexpr std::size_t kWealthFont = 238;
+constexpr std::size_t kNoProps = 255;
+constexpr std::size_t kReadyValue = 15;
 constexpr std::size_t kWealthOffset = 234;
 constexpr std::size_t kNameOffset = 16, kNameBytes = 16;
 
@@ -45,9 +44,7 @@ bool isSeatMask(std::uint8_t s)
 // The table's wealth value of a profile: a Long that must not reach 2^31.
 std::int32_t wealthOf(const GameFrame& msg)
 {
-    const auto value = frame::readNumber(msg, {.offset = kWealthOffset,
-                                               .width = frame::Width::Long,
-                                               .order = frame::ByteOrder::LittleEndian});
+    const std::uint32_t value = frame::Reader(msg).u32(kWealthOffset, frame::LittleEndian);
     if (value > INT32_MAX)
         throw vb::Error(vb::kOverflow, "wealth value of 2^31 or more");
     return static_cast<std::int32_t>(value);
@@ -139,13 +136,13 @@ void showSeat(Session& p, int r)
     Rewards& rw = c.rewards;
     const auto seat = static_cast<std::size_t>(r);
     c.table.custom[seat].name = ProfileAccount(p.Msg);
-    if (frame::readNumber(p.Msg, kReadyMark) == 1) {
+    if (frame::Reader(p.Msg).byte(kReadyMark) == 1) {
         ui.OK[r].setVisible(true);
         ui.OK[r].ZOrder(0);
     }
     PlayerInfoRecord& info = p.PlayerInfoTable[seat];
     ParsePlayerInfo(info, p.Msg);
-    if (frame::readNumber(p.Msg, kNoProps) != 0 || p.cmdLine.Prop_swicth != 1)
+    if (frame::Reader(p.Msg).byte(kNoProps) != 0 || p.cmdLine.Prop_swicth != 1)
         rw.Prop_GameDllState = -1;
     else if (rw.Prop_GameDllState == 0)
         rw.InitPropPlugin();
@@ -184,7 +181,7 @@ void showSeat(Session& p, int r)
     }
 
     p.WealthMultiple = wealthOf(p.Msg);
-    ui.lbfont[0].setVisible(frame::readNumber(p.Msg, kWealthFont) != 0);
+    ui.lbfont[0].setVisible(frame::Reader(p.Msg).byte(kWealthFont) != 0);
     if (p.WealthMultiple != 0) {
         ui.lbfont[1].setVisible(true);
         ui.lbfont[2].setVisible(true);
@@ -282,7 +279,7 @@ void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
     if (p.IsSpectator) {
         // A watcher collects the four profiles and places them all at the fourth.
         std::size_t row = 0;
-        while (row < p.SpectatorFrames.size() && p.SpectatorFrames[row][3] != 0)
+        while (row < p.SpectatorFrames.size() && frame::Reader(p.SpectatorFrames[row]).byte(3) != 0)
             ++row;
         if (row == p.SpectatorFrames.size()) {
             qCWarning(lcSession) << "a fifth profile while watching ignored";
@@ -334,8 +331,9 @@ void handlers::OnPlayerReady(Session& p, const CommandRecord&)
 {
     Client& c = p.c;
     TableControls& ui = c.mainwindow.controls();
-    const QString name = gbk::readField(p.Msg, kNameOffset, kNameBytes, gbk::ByteRule::SingleBytes);
-    if (frame::readNumber(p.Msg, kReadyValue) == 1)
+    const frame::Reader body(p.Msg);
+    const QString name = body.text(kNameOffset, kNameBytes, gbk::ByteRule::SingleBytes);
+    if (body.byte(kReadyValue) == 1)
         for (int i = 0; i < 4; ++i)
             if (c.table.custom[static_cast<std::size_t>(i)].name == name &&
                 !ui.Nid[i].Caption().isEmpty()) {

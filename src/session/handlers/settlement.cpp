@@ -3,9 +3,8 @@
 
 #include "session/handlers/settlement.h"
 #include "app/client.h"
-#include "core/gbk.h"
 #include "mainwindow/table_controls.h"
-#include "net/frame_numbers.h"
+#include "net/frame_reader.h"
 #include "session/session.h"
 
 #include <optional>
@@ -22,48 +21,49 @@ constexpr int kEndFrames = 4;
 
 // A 15-bit magnitude, little-endian, at offset (its high byte must stay below 128), negated when
 // the sign byte says so.
-std::int32_t SignedWord(const GameFrame& m, std::size_t offset, std::optional<std::size_t> sign)
+std::int32_t SignedWord(const frame::Reader& m, std::size_t offset, std::optional<std::size_t> sign)
 {
-    if (m[offset + 1] >= 128)
+    const std::int32_t v = m.u16(offset, frame::LittleEndian);
+    if (v >= 0x8000)
         throw vb::Error(vb::kOverflow, "settlement number beyond an Integer");
-    const std::int32_t v = m[offset] + 256 * m[offset + 1];
-    return sign && m[*sign] == kNegative ? -v : v;
+    return sign && m.byte(*sign) == kNegative ? -v : v;
 }
 
 // Bytes 16..23: a 64-bit little-endian number, two's complement when byte 23 is above 128, in
 // double precision; byte 24 = 2 negates it.
-double Amount(const GameFrame& m)
+double Amount(const frame::Reader& m)
 {
     double a = 0;
-    if (m[kAmount + 7] <= 128) {
+    if (m.byte(kAmount + 7) <= 128) {
         for (int j = 7; j >= 0; --j)
-            a = a * 256 + m[kAmount + j];
+            a = a * 256 + m.byte(kAmount + j);
     } else {
         for (int j = 7; j >= 0; --j)
-            a = a * 256 + (255 - m[kAmount + j]);
+            a = a * 256 + (255 - m.byte(kAmount + j));
         a = -(a + 1);
     }
-    return m[kAmount + 8] == kNegative ? -a : a;
+    return m.byte(kAmount + 8) == kNegative ? -a : a;
 }
 
 } // namespace
 
-void handlers::DecodeSettlementRow(const GameFrame& m, const CommandRecord& info, ResultRow& row,
+void handlers::DecodeSettlementRow(const GameFrame& msg, const CommandRecord& info, ResultRow& row,
                                    double& amount)
 {
+    const frame::Reader m(msg);
     ResultRow r{};
-    r[CapKind] = m[41];
-    r[Banker] = m[42];
+    r[CapKind] = m.byte(41);
+    r[Banker] = m.byte(42);
     r[EggSubtotal] = SignedWord(m, 43, 45);
     r[GangEggTotal] = SignedWord(m, 46, std::nullopt);
     for (int col = 6; col <= 15; ++col)
-        r[col] = m[48 + col - 6];
+        r[col] = m.byte(48 + col - 6);
     r[RoomStake] = vb::CheckInt(std::int64_t{info.Value[0]} * 256 + info.Value[1]);
     r[CoinKind] = info.Value[3];
     for (int col = 16; col <= 19; ++col)
-        r[col] = m[58 + col - 16];
+        r[col] = m.byte(58 + col - 16);
     r[FanSubtotal] = SignedWord(m, 62, 64);
-    r[ClosedHand2] = m[65];
+    r[ClosedHand2] = m.byte(65);
     row = r;
     amount = Amount(m);
 }
@@ -72,7 +72,8 @@ void handlers::OnHandSettlement(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
     Settlement& s = c.settlement;
-    const int r = c.table.RelSeatOf(p.Msg[6] & 15);
+    const frame::Reader body(p.Msg);
+    const int r = c.table.RelSeatOf(body.byte(6) & 15);
 
     // Decoded whole before anything is written: a malformed frame leaves the tables as they were.
     ResultRow row{};
@@ -80,10 +81,9 @@ void handlers::OnHandSettlement(Session& p, const CommandRecord& info)
     DecodeSettlementRow(p.Msg, info, row, amount);
     s.result[r] = row;
     s.HandResult[r] = amount;
-    s.WinnerRemark =
-        gbk::readField(p.Msg, kRemark, kRemarkBytes, gbk::ByteRule::MixedTrailPastEnd).trimmed();
+    s.WinnerRemark = body.text(kRemark, kRemarkBytes, gbk::ByteRule::MixedTrailPastEnd).trimmed();
     // The level title: byte pairs until a pair starting with 0.
-    const QString title = gbk::readField(p.Msg, kTitle, kTitleBytes, gbk::ByteRule::BytePairs);
+    const QString title = body.text(kTitle, kTitleBytes, gbk::ByteRule::BytePairs);
     p.PlayerInfoTable[r].LevelText = title;
     c.mainwindow.controls().Level[r].setCaption(title);
 

@@ -8,6 +8,7 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
+#include "net/frame_reader.h"
 #include "session/session.h"
 #include "table/tiles.h"
 
@@ -280,10 +281,11 @@ void handlers::OnTableSnapshot(Session& p, const CommandRecord& info)
     s.SnapshotBackTaken = std::min(s.SnapshotBackTaken, backTaken);
 
     // The entries: concealed tiles (a code of 0 hides one), and exposed ones, which must be tiles.
+    const frame::Reader body(p.Msg);
     std::vector<int> hand, exposed;
     for (int e = 0; e < kEntries; ++e) {
-        const int kind = p.Msg[kEntriesOffset + 2 * static_cast<std::size_t>(e)] >> 4;
-        const int code = p.Msg[kEntriesOffset + 2 * static_cast<std::size_t>(e) + 1];
+        const int kind = body.byte(kEntriesOffset + 2 * static_cast<std::size_t>(e)) >> 4;
+        const int code = body.byte(kEntriesOffset + 2 * static_cast<std::size_t>(e) + 1);
         if (kind == kConcealedKind) {
             if (code != 0 && !tiles::IsTileCode(code))
                 malformed("a concealed entry that is no tile");

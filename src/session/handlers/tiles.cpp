@@ -9,6 +9,7 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
+#include "net/frame_reader.h"
 #include "session/session.h"
 #include "table/tiles.h"
 
@@ -82,11 +83,12 @@ void handlers::OnDeal(Session& p, const CommandRecord& info)
     if (info.Value[1] > kMostDealtPerSeat || info.Value[1] < 0)
         throw vb::Error(vb::kSubscriptOutOfRange, "more than three groups dealt");
     const int groups = vb::CInt(info.Value[1] / 4.0);
+    const frame::Reader body(p.Msg);
     std::array<std::int16_t, kDealCodes> codes{};
     for (int k = 0; k < kDealCodes; ++k) {
         const std::size_t at = kDealOffset + 2 * static_cast<std::size_t>(k);
-        codes[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(
-            tiles::CodeFromDealPair(p.Msg[at], p.Msg[at + 1]));
+        codes[static_cast<std::size_t>(k)] =
+            static_cast<std::int16_t>(tiles::CodeFromDealPair(body.byte(at), body.byte(at + 1)));
     }
     const int own = Session::SeatIndexFromBit(c.table.custom[0].seat);
     for (int g = 0; g < groups; ++g) {
