@@ -36,8 +36,6 @@ class Reader {
 public:
     explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
-    std::size_t size() const { return bytes_.size(); }
-
     // Unsigned numbers of 1, 2, 4 and 8 bytes, and two's-complement signed ones of 2, 4 and 8.
     std::uint8_t byte(std::size_t at) const;
     std::uint16_t u16(std::size_t at, ByteOrder order = BigEndian) const;
