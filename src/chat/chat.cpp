@@ -436,8 +436,8 @@ void Chat::Bank_Click()
 {
     // The bag window: hidden when shown, else its page refreshed and shown over the table.
     c.match.Goods().Toggle();
-    if (c.rewards.Prop_GameDllState > 0)
-        c.rewards.PropPlugin.setbankstate(0);
+    if (c.rewards.plugin.Prop_GameDllState > 0)
+        c.rewards.plugin.PropPlugin.setbankstate(0);
 }
 
 void Chat::HideHistoryAndPhrases()

@@ -159,8 +159,8 @@ void MainWindow::Pic1_MouseMove(int button, int shift, double x, double y)
         ui.ImgShowSort.MouseOut();
     });
     step("match panels", [this] { c.match.ResetMatchPanelHovers(); });
-    step("jade task", [this] { c.rewards.ResetJadeTaskHover(); });
-    step("prize list", [this] { c.rewards.ResetPrizeSortHover(); });
+    step("jade task", [this] { c.rewards.jade.ResetJadeTaskHover(); });
+    step("prize list", [this] { c.rewards.prizeList.ResetPrizeSortHover(); });
     step("tool bar", [this] {
         for (int j = 0; j < 9; ++j) {
             if (ButtonHover[static_cast<std::size_t>(j)] != 0) {

@@ -324,5 +324,5 @@ void MainWindow::Pic2_Click()
         rules_->hide();
     c.chat.emoticons().hide();
     // The prize list, the betting rules and the VIP pictures.
-    c.rewards.HideTablePopups();
+    c.rewards.bets.HideTablePopups();
 }

@@ -104,10 +104,10 @@ void frmExit::pbCloseMe_Click()
 {
     Client& client = c; // the dialog is deleted below
     Session& p = client.session;
-    client.rewards.HideJadeExchange();
+    client.rewards.exchange.HideJadeExchange();
     client.match.ExitRequested = vb::kTrue;
-    if (client.rewards.Prop_GameDllState > 0) {
-        client.rewards.PropPlugin.UpdataMyProp(false);
+    if (client.rewards.plugin.Prop_GameDllState > 0) {
+        client.rewards.plugin.PropPlugin.UpdataMyProp(false);
         p.WaitSeconds(0.25);
     }
     p.GameRunning = false;

@@ -134,8 +134,8 @@ void MainWindow::bossStep(int which)
             c.mainForm().showMinimized();
             break;
         case PluginF1:
-            if (c.rewards.Prop_GameDllState > 0)
-                c.rewards.PropPlugin.SetKeyDown(kF1);
+            if (c.rewards.plugin.Prop_GameDllState > 0)
+                c.rewards.plugin.PropPlugin.SetKeyDown(kF1);
             break;
         case MinimiseLobby:
             c.session.MinimizeLobbyWindow();
@@ -196,8 +196,8 @@ void MainWindow::Sysmsg_KeyDown(int index, int keyCode, int shift)
 void MainWindow::Chat_KeyDown(int keyCode, int shift)
 {
     static_cast<void>(shift);
-    if (isPluginKey(keyCode) && c.rewards.Prop_GameDllState > 0)
-        c.rewards.PropPlugin.SetKeyDown(keyCode);
+    if (isPluginKey(keyCode) && c.rewards.plugin.Prop_GameDllState > 0)
+        c.rewards.plugin.PropPlugin.SetKeyDown(keyCode);
     if (keyCode == kF1)
         BossKey(kFullOrder);
 }
@@ -206,17 +206,17 @@ void MainWindow::Form_KeyDown(int keyCode, int shift)
 {
     static_cast<void>(shift);
     const bool chatHasFocus = controls().Chat->hasFocus();
-    if (c.rewards.Prop_GameDllState > 0 &&
+    if (c.rewards.plugin.Prop_GameDllState > 0 &&
         (keyCode == kF1 || (isPluginKey(keyCode) && !chatHasFocus)))
-        c.rewards.PropPlugin.SetKeyDown(keyCode);
+        c.rewards.plugin.PropPlugin.SetKeyDown(keyCode);
     if (keyCode == kF1)
         BossKey(kFormOrder);
 }
 
 void MainWindow::EscChain(bool matchPanels)
 {
-    if (c.rewards.Prop_GameDllState > 0)
-        c.rewards.PropPlugin.setbankstate(2);
+    if (c.rewards.plugin.Prop_GameDllState > 0)
+        c.rewards.plugin.PropPlugin.setbankstate(2);
     if (matchPanels) {
         TableControls& ui = controls();
         // The match panels are hidden and the chain goes on.
@@ -225,7 +225,7 @@ void MainWindow::EscChain(bool matchPanels)
         if (ui.Pic_sortDetail->isVisible())
             ui.Pic_sortDetail->hide();
     }
-    if (c.rewards.HideTopRewardPanel())
+    if (c.rewards.bets.HideTopRewardPanel())
         return;
     ToggleExitDialog(!matchPanels);
 }

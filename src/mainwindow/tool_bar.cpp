@@ -68,8 +68,8 @@ void MainWindow::AnNiu_Click(int index)
     MainForm& main = c.mainForm();
     TableControls& ui = controls();
     const auto closeBank = [&r] {
-        if (r.Prop_GameDllState > 0)
-            r.PropPlugin.setbankstate(2);
+        if (r.plugin.Prop_GameDllState > 0)
+            r.plugin.PropPlugin.setbankstate(2);
     };
     switch (index) {
     case Send:
@@ -111,12 +111,9 @@ void MainWindow::AnNiu_Click(int index)
             c.table.ResetSeatRecords();
             p.Connected = true;
         }
-        if (r.ChipResendSkip)
-            r.ChipResendSkip = false;
-        else
-            r.RefreshChipText(vb::kTrue);
+        r.bets.ResendBet();
         // The ready reply goes out when the closing stages of the rewards end.
-        r.SkipRewardAnimations();
+        r.sequence.SkipRewardAnimations();
         if (p.SeatShuffleArmed && SeatShufflePending != 0)
             p.StartSeatShuffle();
         break;

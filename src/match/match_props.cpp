@@ -69,9 +69,10 @@ void handlers::OnPropInventoryList(Session& p, const CommandRecord&)
     int page = TagNumber(m.Goods().Tag);
     m.ShowBagPage(page);
     Rewards& r = p.c.rewards;
-    r.bet().strip.Lb_mysmoke.setCaption(QString::number(r.GetHeldItemCount(kCigaretteItemId)));
-    r.RefreshChipText(0);
-    r.RequestPrizePool();
+    r.bets.controls().strip.Lb_mysmoke.setCaption(
+        QString::number(r.bets.GetHeldItemCount(kCigaretteItemId)));
+    r.bets.RefreshChipText(0);
+    r.bets.RequestPrizePool();
 }
 
 void handlers::OnPropCountChange(Session& p, const CommandRecord&)
@@ -82,7 +83,7 @@ void handlers::OnPropCountChange(Session& p, const CommandRecord&)
     const std::int32_t count = Long(f, 18);
     Rewards& r = p.c.rewards;
     const bool cigarettes = id == kCigaretteItemId;
-    const std::int32_t before = cigarettes ? r.GetHeldItemCount(kCigaretteItemId) : 0;
+    const std::int32_t before = cigarettes ? r.bets.GetHeldItemCount(kCigaretteItemId) : 0;
     auto& inventory = m.PropInventory;
     auto held = std::find_if(inventory.begin() + 1, inventory.end(),
                              [id](const PropStack& s) { return s.ItemId == id; });
@@ -100,14 +101,14 @@ void handlers::OnPropCountChange(Session& p, const CommandRecord&)
         return;
     // The bet follows the cigarettes held: fewer than the bet, or more while the bet is not the
     // player's default, sets the bet again.
-    const std::int16_t bet = r.LoadDefaultChip();
-    const std::int32_t now = r.GetHeldItemCount(kCigaretteItemId);
-    PrizeStripControls& strip = r.bet().strip;
+    const std::int16_t bet = r.bets.LoadDefaultChip();
+    const std::int32_t now = r.bets.GetHeldItemCount(kCigaretteItemId);
+    PrizeStripControls& strip = r.bets.controls().strip;
     const double typed = vb::Val(strip.Txt_chip->text());
     if ((now < before && typed > now) || (now > before && typed != bet))
-        r.RefreshChipText(0);
+        r.bets.RefreshChipText(0);
     if (now < before)
-        r.ChipResendSkip = true;
+        r.bets.SkipNextResend();
     strip.Lb_mysmoke.setCaption(QString::number(now));
 }
 
@@ -143,7 +144,7 @@ void handlers::OnScrollNotice(Session& p, const CommandRecord&)
 
 void handlers::OnPrizeList(Session& p, const CommandRecord&)
 {
-    p.c.rewards.ParsePrizeListMessage(p.Msg);
+    p.c.rewards.prizeList.ParsePrizeListMessage(p.Msg);
 }
 
 void handlers::OnMatchBroadcast95(Session& p, const CommandRecord&)
@@ -157,17 +158,7 @@ void handlers::OnMatchBroadcast95(Session& p, const CommandRecord&)
     switch (kind) {
     case 1: {
         const double value = numberOf(text);
-        if (r.PrizePoolValue > 0 && r.PrizePoolValue != value) {
-            r.PrizePoolValue = value;
-            r.PrizeRollTick = 0;
-            r.PrizeRollDigit = 0;
-            r.PrizeRollStep = 0;
-            r.PrizeRollActive = true;
-        } else {
-            r.PrizeRollActive = false;
-            r.PrizePoolValue = value;
-            r.AnimatePrizeLabels();
-        }
+        r.lottery.SetPrizePool(value);
         break;
     }
     case 5:
@@ -192,16 +183,7 @@ void handlers::OnMatchBroadcast95(Session& p, const CommandRecord&)
         const QStringList fields = text.split(QLatin1Char(';'));
         if (fields.size() < 4)
             throw vb::Error(vb::kSubscriptOutOfRange, "lottery broadcast has too few fields");
-        r.LotteryAmount = numberOf(fields[1]);
-        if (r.LotteryAmount < 1000)
-            r.LotteryAmount = 0;
-        r.JadeRewardText = fields[3];
-        if (numberOf(fields[3]) > 0)
-            r.ShowJadeTaskInfo();
-        if (r.LotteryAmount > 0)
-            r.LotteryPending = true;
-        else
-            r.PrizeRollActive = false;
+        r.sequence.StartAfterBroadcast(numberOf(fields[1]), fields[3], numberOf(fields[3]) > 0);
         break;
     }
     case 8:

@@ -97,8 +97,8 @@ void VosSet::Command2_Click(int index)
     case 2:
         m.SoundOn = flipped(m.SoundOn);
         showToggle(2, m.SoundOn);
-        if (c.rewards.Prop_GameDllState > 0)
-            c.rewards.PropPlugin.rec_state(1, m.SoundOn);
+        if (c.rewards.plugin.Prop_GameDllState > 0)
+            c.rewards.plugin.PropPlugin.rec_state(1, m.SoundOn);
         break;
     default: // the dialect: one choice only
         break;

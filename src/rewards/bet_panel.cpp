@@ -180,8 +180,7 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             const QString text = static_cast<QKeyEvent*>(event)->text();
-            if (!text.isEmpty() && text.at(0).isPrint() &&
-                !Rewards::Txt_buy_num_KeyPress(text.at(0)))
+            if (!text.isEmpty() && text.at(0).isPrint() && !Bets::Txt_buy_num_KeyPress(text.at(0)))
                 return true;
         }
         return QObject::eventFilter(watched, event);
@@ -190,16 +189,16 @@ protected:
 
 } // namespace
 
-BetControls& Rewards::bet()
+BetControls& Bets::controls()
 {
-    if (!bet_) {
+    if (!controls_) {
         TableControls& t = c.mainwindow.controls();
         for (ui::Surface* panel : {t.Pic_prize.get(), t.Pic_buy.get(), t.Pic_chipinfo.get()}) {
             panel->setPictureSource(c.mainForm().Pic1.pictureSource());
             panel->setClock(c.mainForm().Pic1.clock());
         }
-        bet_ = std::make_unique<BetControls>(*t.Pic_prize.get(), *t.Pic_buy.get(),
-                                             *t.Pic_chipinfo.get());
+        controls_ = std::make_unique<BetControls>(*t.Pic_prize.get(), *t.Pic_buy.get(),
+                                                  *t.Pic_chipinfo.get());
         const auto form = [this](const char* name) {
             return ui::Picture{0, c.media.pictures.form(QString::fromLatin1(name))};
         };
@@ -209,12 +208,12 @@ BetControls& Rewards::bet()
         t.Pic_buy->setBackColor(RGB(0, 0, 0));
         t.Pic_chipinfo->setBackColor(RGB(0, 0, 0));
         t.Pic_prizesort->setBackColor(RGB(0, 0, 0));
-        wireBetControls(*bet_);
+        wireBetControls(*controls_);
     }
-    return *bet_;
+    return *controls_;
 }
 
-void Rewards::wireBetControls(BetControls& b)
+void Bets::wireBetControls(BetControls& b)
 {
     TableControls& t = c.mainwindow.controls();
     PrizeStripControls& s = b.strip;
@@ -246,9 +245,9 @@ void Rewards::wireBetControls(BetControls& b)
     click(u.Img_buy_add_bt, [this] { Img_buy_add_bt_Click(); });
     click(u.Img_buy_reduce_bt, [this] { Img_buy_reduce_bt_Click(); });
     click(u.Img_buy_buy_bt, [this] { Img_buy_buy_bt_Click(); });
-    u.img_chzhi.events().Click = [this](int index) { img_chzhi_Click(index); };
+    u.img_chzhi.events().Click = [this](int index) { c.rewards.vip.img_chzhi_Click(index); };
     u.img_chzhi.events().MouseMove = [this](int index, const ui::MouseEvent&) {
-        img_chzhi_MouseMove(index);
+        c.rewards.vip.img_chzhi_MouseMove(index);
     };
     move(s.Img_add_bt, [this] { Img_add_bt_MouseMove(); });
     move(s.Img_reduce_bt, [this] { Img_reduce_bt_MouseMove(); });
@@ -267,40 +266,44 @@ void Rewards::wireBetControls(BetControls& b)
     t.Pic_prizesort->setFocusPolicy(Qt::ClickFocus);
     t.Pic_buy->KeyDown = [this](int key, int) { Pic_buy_KeyDown(key); };
     t.Pic_chipinfo->KeyDown = [this](int key, int) { Pic_chipinfo_KeyDown(key); };
-    t.Pic_prizesort->KeyDown = [this](int key, int) { Pic_prizesort_KeyDown(key); };
+    t.Pic_prizesort->KeyDown = [this](int key, int) {
+        c.rewards.prizeList.Pic_prizesort_KeyDown(key);
+    };
     u.Txt_buy_num->installEventFilter(
         new PanelKeys(u.Txt_buy_num.get(), [this](int key) { Pic_buy_KeyDown(key); }));
 
-    click(t.bt_prizesort, [this] { bt_prizesort_Click(); });
-    move(t.bt_prizesort, [this] { bt_prizesort_MouseMove(); });
-    t.img_vip.events().Click = [this](int index) { img_vip_Click(index); };
-    click(t.img_vipclose, [this] { img_vipclose_Click(); });
-    click(t.img_buyvip, [this] { img_buyvip_Click(); });
-    move(t.img_buyvip, [this] { img_buyvip_MouseMove(); });
-    move(t.img_vipclose, [this] { img_vipclose_MouseMove(); });
-    move(t.img_vipshow, [this] { img_vipshow_MouseMove(); });
-    t.ImgJadeExch.events().MouseUp = [this](int, const ui::MouseEvent&) { ImgJadeExch_MouseUp(); };
-    move(t.ImgJadeExch, [this] { ImgJadeExch_MouseMove(); });
+    click(t.bt_prizesort, [this] { c.rewards.prizeList.bt_prizesort_Click(); });
+    move(t.bt_prizesort, [this] { c.rewards.prizeList.bt_prizesort_MouseMove(); });
+    t.img_vip.events().Click = [this](int index) { c.rewards.vip.img_vip_Click(index); };
+    click(t.img_vipclose, [this] { c.rewards.vip.img_vipclose_Click(); });
+    click(t.img_buyvip, [this] { c.rewards.vip.img_buyvip_Click(); });
+    move(t.img_buyvip, [this] { c.rewards.vip.img_buyvip_MouseMove(); });
+    move(t.img_vipclose, [this] { c.rewards.vip.img_vipclose_MouseMove(); });
+    move(t.img_vipshow, [this] { c.rewards.vip.img_vipshow_MouseMove(); });
+    t.ImgJadeExch.events().MouseUp = [this](int, const ui::MouseEvent&) {
+        c.rewards.exchange.ImgJadeExch_MouseUp();
+    };
+    move(t.ImgJadeExch, [this] { c.rewards.exchange.ImgJadeExch_MouseMove(); });
 }
 
-void Rewards::MirrorBetTexts()
+void Bets::MirrorBetTexts()
 {
-    if (!bet_)
+    if (!controls_)
         return;
     const auto mirror = [](QLineEdit* box, const QString& text) {
         if (box->text() != text)
             box->setText(text);
     };
-    mirror(bet_->strip.Txt_chip, ChipText);
-    mirror(bet_->buy.Txt_buy_num, BuyNumText);
-    bet_->buy.Lb_buy_all.setCaption(BuyAllText);
-    bet_->buy.Lb_buy_my.setCaption(BuyMyText);
+    mirror(controls_->strip.Txt_chip, ChipText);
+    mirror(controls_->buy.Txt_buy_num, BuyNumText);
+    controls_->buy.Lb_buy_all.setCaption(BuyAllText);
+    controls_->buy.Lb_buy_my.setCaption(BuyMyText);
 }
 
-void Rewards::layOutBetPanels()
+void Bets::layOutBetPanels()
 {
     TableControls& t = c.mainwindow.controls();
-    BetControls& b = bet();
+    BetControls& b = controls();
     const double sx = c.session.ScaleX;
     const double sy = c.session.ScaleY;
     const double fixed = sx < 1 ? sx : 1.0;
@@ -341,10 +344,10 @@ void Rewards::layOutBetPanels()
     b.buy.Img_buy_close_bt.setStretch(true);
 }
 
-void Rewards::InitPrizeChipPanel()
+void Bets::InitPrizeChipPanel()
 {
     TableControls& t = c.mainwindow.controls();
-    BetControls& b = bet();
+    BetControls& b = controls();
     PrizeStripControls& s = b.strip;
     BuyPanelControls& u = b.buy;
     const QString gif = QStringLiteral("GIF");
@@ -386,49 +389,11 @@ void Rewards::InitPrizeChipPanel()
     setChipText(QString());
     MirrorBetTexts();
 
-    PrizeRollTick = 0;
-    PrizeRollActive = false;
-    PrizeRollDigit = 0;
-    PrizeRollStep = 0;
-    PrizePoolValue = 0;
     ChipResendSkip = false;
     s.Img_chip_bt.setEnabled(true);
     RoomMaxChips = 0;
 
-    t.APNG_prize.setWidth(603);
-    t.APNG_prize.setHeight(115);
-    t.APNG_prize.setLeft(200 * sx);
-    t.APNG_prize.setTop(280 * sy);
-    t.APNG_prize.LoadAnimation(802, 0, 0, 1, 3);
-    t.APNG_prize.Pause();
-    t.APNG_prize.setVisible(false);
-    t.APNG_prize.ZOrder(1);
-    const auto placeReel = [&](int i) {
-        media::APNG& reel = t.APNG_prizenum[i];
-        reel.LoadAnimation(801, 0, 0, 1, 10);
-        reel.setVisible(false);
-        reel.setWidth(38);
-        reel.setHeight(53);
-        reel.setLeft(t.APNG_prize.Left() + (140 + 40 * i) * sx);
-        reel.setTop(t.APNG_prize.Top() + 35 * sy);
-        reel.ZOrder(0);
-    };
-    placeReel(0);
-    if (t.APNG_prizenum.UBound() < 10) {
-        for (int i = 1; i <= 10; ++i) {
-            if (!t.APNG_prizenum.loaded(i))
-                t.APNG_prizenum.Load(i);
-            placeReel(i);
-        }
-    }
-    for (int i = 0; i <= 10; ++i) {
-        t.APNG_prizenum[i].Pause();
-        t.APNG_prizenum[i].setVisible(false);
-    }
-    LotteryPhaseTick = 0;
-    LotteryRunning = false;
-    LotteryPhase = 0;
-    LotteryAmount = 0;
+    c.rewards.lottery.InitLotteryPanel();
 
     s.Img_yan.Tag = QStringLiteral("0");
     c.media.LoadResGif(kRules.normal, gif, s.Img_yan);
@@ -444,13 +409,13 @@ void Rewards::InitPrizeChipPanel()
                                   : 930 * sx);
     t.bt_prizesort.setVisible(true);
     t.bt_prizesort.ZOrder(0);
-    ResetPrizeLists();
+    c.rewards.prizeList.ResetPrizeLists();
 }
 
 // ---- Hover pictures
 // ------------------------------------------------------------------------------
 
-void Rewards::hoverOn(ui::Image& button, int picture)
+void Bets::hoverOn(ui::Image& button, int picture)
 {
     if (button.Tag == QLatin1String("1"))
         return;
@@ -458,7 +423,7 @@ void Rewards::hoverOn(ui::Image& button, int picture)
     c.media.LoadResGif(picture, QStringLiteral("GIF"), button);
 }
 
-void Rewards::hoverOff(ui::Image& button, int picture)
+void Bets::hoverOff(ui::Image& button, int picture)
 {
     if (button.Tag == QLatin1String("0"))
         return;
@@ -466,51 +431,51 @@ void Rewards::hoverOff(ui::Image& button, int picture)
     c.media.LoadResGif(picture, QStringLiteral("GIF"), button);
 }
 
-void Rewards::Img_add_bt_MouseMove()
+void Bets::Img_add_bt_MouseMove()
 {
-    hoverOn(bet().strip.Img_add_bt, kAdd.hover);
+    hoverOn(controls().strip.Img_add_bt, kAdd.hover);
 }
 
-void Rewards::Img_reduce_bt_MouseMove()
+void Bets::Img_reduce_bt_MouseMove()
 {
-    hoverOn(bet().strip.Img_reduce_bt, kReduce.hover);
+    hoverOn(controls().strip.Img_reduce_bt, kReduce.hover);
 }
 
-void Rewards::Img_buy_bt_MouseMove()
+void Bets::Img_buy_bt_MouseMove()
 {
-    hoverOn(bet().strip.Img_buy_bt, kBuy.hover);
+    hoverOn(controls().strip.Img_buy_bt, kBuy.hover);
 }
 
-void Rewards::Img_yan_MouseMove()
+void Bets::Img_yan_MouseMove()
 {
-    hoverOn(bet().strip.Img_yan, kRules.hover);
+    hoverOn(controls().strip.Img_yan, kRules.hover);
 }
 
-void Rewards::Img_buy_add_bt_MouseMove()
+void Bets::Img_buy_add_bt_MouseMove()
 {
-    hoverOn(bet().buy.Img_buy_add_bt, kAdd.hover);
+    hoverOn(controls().buy.Img_buy_add_bt, kAdd.hover);
 }
 
-void Rewards::Img_buy_reduce_bt_MouseMove()
+void Bets::Img_buy_reduce_bt_MouseMove()
 {
-    hoverOn(bet().buy.Img_buy_reduce_bt, kReduce.hover);
+    hoverOn(controls().buy.Img_buy_reduce_bt, kReduce.hover);
 }
 
-void Rewards::Img_buy_buy_bt_MouseMove()
+void Bets::Img_buy_buy_bt_MouseMove()
 {
-    hoverOn(bet().buy.Img_buy_buy_bt, kOrder.hover);
+    hoverOn(controls().buy.Img_buy_buy_bt, kOrder.hover);
 }
 
-void Rewards::Img_chip_bt_MouseMove()
+void Bets::Img_chip_bt_MouseMove()
 {
-    ui::Image& button = bet().strip.Img_chip_bt;
+    ui::Image& button = controls().strip.Img_chip_bt;
     if (button.Enabled() && button.Tag == QLatin1String("0"))
         hoverOn(button, kChip.hover);
 }
 
-void Rewards::Pic_prize_MouseMove()
+void Bets::Pic_prize_MouseMove()
 {
-    PrizeStripControls& s = bet().strip;
+    PrizeStripControls& s = controls().strip;
     hoverOff(s.Img_add_bt, kAdd.normal);
     hoverOff(s.Img_reduce_bt, kReduce.normal);
     hoverOff(s.Img_buy_bt, kBuy.normal);
@@ -519,9 +484,9 @@ void Rewards::Pic_prize_MouseMove()
         hoverOff(s.Img_chip_bt, kChip.normal);
 }
 
-void Rewards::Pic_buy_MouseMove()
+void Bets::Pic_buy_MouseMove()
 {
-    BuyPanelControls& u = bet().buy;
+    BuyPanelControls& u = controls().buy;
     hoverOff(u.Img_buy_buy_bt, kOrder.normal);
     hoverOff(u.Img_buy_add_bt, kAdd.normal);
     hoverOff(u.Img_buy_reduce_bt, kReduce.normal);
@@ -532,45 +497,45 @@ void Rewards::Pic_buy_MouseMove()
 // ---- The rules pop-up and the keys
 // ---------------------------------------------------------------
 
-void Rewards::Img_yan_Click()
+void Bets::Img_yan_Click()
 {
     ui::Surface& info = *c.mainwindow.controls().Pic_chipinfo;
     if (!info.isHidden()) {
         info.hide();
         return;
     }
-    bet().info.lb_chipinfo.setCaption(ruleText());
+    controls().info.lb_chipinfo.setCaption(ruleText());
     info.show();
     info.QWidget::raise();
 }
 
-void Rewards::jc_num_MouseMove()
+void Bets::jc_num_MouseMove()
 {
     c.mainwindow.controls().Pic_chipinfo->show();
 }
 
-void Rewards::jc_numbj_MouseMove()
+void Bets::jc_numbj_MouseMove()
 {
     ui::Surface& info = *c.mainwindow.controls().Pic_chipinfo;
     if (!info.isHidden())
         info.hide();
 }
 
-void Rewards::Pic_buy_KeyDown(int keyCode)
+void Bets::Pic_buy_KeyDown(int keyCode)
 {
     ui::Surface& panel = *c.mainwindow.controls().Pic_buy;
     if (keyCode == kEscKey && !panel.isHidden())
         panel.hide();
 }
 
-void Rewards::Pic_chipinfo_KeyDown(int keyCode)
+void Bets::Pic_chipinfo_KeyDown(int keyCode)
 {
     ui::Surface& panel = *c.mainwindow.controls().Pic_chipinfo;
     if (keyCode == kEscKey && !panel.isHidden())
         panel.hide();
 }
 
-bool Rewards::HideTopRewardPanel()
+bool Bets::HideTopRewardPanel()
 {
     TableControls& t = c.mainwindow.controls();
     for (QWidget* panel :
@@ -584,7 +549,7 @@ bool Rewards::HideTopRewardPanel()
     return false;
 }
 
-void Rewards::HideTablePopups()
+void Bets::HideTablePopups()
 {
     TableControls& t = c.mainwindow.controls();
     t.Pic_prizesort->hide();

@@ -3,12 +3,13 @@
 // request (95), the purchase parked while a hand runs, and the default bet kept per player in
 // userinfo.ini. The texts live here; the boxes and labels of the bet strip only mirror them.
 
+#include "rewards/bets.h"
+
 #include "app/client.h"
 #include "core/vb.h"
 #include "media/ini_file.h"
-#include "session/session.h"
 #include "rewards/bet_controls.h"
-#include "rewards/rewards.h"
+#include "session/session.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -59,10 +60,14 @@ void putLong(GameFrame& frame, std::size_t at, std::uint32_t value)
 
 } // namespace
 
+Bets::Bets(Client& c) : c(c) {}
+
+Bets::~Bets() = default;
+
 // ---- Inputs
 // --------------------------------------------------------------------------------------
 
-std::int16_t Rewards::GetPropPrice(std::int32_t propId) const
+std::int16_t Bets::GetPropPrice(std::int32_t propId) const
 {
     const int i = c.match.FindPropById(propId);
     if (i < 1)
@@ -75,7 +80,7 @@ std::int16_t Rewards::GetPropPrice(std::int32_t propId) const
     return static_cast<std::int16_t>(price);
 }
 
-std::int32_t Rewards::GetHeldItemCount(std::int32_t itemId) const
+std::int32_t Bets::GetHeldItemCount(std::int32_t itemId) const
 {
     const auto& held = c.match.PropInventory;
     for (std::size_t i = 1; i < held.size(); ++i) {
@@ -85,12 +90,12 @@ std::int32_t Rewards::GetHeldItemCount(std::int32_t itemId) const
     return 0;
 }
 
-double Rewards::FreeGold() const
+double Bets::FreeGold() const
 {
     return c.session.PlayerInfoTable[0].Coins - c.match.GoldReserve;
 }
 
-double Rewards::AffordableCount(bool rounded) const
+double Bets::AffordableCount(bool rounded) const
 {
     const double price = GetPropPrice(CigaretteItemId);
     const double free = FreeGold();
@@ -110,7 +115,7 @@ double Rewards::AffordableCount(bool rounded) const
 // ---- The room limit
 // ------------------------------------------------------------------------------
 
-void Rewards::GetMaxChipForRoom()
+void Bets::GetMaxChipForRoom()
 {
     RoomMaxChips = 0;
     // The room is byte 146 of the own profile (the third byte of the room code).
@@ -138,7 +143,7 @@ void Rewards::GetMaxChipForRoom()
 // ---- Orders
 // --------------------------------------------------------------------------------------
 
-void Rewards::SendChipMessage(std::uint8_t kind, std::int32_t itemId, std::int32_t value)
+void Bets::SendChipMessage(std::uint8_t kind, std::int32_t itemId, std::int32_t value)
 {
     if (itemId < 0 || value < 0) {
         qCWarning(lcBets) << "an order with a negative item or value is not sent";
@@ -152,7 +157,7 @@ void Rewards::SendChipMessage(std::uint8_t kind, std::int32_t itemId, std::int32
     c.match.SendMatchCommand(frame);
 }
 
-void Rewards::RequestPrizePool()
+void Bets::RequestPrizePool()
 {
     if (c.match.RoomKind > 1)
         return;
@@ -164,7 +169,7 @@ void Rewards::RequestPrizePool()
 // ---- The bet text
 // --------------------------------------------------------------------------------
 
-void Rewards::setChipText(const QString& text)
+void Bets::setChipText(const QString& text)
 {
     if (text == ChipText)
         return;
@@ -173,7 +178,7 @@ void Rewards::setChipText(const QString& text)
     Txt_chip_Change();
 }
 
-void Rewards::Txt_chip_Change()
+void Bets::Txt_chip_Change()
 {
     // Negative limits would make the rule undo itself without end: they count as 0.
     const double held = std::max(GetHeldItemCount(CigaretteItemId), 0);
@@ -197,7 +202,7 @@ void Rewards::Txt_chip_Change()
     }
 }
 
-void Rewards::Img_add_bt_Click()
+void Bets::Img_add_bt_Click()
 {
     if (RoomMaxChips <= 1)
         GetMaxChipForRoom();
@@ -206,14 +211,14 @@ void Rewards::Img_add_bt_Click()
         setChipText(numberText(bet + 1));
 }
 
-void Rewards::Img_reduce_bt_Click()
+void Bets::Img_reduce_bt_Click()
 {
     const double bet = valueOf(ChipText);
     if (bet > 1)
         setChipText(numberText(bet - 1));
 }
 
-void Rewards::Img_chip_bt_Click()
+void Bets::Img_chip_bt_Click()
 {
     if (RoomMaxChips <= 1)
         GetMaxChipForRoom();
@@ -223,14 +228,14 @@ void Rewards::Img_chip_bt_Click()
         return;
     const auto whole = static_cast<std::int32_t>(vb::RoundHalfEven(stake));
     SendChipMessage(ChipSetBet, CigaretteItemId, whole);
-    ui::Image& button = bet().strip.Img_chip_bt;
+    ui::Image& button = controls().strip.Img_chip_bt;
     button.setEnabled(false);
     c.media.LoadResGif(654, QStringLiteral("GIF"), button);
     button.Tag = QStringLiteral("2");
     SaveDefaultChip(static_cast<std::int16_t>(std::min<std::int32_t>(whole, INT16_MAX)));
 }
 
-void Rewards::RefreshChipText(int force)
+void Bets::RefreshChipText(int force)
 {
     const std::int16_t preferred = LoadDefaultChip();
     const std::int32_t held = GetHeldItemCount(CigaretteItemId);
@@ -276,7 +281,7 @@ int findEntry(const classIniFile& ini, int n, const QString& name)
 
 } // namespace
 
-std::int16_t Rewards::LoadDefaultChip()
+std::int16_t Bets::LoadDefaultChip()
 {
     const QString path = userFile(c.appDir());
     if (!QFile::exists(path))
@@ -295,7 +300,7 @@ std::int16_t Rewards::LoadDefaultChip()
     return bet < 1 ? std::int16_t{1} : static_cast<std::int16_t>(bet);
 }
 
-std::int16_t Rewards::SaveDefaultChip(std::int16_t bet)
+std::int16_t Bets::SaveDefaultChip(std::int16_t bet)
 {
     classIniFile ini;
     ini.setINIFileName(userFile(c.appDir()));
@@ -317,7 +322,7 @@ std::int16_t Rewards::SaveDefaultChip(std::int16_t bet)
 // ---- The purchase
 // --------------------------------------------------------------------------------
 
-void Rewards::setBuyNumText(const QString& text)
+void Bets::setBuyNumText(const QString& text)
 {
     if (text == BuyNumText)
         return;
@@ -326,12 +331,12 @@ void Rewards::setBuyNumText(const QString& text)
     Txt_buy_num_Change();
 }
 
-bool Rewards::Txt_buy_num_KeyPress(QChar key)
+bool Bets::Txt_buy_num_KeyPress(QChar key)
 {
     return (key >= u'0' && key <= u'9') || key == QChar(8);
 }
 
-void Rewards::ShowCostTexts()
+void Bets::ShowCostTexts()
 {
     const double price = GetPropPrice(CigaretteItemId);
     BuyAllText = QStringLiteral("合计：") + numberText(valueOf(BuyNumText) * price);
@@ -341,7 +346,7 @@ void Rewards::ShowCostTexts()
     MirrorBetTexts();
 }
 
-void Rewards::Txt_buy_num_Change()
+void Bets::Txt_buy_num_Change()
 {
     if (!readsAsNumber(BuyNumText))
         setBuyNumText(numberText(valueOf(BuyNumText)));
@@ -362,10 +367,10 @@ void Rewards::Txt_buy_num_Change()
     ShowCostTexts();
 }
 
-void Rewards::Img_buy_bt_Click()
+void Bets::Img_buy_bt_Click()
 {
-    if (!bet().buy.surface.isHidden()) {
-        bet().buy.surface.hide();
+    if (!controls().buy.surface.isHidden()) {
+        controls().buy.surface.hide();
         return;
     }
     if (GetPropPrice(CigaretteItemId) == 0)
@@ -375,12 +380,12 @@ void Rewards::Img_buy_bt_Click()
     ShowCostTexts();
 }
 
-void Rewards::Img_buy_close_bt_Click()
+void Bets::Img_buy_close_bt_Click()
 {
-    bet().buy.surface.hide();
+    controls().buy.surface.hide();
 }
 
-void Rewards::Img_buy_add_bt_Click()
+void Bets::Img_buy_add_bt_Click()
 {
     const double t = std::trunc(valueOf(BuyNumText) + 100);
     const double next = t - std::fmod(t, 100);
@@ -400,7 +405,7 @@ void Rewards::Img_buy_add_bt_Click()
     ShowCostTexts();
 }
 
-void Rewards::Img_buy_reduce_bt_Click()
+void Bets::Img_buy_reduce_bt_Click()
 {
     const double count = valueOf(BuyNumText);
     if (count >= 100) {
@@ -411,7 +416,7 @@ void Rewards::Img_buy_reduce_bt_Click()
     ShowCostTexts();
 }
 
-void Rewards::Img_buy_buy_bt_Click()
+void Bets::Img_buy_buy_bt_Click()
 {
     const double price = GetPropPrice(CigaretteItemId);
     const double free = FreeGold();
@@ -455,12 +460,39 @@ void Rewards::Img_buy_buy_bt_Click()
     }
 }
 
-void Rewards::ShowBuyPanel()
+void Bets::ShowBuyPanel()
 {
-    ui::Surface& panel = bet().buy.surface;
+    ui::Surface& panel = controls().buy.surface;
     const double scale = c.session.ScaleX < 1 ? c.session.ScaleX : 1.0;
     panel.move(static_cast<int>(vb::RoundHalfEven(kBuyPanelLeft * scale)),
                static_cast<int>(vb::RoundHalfEven(kBuyPanelTop * scale)));
     panel.show();
     panel.QWidget::raise();
+}
+
+void Bets::OrderPendingBuy()
+{
+    if (!PendingBuyFlag)
+        return;
+    SendChipMessage(ChipBuy, CigaretteItemId, PendingBuyCount);
+    DropPendingBuy();
+}
+
+void Bets::DropPendingBuy()
+{
+    PendingBuyFlag = false;
+    PendingBuyCount = 0;
+}
+
+void Bets::ResendBet()
+{
+    if (!ChipResendSkip)
+        RefreshChipText(vb::kTrue);
+    else
+        ChipResendSkip = false;
+}
+
+void Bets::SkipNextResend()
+{
+    ChipResendSkip = true;
 }

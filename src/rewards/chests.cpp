@@ -3,13 +3,14 @@
 // centre, the coins count up in the notice label, the opened chest flies to its owner, and the
 // settlement follows with the prop result folded in. Each hand is settled once.
 
-#include "rewards/rewards.h"
+#include "rewards/chests.h"
 
 #include "app/client.h"
 #include "chat/chat.h"
 #include "core/gbk.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
+#include "rewards/rewards.h"
 #include "session/session.h"
 #include "ui/colors.h"
 
@@ -37,7 +38,12 @@ const QString kNewLine = QStringLiteral("\r\n");
 
 } // namespace
 
-int Rewards::AnsiDisplayLength(const QString& text)
+PropHost& TreasureChests::plugin() const
+{
+    return c.rewards.plugin;
+}
+
+int TreasureChests::AnsiDisplayLength(const QString& text)
 {
     int columns = 0;
     for (const char32_t ch : text.toUcs4())
@@ -45,10 +51,10 @@ int Rewards::AnsiDisplayLength(const QString& text)
     return columns;
 }
 
-bool Rewards::TakesPartInChests(int seat) const
+bool TreasureChests::TakesPartInChests(int seat) const
 {
     const auto s = static_cast<std::size_t>(seat);
-    return !PropInfo[0][s].isEmpty() || !PropInfo[1][s].isEmpty();
+    return !plugin().PropInfo[0][s].isEmpty() || !plugin().PropInfo[1][s].isEmpty();
 }
 
 namespace {
@@ -76,9 +82,10 @@ void placeClosedChest(ui::ControlArray<ui::Image>& chests, int k, const ChestLay
 
 } // namespace
 
-void Rewards::ShowTreasureChests()
+void TreasureChests::ShowTreasureChests()
 {
     TableControls& ui = c.mainwindow.controls();
+    ChestPicked = false;
     try {
         ui.LbProp.setCaption(QString());
         ChestChoice.fill(-1);
@@ -87,14 +94,14 @@ void Rewards::ShowTreasureChests()
             if (TakesPartInChests(s))
                 first = s;
         if (first == 4) {
-            SettlePropHand();
+            plugin().SettlePropHand();
             return;
         }
         QString text;
         if (first == 0) {
-            if (Prop_GameDllState == 2)
+            if (plugin().Prop_GameDllState == 2)
                 for (int k = 0; k < kChestsPerSeat; ++k)
-                    placeClosedChest(ui.ImgProp, k, Chest, true);
+                    placeClosedChest(ui.ImgProp, k, plugin().Chest, true);
             text = kChooseText;
         } else {
             int group = 0;
@@ -102,7 +109,7 @@ void Rewards::ShowTreasureChests()
                 if (!TakesPartInChests(s))
                     continue;
                 for (int k = kChestsPerSeat * group; k < kChestsPerSeat * (group + 1); ++k)
-                    placeClosedChest(ui.ImgProp, k, Chest, false);
+                    placeClosedChest(ui.ImgProp, k, plugin().Chest, false);
                 ChestChoice[static_cast<std::size_t>(s)] =
                     kChestsPerSeat * group + randomChest(c.clock());
                 ++group;
@@ -112,12 +119,13 @@ void Rewards::ShowTreasureChests()
         ui::Label& label = ui.LbProp;
         label.setAlignment(ui::Label::AlignCenter);
         const int width = kColumnPixels * AnsiDisplayLength(text);
-        label.Move(Chest.ChestLabelPos[0] - width / 2.0, Chest.ChestLabelPos[1], width, 50);
+        label.Move(plugin().Chest.ChestLabelPos[0] - width / 2.0, plugin().Chest.ChestLabelPos[1],
+                   width, 50);
         label.setCaption(text + kNewLine + QString::number(kChestSeconds));
         label.setForeColor(kRed);
         label.setVisible(true);
         label.ZOrder(0);
-        NoticeOn = false;
+        plugin().StopNoticeTime();
         ChestCountdownOn = true;
         ChestTicks = 0;
         ChestSeconds = kChestSeconds;
@@ -128,11 +136,11 @@ void Rewards::ShowTreasureChests()
         for (int k = 0; k <= ui.ImgProp.UBound(); ++k)
             if (ui.ImgProp.loaded(k))
                 ui.ImgProp[k].setVisible(false);
-        SettlePropHand();
+        plugin().SettlePropHand();
     }
 }
 
-void Rewards::ChestCountdownTick()
+void TreasureChests::ChestCountdownTick()
 {
     if (++ChestTicks < kTicksPerSecond)
         return;
@@ -160,9 +168,9 @@ void Rewards::ChestCountdownTick()
     }
 }
 
-void Rewards::ImgProp_Click(int index)
+void TreasureChests::ImgProp_Click(int index)
 {
-    if (Prop_GameDllState == 2) {
+    if (plugin().Prop_GameDllState == 2) {
         if (!ChestPicked && index >= 0 && index < kChestsPerSeat)
             OpenTreasureChest(index);
         return;
@@ -173,7 +181,7 @@ void Rewards::ImgProp_Click(int index)
             chests.Unload(k);
 }
 
-void Rewards::OpenTreasureChest(int chest)
+void TreasureChests::OpenTreasureChest(int chest)
 {
     ui::ControlArray<ui::Image>& chests = c.mainwindow.controls().ImgProp;
     // One opening per hand: from here no chest takes a click.
@@ -196,20 +204,19 @@ void Rewards::OpenTreasureChest(int chest)
             chests[choice].setEnabled(false);
         }
     }
-    if (Prop_GameDllState == 2)
-        PropPlugin.ShowGif(1, true);
-    // A plug-in that names no interval gets the timer's own; the count still ends.
-    TimerProp.setInterval(Chest.CoinAnimTiming[0] >= 1 ? Chest.CoinAnimTiming[0] : 50);
+    if (plugin().Prop_GameDllState == 2)
+        plugin().PropPlugin.ShowGif(1, true);
     CoinTicks = 0;
     CoinAnimOn = true;
-    NoticeOn = false;
-    CoinSteps = Chest.CoinAnimTiming[1];
+    CoinSteps = plugin().Chest.CoinAnimTiming[1];
     int sizing = -1;
     AnimateCoinTotals(sizing);
-    TimerProp.setEnabled(true);
+    // A plug-in that names no interval gets the timer's own; the count still ends.
+    const int interval = plugin().Chest.CoinAnimTiming[0];
+    plugin().StartCoinTimer(interval >= 1 ? interval : 50);
 }
 
-void Rewards::RevealChestPrize(int& chest, bool opening, int seat)
+void TreasureChests::RevealChestPrize(int& chest, bool opening, int seat)
 {
     ui::ControlArray<ui::Image>& chests = c.mainwindow.controls().ImgProp;
     const int k = chest;
@@ -218,8 +225,8 @@ void Rewards::RevealChestPrize(int& chest, bool opening, int seat)
     const auto find = [&chests, k]() -> ui::Control* {
         return chests.loaded(k) ? &chests[k] : nullptr;
     };
-    const double centreX = Chest.ChestCentre[0];
-    const double centreY = Chest.ChestCentre[1];
+    const double centreX = plugin().Chest.ChestCentre[0];
+    const double centreY = plugin().Chest.ChestCentre[1];
     if (opening) {
         chests[k].setEnabled(false);
         const int group = k / kChestsPerSeat * kChestsPerSeat;
@@ -230,20 +237,23 @@ void Rewards::RevealChestPrize(int& chest, bool opening, int seat)
             }
         }
         chests[k].ZOrder(0);
-        MoveControlSmooth(chests[k].Left(), chests[k].Top(), centreX - Chest.ChestSize[0] / 2.0,
-                          centreY - Chest.ChestSize[1] / 2.0, find);
+        MoveControlSmooth(chests[k].Left(), chests[k].Top(),
+                          centreX - plugin().Chest.ChestSize[0] / 2.0,
+                          centreY - plugin().Chest.ChestSize[1] / 2.0, find);
         if (chests.loaded(k))
             chests[k].setVisible(false);
         return;
     }
     ui::Image& open = chests[k];
     open.setStretch(true);
-    open.Move(centreX - Chest.OpenChestSize[0] / 2.0, centreY - Chest.OpenChestSize[1] / 2.0,
-              Chest.OpenChestSize[0], Chest.OpenChestSize[1]);
-    open.setPicture(ui::Picture{0, QPixmap::fromImage(Chest.OpenChestPicture)});
+    open.Move(centreX - plugin().Chest.OpenChestSize[0] / 2.0,
+              centreY - plugin().Chest.OpenChestSize[1] / 2.0, plugin().Chest.OpenChestSize[0],
+              plugin().Chest.OpenChestSize[1]);
+    open.setPicture(ui::Picture{0, QPixmap::fromImage(plugin().Chest.OpenChestPicture)});
     open.setVisible(true);
     open.ZOrder(0);
-    const auto& target = Chest.ChestSeatTargets[static_cast<std::size_t>(std::clamp(seat, 0, 3))];
+    const auto& target =
+        plugin().Chest.ChestSeatTargets[static_cast<std::size_t>(std::clamp(seat, 0, 3))];
     MoveControlSmooth(open.Left(), open.Top(), target[0], target[1], find);
 }
 
@@ -257,7 +267,7 @@ QString coinAmount(double amount, int digits)
 
 } // namespace
 
-void Rewards::AnimateCoinTotals(int& step)
+void TreasureChests::AnimateCoinTotals(int& step)
 {
     ui::Label& label = c.mainwindow.controls().LbProp;
     if (step == -1) {
@@ -266,15 +276,16 @@ void Rewards::AnimateCoinTotals(int& step)
         double top = 0;
         int widest = 0;
         for (std::size_t i = 0; i < 4; ++i) {
-            ChestSeatLabels[i] = PropInfo[0][i];
-            CoinAnim.LabelWidth = std::max(CoinAnim.LabelWidth, AnsiDisplayLength(PropInfo[0][i]));
-            if (PropScore[i] > 0) {
-                top = std::max(top, PropScore[i]);
-                CoinAnim.CoinStep[i] = PropScore[i] / std::max(CoinSteps, 1);
+            ChestSeatLabels[i] = plugin().PropInfo[0][i];
+            CoinAnim.LabelWidth =
+                std::max(CoinAnim.LabelWidth, AnsiDisplayLength(plugin().PropInfo[0][i]));
+            if (plugin().PropScore[i] > 0) {
+                top = std::max(top, plugin().PropScore[i]);
+                CoinAnim.CoinStep[i] = plugin().PropScore[i] / std::max(CoinSteps, 1);
                 lines += 2;
             }
-            if (!PropInfo[1][i].isEmpty()) {
-                for (const QString& part : PropInfo[1][i].split(QLatin1Char('|'))) {
+            if (!plugin().PropInfo[1][i].isEmpty()) {
+                for (const QString& part : plugin().PropInfo[1][i].split(QLatin1Char('|'))) {
                     widest = std::max(widest, AnsiDisplayLength(part));
                     ++lines;
                 }
@@ -285,7 +296,8 @@ void Rewards::AnimateCoinTotals(int& step)
         const int columns = CoinAnim.AmountDigits + CoinAnim.LabelWidth;
         const int width = kColumnPixels * (columns > widest ? columns + 4 : widest + 4);
         label.setCaption(QString());
-        label.Move(Chest.ChestLabelPos[0] - width / 2.0, Chest.ChestLabelPos[1], width, height);
+        label.Move(plugin().Chest.ChestLabelPos[0] - width / 2.0, plugin().Chest.ChestLabelPos[1],
+                   width, height);
         label.setAlignment(ui::Label::AlignCenter);
         label.setForeColor(kYellow);
         label.setVisible(true);
@@ -295,7 +307,7 @@ void Rewards::AnimateCoinTotals(int& step)
     if (step < CoinSteps) {
         QStringList lines;
         for (std::size_t i = 0; i < 4; ++i) {
-            if (PropScore[i] == 0)
+            if (plugin().PropScore[i] == 0)
                 continue;
             lines << ChestSeatLabels[i] +
                          coinAmount(vb::RoundHalfEven(CoinAnim.CoinShown[i]),
@@ -314,15 +326,15 @@ void Rewards::AnimateCoinTotals(int& step)
         text += line;
     };
     for (std::size_t i = 0; i < 4; ++i) {
-        if (PropScore[i] != 0) {
+        if (plugin().PropScore[i] != 0) {
             const QString line =
-                ChestSeatLabels[i] + coinAmount(PropScore[i], CoinAnim.AmountDigits);
+                ChestSeatLabels[i] + coinAmount(plugin().PropScore[i], CoinAnim.AmountDigits);
             // The chat history names the unit only on the first line of the count.
             c.chat.AddHistoryText(text.isEmpty() ? line + kCoins : line, 44);
             addLine(line + kCoins);
         }
-        if (!PropInfo[1][i].isEmpty()) {
-            for (const QString& part : PropInfo[1][i].split(QLatin1Char('|'))) {
+        if (!plugin().PropInfo[1][i].isEmpty()) {
+            for (const QString& part : plugin().PropInfo[1][i].split(QLatin1Char('|'))) {
                 addLine(part);
                 c.chat.AddHistoryText(part, 44);
             }
@@ -335,20 +347,19 @@ void Rewards::AnimateCoinTotals(int& step)
     label.ZOrder(0);
 }
 
-void Rewards::CoinCountTick()
+bool TreasureChests::CoinCountTick()
 {
     ++CoinTicks;
     if (CoinTicks < CoinSteps) {
         AnimateCoinTotals(CoinTicks);
-        TimerProp.setEnabled(true);
-        return;
+        return true;
     }
     CoinAnimOn = false;
     CoinTicks = 0;
     int last = std::max(CoinSteps, 1);
     AnimateCoinTotals(last);
-    if (Prop_GameDllState > 0)
-        PropPlugin.ShowGif(1, false);
+    if (plugin().Prop_GameDllState > 0)
+        plugin().PropPlugin.ShowGif(1, false);
     if (ChestChoice[0] != -1) {
         RevealChestPrize(ChestChoice[0], false, 0);
     } else {
@@ -356,9 +367,39 @@ void Rewards::CoinCountTick()
             if (ChestChoice[static_cast<std::size_t>(s)] != -1)
                 RevealChestPrize(ChestChoice[static_cast<std::size_t>(s)], false, s);
     }
-    SettlePropHand();
-    if (Prop_GameDllState > 0) {
+    plugin().SettlePropHand();
+    if (plugin().Prop_GameDllState > 0) {
         c.clock().sleepSeconds(1);
         c.mainwindow.controls().LbProp.setVisible(false);
     }
+    return false;
+}
+
+bool TreasureChests::StopChests()
+{
+    const bool running = ChestCountdownOn || CoinAnimOn;
+    ChestCountdownOn = false;
+    CoinAnimOn = false;
+    return running;
+}
+
+bool TreasureChests::MoveControlSmooth(double x1, double y1, double x2, double y2,
+                                       const std::function<ui::Control*()>& control)
+{
+    const float dx = static_cast<float>((x2 - x1) / 5);
+    const float dy = static_cast<float>((y2 - y1) / 5);
+    for (int i = 1; i <= 5; ++i) {
+        // Found again at every step: the events handled while waiting may have unloaded it.
+        ui::Control* moved = control();
+        if (moved == nullptr)
+            return false;
+        moved->Move(static_cast<float>(x1 + i * dx), static_cast<float>(y1 + i * dy));
+        DelayMs(37);
+    }
+    return true;
+}
+
+void TreasureChests::DelayMs(int ms)
+{
+    c.clock().waitSeconds(ms / 1000.0);
 }

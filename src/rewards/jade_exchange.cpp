@@ -276,7 +276,7 @@ void exchangeFrm::Label_close_Click()
 
 void exchangeFrm::exchange_MouseDown()
 {
-    c.rewards.OpenWebPage(QStringLiteral("/duihuan"));
+    c.rewards.vip.OpenWebPage(QStringLiteral("/duihuan"));
     c.media.LoadResGif(831, QStringLiteral("GIF"), exchange);
 }
 
@@ -289,7 +289,7 @@ void exchangeFrm::img_buyvip_MouseDown()
 {
     if (c.session.cmdLine.AccountName.trimmed().isEmpty())
         return;
-    c.rewards.OpenWebPage(c.rewards.MemberPageUrl());
+    c.rewards.vip.OpenWebPage(c.rewards.vip.MemberPageUrl());
     c.media.LoadResGif(422, QStringLiteral("GIF"), img_buyvip);
 }
 
@@ -320,14 +320,18 @@ void exchangeFrm::Form_MouseUp()
 
 // ---- The table's side --------------------------------------------------------------------------
 
-exchangeFrm& Rewards::ExchangeWindow()
+JadeExchange::JadeExchange(Client& c) : c(c) {}
+
+JadeExchange::~JadeExchange() = default;
+
+exchangeFrm& JadeExchange::ExchangeWindow()
 {
     if (!exchange_)
         exchange_ = std::make_unique<exchangeFrm>(c);
     return *exchange_;
 }
 
-void Rewards::ImgJadeExch_MouseUp()
+void JadeExchange::ImgJadeExch_MouseUp()
 {
     if (exchange_ && !exchange_->isHidden()) {
         exchange_->hide();
@@ -339,7 +343,7 @@ void Rewards::ImgJadeExch_MouseUp()
     w.show();
 }
 
-void Rewards::ImgJadeExch_MouseMove()
+void JadeExchange::ImgJadeExch_MouseMove()
 {
     ui::Image& button = c.mainwindow.controls().ImgJadeExch;
     if (button.Tag == QLatin1String("1"))
@@ -348,7 +352,7 @@ void Rewards::ImgJadeExch_MouseMove()
     c.media.LoadResGif(561, QStringLiteral("GIF"), button);
 }
 
-void Rewards::HideJadeExchange()
+void JadeExchange::HideJadeExchange()
 {
     if (exchange_)
         exchange_->hide();

@@ -2,7 +2,7 @@
 // exchangeFrm: the jade exchange window. Twenty prizes with their jade prices, eight a page in two
 // rows of four, page buttons, a help line, and buttons that open the exchange page and the member
 // page in the browser. Frameless, always on top, dragged by its body; opened and closed with the
-// table's ImgJadeExch button. Made on first use by Rewards; closing only hides it.
+// table's ImgJadeExch button. Made on first use by JadeExchange (below); closing only hides it.
 
 #include "ui/control_array.h"
 #include "ui/form.h"
@@ -11,6 +11,7 @@
 #include "ui/surface.h"
 
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class Client;
@@ -73,4 +74,24 @@ public:
 
 private:
     void Form_Load();
+};
+
+// The table's side of the jade exchange: its button and the window, made on first use.
+class JadeExchange {
+public:
+    explicit JadeExchange(Client& c);
+    JadeExchange(const JadeExchange&) = delete;
+    JadeExchange& operator=(const JadeExchange&) = delete;
+    ~JadeExchange();
+
+    Client& c;
+
+    exchangeFrm& ExchangeWindow(); // made (loaded) on first use
+    void ImgJadeExch_MouseUp();
+    void ImgJadeExch_MouseMove();
+    // Hides the jade exchange window (leaving the table).
+    void HideJadeExchange();
+
+private:
+    std::unique_ptr<exchangeFrm> exchange_;
 };

@@ -1,7 +1,7 @@
 // The reader of jadetask.xml: Qt's stream reader over the document as the match catalogue gives
 // it (a GBK declaration decoded with the program's codec), numbers by the program's VB rules.
 
-#include "rewards/jade_task.h"
+#include "rewards/jade_file.h"
 
 #include "core/vb.h"
 #include "match/catalogue.h"

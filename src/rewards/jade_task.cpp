@@ -82,25 +82,29 @@ constexpr ui::Placement kJadePanelLayout[] = {
 
 } // namespace
 
-JadeControls& Rewards::jade()
+JadeTaskPanel::JadeTaskPanel(Client& c) : c(c) {}
+
+JadeTaskPanel::~JadeTaskPanel() = default;
+
+JadeControls& JadeTaskPanel::controls()
 {
-    if (!jade_) {
+    if (!controls_) {
         ui::Surface& pic1 = c.mainForm().Pic1;
-        jade_ = std::make_unique<JadeControls>(pic1);
-        ui::Surface& panel = *jade_->Pic_Jadetask.get();
+        controls_ = std::make_unique<JadeControls>(pic1);
+        ui::Surface& panel = *controls_->Pic_Jadetask.get();
         panel.setPictureSource(pic1.pictureSource());
         panel.setClock(pic1.clock());
         panel.setBackColor(ui::RGB(0, 0, 0));
         panel.setPicture(ui::Picture{0, c.media.pictures.form(QStringLiteral("jade_task"))});
         ui::applyDefinitions(kJadePanelLayout, panel);
-        jade_->panel.laJadetaskname.setCaption(QStringLiteral("翡翠任务"));
-        jade_->panel.LbJadedesk.setCaption(QStringLiteral("完成本局任务可获得翡翠"));
-        jade_->panel.LbJadeprize.setCaption(QStringLiteral("翡翠可在翡翠兑换中换取奖品"));
+        controls_->panel.laJadetaskname.setCaption(QStringLiteral("翡翠任务"));
+        controls_->panel.LbJadedesk.setCaption(QStringLiteral("完成本局任务可获得翡翠"));
+        controls_->panel.LbJadeprize.setCaption(QStringLiteral("翡翠可在翡翠兑换中换取奖品"));
     }
-    return *jade_;
+    return *controls_;
 }
 
-void Rewards::LoadJadeTaskXml()
+void JadeTaskPanel::LoadJadeTaskXml()
 {
     JadeLevels.assign(1, {});
     JadeTasks.assign(1, {});
@@ -118,15 +122,13 @@ void Rewards::LoadJadeTaskXml()
     JadeTasks = std::move(tables.tasks);
 }
 
-void Rewards::InitJadeTaskPanel()
+void JadeTaskPanel::InitJadeTaskPanel()
 {
     JadeLevels.assign(1, {});
     JadeTasks.assign(1, {});
-    JadeRewardShownAt = 0;
-    JadeRewardStepOn = false;
     LoadJadeTaskXml();
 
-    JadeControls& j = jade();
+    JadeControls& j = controls();
     const double sx = c.session.ScaleX;
     const double sy = c.session.ScaleY;
     j.Pic_Jadetask->setGeometry(qRound(680 * sx), qRound(88 * sy), 200, 70);
@@ -167,24 +169,22 @@ void Rewards::InitJadeTaskPanel()
     digit.ZOrder(0);
 
     ResetJadeTask();
-    ScoreWindowPending = false;
-    LotteryPending = false;
-    JadeRewardAnimating = false;
+    c.rewards.sequence.Reset();
 }
 
-void Rewards::ResetJadeTask()
+void JadeTaskPanel::ResetJadeTask()
 {
-    if (jade_)
-        jade_->Pic_Jadetask->setVisible(false);
+    if (controls_)
+        controls_->Pic_Jadetask->setVisible(false);
 }
 
-bool Rewards::ShowJadeDigits()
+bool JadeTaskPanel::ShowJadeDigits()
 {
     const QString& text = JadeRewardText;
     const int n = static_cast<int>(text.size());
     if (!isJadeNumber(text))
         return false;
-    ui::ControlArray<media::APNG>& digits = jade().APNG_JadeNum;
+    ui::ControlArray<media::APNG>& digits = controls().APNG_JadeNum;
     const int last = digits.UBound();
     if (last + 1 < n)
         return false;
@@ -201,15 +201,21 @@ bool Rewards::ShowJadeDigits()
     return true;
 }
 
-void Rewards::ShowJadeTaskInfo()
+bool JadeTaskPanel::ShowJadeReward(const QString& text, bool jadesWon)
+{
+    JadeRewardText = text;
+    return jadesWon && ShowJadeTaskInfo();
+}
+
+bool JadeTaskPanel::ShowJadeTaskInfo()
 {
     const QString& text = JadeRewardText;
     const int n = static_cast<int>(text.size());
     if (!isJadeNumber(text)) {
         qCWarning(lcJade) << "a jade reward the digits cannot show is not shown:" << text;
-        return;
+        return false;
     }
-    JadeControls& j = jade();
+    JadeControls& j = controls();
     const double sx = c.session.ScaleX;
     j.APNG_Jadefinish.Start(-1, 200);
     j.APNG_Jadefinish.setVisible(true);
@@ -242,13 +248,24 @@ void Rewards::ShowJadeTaskInfo()
         digit.ZOrder(0);
     }
     ShowJadeDigits();
-
-    JadeRewardShownAt = c.clock().milliseconds();
-    JadeRewardStepOn = true;
-    JadeRewardAnimating = true;
+    return true;
 }
 
-void Rewards::ResetJadeTaskHover()
+void JadeTaskPanel::HideJadeReward()
+{
+    JadeControls& j = controls();
+    j.APNG_Jadefinish.Pause();
+    j.APNG_Jadefinish.setVisible(false);
+    j.APNG_JadeKuang.Pause();
+    j.APNG_JadeKuang.setVisible(false);
+    for (int i = 0; i <= j.APNG_JadeNum.UBound(); ++i) {
+        j.APNG_JadeNum[i].Pause();
+        j.APNG_JadeNum[i].setVisible(false);
+    }
+    j.Pic_Jadetask->setVisible(false);
+}
+
+void JadeTaskPanel::ResetJadeTaskHover()
 {
     ui::Image& icon = c.mainwindow.controls().ImgJadeTask;
     if (icon.Tag == QLatin1String("0"))

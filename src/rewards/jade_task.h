@@ -1,46 +1,53 @@
 #pragma once
-// The jade task definitions of jadetask.xml in the program folder: levels (colour and multiple)
-// under "rank", tasks (id, two description lines, prizes) under "task". Read as the match
-// catalogue is read; an entry that breaks the file's grammar is skipped and named in the problems,
-// so that a bad file never stops the table.
-//
-//   <jade>
-//     <rank n="2"><lvl1 color="65280" mutiple="2"/><lvl2 color="255" mutiple="3"/></rank>
-//     <task n="1"><task_1 id="7" des="..." des2="..." prize="1:5;3:2"/></task>
-//   </jade>
+// The jade tasks: the definitions of jadetask.xml (read by jade_file.cpp), the jade task panel and
+// the jade reward (the jade animation with the number of jades won in digit images). How long the
+// reward stays on screen is the reward sequence's (reward_sequence.h).
 
-#include <QByteArrayView>
+#include "rewards/jade_file.h"
+
 #include <QString>
-#include <QStringList>
-#include <cstdint>
+#include <memory>
 #include <vector>
 
-struct JadeLevel {
-    std::int16_t Level = 0; // the level's number, 1..n
-    std::int32_t Color = 0;
-    std::uint8_t Multiple = 0;
+class Client;
+struct JadeControls;
+
+class JadeTaskPanel {
+public:
+    explicit JadeTaskPanel(Client& c);
+    JadeTaskPanel(const JadeTaskPanel&) = delete;
+    JadeTaskPanel& operator=(const JadeTaskPanel&) = delete;
+    ~JadeTaskPanel();
+
+    Client& c;
+
+    // The definitions of jadetask.xml, entries 1..n (entry 0 unused); they live until the next
+    // InitJadeTaskPanel.
+    std::vector<JadeLevel> JadeLevels{1};
+    std::vector<JadeTask> JadeTasks{1};
+    // The jades won in the last hand, as the server sent them.
+    QString JadeRewardText;
+
+    // Empties the tables and the reward state, reads the file, lays out the panel and the reward.
+    void InitJadeTaskPanel();
+    void LoadJadeTaskXml();
+    // Hides the jade task panel.
+    void ResetJadeTask();
+    // The broadcast's jade text; the reward shows when jades were won. False when nothing shows.
+    bool ShowJadeReward(const QString& text, bool jadesWon);
+    // Shows the jade reward for JadeRewardText: the jade animation and the number in digits; the
+    // reward sequence then holds it for its time. False when the text is no number the digits show.
+    bool ShowJadeTaskInfo();
+    // The jade digits of JadeRewardText on the digit images, standing still; false when the text
+    // is not a number the images can show.
+    bool ShowJadeDigits();
+    // The jade animation, the banner, the digits and the task panel hide.
+    void HideJadeReward();
+    // The table's hover reset of the jade-task icon.
+    void ResetJadeTaskHover();
+    // The jade controls, made on first use.
+    JadeControls& controls();
+
+private:
+    std::unique_ptr<JadeControls> controls_;
 };
-
-struct JadeTask {
-    std::int32_t Id = 0;
-    QString Des;
-    QString Des2;
-    std::vector<std::int32_t> PrizeKinds;  // one per prize item
-    std::vector<std::int32_t> PrizeCounts; // one per prize item
-    std::int16_t PrizeCount = 0;
-};
-
-namespace jade {
-
-// The tables of a document: entries 1..n of each, entry 0 unused; an entry whose element is
-// missing or broken stays empty.
-struct JadeTables {
-    std::vector<JadeLevel> levels{1};
-    std::vector<JadeTask> tasks{1};
-    QStringList problems; // one line per skipped entry or section
-};
-
-// Reads the document. A document that is not well-formed XML gives empty tables and one problem.
-JadeTables ParseJadeTasks(QByteArrayView document);
-
-} // namespace jade

@@ -2,9 +2,11 @@
 // amount won, and the prize-pool digits (Lb_prize) shown at once or rolled digit by digit; both are
 // steps of the 50 ms tick.
 
+#include "rewards/lottery.h"
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
 #include "session/session.h"
+
 #include "rewards/bet_controls.h"
 #include "rewards/rewards.h"
 
@@ -26,23 +28,60 @@ constexpr int kLastLabel = 11;
 } // namespace
 
 // The amount as whole decimal digits; empty when it is negative, not whole or wider than the row.
-QString Rewards::digitsOf(double amount, int width) const
+QString Lottery::digitsOf(double amount, int width)
 {
     if (!(amount >= 0) || amount != std::trunc(amount) || amount >= std::pow(10.0, width))
         return {};
     return QString::number(amount, 'f', 0);
 }
 
-void Rewards::AnimatePrizeReels()
+void Lottery::Step()
 {
-    if (!LotteryPending) {
+    if (LotteryRunning)
+        AnimatePrizeReels();
+}
+
+void Lottery::PoolStep()
+{
+    if (PrizeRollActive)
+        AnimatePrizeLabels();
+}
+
+void Lottery::SetLotteryAmount(double amount)
+{
+    LotteryAmount = amount < 1000 ? 0 : amount;
+}
+
+void Lottery::SetPrizePool(double value)
+{
+    if (PrizePoolValue > 0 && PrizePoolValue != value) {
+        PrizePoolValue = value;
+        PrizeRollTick = 0;
+        PrizeRollDigit = 0;
+        PrizeRollStep = 0;
+        PrizeRollActive = true;
+    } else {
+        PrizeRollActive = false;
+        PrizePoolValue = value;
+        AnimatePrizeLabels();
+    }
+}
+
+void Lottery::StopPrizeRoll()
+{
+    PrizeRollActive = false;
+}
+
+void Lottery::AnimatePrizeReels()
+{
+    if (!c.rewards.sequence[RewardSequence::Stage::Lottery].on) {
         LotteryRunning = false;
         return;
     }
     const QString s = digitsOf(LotteryAmount, kReels);
     if (s.isEmpty()) {
         qCWarning(lcLottery) << "a lottery amount the reels cannot show counts as none";
-        LotteryPending = false;
+        c.rewards.sequence.DropLottery();
         LotteryRunning = false;
         return;
     }
@@ -100,11 +139,7 @@ void Rewards::AnimatePrizeReels()
             t.APNG_prize.Pause(0);
             t.APNG_prize.setVisible(false);
             LotteryRunning = false;
-            LotteryPending = false;
-            if (ScoreWindowPending) {
-                ShowScoreSheet();
-                ScoreWindowPending = false;
-            }
+            c.rewards.sequence.LotteryEnded();
         }
         break;
     default:
@@ -112,7 +147,7 @@ void Rewards::AnimatePrizeReels()
     }
 }
 
-void Rewards::AnimatePrizeLabels()
+void Lottery::AnimatePrizeLabels()
 {
     const QString s = digitsOf(PrizePoolValue, kPoolLabels);
     if (s.isEmpty()) {
@@ -120,7 +155,7 @@ void Rewards::AnimatePrizeLabels()
         PrizeRollActive = false;
         return;
     }
-    ui::ControlArray<ui::Label>& label = bet().strip.Lb_prize;
+    ui::ControlArray<ui::Label>& label = c.rewards.bets.controls().strip.Lb_prize;
     const int n = static_cast<int>(s.size());
     const auto show = [&](int k, const QString& text) {
         ui::Label& l = label[kLastLabel - k];
@@ -161,4 +196,106 @@ void Rewards::AnimatePrizeLabels()
         ++PrizeRollStep;
         PrizeRollTick = now;
     }
+}
+
+void Lottery::StartLottery()
+{
+    media::APNG& frame = c.mainwindow.controls().APNG_prize;
+    LotteryPhaseTick = 0;
+    LotteryPhase = 0;
+    LotteryRunning = true;
+    frame.setVisible(true);
+    frame.ZOrder(0);
+    frame.Start(-1, 200);
+}
+
+void Lottery::ShowPrizeResult()
+{
+    TableControls& t = c.mainwindow.controls();
+    const QString s = digitsOf(LotteryAmount, kReels);
+    if (s.isEmpty()) {
+        qCWarning(lcLottery) << "a lottery amount the reels cannot show is not shown:"
+                             << LotteryAmount;
+        StopLottery();
+        return;
+    }
+    if (!t.APNG_prize.Visible()) {
+        t.APNG_prize.setVisible(true);
+        t.APNG_prize.ZOrder(0);
+        t.APNG_prize.Start(-1, 200);
+    }
+    const int last = t.APNG_prizenum.UBound();
+    for (int i = 0; i <= last; ++i) {
+        media::APNG& reel = t.APNG_prizenum[i];
+        reel.Pause();
+        if (reel.Visible())
+            reel.setVisible(false);
+    }
+    const int n = static_cast<int>(s.size());
+    for (int k = 0; k < n; ++k) {
+        media::APNG& reel = t.APNG_prizenum[last - k];
+        reel.Pause(s.at(n - 1 - k).digitValue());
+        reel.setVisible(true);
+        reel.ZOrder(0);
+    }
+}
+
+void Lottery::StopLottery()
+{
+    TableControls& t = c.mainwindow.controls();
+    for (int i = 0; i <= t.APNG_prizenum.UBound(); ++i) {
+        media::APNG& reel = t.APNG_prizenum[i];
+        reel.Pause();
+        if (reel.Visible())
+            reel.setVisible(false);
+    }
+    t.APNG_prize.Pause();
+    t.APNG_prize.setVisible(false);
+    LotteryRunning = false;
+}
+
+void Lottery::InitLotteryPanel()
+{
+    TableControls& t = c.mainwindow.controls();
+    const double sx = c.session.ScaleX;
+    const double sy = c.session.ScaleY;
+    PrizeRollTick = 0;
+    PrizeRollActive = false;
+    PrizeRollDigit = 0;
+    PrizeRollStep = 0;
+    PrizePoolValue = 0;
+    t.APNG_prize.setWidth(603);
+    t.APNG_prize.setHeight(115);
+    t.APNG_prize.setLeft(200 * sx);
+    t.APNG_prize.setTop(280 * sy);
+    t.APNG_prize.LoadAnimation(802, 0, 0, 1, 3);
+    t.APNG_prize.Pause();
+    t.APNG_prize.setVisible(false);
+    t.APNG_prize.ZOrder(1);
+    const auto placeReel = [&](int i) {
+        media::APNG& reel = t.APNG_prizenum[i];
+        reel.LoadAnimation(801, 0, 0, 1, 10);
+        reel.setVisible(false);
+        reel.setWidth(38);
+        reel.setHeight(53);
+        reel.setLeft(t.APNG_prize.Left() + (140 + 40 * i) * sx);
+        reel.setTop(t.APNG_prize.Top() + 35 * sy);
+        reel.ZOrder(0);
+    };
+    placeReel(0);
+    if (t.APNG_prizenum.UBound() < 10) {
+        for (int i = 1; i <= 10; ++i) {
+            if (!t.APNG_prizenum.loaded(i))
+                t.APNG_prizenum.Load(i);
+            placeReel(i);
+        }
+    }
+    for (int i = 0; i <= 10; ++i) {
+        t.APNG_prizenum[i].Pause();
+        t.APNG_prizenum[i].setVisible(false);
+    }
+    LotteryPhaseTick = 0;
+    LotteryRunning = false;
+    LotteryPhase = 0;
+    LotteryAmount = 0;
 }

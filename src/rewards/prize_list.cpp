@@ -1,12 +1,13 @@
 // The prize-winner list: the request (94), the reply's records merged newest first into nine rows
 // with up to three records of special grades kept apart, and the rows printed on Pic_prizesort.
 
+#include "rewards/prize_list.h"
+
 #include "app/client.h"
 #include "core/gbk.h"
 #include "mainwindow/table_controls.h"
 #include "net/frame_reader.h"
 #include "session/session.h"
-#include "rewards/rewards.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>
@@ -49,7 +50,7 @@ QString readNickname(const frame::Reader& f, std::size_t at)
 
 } // namespace
 
-void Rewards::ResetPrizeLists()
+void PrizeList::ResetPrizeLists()
 {
     PrizeColumnWidths = {120, 130, 105, 140, 120, 90};
     PrizeColumnStart = 60;
@@ -64,7 +65,7 @@ void Rewards::ResetPrizeLists()
         SpecialWinners[static_cast<std::size_t>(j)] = PrizeWinnerRecord{};
 }
 
-void Rewards::RequestPrizeList(std::int32_t newestId)
+void PrizeList::RequestPrizeList(std::int32_t newestId)
 {
     GameFrame frame{};
     frame[3] = 94;
@@ -74,7 +75,7 @@ void Rewards::RequestPrizeList(std::int32_t newestId)
     c.match.SendMatchCommand(frame);
 }
 
-void Rewards::ParsePrizeListMessage(const GameFrame& msg)
+void PrizeList::ParsePrizeListMessage(const GameFrame& msg)
 {
     const frame::Reader f(msg);
     if (f.byte(16) != kWinnerRecords)
@@ -120,7 +121,7 @@ void Rewards::ParsePrizeListMessage(const GameFrame& msg)
         DrawPrizeList();
 }
 
-void Rewards::InsertPrizeRecord(const PrizeWinnerRecord& r)
+void PrizeList::InsertPrizeRecord(const PrizeWinnerRecord& r)
 {
     PrizeWinnerRecord spill;
     bool found = false;
@@ -168,8 +169,8 @@ void Rewards::InsertPrizeRecord(const PrizeWinnerRecord& r)
     }
 }
 
-QString Rewards::FormatPrizeItems(int k, const std::vector<std::int32_t>& types,
-                                  const std::vector<std::int32_t>& counts) const
+QString PrizeList::FormatPrizeItems(int k, const std::vector<std::int32_t>& types,
+                                    const std::vector<std::int32_t>& counts) const
 {
     QString text;
     for (int i = 0;
@@ -184,7 +185,7 @@ QString Rewards::FormatPrizeItems(int k, const std::vector<std::int32_t>& types,
     return text;
 }
 
-void Rewards::DrawPrizeList()
+void PrizeList::DrawPrizeList()
 {
     ui::Surface& box = *c.mainwindow.controls().Pic_prizesort;
     box.Cls();
@@ -225,7 +226,7 @@ void Rewards::DrawPrizeList()
     box.update();
 }
 
-void Rewards::bt_prizesort_Click()
+void PrizeList::bt_prizesort_Click()
 {
     ui::Surface& box = *c.mainwindow.controls().Pic_prizesort;
     if (!box.isHidden()) {
@@ -244,7 +245,7 @@ void Rewards::bt_prizesort_Click()
     box.QWidget::raise();
 }
 
-void Rewards::bt_prizesort_MouseMove()
+void PrizeList::bt_prizesort_MouseMove()
 {
     ui::Image& button = c.mainwindow.controls().bt_prizesort;
     if (button.Tag == QLatin1String("1"))
@@ -253,7 +254,7 @@ void Rewards::bt_prizesort_MouseMove()
     c.media.LoadResGif(582, QStringLiteral("GIF"), button);
 }
 
-void Rewards::ResetPrizeSortHover()
+void PrizeList::ResetPrizeSortHover()
 {
     ui::Image& button = c.mainwindow.controls().bt_prizesort;
     if (button.Tag == QLatin1String("0"))
@@ -262,7 +263,7 @@ void Rewards::ResetPrizeSortHover()
     c.media.LoadResGif(581, QStringLiteral("GIF"), button);
 }
 
-void Rewards::Pic_prizesort_KeyDown(int keyCode)
+void PrizeList::Pic_prizesort_KeyDown(int keyCode)
 {
     ui::Surface& box = *c.mainwindow.controls().Pic_prizesort;
     if (keyCode == 27 && !box.isHidden())

@@ -2,13 +2,14 @@
 // notices, frames, clicks and keys), its notice label on TimerProp, the hand's result that it
 // computes, and its shutdown.
 
-#include "rewards/rewards.h"
+#include "rewards/prop_plugin.h"
 
 #include "app/client.h"
 #include "chat/chat.h"
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
+#include "rewards/rewards.h"
 #include "session/session.h"
 #include "settlement/settlement.h"
 #include "ui/colors.h"
@@ -41,7 +42,7 @@ QString propPluginPath(const Client& c)
 
 } // namespace
 
-bool Rewards::InitPropPlugin()
+bool PropHost::InitPropPlugin()
 {
     Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
@@ -78,7 +79,9 @@ bool Rewards::InitPropPlugin()
         Prop_GameDllState = PropPlugin.GetBaoInfo(Chest) ? 2 : 1;
         // The chests' click is wired at the plug-in's first start; a restart finds it wired.
         if (!ui.ImgProp.events().Click)
-            ui.ImgProp.events().Click = [this](int index) { ImgProp_Click(index); };
+            ui.ImgProp.events().Click = [this](int index) {
+                c.rewards.chests.ImgProp_Click(index);
+            };
         ui.ImgProp[0].setVisible(false);
         ui.ImgProp[0].setEnabled(false);
         for (int k = 1; k < propplugin::kChests; ++k) {
@@ -95,7 +98,7 @@ bool Rewards::InitPropPlugin()
     }
 }
 
-void Rewards::ExitPropPlugin(int& mode)
+void PropHost::ExitPropPlugin(int& mode)
 {
     if (Prop_GameDllState < 1)
         return;
@@ -106,9 +109,8 @@ void Rewards::ExitPropPlugin(int& mode)
     // A hand whose result was still awaited, or whose chests were still open, is settled now,
     // without the result the plug-in did not hand over.
     const bool awaited = PropResultPending;
-    const bool unsettled = awaited || ChestCountdownOn || CoinAnimOn;
-    ChestCountdownOn = false;
-    CoinAnimOn = false;
+    const bool chestsOpen = c.rewards.chests.StopChests();
+    const bool unsettled = awaited || chestsOpen;
     TableControls& ui = c.mainwindow.controls();
     for (int k = ui.ImgProp.UBound(); k >= 1; --k)
         if (ui.ImgProp.loaded(k))
@@ -120,17 +122,19 @@ void Rewards::ExitPropPlugin(int& mode)
     if (unsettled && mode != 1) {
         PropResultPending = false;
         PropScorePending = false;
-        if (awaited) {
-            PropScore = {};
-            PropScoreText = {};
-            PropInfo = {};
-        }
+        if (awaited)
+            clearPropResult();
         qCInfo(lcProps) << "the props plug-in ended before the hand was settled";
         SettlePropHand();
     }
 }
 
-void Rewards::LeavePropPlugin()
+void PropHost::DisablePropPlugin()
+{
+    Prop_GameDllState = -1;
+}
+
+void PropHost::LeavePropPlugin()
 {
     if (PropFollowMode == 1) {
         PropFollowUp = true;
@@ -140,15 +144,39 @@ void Rewards::LeavePropPlugin()
     }
 }
 
-void Rewards::AddPropMessage(QString& text)
+void PropHost::ResetPropFollow()
+{
+    PropFollowUp = false;
+    PropFollowMode = 0;
+}
+
+void PropHost::FollowSettlement()
+{
+    if (PropFollowUp) {
+        if (Prop_GameDllState > 0) {
+            int mode = 0;
+            ExitPropPlugin(mode);
+        }
+        PropFollowMode = 0;
+    } else {
+        PropFollowMode = 2;
+    }
+}
+
+void PropHost::PropScoreArrived()
+{
+    PropScorePending = true;
+}
+
+void PropHost::AddPropMessage(QString& text)
 {
     c.chat.AddHistoryText(text, 44);
     text = text.left(45);
     c.chat.PushNoticeLine(text);
 }
 
-void Rewards::ShowPropNotice(const QString& text, const std::vector<int>& box,
-                             const std::vector<int>& style)
+void PropHost::ShowPropNotice(const QString& text, const std::vector<int>& box,
+                              const std::vector<int>& style)
 {
     ui::Label& notice = c.mainwindow.controls().LbProp;
     notice.setVisible(false);
@@ -172,11 +200,24 @@ void Rewards::ShowPropNotice(const QString& text, const std::vector<int>& box,
     }
 }
 
-void Rewards::TimerProp_Timer()
+void PropHost::StopNoticeTime()
+{
+    NoticeOn = false;
+}
+
+void PropHost::StartCoinTimer(int intervalMs)
+{
+    TimerProp.setInterval(intervalMs);
+    NoticeOn = false;
+    TimerProp.setEnabled(true);
+}
+
+void PropHost::TimerProp_Timer()
 {
     TimerProp.setEnabled(false);
-    if (CoinAnimOn) {
-        CoinCountTick();
+    if (c.rewards.chests.CoinAnimOn) {
+        if (c.rewards.chests.CoinCountTick())
+            TimerProp.setEnabled(true);
         return;
     }
     if (NoticeOn && ++NoticeTicks == NoticeDuration) {
@@ -190,7 +231,7 @@ void Rewards::TimerProp_Timer()
     TimerProp.setEnabled(true);
 }
 
-bool Rewards::PropsStep()
+bool PropHost::PropsStep()
 {
     if (Prop_GameDllState > 0) {
         const int outputs = PropPlugin.CheckSendBuff();
@@ -215,27 +256,24 @@ bool Rewards::PropsStep()
         } else if (PropPlugin.GetScoreInfo(PropScoreText, PropScore, PropInfo) == 1) {
             PropResultPending = false;
             PropScorePending = false;
-            ChestPicked = false;
             if (Prop_GameDllState == 2)
-                ShowTreasureChests();
+                c.rewards.chests.ShowTreasureChests();
             else
                 SettlePropHand();
-        } else if (Now() - PropResultSince >= kPropResultLimitMs) {
+        } else if (c.clock().milliseconds() - PropResultSince >= kPropResultLimitMs) {
             qCWarning(lcProps) << "no hand result from the props plug-in: settled without it";
             PropResultPending = false;
             PropScorePending = false;
-            PropScore = {};
-            PropScoreText = {};
-            PropInfo = {};
+            clearPropResult();
             SettlePropHand();
         }
     }
-    if (ChestCountdownOn)
-        ChestCountdownTick();
+    if (c.rewards.chests.ChestCountdownOn)
+        c.rewards.chests.ChestCountdownTick();
     return true;
 }
 
-void Rewards::HandlePluginOutput()
+void PropHost::HandlePluginOutput()
 {
     // The seat or key an output names, as a whole number; none when its text holds none that fits.
     const auto number = [this]() -> std::optional<int> {
@@ -290,19 +328,17 @@ void Rewards::HandlePluginOutput()
     }
 }
 
-void Rewards::StartPropHandResult()
+void PropHost::StartPropHandResult()
 {
     PropResultPending = true;
-    PropResultSince = Now();
+    PropResultSince = c.clock().milliseconds();
     PropHandSettled = false;
     PropFollowMode = 1;
-    PropScore = {};
-    PropScoreText = {};
-    PropInfo = {};
+    clearPropResult();
     PropPlugin.InitShowEnd();
 }
 
-void Rewards::SettlePropHand()
+void PropHost::SettlePropHand()
 {
     if (PropHandSettled)
         return;
@@ -312,28 +348,14 @@ void Rewards::SettlePropHand()
         PropPlugin.InitShowNext(false);
 }
 
-bool Rewards::MoveControlSmooth(double x1, double y1, double x2, double y2,
-                                const std::function<ui::Control*()>& control)
+void PropHost::clearPropResult()
 {
-    const float dx = static_cast<float>((x2 - x1) / 5);
-    const float dy = static_cast<float>((y2 - y1) / 5);
-    for (int i = 1; i <= 5; ++i) {
-        // Found again at every step: the events handled while waiting may have unloaded it.
-        ui::Control* moved = control();
-        if (moved == nullptr)
-            return false;
-        moved->Move(static_cast<float>(x1 + i * dx), static_cast<float>(y1 + i * dy));
-        DelayMs(37);
-    }
-    return true;
+    PropScore = {};
+    PropScoreText = {};
+    PropInfo = {};
 }
 
-void Rewards::DelayMs(int ms)
-{
-    c.clock().waitSeconds(ms / 1000.0);
-}
-
-void Rewards::setUpTimerProp()
+PropHost::PropHost(Client& c) : c(c), PropPlugin(*c.platform().plugin)
 {
     TimerProp.setClock(&c.clock());
     TimerProp.setInterval(kTimerPropMs);

@@ -1,15 +1,13 @@
-// The reward sequence after a hand: the jade reward keeps the screen for five seconds, the lottery
-// follows it, the score sheet follows both. The start button makes the jade digits stand still
-// and runs the closing stages, two seconds apart: the prize result, the score sheet, and the ready
-// reply for the next hand. Every step runs from the scheduler's tick or from the button, and
-// compares the clock with a stamp.
+// The reward sequence after a hand (see reward_sequence.h): every step runs from the tick or from
+// the button, and compares the clock with its stage's stamp.
+
+#include "rewards/reward_sequence.h"
 
 #include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
-#include "session/session.h"
-#include "rewards/jade_controls.h"
 #include "rewards/rewards.h"
+#include "session/session.h"
 #include "settlement/score_windows.h"
 
 #include <QLoggingCategory>
@@ -21,16 +19,17 @@ namespace {
 constexpr std::int64_t kJadeRewardMs = 5000;
 constexpr std::int64_t kScoreDelayMs = 2000;
 constexpr std::int64_t kStageMs = 2000;
-constexpr int kReels = 11;
 
 } // namespace
 
-std::int64_t Rewards::Now() const
+using Stage = RewardSequence::Stage;
+
+std::int64_t RewardSequence::now() const
 {
     return c.clock().milliseconds();
 }
 
-void Rewards::ShowScoreSheet()
+void RewardSequence::showScoreSheet()
 {
     settlement::Score& score = c.settlement.Score();
     MainForm& main = c.mainForm();
@@ -39,145 +38,137 @@ void Rewards::ShowScoreSheet()
     c.settlement.ShowScoreWindow();
 }
 
-void Rewards::HideJadeReward()
+void RewardSequence::hideJadeReward()
 {
-    JadeControls& j = jade();
-    j.APNG_Jadefinish.Pause();
-    j.APNG_Jadefinish.setVisible(false);
-    j.APNG_JadeKuang.Pause();
-    j.APNG_JadeKuang.setVisible(false);
-    for (int i = 0; i <= j.APNG_JadeNum.UBound(); ++i) {
-        j.APNG_JadeNum[i].Pause();
-        j.APNG_JadeNum[i].setVisible(false);
+    c.rewards.jade.HideJadeReward();
+    (*this)[Stage::JadeReward].on = false;
+}
+
+void RewardSequence::StartAfterBroadcast(double lotteryAmount, const QString& jadeText,
+                                         bool jadesWon)
+{
+    Lottery& lottery = c.rewards.lottery;
+    lottery.SetLotteryAmount(lotteryAmount);
+    if (c.rewards.jade.ShowJadeReward(jadeText, jadesWon)) {
+        (*this)[Stage::JadeReward] = {true, now()};
+        JadeDigitsRunning = true;
     }
-    JadeRewardStepOn = false;
-    j.Pic_Jadetask->setVisible(false);
+    if (lottery.LotteryAmount > 0)
+        (*this)[Stage::Lottery].on = true;
+    else
+        lottery.StopPrizeRoll();
 }
 
-void Rewards::StartLottery()
+void RewardSequence::StartAfterSettlement()
 {
-    media::APNG& frame = c.mainwindow.controls().APNG_prize;
-    LotteryPhaseTick = 0;
-    LotteryPhase = 0;
-    LotteryRunning = true;
-    frame.setVisible(true);
-    frame.ZOrder(0);
-    frame.Start(-1, 200);
+    (*this)[Stage::ScoreSheet] = {true, now()};
 }
 
-void Rewards::ShowPrizeResult()
+void RewardSequence::Step()
 {
-    TableControls& t = c.mainwindow.controls();
-    const QString s = digitsOf(LotteryAmount, kReels);
-    if (s.isEmpty()) {
-        qCWarning(lcSequence) << "a lottery amount the reels cannot show is not shown:"
-                              << LotteryAmount;
-        StopLottery();
+    if ((*this)[Stage::JadeReward].on)
+        FinishJadeAward();
+    if ((*this)[Stage::ScoreSheet].on)
+        ShowScoreWhenIdle();
+    if ((*this)[Stage::Closing].on)
+        JadeTaskFinish();
+}
+
+void RewardSequence::FinishJadeAward()
+{
+    if (now() - (*this)[Stage::JadeReward].since < kJadeRewardMs)
+        return;
+    hideJadeReward();
+    StageState& sheet = (*this)[Stage::ScoreSheet];
+    if ((*this)[Stage::Lottery].on) {
+        c.rewards.lottery.StartLottery();
+    } else if (sheet.on) {
+        showScoreSheet();
+        sheet.on = false;
+        (*this)[Stage::Lottery].on = false;
+    }
+    JadeDigitsRunning = false;
+}
+
+void RewardSequence::ShowScoreWhenIdle()
+{
+    StageState& sheet = (*this)[Stage::ScoreSheet];
+    if (!sheet.on || now() - sheet.since <= kScoreDelayMs)
+        return;
+    const bool lotteryDue = (*this)[Stage::Lottery].on;
+    if (!c.mainwindow.controls().APNG_prize.Visible() && lotteryDue && !JadeDigitsRunning) {
+        c.rewards.lottery.StartLottery();
+        hideJadeReward();
         return;
     }
-    if (!t.APNG_prize.Visible()) {
-        t.APNG_prize.setVisible(true);
-        t.APNG_prize.ZOrder(0);
-        t.APNG_prize.Start(-1, 200);
-    }
-    const int last = t.APNG_prizenum.UBound();
-    for (int i = 0; i <= last; ++i) {
-        media::APNG& reel = t.APNG_prizenum[i];
-        reel.Pause();
-        if (reel.Visible())
-            reel.setVisible(false);
-    }
-    const int n = static_cast<int>(s.size());
-    for (int k = 0; k < n; ++k) {
-        media::APNG& reel = t.APNG_prizenum[last - k];
-        reel.Pause(s.at(n - 1 - k).digitValue());
-        reel.setVisible(true);
-        reel.ZOrder(0);
-    }
+    if (JadeDigitsRunning || lotteryDue || (*this)[Stage::Closing].on)
+        return;
+    c.rewards.lottery.StopLottery();
+    showScoreSheet();
+    sheet.on = false;
 }
 
-void Rewards::StopLottery()
+void RewardSequence::SkipRewardAnimations()
 {
-    TableControls& t = c.mainwindow.controls();
-    for (int i = 0; i <= t.APNG_prizenum.UBound(); ++i) {
-        media::APNG& reel = t.APNG_prizenum[i];
-        reel.Pause();
-        if (reel.Visible())
-            reel.setVisible(false);
-    }
-    t.APNG_prize.Pause();
-    t.APNG_prize.setVisible(false);
-    LotteryRunning = false;
-}
-
-void Rewards::FinishJadeAward()
-{
-    if (Now() - JadeRewardShownAt < kJadeRewardMs)
-        return;
-    HideJadeReward();
-    if (LotteryPending) {
-        StartLottery();
-    } else if (ScoreWindowPending) {
-        ShowScoreSheet();
-        ScoreWindowPending = false;
-        LotteryPending = false;
-    }
-    JadeRewardAnimating = false;
-}
-
-void Rewards::ShowScoreWhenIdle()
-{
-    if (!ScoreWindowPending || Now() - ScoreWindowDueAt <= kScoreDelayMs)
-        return;
-    if (!c.mainwindow.controls().APNG_prize.Visible() && LotteryPending && !JadeRewardAnimating) {
-        StartLottery();
-        HideJadeReward();
-        return;
-    }
-    if (JadeRewardAnimating || LotteryPending || RewardFinishOn)
-        return;
-    StopLottery();
-    ShowScoreSheet();
-    ScoreWindowPending = false;
-}
-
-void Rewards::SkipRewardAnimations()
-{
-    const std::int64_t now = Now();
-    if (JadeRewardAnimating) {
+    const std::int64_t at = now();
+    if (JadeDigitsRunning) {
         // The digits stand still. A reward text that changed since it was shown and no longer
         // fits the digit images shows nothing, and the closing stages still run: the countdown
         // is stopped, so they alone send the ready reply.
-        if (!ShowJadeDigits())
-            qCWarning(lcSequence) << "the jade digits cannot show" << JadeRewardText;
-        JadeRewardAnimating = false;
-    } else if (LotteryPending) {
-        ShowPrizeResult();
-        LotteryPending = false; // a running lottery ends at its next step
+        if (!c.rewards.jade.ShowJadeDigits())
+            qCWarning(lcSequence) << "the jade digits cannot show" << c.rewards.jade.JadeRewardText;
+        JadeDigitsRunning = false;
+    } else if ((*this)[Stage::Lottery].on) {
+        c.rewards.lottery.ShowPrizeResult();
+        (*this)[Stage::Lottery].on = false; // a running lottery ends at its next step
     }
-    RewardFinishOn = true;
-    RewardFinishAt = now;
+    (*this)[Stage::Closing] = {true, at};
 }
 
-void Rewards::JadeTaskFinish()
+void RewardSequence::JadeTaskFinish()
 {
-    const std::int64_t now = Now();
-    if (now - RewardFinishAt < kStageMs)
+    StageState& closing = (*this)[Stage::Closing];
+    StageState& sheet = (*this)[Stage::ScoreSheet];
+    const std::int64_t at = now();
+    if (at - closing.since < kStageMs)
         return;
-    if (LotteryPending) {
-        HideJadeReward();
-        ShowPrizeResult();
-        LotteryPending = false;
-        RewardFinishAt = now;
-    } else if (ScoreWindowPending) {
-        StopLottery();
-        ShowScoreSheet();
-        ScoreWindowPending = false;
-        RewardFinishAt = Now();
+    if ((*this)[Stage::Lottery].on) {
+        hideJadeReward();
+        c.rewards.lottery.ShowPrizeResult();
+        (*this)[Stage::Lottery].on = false;
+        closing.since = at;
+    } else if (sheet.on) {
+        c.rewards.lottery.StopLottery();
+        showScoreSheet();
+        sheet.on = false;
+        closing.since = now();
     } else {
-        HideJadeReward();
-        StopLottery();
-        RewardFinishOn = false;
+        hideJadeReward();
+        c.rewards.lottery.StopLottery();
+        closing.on = false;
         c.session.SendReadyReply();
     }
+}
+
+void RewardSequence::LotteryEnded()
+{
+    (*this)[Stage::Lottery].on = false;
+    StageState& sheet = (*this)[Stage::ScoreSheet];
+    if (sheet.on) {
+        showScoreSheet();
+        sheet.on = false;
+    }
+}
+
+void RewardSequence::DropLottery()
+{
+    (*this)[Stage::Lottery].on = false;
+}
+
+void RewardSequence::Reset()
+{
+    (*this)[Stage::JadeReward] = {};
+    (*this)[Stage::ScoreSheet].on = false;
+    (*this)[Stage::Lottery].on = false;
+    JadeDigitsRunning = false;
 }

@@ -1,14 +1,7 @@
 #include "rewards/rewards.h"
 
-#include "app/client.h"
-#include "session/session.h"
-#include "rewards/bet_controls.h"
-#include "rewards/jade_controls.h"
-#include "rewards/jade_exchange.h"
-
-Rewards::Rewards(Client& c) : c(c), PropPlugin(*c.platform().plugin)
+Rewards::Rewards(Client& c)
+    : c(c), plugin(c), chests(c), lottery(c), prizeList(c), vip(c), jade(c), sequence(c), bets(c),
+      exchange(c)
 {
-    setUpTimerProp();
 }
-
-Rewards::~Rewards() = default;

@@ -2,15 +2,16 @@
 // recharge buttons of the purchase panel. Pages open in the browser through the platform's opener,
 // on the operator's web server named in config.ini.
 
+#include "rewards/vip.h"
+
 #include "app/client.h"
 #include "core/gbk.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
 #include "media/ini_file.h"
 #include "media/md5.h"
-#include "session/session.h"
 #include "rewards/bet_controls.h"
-#include "rewards/rewards.h"
+#include "session/session.h"
 
 #include <QUrl>
 
@@ -37,7 +38,7 @@ bool isGrade(int grade)
 
 } // namespace
 
-QString Rewards::WebServerBase() const
+QString VipPanel::WebServerBase() const
 {
     classIniFile ini;
     ini.setINIFileName(c.appDir() + QStringLiteral("/config.ini"));
@@ -49,7 +50,7 @@ QString Rewards::WebServerBase() const
     return base;
 }
 
-void Rewards::OpenWebPage(const QString& pathAndQuery)
+void VipPanel::OpenWebPage(const QString& pathAndQuery)
 {
     const QString base = WebServerBase();
     if (base.isEmpty())
@@ -57,7 +58,7 @@ void Rewards::OpenWebPage(const QString& pathAndQuery)
     c.platform().urls->open(QUrl(base + pathAndQuery, QUrl::StrictMode));
 }
 
-QString Rewards::MemberPageUrl() const
+QString VipPanel::MemberPageUrl() const
 {
     const QString& account = c.session.cmdLine.AccountName;
     const QString& ticket = c.session.cmdLine.LobbyTicket;
@@ -66,7 +67,7 @@ QString Rewards::MemberPageUrl() const
            Md5OfString(account + ticket + QLatin1String(kMemberKey));
 }
 
-void Rewards::img_vip_Click(int index)
+void VipPanel::img_vip_Click(int index)
 {
     if (index < 0 || index > 3)
         return;
@@ -86,7 +87,7 @@ void Rewards::img_vip_Click(int index)
     t.img_vipclose.ZOrder(0);
 }
 
-void Rewards::img_vipclose_Click()
+void VipPanel::img_vipclose_Click()
 {
     TableControls& t = c.mainwindow.controls();
     t.img_vipshow.setVisible(false);
@@ -94,7 +95,7 @@ void Rewards::img_vipclose_Click()
     t.img_vipclose.setVisible(false);
 }
 
-void Rewards::img_buyvip_Click()
+void VipPanel::img_buyvip_Click()
 {
     if (c.session.cmdLine.AccountName.trimmed().isEmpty())
         return;
@@ -102,21 +103,21 @@ void Rewards::img_buyvip_Click()
     OpenWebPage(MemberPageUrl());
 }
 
-void Rewards::img_buyvip_MouseMove()
+void VipPanel::img_buyvip_MouseMove()
 {
     ui::Image& button = c.mainwindow.controls().img_buyvip;
     if (button.Visible())
         c.media.LoadResGif(kMemberHover, QStringLiteral("GIF"), button);
 }
 
-void Rewards::img_vipclose_MouseMove()
+void VipPanel::img_vipclose_MouseMove()
 {
     ui::Image& button = c.mainwindow.controls().img_vipclose;
     if (button.Visible())
         c.media.LoadResGif(kCloseHover, QStringLiteral("GIF"), button);
 }
 
-void Rewards::img_vipshow_MouseMove()
+void VipPanel::img_vipshow_MouseMove()
 {
     TableControls& t = c.mainwindow.controls();
     c.media.LoadResGif(kMemberNormal, QStringLiteral("GIF"), t.img_buyvip);
@@ -125,11 +126,11 @@ void Rewards::img_vipshow_MouseMove()
     t.img_vipclose.setVisible(true);
 }
 
-void Rewards::img_chzhi_Click(int index)
+void VipPanel::img_chzhi_Click(int index)
 {
     if (index < 1 || index > 2)
         return;
-    ui::Image& button = bet().buy.img_chzhi[index];
+    ui::Image& button = c.rewards.bets.controls().buy.img_chzhi[index];
     if (vb::Val(button.Tag) == 2)
         return;
     button.Tag = QStringLiteral("2");
@@ -137,11 +138,11 @@ void Rewards::img_chzhi_Click(int index)
     OpenWebPage(index == 1 ? QStringLiteral("/netpay/netpaylog.php") : QStringLiteral("/alipay"));
 }
 
-void Rewards::img_chzhi_MouseMove(int index)
+void VipPanel::img_chzhi_MouseMove(int index)
 {
     if (index < 1 || index > 2)
         return;
-    ui::Image& button = bet().buy.img_chzhi[index];
+    ui::Image& button = c.rewards.bets.controls().buy.img_chzhi[index];
     if (vb::Val(button.Tag) == 1)
         return;
     button.Tag = QStringLiteral("1");

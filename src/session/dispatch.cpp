@@ -78,10 +78,10 @@ void Session::RunHandler(const CommandRecord& info)
             return;
         }
     case cmd::Route::PropScore:
-        if (r.Prop_GameDllState > 0) {
-            r.PropScorePending = true;
+        if (r.plugin.Prop_GameDllState > 0) {
+            r.plugin.PropScoreArrived();
             taken("Rec_MSG");
-            r.PropPlugin.Rec_MSG(Msg);
+            r.plugin.PropPlugin.Rec_MSG(Msg);
         }
         return;
     case cmd::Route::MatchStandings:
@@ -92,9 +92,9 @@ void Session::RunHandler(const CommandRecord& info)
         return;
     case cmd::Route::PropPlugin:
     case cmd::Route::None:
-        if (r.Prop_GameDllState > 0) {
+        if (r.plugin.Prop_GameDllState > 0) {
             taken("Rec_MSG");
-            r.PropPlugin.Rec_MSG(Msg);
+            r.plugin.PropPlugin.Rec_MSG(Msg);
         }
         return;
     }

@@ -115,8 +115,7 @@ void Session::ResetTableState()
     OpponentCount = 0;
     GameRunning = false;
     BuyDeferredFlag = false;
-    c.rewards.PendingBuyFlag = false;
-    c.rewards.PendingBuyCount = 0;
+    c.rewards.bets.DropPendingBuy();
     ui.KP_Image.setVisible(false);
     Connected = false;
     c.mainForm().showMinimized();
@@ -132,9 +131,9 @@ void Session::ResetTableState()
     mw.ToolBarHoverOn = vb::kTrue;
     for (QWidget* box : Chat::SpeakBoxes())
         box->close();
-    if (c.rewards.Prop_GameDllState > 0) {
+    if (c.rewards.plugin.Prop_GameDllState > 0) {
         int mode = 0;
-        c.rewards.ExitPropPlugin(mode);
+        c.rewards.plugin.ExitPropPlugin(mode);
     }
 
     // Chat line, wealth, match panels, bet and jade-task panels.
@@ -151,8 +150,8 @@ void Session::ResetTableState()
     ui.Pic_sortDetail->hide();
     ui.ImgOpenMatchBtn.setVisible(false);
     ui.ImgOpenMatchBtn.setEnabled(false);
-    c.rewards.InitPrizeChipPanel();
+    c.rewards.bets.InitPrizeChipPanel();
     ui.lbl_matchtime.setCaption(QString());
     ui.lbl_matchtime.setVisible(false);
-    c.rewards.InitJadeTaskPanel();
+    c.rewards.jade.InitJadeTaskPanel();
 }

@@ -29,5 +29,5 @@ void Session::ClearOpponentSeats()
     OpponentCount = 0;
     c.otherExit().Label1.setCaption(OtherExitText);
     c.otherExit().ShowOverMainForm();
-    c.rewards.LeavePropPlugin();
+    c.rewards.plugin.LeavePropPlugin();
 }

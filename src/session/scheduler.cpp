@@ -69,7 +69,7 @@ void Session::FinishTick()
         }
         LinkWatchTask();
         ClaimBubbleTask();
-        if (!c.rewards.PropPluginReady || PluginPollTask()) {
+        if (!c.rewards.plugin.PropPluginReady || PluginPollTask()) {
             EmoticonTask();
             VipBadgeTask();
         }
@@ -84,19 +84,11 @@ void Session::FinishTick()
 
 void Session::TickHooks()
 {
-    Rewards& r = c.rewards;
     c.match.MatchTimerTick();
-    if (r.LotteryRunning)
-        r.AnimatePrizeReels();
-    if (r.JadeRewardStepOn)
-        r.FinishJadeAward();
-    if (r.ScoreWindowPending)
-        r.ShowScoreWhenIdle();
-    if (r.RewardFinishOn)
-        r.JadeTaskFinish();
+    c.rewards.lottery.Step();
+    c.rewards.sequence.Step();
     ++c.chat.DBQS_Num;
-    if (r.PrizeRollActive)
-        r.AnimatePrizeLabels();
+    c.rewards.lottery.PoolStep();
 }
 
 void Session::BlinkTask()
@@ -157,8 +149,8 @@ void Session::TurnCountdownTask()
         if (mw.BossKeyActive == 0) {
             ++mw.TimeoutCount;
             if (TimeoutLimit > 0 && mw.TimeoutCount >= TimeoutLimit) {
-                if (c.rewards.Prop_GameDllState > 0)
-                    c.rewards.PropPlugin.SetKeyDown(112);
+                if (c.rewards.plugin.Prop_GameDllState > 0)
+                    c.rewards.plugin.PropPlugin.SetKeyDown(112);
                 mw.Pic1_KeyDown(112, 0);
             }
         }
@@ -237,8 +229,8 @@ void Session::LinkWatchTask()
     if (tick.LinkWatchTicks < kLinkWatchEvery)
         return;
     if (tick.LinkWatchOn && Winsock1.State() != sck::Connected) {
-        if (c.rewards.Prop_GameDllState > 0)
-            c.rewards.PropPlugin.rec_state(3, vb::kFalse);
+        if (c.rewards.plugin.Prop_GameDllState > 0)
+            c.rewards.plugin.PropPlugin.rec_state(3, vb::kFalse);
         lobby.LobbyHwnd = windowbus::findWindow(lobby.LobbyCaption) ? 1 : 0;
         if (lobby.LobbyHwnd == 0) {
             qCInfo(lcSession) << "link lost and the lobby window is gone";
@@ -268,7 +260,7 @@ void Session::ClaimBubbleTask()
 
 bool Session::PluginPollTask()
 {
-    return c.rewards.PropsStep();
+    return c.rewards.plugin.PropsStep();
 }
 
 void Session::EmoticonTask()

@@ -25,8 +25,8 @@ void Session::Form_Resize()
     }
     MinimizeLobbyWindow();
     mw.TimeoutCount = 0;
-    if (c.rewards.Prop_GameDllState > 0)
-        c.rewards.PropPlugin.FixBuffPos();
+    if (c.rewards.plugin.Prop_GameDllState > 0)
+        c.rewards.plugin.PropPlugin.FixBuffPos();
     if (c.settlement.juNum > 0) {
         c.chat.ResetSpeakBoxes(); // the bubbles' own fade timers
         for (QWidget* box : Chat::SpeakBoxes()) {
@@ -57,9 +57,9 @@ void Session::Form_Unload()
         if (w != &form && w->isVisible())
             w->close();
     }
-    if (c.rewards.Prop_GameDllState > 0) {
+    if (c.rewards.plugin.Prop_GameDllState > 0) {
         int mode = 1;
-        c.rewards.ExitPropPlugin(mode);
+        c.rewards.plugin.ExitPropPlugin(mode);
     }
     c.end(ProgramEnd::kPlanned);
 }

@@ -212,11 +212,10 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         c.table.RoundFlag = 0;
         c.table.LastTileImage = -1;
         c.table.PrevBlinkImage = -15;
-        c.rewards.PendingBuyFlag = false;
-        c.rewards.PendingBuyCount = 0;
+        c.rewards.bets.DropPendingBuy();
         BuyDeferredFlag = false;
         c.match.ResetMatchData();
-        c.rewards.InitPrizeChipPanel();
+        c.rewards.bets.InitPrizeChipPanel();
         c.match.RoomKind = 0;
         cmdLine.WindowCaptionMode = false;
 
@@ -270,7 +269,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
             m.SetSoundVolume(3000);
         }
         c.table.LoadTableControls();
-        c.rewards.InitJadeTaskPanel();
+        c.rewards.jade.InitJadeTaskPanel();
 
         // No seat yet; from here on the lobby's messages reach the window.
         c.table.custom[0].seat = 0;

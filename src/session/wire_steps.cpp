@@ -195,7 +195,7 @@ void Session::SendLoginFrame()
     tick.LinkWatchTicks = 0;
     tick.LoginPending = false;
     tick.LoginTicks = 0;
-    if (c.rewards.Prop_GameDllState > 0)
-        c.rewards.PropPlugin.rec_state(3, vb::kTrue);
+    if (c.rewards.plugin.Prop_GameDllState > 0)
+        c.rewards.plugin.PropPlugin.rec_state(3, vb::kTrue);
     qCDebug(lcSession) << "login sent";
 }

@@ -223,8 +223,7 @@ void Settlement::ShowSettlement()
     Hero(); // both windows are loaded, hidden, by the first settlement
     PlaceScoreWindow();
     if (!c.mainForm().isMinimized()) {
-        c.rewards.ScoreWindowPending = true;
-        c.rewards.ScoreWindowDueAt = c.clock().milliseconds();
+        c.rewards.sequence.StartAfterSettlement();
     }
 
     TableControls& ui = c.mainwindow.controls();
@@ -236,23 +235,14 @@ void Settlement::ShowSettlement()
     p.Connected = false;
     ui.Sysmsg[1]->clear();
     ui.Sysmsg[1]->addItem(QStringLiteral("游戏将在15秒内开始"));
-    c.rewards.ResetJadeTask();
+    c.rewards.jade.ResetJadeTask();
     p.deferral.DeferMessages = false;
     if (!p.IsSpectator)
         StartContinueCountdown();
     SaveRoundToInfoFile(juNum);
     RefreshWindows();
 
-    Rewards& r = c.rewards;
-    if (r.PropFollowUp) {
-        if (r.Prop_GameDllState > 0) {
-            int mode = 0;
-            r.ExitPropPlugin(mode);
-        }
-        r.PropFollowMode = 0;
-    } else {
-        r.PropFollowMode = 2;
-    }
+    c.rewards.plugin.FollowSettlement();
 }
 
 void Settlement::AppendOpeningLines(bool)
@@ -331,21 +321,21 @@ void Settlement::AppendFinalLines()
         // The sheet's own line has an ASCII colon, the final-score box a full-width one.
         list << QStringLiteral("最终分:") + vb::CStr(HandResult[s]) + unit;
         sheet.StateColor[s] = 0;
-        if (!rw.PropScoreText[s].isEmpty()) {
+        if (!rw.plugin.PropScoreText[s].isEmpty()) {
             list << QString();
-            for (const QString& item : rw.PropScoreText[s].split(u'|')) {
+            for (const QString& item : rw.plugin.PropScoreText[s].split(u'|')) {
                 const PropItem prop = ParsePropItem(item);
                 if (prop.color)
                     sheet.StateColor[s] = *prop.color;
                 list << prop.text;
             }
             list << QString();
-            HandResult[s] += rw.PropScore[s];
-            r.Coins += rw.PropScore[s];
-            SessionTotal[s] += rw.PropScore[s];
-            rw.PropScore[s] = 0;
-            rw.PropScoreText[s].clear();
-            rw.PropInfo = {};
+            HandResult[s] += rw.plugin.PropScore[s];
+            r.Coins += rw.plugin.PropScore[s];
+            SessionTotal[s] += rw.plugin.PropScore[s];
+            rw.plugin.PropScore[s] = 0;
+            rw.plugin.PropScoreText[s].clear();
+            rw.plugin.PropInfo = {};
         }
         if (!ui.Cash[s].Caption().isEmpty())
             ui.Cash[s].setCaption(vb::CStr(r.Coins) + unit);

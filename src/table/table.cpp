@@ -96,9 +96,7 @@ void Table::ClearTableDisplay()
     for (const wall::StackingStep& step : wall::ParkingStacking())
         ui.MJ_Image[step.image].ZOrder(step.toFront ? 0 : 1);
 
-    Rewards& r = c.rewards;
-    r.PropFollowUp = false;
-    r.PropFollowMode = 0;
+    c.rewards.plugin.ResetPropFollow();
     ui.Bank.setVisible(true);
     ui.Bank.ZOrder(0);
     ui.lblDifen.setCaption(QStringLiteral("1"));
@@ -132,7 +130,7 @@ void Table::ResetSeatRecords()
     p.EndFrameCount = 0;
     c.settlement.ClearShapesAndAmounts();
     p.GameRunning = false;
-    c.rewards.ResetJadeTask();
+    c.rewards.jade.ResetJadeTask();
 }
 
 void Table::ShowSeatWindDraw(int ownSeatIndex)

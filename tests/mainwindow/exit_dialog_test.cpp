@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, LeaveSequence)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.how);
         restore();
-        client.rewards.Prop_GameDllState = static_cast<std::int16_t>(k.pluginState);
+        client.rewards.plugin.Prop_GameDllState = static_cast<std::int16_t>(k.pluginState);
         scriptedPlugin(client).calls.clear();
         if (k.connected)
             socket->accept();
@@ -145,8 +145,8 @@ TEST_F(MainWindowTest, LeaveSequence)
                          .arg(socket->writes.size())
                          .arg(p.Connected);
         };
-        client.rewards.ImgJadeExch_MouseUp();
-        ASSERT_TRUE(client.rewards.ExchangeWindow().isVisible());
+        client.rewards.exchange.ImgJadeExch_MouseUp();
+        ASSERT_TRUE(client.rewards.exchange.ExchangeWindow().isVisible());
         mw.ToggleExitDialog();
         mw.ExitDialog().pbCloseMe_Click();
         clock().duringWait = nullptr;
@@ -168,7 +168,7 @@ TEST_F(MainWindowTest, LeaveSequence)
         EXPECT_FALSE(mw.exitDialogLoaded());
         EXPECT_TRUE(client.mainForm().isMinimized());
         EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kRestored});
-        EXPECT_FALSE(client.rewards.ExchangeWindow().isVisible());
+        EXPECT_FALSE(client.rewards.exchange.ExchangeWindow().isVisible());
     }
 }
 

@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, BossKeyOfEveryHandler)
          1},
     };
     startOn();
-    client.rewards.Prop_GameDllState = 1;
+    client.rewards.plugin.Prop_GameDllState = 1;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.handler);
         restore();
@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, PluginKeysReachThePluginByHandler)
     startOn();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.how);
-        client.rewards.Prop_GameDllState = 1;
+        client.rewards.plugin.Prop_GameDllState = 1;
         if (k.chatFocus) {
             restore();
             ui().Chat->show();
@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, PluginKeysReachThePluginByHandler)
         mw.UnloadExitDialog();
     }
     // Without the plug-in nothing is forwarded, and F1 still hides the game.
-    client.rewards.Prop_GameDllState = 0;
+    client.rewards.plugin.Prop_GameDllState = 0;
     scriptedPlugin(client).calls.clear();
     mw.Chat_KeyDown(kF1, 0);
     EXPECT_TRUE(scriptedPlugin(client).calls.isEmpty());
@@ -261,7 +261,7 @@ protected:
     {
         startOn(screen);
         client.mainForm().show();
-        client.rewards.Prop_GameDllState = 1;
+        client.rewards.plugin.Prop_GameDllState = 1;
         ui::Surface& pic1 = client.mainForm().Pic1;
         ui().Pic_matchDetail->show();
         QTest::keyClick(&pic1, Qt::Key_Escape);

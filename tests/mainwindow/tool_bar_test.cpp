@@ -93,8 +93,8 @@ TEST_F(MainWindowTest, StartButtonStates)
         if (k.readies) {
             EXPECT_EQ(mw.AnNiuState[2], -1);
             EXPECT_EQ(mw.FirstStartPending, 0);
-            EXPECT_TRUE(client.rewards.RewardFinishOn);
-            EXPECT_EQ(client.rewards.ChipText, "0") << "the bet refreshed: no cigarettes held";
+            EXPECT_TRUE(client.rewards.sequence[RewardSequence::Stage::Closing].on);
+            EXPECT_EQ(client.rewards.bets.ChipText, "0") << "the bet refreshed: no cigarettes held";
         }
         EXPECT_EQ(client.mainForm().isMinimized(), k.leaves);
         EXPECT_EQ(lobbyMessages(k.leaves ? 1 : 0),
@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, WindowButtonsToggleTheirWindows)
 {
     startOn();
     restore();
-    client.rewards.Prop_GameDllState = 1;
+    client.rewards.plugin.Prop_GameDllState = 1;
     struct Case {
         int button;
         QWidget* window;

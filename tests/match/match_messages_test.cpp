@@ -81,8 +81,8 @@ TEST_F(MatchMessages, GoldAndBroadcasts)
     le16(lottery, 16, 7);
     text(lottery, 19, "0;1500;0;0");
     dispatch(lottery);
-    EXPECT_EQ(client.rewards.LotteryAmount, 1500);
-    EXPECT_TRUE(client.rewards.LotteryPending);
+    EXPECT_EQ(client.rewards.lottery.LotteryAmount, 1500);
+    EXPECT_TRUE(client.rewards.sequence[RewardSequence::Stage::Lottery].on);
     GameFrame wealth = frameOf(95);
     le16(wealth, 16, 8);
     text(wealth, 19, "x2");

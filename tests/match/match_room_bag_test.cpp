@@ -258,7 +258,7 @@ TEST_F(Bag, InventoryFillsTheHiddenWindowAndTheBagButtonToggles)
 TEST_F(Bag, CigarettesHeldShowOnTheBetStrip)
 {
     m.IndexProps();
-    PrizeStripControls& strip = client.rewards.bet().strip;
+    PrizeStripControls& strip = client.rewards.bets.controls().strip;
     GameFrame list = frameOf(85);
     list[16] = 1;
     le16(list, 17, 3);
@@ -275,13 +275,13 @@ TEST_F(Bag, CigarettesHeldShowOnTheBetStrip)
     for (const Change& k : {Change{3, 4, "4", true}, Change{4, 2, "4", false},
                             Change{3, 12, "12", false}, Change{3, 0, "0", true}}) {
         SCOPED_TRACE(k.count);
-        client.rewards.ChipResendSkip = false;
+        client.rewards.bets.ChipResendSkip = false;
         GameFrame change = frameOf(86);
         le16(change, 16, k.id);
         le32(change, 18, k.count);
         dispatch(change);
         EXPECT_EQ(strip.Lb_mysmoke.Caption(), k.shown);
-        EXPECT_EQ(client.rewards.ChipResendSkip, k.resendSkipped);
+        EXPECT_EQ(client.rewards.bets.ChipResendSkip, k.resendSkipped);
     }
 }
 

@@ -105,10 +105,10 @@ TEST_F(SoundSettingsTest, SystemAndEffectSoundsFlip)
 
 TEST_F(SoundSettingsTest, ThePropsPlugInHearsOfTheEffectsSwitchWhileLoaded)
 {
-    client.rewards.Prop_GameDllState = 0;
+    client.rewards.plugin.Prop_GameDllState = 0;
     w().Command2_Click(2);
     EXPECT_TRUE(scriptedPlugin(client).calls.isEmpty());
-    client.rewards.Prop_GameDllState = 2;
+    client.rewards.plugin.Prop_GameDllState = 2;
     w().Command2_Click(2);
     w().Command2_Click(2);
     const QStringList told = {"rec_state(1,-1)", "rec_state(1,0)"};

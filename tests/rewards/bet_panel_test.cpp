@@ -31,11 +31,11 @@ TEST_F(RewardsTest, TheStripAndItsPanelsAreLaidOutForTheScale)
     };
     for (const auto& k : cases) {
         p.ScaleX = p.ScaleY = k.scale;
-        r.InitPrizeChipPanel();
+        r.bets.InitPrizeChipPanel();
         EXPECT_EQ(controls().Pic_prize->geometry(), k.strip) << k.scale;
         EXPECT_TRUE(controls().Pic_prize->isVisibleTo(&client.mainForm().Pic1));
         EXPECT_FALSE(controls().Pic_buy->isVisibleTo(&client.mainForm().Pic1));
-        r.ShowBuyPanel();
+        r.bets.ShowBuyPanel();
         EXPECT_EQ(controls().Pic_buy->geometry(), k.buy) << k.scale;
         EXPECT_EQ(controls().Pic_chipinfo->geometry(), k.rules) << k.scale;
         EXPECT_EQ(controls().Pic_prizesort->geometry(), k.list) << k.scale;
@@ -60,22 +60,22 @@ TEST_F(RewardsTest, TheStripAndItsPanelsAreLaidOutForTheScale)
 TEST_F(RewardsTest, ASecondResetKeepsElevenHiddenReelsAndEmptiesTheStrip)
 {
     setHeld(5);
-    r.setChipText("3");
+    r.bets.setChipText("3");
     bet().strip.Lb_mysmoke.setCaption("5");
-    r.InitPrizeChipPanel();
+    r.bets.InitPrizeChipPanel();
     EXPECT_EQ(controls().APNG_prizenum.UBound(), 10);
     EXPECT_EQ(controls().APNG_prizenum.Count(), 11);
     for (int i = 0; i <= 10; ++i)
         EXPECT_FALSE(controls().APNG_prizenum[i].Visible()) << i;
-    EXPECT_EQ(r.ChipText, "") << "cigarettes held: the emptied bet stays empty";
+    EXPECT_EQ(r.bets.ChipText, "") << "cigarettes held: the emptied bet stays empty";
     EXPECT_EQ(bet().strip.Lb_mysmoke.Caption(), "");
-    EXPECT_EQ(r.RoomMaxChips, 0);
+    EXPECT_EQ(r.bets.RoomMaxChips, 0);
 
     setHeld(0);
     setPrice(200);
-    r.setChipText("2");
-    r.InitPrizeChipPanel();
-    EXPECT_EQ(r.ChipText, "0") << "none held: the emptied bet becomes 0";
+    r.bets.setChipText("2");
+    r.bets.InitPrizeChipPanel();
+    EXPECT_EQ(r.bets.ChipText, "0") << "none held: the emptied bet becomes 0";
     EXPECT_TRUE(controls().Pic_buy->isVisibleTo(&client.mainForm().Pic1))
         << "and offers the purchase again";
 }
@@ -90,16 +90,16 @@ TEST_F(RewardsTest, ButtonsShowTheirHoverUntilTheMouseCrossesTheirPanel)
         int normal, hover;
         bool strip;
     } cases[] = {
-        {s.Img_add_bt, [&] { r.Img_add_bt_MouseMove(); }, 648, 649, true},
-        {s.Img_reduce_bt, [&] { r.Img_reduce_bt_MouseMove(); }, 650, 651, true},
-        {s.Img_buy_bt, [&] { r.Img_buy_bt_MouseMove(); }, 644, 645, true},
-        {s.Img_yan, [&] { r.Img_yan_MouseMove(); }, 579, 580, true},
-        {s.Img_chip_bt, [&] { r.Img_chip_bt_MouseMove(); }, 652, 653, true},
-        {u.Img_buy_add_bt, [&] { r.Img_buy_add_bt_MouseMove(); }, 648, 649, false},
-        {u.Img_buy_reduce_bt, [&] { r.Img_buy_reduce_bt_MouseMove(); }, 650, 651, false},
-        {u.Img_buy_buy_bt, [&] { r.Img_buy_buy_bt_MouseMove(); }, 656, 657, false},
-        {u.img_chzhi[1], [&] { r.img_chzhi_MouseMove(1); }, 780, 781, false},
-        {u.img_chzhi[2], [&] { r.img_chzhi_MouseMove(2); }, 783, 784, false},
+        {s.Img_add_bt, [&] { r.bets.Img_add_bt_MouseMove(); }, 648, 649, true},
+        {s.Img_reduce_bt, [&] { r.bets.Img_reduce_bt_MouseMove(); }, 650, 651, true},
+        {s.Img_buy_bt, [&] { r.bets.Img_buy_bt_MouseMove(); }, 644, 645, true},
+        {s.Img_yan, [&] { r.bets.Img_yan_MouseMove(); }, 579, 580, true},
+        {s.Img_chip_bt, [&] { r.bets.Img_chip_bt_MouseMove(); }, 652, 653, true},
+        {u.Img_buy_add_bt, [&] { r.bets.Img_buy_add_bt_MouseMove(); }, 648, 649, false},
+        {u.Img_buy_reduce_bt, [&] { r.bets.Img_buy_reduce_bt_MouseMove(); }, 650, 651, false},
+        {u.Img_buy_buy_bt, [&] { r.bets.Img_buy_buy_bt_MouseMove(); }, 656, 657, false},
+        {u.img_chzhi[1], [&] { r.vip.img_chzhi_MouseMove(1); }, 780, 781, false},
+        {u.img_chzhi[2], [&] { r.vip.img_chzhi_MouseMove(2); }, 783, 784, false},
     };
     for (const auto& k : cases) {
         EXPECT_EQ(k.button.PictureId(), k.normal);
@@ -107,18 +107,18 @@ TEST_F(RewardsTest, ButtonsShowTheirHoverUntilTheMouseCrossesTheirPanel)
         EXPECT_EQ(k.button.PictureId(), k.hover);
         EXPECT_EQ(k.button.Tag, "1");
         // The other panel's free area leaves it alone.
-        k.strip ? r.Pic_buy_MouseMove() : r.Pic_prize_MouseMove();
+        k.strip ? r.bets.Pic_buy_MouseMove() : r.bets.Pic_prize_MouseMove();
         EXPECT_EQ(k.button.PictureId(), k.hover);
-        k.strip ? r.Pic_prize_MouseMove() : r.Pic_buy_MouseMove();
+        k.strip ? r.bets.Pic_prize_MouseMove() : r.bets.Pic_buy_MouseMove();
         EXPECT_EQ(k.button.PictureId(), k.normal);
         EXPECT_EQ(k.button.Tag, "0");
     }
     // A confirmed bet keeps its greyed picture; the hand end gives it back.
     setHeld(5);
-    r.setChipText("2");
-    r.Img_chip_bt_Click();
-    r.Img_chip_bt_MouseMove();
-    r.Pic_prize_MouseMove();
+    r.bets.setChipText("2");
+    r.bets.Img_chip_bt_Click();
+    r.bets.Img_chip_bt_MouseMove();
+    r.bets.Pic_prize_MouseMove();
     EXPECT_EQ(s.Img_chip_bt.PictureId(), 654);
 }
 
@@ -126,30 +126,30 @@ TEST_F(RewardsTest, TheRulesPopUpShowsFiveLinesAndFollowsThePoolArea)
 {
     ui::Surface& info = *controls().Pic_chipinfo;
     const QWidget* pic1 = &client.mainForm().Pic1;
-    r.Img_yan_Click();
+    r.bets.Img_yan_Click();
     EXPECT_TRUE(info.isVisibleTo(pic1));
     const QStringList lines = bet().info.lb_chipinfo.Caption().split("\r\n");
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], "1.系统默认下注为1支香烟，玩家可以更改默认下注数，下局生效；");
     EXPECT_EQ(lines[4], "5.每只香烟价格：南方电信200金币；北方网通300金币。");
-    r.jc_numbj_MouseMove();
+    r.bets.jc_numbj_MouseMove();
     EXPECT_FALSE(info.isVisibleTo(pic1));
-    r.jc_num_MouseMove();
+    r.bets.jc_num_MouseMove();
     EXPECT_TRUE(info.isVisibleTo(pic1));
-    r.Img_yan_Click();
+    r.bets.Img_yan_Click();
     EXPECT_FALSE(info.isVisibleTo(pic1));
 }
 
 TEST_F(RewardsTest, EscClosesThePopUpsOneAtATime)
 {
     const QWidget* pic1 = &client.mainForm().Pic1;
-    r.Pic_buy_KeyDown(27);
+    r.bets.Pic_buy_KeyDown(27);
     controls().Pic_buy->show();
     controls().Pic_chipinfo->show();
     controls().Pic_prizesort->show();
-    r.Pic_chipinfo_KeyDown(13);
+    r.bets.Pic_chipinfo_KeyDown(13);
     EXPECT_TRUE(controls().Pic_chipinfo->isVisibleTo(pic1)) << "only Esc";
-    r.Pic_chipinfo_KeyDown(27);
+    r.bets.Pic_chipinfo_KeyDown(27);
     EXPECT_FALSE(controls().Pic_chipinfo->isVisibleTo(pic1));
     EXPECT_TRUE(controls().Pic_buy->isVisibleTo(pic1));
     controls().Pic_chipinfo->show();
@@ -157,15 +157,15 @@ TEST_F(RewardsTest, EscClosesThePopUpsOneAtATime)
     for (QWidget* next : {static_cast<QWidget*>(controls().Pic_buy.get()),
                           static_cast<QWidget*>(controls().Pic_chipinfo.get()),
                           static_cast<QWidget*>(controls().Pic_prizesort.get())}) {
-        EXPECT_TRUE(r.HideTopRewardPanel());
+        EXPECT_TRUE(r.bets.HideTopRewardPanel());
         EXPECT_FALSE(next->isVisibleTo(pic1));
     }
-    EXPECT_FALSE(r.HideTopRewardPanel());
+    EXPECT_FALSE(r.bets.HideTopRewardPanel());
     // A click on the table closes the rules, the list and the VIP panel, not the purchase.
     controls().Pic_buy->show();
     controls().Pic_chipinfo->show();
     controls().img_vipshow.setVisible(true);
-    r.HideTablePopups();
+    r.bets.HideTablePopups();
     EXPECT_TRUE(controls().Pic_buy->isVisibleTo(pic1));
     EXPECT_FALSE(controls().Pic_chipinfo->isVisibleTo(pic1));
     EXPECT_FALSE(controls().img_vipshow.Visible());

@@ -29,8 +29,8 @@ TEST_F(RewardsTest, TheRoomLimitComesFromTheRoomTable)
                                           k.rows.end());
         client.match.RoomChipCount = static_cast<int>(k.rows.size());
         p.PlayerInfoTable[0].RoomKey = static_cast<std::uint8_t>(k.key);
-        r.GetMaxChipForRoom();
-        EXPECT_EQ(r.RoomMaxChips, k.limit) << "key " << k.key;
+        r.bets.GetMaxChipForRoom();
+        EXPECT_EQ(r.bets.RoomMaxChips, k.limit) << "key " << k.key;
     }
 }
 
@@ -58,10 +58,10 @@ TEST_F(RewardsTest, TheBetTextKeepsAWholeNumberWithinTheLimits)
         {"12ab", "12"}, {"-3", "1"}, {"4.7", "4"}, {" 7", "7"}, {"120", "50"}, {"x", "0"},
     };
     for (const auto& k : cases) {
-        r.setChipText(QString());
-        r.setChipText(QString::fromUtf8(k.typed));
-        EXPECT_EQ(r.ChipText, QString::fromUtf8(k.shown)) << k.typed;
-        EXPECT_EQ(bet().strip.Txt_chip->text(), r.ChipText) << "the box mirrors the text";
+        r.bets.setChipText(QString());
+        r.bets.setChipText(QString::fromUtf8(k.typed));
+        EXPECT_EQ(r.bets.ChipText, QString::fromUtf8(k.shown)) << k.typed;
+        EXPECT_EQ(bet().strip.Txt_chip->text(), r.bets.ChipText) << "the box mirrors the text";
     }
 }
 
@@ -70,28 +70,28 @@ TEST_F(RewardsTest, ReachingTheHoldingOffersThePurchase)
     setHeld(3);
     setPrice(200);
     setCoins(1000);
-    r.setChipText("5");
-    EXPECT_EQ(r.ChipText, "3");
+    r.bets.setChipText("5");
+    EXPECT_EQ(r.bets.ChipText, "3");
     EXPECT_TRUE(controls().Pic_buy->isVisibleTo(&client.mainForm().Pic1));
-    EXPECT_EQ(r.BuyNumText, "1");
-    EXPECT_EQ(r.BuyAllText, "合计：200");
-    EXPECT_EQ(r.BuyMyText, "可用金额：800金");
-    EXPECT_EQ(bet().buy.Lb_buy_my.Caption(), r.BuyMyText);
+    EXPECT_EQ(r.bets.BuyNumText, "1");
+    EXPECT_EQ(r.bets.BuyAllText, "合计：200");
+    EXPECT_EQ(r.bets.BuyMyText, "可用金额：800金");
+    EXPECT_EQ(bet().buy.Lb_buy_my.Caption(), r.bets.BuyMyText);
 
     // Below the gold to keep, the whole gold is named; without a price the panel stays shut.
     controls().Pic_buy->hide();
     setCoins(150);
     setPrice(0);
-    r.setChipText("9");
-    EXPECT_EQ(r.ChipText, "3");
+    r.bets.setChipText("9");
+    EXPECT_EQ(r.bets.ChipText, "3");
     EXPECT_FALSE(controls().Pic_buy->isVisibleTo(&client.mainForm().Pic1));
-    EXPECT_EQ(r.BuyAllText, "合计：0");
-    EXPECT_EQ(r.BuyMyText, "可用金额：150金");
+    EXPECT_EQ(r.bets.BuyAllText, "合计：0");
+    EXPECT_EQ(r.bets.BuyMyText, "可用金额：150金");
 }
 
 TEST_F(RewardsTest, TheRefreshShowsTheDefaultBetAndSendsItWhenNeeded)
 {
-    r.SaveDefaultChip(5);
+    r.bets.SaveDefaultChip(5);
     const struct {
         int held;
         int force;
@@ -108,15 +108,15 @@ TEST_F(RewardsTest, TheRefreshShowsTheDefaultBetAndSendsItWhenNeeded)
     for (const auto& k : cases) {
         setHeld(k.held);
         sentOf(93);
-        r.RefreshChipText(k.force);
-        EXPECT_EQ(r.ChipText, k.text) << k.held << " held";
+        r.bets.RefreshChipText(k.force);
+        EXPECT_EQ(r.bets.ChipText, k.text) << k.held << " held";
         const std::vector<GameFrame> sent = sentOf(93);
         if (k.sent == 0) {
             EXPECT_TRUE(sent.empty()) << k.held << " held";
             continue;
         }
         ASSERT_EQ(sent.size(), 1u) << k.held << " held";
-        EXPECT_EQ(sent[0][16], Rewards::ChipSetBet);
+        EXPECT_EQ(sent[0][16], Bets::ChipSetBet);
         EXPECT_EQ(le32(sent[0], 21), static_cast<std::uint32_t>(k.sent));
     }
 }
@@ -125,17 +125,17 @@ TEST_F(RewardsTest, PlusAndMinusStepTheBetWithinTheLimit)
 {
     setHeld(50);
     setRooms({{"other", 20}});
-    r.setChipText("20");
-    r.Img_add_bt_Click();
-    EXPECT_EQ(r.ChipText, "20") << "21 is cut back to the limit";
-    r.setChipText("2");
-    r.Img_add_bt_Click();
-    EXPECT_EQ(r.ChipText, "3");
-    r.Img_reduce_bt_Click();
-    r.Img_reduce_bt_Click();
-    EXPECT_EQ(r.ChipText, "1");
-    r.Img_reduce_bt_Click();
-    EXPECT_EQ(r.ChipText, "1") << "never below 1";
+    r.bets.setChipText("20");
+    r.bets.Img_add_bt_Click();
+    EXPECT_EQ(r.bets.ChipText, "20") << "21 is cut back to the limit";
+    r.bets.setChipText("2");
+    r.bets.Img_add_bt_Click();
+    EXPECT_EQ(r.bets.ChipText, "3");
+    r.bets.Img_reduce_bt_Click();
+    r.bets.Img_reduce_bt_Click();
+    EXPECT_EQ(r.bets.ChipText, "1");
+    r.bets.Img_reduce_bt_Click();
+    EXPECT_EQ(r.bets.ChipText, "1") << "never below 1";
 }
 
 QStringList fileLines(const QString& path)
@@ -149,40 +149,40 @@ QStringList fileLines(const QString& path)
 TEST_F(RewardsTest, AConfirmedBetIsSentRememberedPerPlayerAndGreysTheButton)
 {
     setHeld(10);
-    r.setChipText("4");
-    r.Img_chip_bt_Click();
+    r.bets.setChipText("4");
+    r.bets.Img_chip_bt_Click();
     std::vector<GameFrame> sent = sentOf(93);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0][16], Rewards::ChipSetBet);
+    EXPECT_EQ(sent[0][16], Bets::ChipSetBet);
     EXPECT_EQ(le32(sent[0], 17), 3u);
     EXPECT_EQ(le32(sent[0], 21), 4u);
     ui::Image& button = bet().strip.Img_chip_bt;
     EXPECT_FALSE(button.Enabled());
     EXPECT_EQ(button.PictureId(), 654);
     EXPECT_EQ(button.Tag, "2");
-    r.Img_chip_bt_MouseMove();
+    r.bets.Img_chip_bt_MouseMove();
     EXPECT_EQ(button.PictureId(), 654) << "a confirmed bet keeps its picture";
 
     const QString path = dir.path() + "/userinfo.ini";
     EXPECT_EQ(fileLines(path), (QStringList{"[user]", "num=1", "username1=alice", "chip1=4"}));
     client.table.custom[0].name = "bob";
-    r.SaveDefaultChip(7);
+    r.bets.SaveDefaultChip(7);
     client.table.custom[0].name = "alice";
-    r.SaveDefaultChip(9);
+    r.bets.SaveDefaultChip(9);
     EXPECT_EQ(fileLines(path), (QStringList{"[user]", "num=2", "username1=alice", "chip1=9",
                                             "username2=bob", "chip2=7"}));
-    EXPECT_EQ(r.LoadDefaultChip(), 9);
+    EXPECT_EQ(r.bets.LoadDefaultChip(), 9);
     client.table.custom[0].name = "Alice";
-    EXPECT_EQ(r.LoadDefaultChip(), 1) << "names match case by case";
+    EXPECT_EQ(r.bets.LoadDefaultChip(), 1) << "names match case by case";
 }
 
 TEST_F(RewardsTest, ABetOutsideTheLimitsIsNotConfirmed)
 {
     setHeld(3);
-    r.ChipText = "5"; // as if the rule had not run
-    r.Img_chip_bt_Click();
-    r.ChipText = "0";
-    r.Img_chip_bt_Click();
+    r.bets.ChipText = "5"; // as if the rule had not run
+    r.bets.Img_chip_bt_Click();
+    r.bets.ChipText = "0";
+    r.bets.Img_chip_bt_Click();
     EXPECT_TRUE(sentOf(93).empty());
     EXPECT_TRUE(bet().strip.Img_chip_bt.Enabled());
 }
@@ -191,35 +191,35 @@ TEST_F(RewardsTest, ThePurchaseCountStaysWithinWhatTheGoldBuys)
 {
     setPrice(200);
     setCoins(1350); // 1150 free: 5.75 rounds to 6
-    r.Img_buy_bt_Click();
+    r.bets.Img_buy_bt_Click();
     EXPECT_TRUE(controls().Pic_buy->isVisibleTo(&client.mainForm().Pic1));
-    EXPECT_EQ(r.BuyNumText, "1");
+    EXPECT_EQ(r.bets.BuyNumText, "1");
     const struct {
         const char* typed;
         const char* shown;
     } typed[] = {{"9", "6"}, {"abc", "1"}, {"0", "1"}, {"3", "3"}};
     for (const auto& k : typed) {
-        r.setBuyNumText(QString::fromUtf8(k.typed));
-        EXPECT_EQ(r.BuyNumText, QString::fromUtf8(k.shown)) << k.typed;
+        r.bets.setBuyNumText(QString::fromUtf8(k.typed));
+        EXPECT_EQ(r.bets.BuyNumText, QString::fromUtf8(k.shown)) << k.typed;
     }
-    EXPECT_EQ(r.BuyAllText, "合计：600");
-    r.setBuyNumText("1");
-    r.Img_buy_add_bt_Click();
-    EXPECT_EQ(r.BuyNumText, "5") << "100 cut to the unrounded 5.75, then to a whole count";
-    r.Img_buy_reduce_bt_Click();
-    EXPECT_EQ(r.BuyNumText, "5") << "below 100 the count stays";
+    EXPECT_EQ(r.bets.BuyAllText, "合计：600");
+    r.bets.setBuyNumText("1");
+    r.bets.Img_buy_add_bt_Click();
+    EXPECT_EQ(r.bets.BuyNumText, "5") << "100 cut to the unrounded 5.75, then to a whole count";
+    r.bets.Img_buy_reduce_bt_Click();
+    EXPECT_EQ(r.bets.BuyNumText, "5") << "below 100 the count stays";
 
-    r.setBuyNumText("6");
-    r.Img_buy_buy_bt_Click();
+    r.bets.setBuyNumText("6");
+    r.bets.Img_buy_buy_bt_Click();
     const std::vector<GameFrame> sent = sentOf(93);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0][16], Rewards::ChipBuy);
+    EXPECT_EQ(sent[0][16], Bets::ChipBuy);
     EXPECT_EQ(le32(sent[0], 21), 6u);
-    EXPECT_EQ(r.BuyMyText, "可用金额：1150金") << "a rest of -50 leaves the text";
+    EXPECT_EQ(r.bets.BuyMyText, "可用金额：1150金") << "a rest of -50 leaves the text";
 
     setCoins(400); // exactly one price free
-    EXPECT_EQ(r.AffordableCount(true), 1);
-    r.Img_buy_bt_Click();
+    EXPECT_EQ(r.bets.AffordableCount(true), 1);
+    r.bets.Img_buy_bt_Click();
     EXPECT_FALSE(controls().Pic_buy->isVisibleTo(&client.mainForm().Pic1)) << "a second click";
 }
 
@@ -228,12 +228,12 @@ TEST_F(RewardsTest, InAHandThePurchaseIsParkedUntilTheHandEnds)
     setPrice(200);
     setCoins(2200); // 10 affordable
     p.BuyDeferredFlag = true;
-    r.PendingBuyCount = 3;
-    r.setBuyNumText("9");
-    EXPECT_EQ(r.BuyNumText, "7");
-    r.Img_buy_buy_bt_Click();
-    EXPECT_EQ(r.PendingBuyCount, 10);
-    EXPECT_TRUE(r.PendingBuyFlag);
+    r.bets.PendingBuyCount = 3;
+    r.bets.setBuyNumText("9");
+    EXPECT_EQ(r.bets.BuyNumText, "7");
+    r.bets.Img_buy_buy_bt_Click();
+    EXPECT_EQ(r.bets.PendingBuyCount, 10);
+    EXPECT_TRUE(r.bets.PendingBuyFlag);
     EXPECT_TRUE(notices().contains("您提交购买10根香烟的订单，游戏结束时交易生效！"));
     EXPECT_TRUE(sentOf(93).empty()) << "nothing leaves during the hand";
 
@@ -253,16 +253,16 @@ TEST_F(RewardsTest, InAHandThePurchaseIsParkedUntilTheHandEnds)
     expected[260] = 0x12;
     expected[261] = 0x34;
     EXPECT_EQ(sent[0], expected);
-    EXPECT_FALSE(r.PendingBuyFlag);
-    EXPECT_EQ(r.PendingBuyCount, 0);
+    EXPECT_FALSE(r.bets.PendingBuyFlag);
+    EXPECT_EQ(r.bets.PendingBuyCount, 0);
 }
 
 TEST_F(RewardsTest, NotEnoughFreeGoldIsToldAndNothingIsOrdered)
 {
     setPrice(200);
     setCoins(300);
-    r.setBuyNumText("1");
-    r.Img_buy_buy_bt_Click();
+    r.bets.setBuyNumText("1");
+    r.bets.Img_buy_buy_bt_Click();
     EXPECT_TRUE(notices().contains("您的可用金额不足！"));
     EXPECT_TRUE(sentOf(93).empty());
 }
@@ -271,16 +271,16 @@ TEST_F(RewardsTest, WithoutACigarettePriceTheCountIsOneAndNothingIsOrdered)
 {
     setCoins(5000); // the inventory came before the catalogue: no price yet
     setHeld(0);
-    r.setChipText("3");
-    EXPECT_EQ(r.ChipText, "0");
-    EXPECT_EQ(r.BuyNumText, "1");
-    r.setBuyNumText("50");
-    EXPECT_EQ(r.BuyNumText, "1");
-    r.Img_buy_add_bt_Click();
-    EXPECT_EQ(r.BuyNumText, "1");
-    r.Img_buy_buy_bt_Click();
+    r.bets.setChipText("3");
+    EXPECT_EQ(r.bets.ChipText, "0");
+    EXPECT_EQ(r.bets.BuyNumText, "1");
+    r.bets.setBuyNumText("50");
+    EXPECT_EQ(r.bets.BuyNumText, "1");
+    r.bets.Img_buy_add_bt_Click();
+    EXPECT_EQ(r.bets.BuyNumText, "1");
+    r.bets.Img_buy_buy_bt_Click();
     EXPECT_TRUE(sentOf(93).empty());
-    r.Img_buy_bt_Click();
+    r.bets.Img_buy_bt_Click();
     EXPECT_FALSE(controls().Pic_buy->isVisibleTo(&client.mainForm().Pic1));
 }
 
@@ -289,30 +289,30 @@ TEST_F(RewardsTest, TheLimitsNeverMakeTheBetRuleUndoItself)
     // A negative holding or room limit from the server counts as 0.
     setHeld(-5);
     setRooms({{"other", -3}});
-    r.setChipText("4");
-    EXPECT_EQ(r.ChipText, "0");
+    r.bets.setChipText("4");
+    EXPECT_EQ(r.bets.ChipText, "0");
 }
 
 TEST_F(RewardsTest, ThePrizePoolIsAskedForOnlyOutsideMatchRooms)
 {
     client.match.RoomKind = 1;
-    r.RequestPrizePool();
+    r.bets.RequestPrizePool();
     std::vector<GameFrame> sent = sentOf(95);
     ASSERT_EQ(sent.size(), 1u);
     GameFrame expected{};
     expected[3] = 95;
     EXPECT_EQ(sent[0], expected);
     client.match.RoomKind = 2;
-    r.RequestPrizePool();
+    r.bets.RequestPrizePool();
     EXPECT_TRUE(sentOf(95).empty());
 }
 
 TEST_F(RewardsTest, TheCountBoxTakesDigitsAndBackspaceOnly)
 {
     for (QChar key : {QChar('0'), QChar('9'), QChar(8)})
-        EXPECT_TRUE(Rewards::Txt_buy_num_KeyPress(key)) << int(key.unicode());
+        EXPECT_TRUE(Bets::Txt_buy_num_KeyPress(key)) << int(key.unicode());
     for (QChar key : {QChar('a'), QChar('-'), QChar('.'), QChar(' ')})
-        EXPECT_FALSE(Rewards::Txt_buy_num_KeyPress(key)) << int(key.unicode());
+        EXPECT_FALSE(Bets::Txt_buy_num_KeyPress(key)) << int(key.unicode());
 }
 
 } // namespace

@@ -35,7 +35,7 @@ protected:
         layout.OpenChestPicture = QImage(16, 14, QImage::Format_ARGB32);
         layout.ChestSize = {72, 62};
         layout.OpenChestSize = {96, 84};
-        EXPECT_TRUE(r.InitPropPlugin());
+        EXPECT_TRUE(r.plugin.InitPropPlugin());
         plugin.calls.clear();
     }
     ScriptedPluginHost& plugin() { return scriptedPlugin(client); }
@@ -43,8 +43,8 @@ protected:
     void handResult(std::array<double, 4> scores, std::array<QString, 4> captions,
                     std::array<QString, 4> messages = {})
     {
-        r.StartPropHandResult();
-        r.PropScorePending = true;
+        r.plugin.StartPropHandResult();
+        r.plugin.PropScorePending = true;
         plugin().scoreInfoResult = 1;
         plugin().scores = scores;
         for (std::size_t s = 0; s < 4; ++s)
@@ -66,8 +66,8 @@ protected:
     // Runs the coin count to its end.
     void countCoins()
     {
-        for (int i = 0; i < 20 && r.CoinAnimOn; ++i)
-            r.TimerProp_Timer();
+        for (int i = 0; i < 20 && r.chests.CoinAnimOn; ++i)
+            r.plugin.TimerProp_Timer();
     }
 };
 
@@ -75,7 +75,7 @@ TEST_F(ChestsTest, WithoutATakerTheHandIsSettledOnTheSameTick)
 {
     handResult({0, 0, 0, 0}, {});
     EXPECT_EQ(settlements(), 1u);
-    EXPECT_FALSE(r.ChestCountdownOn);
+    EXPECT_FALSE(r.chests.ChestCountdownOn);
     EXPECT_TRUE(shownChests(true).empty());
     EXPECT_TRUE(plugin().calls.contains(QStringLiteral("InitShowNext(0)")));
 }
@@ -91,18 +91,18 @@ TEST_F(ChestsTest, TheOwnSeatGetsFiveChestsAndOneClickOpensOne)
     EXPECT_EQ(controls().LbProp.Width(), 14 * 18);
 
     controls().ImgProp[2].deliver(&ui::ControlEvents::Click);
-    EXPECT_EQ(r.ChestChoice[0], 2);
-    EXPECT_TRUE(r.CoinAnimOn);
+    EXPECT_EQ(r.chests.ChestChoice[0], 2);
+    EXPECT_TRUE(r.chests.CoinAnimOn);
     EXPECT_TRUE(shownChests(true).empty()) << "no chest takes a click once one opens";
     EXPECT_TRUE(plugin().calls.contains(QStringLiteral("ShowGif(1,-1)")));
-    r.ImgProp_Click(4);
-    EXPECT_EQ(r.ChestChoice[0], 2) << "a second click does nothing";
+    r.chests.ImgProp_Click(4);
+    EXPECT_EQ(r.chests.ChestChoice[0], 2) << "a second click does nothing";
     countCoins();
     EXPECT_EQ(settlements(), 1u);
     EXPECT_TRUE(controls().ImgProp[2].Visible()) << "the opened chest went to its owner";
     EXPECT_EQ(controls().ImgProp[2].Left(), 90);
     EXPECT_EQ(controls().ImgProp[2].Top(), 668);
-    r.ImgProp_Click(1);
+    r.chests.ImgProp_Click(1);
     tick(30);
     EXPECT_EQ(settlements(), 1u) << "the hand is settled once";
 }
@@ -119,12 +119,12 @@ TEST_F(ChestsTest, NobodyClicksTheCountdownRunsFromFiveToZeroAndOpensAnOwnChest)
                                  "请选择一个宝箱打开\r\n3", "请选择一个宝箱打开\r\n2",
                                  "请选择一个宝箱打开\r\n1"}));
     tick(18);
-    EXPECT_FALSE(r.CoinAnimOn) << "a second is twenty ticks";
+    EXPECT_FALSE(r.chests.CoinAnimOn) << "a second is twenty ticks";
     tick();
-    EXPECT_FALSE(r.ChestCountdownOn);
-    EXPECT_GE(r.ChestChoice[0], 0);
-    EXPECT_LE(r.ChestChoice[0], 4);
-    EXPECT_TRUE(r.CoinAnimOn);
+    EXPECT_FALSE(r.chests.ChestCountdownOn);
+    EXPECT_GE(r.chests.ChestChoice[0], 0);
+    EXPECT_LE(r.chests.ChestChoice[0], 4);
+    EXPECT_TRUE(r.chests.CoinAnimOn);
 }
 
 TEST_F(ChestsTest, OnlyOtherSeatsTheirChestsStayDisabledAndOpenAtTwo)
@@ -134,18 +134,18 @@ TEST_F(ChestsTest, OnlyOtherSeatsTheirChestsStayDisabledAndOpenAtTwo)
     EXPECT_TRUE(shownChests(true).empty());
     EXPECT_EQ(shownChests(false), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(caption(), QStringLiteral("请等待其他玩家打开宝箱\r\n5"));
-    EXPECT_GE(r.ChestChoice[1], 0);
-    EXPECT_LE(r.ChestChoice[1], 4);
-    EXPECT_GE(r.ChestChoice[3], 5);
-    EXPECT_LE(r.ChestChoice[3], 9);
+    EXPECT_GE(r.chests.ChestChoice[1], 0);
+    EXPECT_LE(r.chests.ChestChoice[1], 4);
+    EXPECT_GE(r.chests.ChestChoice[3], 5);
+    EXPECT_LE(r.chests.ChestChoice[3], 9);
     tick(19 + 20);
     EXPECT_EQ(caption(), QStringLiteral("请等待玩家打开宝箱\r\n3"));
-    EXPECT_FALSE(r.CoinAnimOn);
+    EXPECT_FALSE(r.chests.CoinAnimOn);
     tick(20);
-    EXPECT_TRUE(r.CoinAnimOn) << "the drawn chests open with two seconds left";
-    EXPECT_EQ(r.ChestChoice[0], -1);
+    EXPECT_TRUE(r.chests.CoinAnimOn) << "the drawn chests open with two seconds left";
+    EXPECT_EQ(r.chests.ChestChoice[0], -1);
     countCoins();
-    EXPECT_EQ(controls().ImgProp[r.ChestChoice[3]].Left(), 773) << "to the seat's own place";
+    EXPECT_EQ(controls().ImgProp[r.chests.ChestChoice[3]].Left(), 773) << "to the seat's own place";
     EXPECT_EQ(settlements(), 1u);
 }
 
@@ -158,8 +158,8 @@ TEST_F(ChestsTest, AnOwnCaptionWithoutAmountStillGetsItsChestOpened)
     tick(20);
     EXPECT_EQ(caption(), QStringLiteral("请选择一个宝箱打开\r\n4"));
     tick(20 * 4);
-    EXPECT_TRUE(r.CoinAnimOn);
-    r.ImgProp_Click(0);
+    EXPECT_TRUE(r.chests.CoinAnimOn);
+    r.chests.ImgProp_Click(0);
     countCoins();
     EXPECT_EQ(settlements(), 1u);
 }
@@ -167,15 +167,15 @@ TEST_F(ChestsTest, AnOwnCaptionWithoutAmountStillGetsItsChestOpened)
 TEST_F(ChestsTest, CoinLinesCountUpInSteps)
 {
     handResult({100, -30, 0, 0}, {QStringLiteral("甲"), QStringLiteral("乙"), {}, {}});
-    r.ImgProp_Click(0);
+    r.chests.ImgProp_Click(0);
     QStringList captions;
-    while (r.CoinAnimOn) {
-        r.TimerProp_Timer();
+    while (r.chests.CoinAnimOn) {
+        r.plugin.TimerProp_Timer();
         captions << caption();
     }
     EXPECT_EQ(captions, (QStringList{"甲  0金币\r\n乙  0金币", "甲 25金币\r\n乙  0金币",
                                      "甲 50金币\r\n乙  0金币", "甲100金币\r\n乙-30金币"}));
-    EXPECT_FALSE(r.TimerProp.Enabled());
+    EXPECT_FALSE(r.plugin.TimerProp.Enabled());
     EXPECT_FALSE(controls().LbProp.Visible()) << "hidden a second after the settlement";
     QListWidget& history = *client.chat.talk().Text1;
     ASSERT_GE(history.count(), 2);
@@ -189,22 +189,22 @@ TEST_F(ChestsTest, TheCoinLabelIsAsWideAsItsWidestLine)
 {
     handResult({1000, 0, 0, 0}, {QStringLiteral("甲乙"), {}, {}, {}},
                {QStringLiteral("一二三"), {}, {}, {}});
-    r.ImgProp_Click(0);
+    r.chests.ImgProp_Click(0);
     EXPECT_EQ(controls().LbProp.Width(), 168);
     EXPECT_EQ(controls().LbProp.Height(), 90);
     EXPECT_EQ(controls().LbProp.Left(), 512 - 84);
     EXPECT_EQ(controls().LbProp.ForeColor(), 65535u);
-    EXPECT_EQ(Rewards::AnsiDisplayLength(QStringLiteral("甲a")), 3);
-    EXPECT_EQ(Rewards::AnsiDisplayLength(QString()), 0);
+    EXPECT_EQ(TreasureChests::AnsiDisplayLength(QStringLiteral("甲a")), 3);
+    EXPECT_EQ(TreasureChests::AnsiDisplayLength(QString()), 0);
 }
 
 TEST_F(ChestsTest, AnExitDuringTheChestsSettlesTheHandWithItsResult)
 {
     handResult({100, 0, 0, 0}, {QStringLiteral("阿里"), {}, {}, {}});
     int mode = 0;
-    r.ExitPropPlugin(mode);
+    r.plugin.ExitPropPlugin(mode);
     EXPECT_EQ(settlements(), 1u);
-    EXPECT_FALSE(r.ChestCountdownOn);
+    EXPECT_FALSE(r.chests.ChestCountdownOn);
     EXPECT_EQ(client.settlement.SessionTotal[0], 100);
     tick(200);
     EXPECT_EQ(settlements(), 1u);

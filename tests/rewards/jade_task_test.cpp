@@ -134,7 +134,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    JadeControls& j() { return r.jade(); }
+    JadeControls& j() { return r.jade.controls(); }
     // The shown digit images, as "left:digit" from the banner's left, in image order.
     QStringList digits()
     {
@@ -153,8 +153,9 @@ TEST_F(JadeTask, ThePanelIsLaidOutAtTheScaleAndHidden)
 {
     for (const double scale : {1.0, 0.78125}) {
         p.ScaleX = p.ScaleY = scale;
-        r.ScoreWindowPending = r.LotteryPending = r.JadeRewardAnimating = true;
-        r.InitJadeTaskPanel();
+        r.sequence[Stage::ScoreSheet].on = r.sequence[Stage::Lottery].on =
+            r.sequence.JadeDigitsRunning = true;
+        r.jade.InitJadeTaskPanel();
         EXPECT_EQ(j().Pic_Jadetask->geometry(),
                   QRect(qRound(680 * scale), qRound(88 * scale), 200, 70));
         EXPECT_TRUE(j().Pic_Jadetask->isHidden());
@@ -169,28 +170,29 @@ TEST_F(JadeTask, ThePanelIsLaidOutAtTheScaleAndHidden)
         EXPECT_EQ(banner.Width(), 418);
         EXPECT_DOUBLE_EQ(j().APNG_JadeNum[0].Left(), banner.Left() + 134 * scale);
         EXPECT_DOUBLE_EQ(j().APNG_JadeNum[0].Top(), banner.Top() + 30 * scale);
-        EXPECT_FALSE(r.ScoreWindowPending || r.LotteryPending || r.JadeRewardAnimating);
+        EXPECT_FALSE(r.sequence[Stage::ScoreSheet].on || r.sequence[Stage::Lottery].on ||
+                     r.sequence.JadeDigitsRunning);
     }
 }
 
 TEST_F(JadeTask, TheFileIsReadAtEachResetAndABrokenOneNeverStopsIt)
 {
-    r.InitJadeTaskPanel();
-    EXPECT_EQ(r.JadeLevels.size(), 1u) << "no file: empty tables";
+    r.jade.InitJadeTaskPanel();
+    EXPECT_EQ(r.jade.JadeLevels.size(), 1u) << "no file: empty tables";
     writeFile(gbkDocument(QStringLiteral(
         R"(<j><rank n="2"><lvl1 color="1" mutiple="300"/><lvl2 color="2" mutiple="4"/></rank></j>)")));
-    r.InitJadeTaskPanel();
-    ASSERT_EQ(r.JadeLevels.size(), 3u);
-    EXPECT_EQ(r.JadeLevels[1].Level, 0) << "skipped";
-    EXPECT_EQ(r.JadeLevels[2].Multiple, 4);
+    r.jade.InitJadeTaskPanel();
+    ASSERT_EQ(r.jade.JadeLevels.size(), 3u);
+    EXPECT_EQ(r.jade.JadeLevels[1].Level, 0) << "skipped";
+    EXPECT_EQ(r.jade.JadeLevels[2].Multiple, 4);
     writeFile("<j><rank");
-    r.InitJadeTaskPanel();
-    EXPECT_EQ(r.JadeLevels.size(), 1u);
+    r.jade.InitJadeTaskPanel();
+    EXPECT_EQ(r.jade.JadeLevels.size(), 1u);
 }
 
 TEST_F(JadeTask, TheRewardShowsItsDigitsAtTheirOffsets)
 {
-    r.InitJadeTaskPanel();
+    r.jade.InitJadeTaskPanel();
     const struct {
         const char* text;
         QStringList shown;
@@ -205,8 +207,7 @@ TEST_F(JadeTask, TheRewardShowsItsDigitsAtTheirOffsets)
     };
     for (const auto& k : cases) {
         clock().advance(100);
-        r.JadeRewardText = QString::fromLatin1(k.text);
-        r.ShowJadeTaskInfo();
+        r.sequence.StartAfterBroadcast(0, QString::fromLatin1(k.text), true);
         EXPECT_EQ(digits(), k.shown) << k.text;
         EXPECT_EQ(j().APNG_JadeNum.UBound(), k.shown.size() - 1) << k.text;
         EXPECT_TRUE(j().APNG_Jadefinish.Visible());
@@ -214,44 +215,42 @@ TEST_F(JadeTask, TheRewardShowsItsDigitsAtTheirOffsets)
         EXPECT_EQ(j().APNG_Jadefinish.Timer1().Interval(), 200);
         EXPECT_TRUE(j().APNG_JadeKuang.Visible());
         EXPECT_FALSE(j().APNG_JadeNum[0].Timer1().Enabled()) << "the digits stand still";
-        EXPECT_TRUE(r.JadeRewardStepOn && r.JadeRewardAnimating);
-        EXPECT_EQ(r.JadeRewardShownAt, clock().milliseconds());
+        EXPECT_TRUE(r.sequence[Stage::JadeReward].on && r.sequence.JadeDigitsRunning);
+        EXPECT_EQ(r.sequence[Stage::JadeReward].since, clock().milliseconds());
     }
 }
 
 TEST_F(JadeTask, TheDigitsFollowTheSmallScale)
 {
     p.ScaleX = p.ScaleY = 0.78125;
-    r.InitJadeTaskPanel();
-    r.JadeRewardText = QStringLiteral("12");
-    r.ShowJadeTaskInfo();
+    r.jade.InitJadeTaskPanel();
+    r.sequence.StartAfterBroadcast(0, QStringLiteral("12"), true);
     EXPECT_EQ(digits(), (QStringList{"140.625:1", "156.25:2"}));
     EXPECT_DOUBLE_EQ(j().APNG_JadeNum[0].Top(), j().APNG_JadeKuang.Top() + 30 * 0.78125);
 }
 
 TEST_F(JadeTask, ARewardTheDigitsCannotShowShowsNothing)
 {
-    r.InitJadeTaskPanel();
+    r.jade.InitJadeTaskPanel();
     for (const char* text : {"1234567890", "12a", "-5", " 5", "", "1.5", "１２"}) {
-        r.JadeRewardText = QString::fromUtf8(text);
-        r.ShowJadeTaskInfo();
+        r.sequence.StartAfterBroadcast(0, QString::fromUtf8(text), true);
         EXPECT_TRUE(digits().isEmpty()) << text;
         EXPECT_FALSE(j().APNG_Jadefinish.Visible()) << text;
-        EXPECT_FALSE(r.JadeRewardStepOn || r.JadeRewardAnimating) << text;
+        EXPECT_FALSE(r.sequence[Stage::JadeReward].on || r.sequence.JadeDigitsRunning) << text;
     }
 }
 
 TEST_F(JadeTask, TheBroadcastShowsTheRewardAndALongNumberIsRefused)
 {
-    r.InitJadeTaskPanel();
+    r.jade.InitJadeTaskPanel();
     deliver(frames::lotteryAndJadeBroadcast(QStringLiteral("800"), QStringLiteral("25")));
     EXPECT_EQ(digits(), (QStringList{"180:2", "200:5"}));
-    EXPECT_FALSE(r.LotteryPending) << "below 1000: no lottery";
-    const std::int64_t shownAt = r.JadeRewardShownAt;
+    EXPECT_FALSE(r.sequence[Stage::Lottery].on) << "below 1000: no lottery";
+    const std::int64_t shownAt = r.sequence[Stage::JadeReward].since;
     clock().advance(1000);
     deliver(frames::lotteryAndJadeBroadcast(QStringLiteral("1500"), QStringLiteral("12345678901")));
-    EXPECT_TRUE(r.LotteryPending);
-    EXPECT_EQ(r.JadeRewardShownAt, shownAt) << "the long number is not shown";
+    EXPECT_TRUE(r.sequence[Stage::Lottery].on);
+    EXPECT_EQ(r.sequence[Stage::JadeReward].since, shownAt) << "the long number is not shown";
     EXPECT_EQ(digits(), (QStringList{"180:2", "200:5"}));
 }
 
@@ -259,12 +258,12 @@ TEST_F(JadeTask, TheHoverResetBringsUpTheJadeTaskIconOnce)
 {
     ui::Image& icon = controls().ImgJadeTask;
     EXPECT_FALSE(icon.Visible());
-    r.ResetJadeTaskHover();
+    r.jade.ResetJadeTaskHover();
     EXPECT_TRUE(icon.Visible());
     EXPECT_EQ(icon.Tag, QStringLiteral("0"));
     EXPECT_EQ(icon.PictureId(), 501);
     icon.setVisible(false);
-    r.ResetJadeTaskHover();
+    r.jade.ResetJadeTaskHover();
     EXPECT_FALSE(icon.Visible()) << "a later move leaves it alone";
 }
 

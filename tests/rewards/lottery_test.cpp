@@ -10,11 +10,11 @@ class Lottery : public RewardsTest {
 protected:
     void startLottery(double amount)
     {
-        r.LotteryAmount = amount;
-        r.LotteryPending = true;
-        r.LotteryPhase = 0;
-        r.LotteryPhaseTick = 0;
-        r.LotteryRunning = true;
+        r.lottery.LotteryAmount = amount;
+        r.sequence[Stage::Lottery].on = true;
+        r.lottery.LotteryPhase = 0;
+        r.lottery.LotteryPhaseTick = 0;
+        r.lottery.LotteryRunning = true;
         controls().APNG_prize.setVisible(true);
         controls().APNG_prize.Start(-1, 200);
     }
@@ -42,7 +42,7 @@ protected:
     void stepReels(std::int64_t ms)
     {
         clock().advance(ms);
-        r.AnimatePrizeReels();
+        r.lottery.AnimatePrizeReels();
     }
 };
 
@@ -51,9 +51,9 @@ TEST_F(Lottery, TheReelsSpinSpeedUpStopOnTheAmountAndHold)
     clock().advance(10000);
     clock().scriptRandom({0.9999, 0.0, 0.5, 0.99});
     startLottery(1234);
-    r.ScoreWindowPending = true;
+    r.sequence[Stage::ScoreSheet].on = true;
     stepReels(0);
-    EXPECT_EQ(r.LotteryPhase, 1);
+    EXPECT_EQ(r.lottery.LotteryPhase, 1);
     for (int i = 0; i <= 6; ++i)
         EXPECT_FALSE(controls().APNG_prizenum[i].Visible()) << i;
     for (int i = 7; i <= 10; ++i) {
@@ -68,18 +68,18 @@ TEST_F(Lottery, TheReelsSpinSpeedUpStopOnTheAmountAndHold)
     } steps[] = {{1000, 1}, {1, 5}, {2000, 5}, {1, 10}, {0, 11}, {5000, 11}};
     for (const auto& k : steps) {
         stepReels(k.after);
-        EXPECT_EQ(r.LotteryPhase, k.phase) << "after " << k.after;
+        EXPECT_EQ(r.lottery.LotteryPhase, k.phase) << "after " << k.after;
     }
     EXPECT_EQ(controls().APNG_prizenum[10].Timer1().Interval(), 50);
     EXPECT_EQ(reels(), "-------1234");
     EXPECT_FALSE(controls().APNG_prizenum[10].Timer1().Enabled()) << "stopped";
-    EXPECT_TRUE(r.ScoreWindowPending);
+    EXPECT_TRUE(r.sequence[Stage::ScoreSheet].on);
     stepReels(1);
     EXPECT_EQ(reels(), "-----------");
     EXPECT_FALSE(controls().APNG_prize.Visible());
-    EXPECT_FALSE(r.LotteryRunning);
-    EXPECT_FALSE(r.LotteryPending);
-    EXPECT_FALSE(r.ScoreWindowPending);
+    EXPECT_FALSE(r.lottery.LotteryRunning);
+    EXPECT_FALSE(r.sequence[Stage::Lottery].on);
+    EXPECT_FALSE(r.sequence[Stage::ScoreSheet].on);
     EXPECT_TRUE(client.settlement.Score().isVisible());
 }
 
@@ -87,10 +87,10 @@ TEST_F(Lottery, ClearingThePendingAmountOnlyStopsTheSteps)
 {
     startLottery(5000);
     stepReels(0);
-    r.LotteryPending = false;
+    r.sequence[Stage::Lottery].on = false;
     stepReels(1500);
-    EXPECT_FALSE(r.LotteryRunning);
-    EXPECT_EQ(r.LotteryPhase, 1);
+    EXPECT_FALSE(r.lottery.LotteryRunning);
+    EXPECT_EQ(r.lottery.LotteryPhase, 1);
     EXPECT_TRUE(controls().APNG_prize.Visible()) << "hiding is the caller's";
     EXPECT_FALSE(client.settlement.Score().isVisible());
 }
@@ -101,50 +101,50 @@ TEST_F(Lottery, AnAmountTheReelsCannotShowCountsAsNoLottery)
         startLottery(amount);
         controls().APNG_prize.setVisible(false);
         stepReels(0);
-        EXPECT_FALSE(r.LotteryPending) << amount;
-        EXPECT_FALSE(r.LotteryRunning) << amount;
+        EXPECT_FALSE(r.sequence[Stage::Lottery].on) << amount;
+        EXPECT_FALSE(r.lottery.LotteryRunning) << amount;
         EXPECT_EQ(reels(), "-----------") << amount;
     }
 }
 
 TEST_F(Lottery, APoolValueIsShownAtOnceOrRolledUnitsFirst)
 {
-    r.PrizePoolValue = 5000;
-    r.AnimatePrizeLabels();
+    r.lottery.PrizePoolValue = 5000;
+    r.lottery.AnimatePrizeLabels();
     EXPECT_EQ(labels(), "--------5000");
 
     clock().advance(10000);
-    r.PrizePoolValue = 5120;
-    r.PrizeRollActive = true;
-    r.PrizeRollDigit = r.PrizeRollStep = 0;
-    r.PrizeRollTick = 0;
+    r.lottery.PrizePoolValue = 5120;
+    r.lottery.PrizeRollActive = true;
+    r.lottery.PrizeRollDigit = r.lottery.PrizeRollStep = 0;
+    r.lottery.PrizeRollTick = 0;
     // Until the units settle, labels 0..9 are emptied on every step.
-    r.AnimatePrizeLabels();
+    r.lottery.AnimatePrizeLabels();
     EXPECT_EQ(labels(), "--------0000");
-    r.AnimatePrizeLabels();
+    r.lottery.AnimatePrizeLabels();
     EXPECT_EQ(labels(), "----------00") << "200 ms have not passed";
     std::vector<QString> settled;
-    for (int step = 0; step < 200 && r.PrizeRollActive; ++step) {
+    for (int step = 0; step < 200 && r.lottery.PrizeRollActive; ++step) {
         clock().advance(201);
-        const int before = r.PrizeRollDigit;
-        r.AnimatePrizeLabels();
-        if (r.PrizeRollDigit != before)
+        const int before = r.lottery.PrizeRollDigit;
+        r.lottery.AnimatePrizeLabels();
+        if (r.lottery.PrizeRollDigit != before)
             settled.push_back(labels().right(before + 1).left(1));
     }
-    EXPECT_FALSE(r.PrizeRollActive);
+    EXPECT_FALSE(r.lottery.PrizeRollActive);
     EXPECT_EQ(settled, (std::vector<QString>{"0", "2", "1", "5"})) << "units, tens, hundreds, thousands";
     EXPECT_EQ(labels(), "--------5120");
 }
 
 TEST_F(Lottery, APoolValueWiderThanTheLabelsIsIgnored)
 {
-    r.PrizePoolValue = 5000;
-    r.AnimatePrizeLabels();
-    r.PrizePoolValue = 1e12;
-    r.AnimatePrizeLabels();
+    r.lottery.PrizePoolValue = 5000;
+    r.lottery.AnimatePrizeLabels();
+    r.lottery.PrizePoolValue = 1e12;
+    r.lottery.AnimatePrizeLabels();
     EXPECT_EQ(labels(), "--------5000");
-    r.PrizePoolValue = 12.5;
-    r.AnimatePrizeLabels();
+    r.lottery.PrizePoolValue = 12.5;
+    r.lottery.AnimatePrizeLabels();
     EXPECT_EQ(labels(), "--------5000");
 }
 

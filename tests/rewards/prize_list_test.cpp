@@ -14,7 +14,7 @@ class PrizeList : public RewardsTest {
 protected:
     void reply(const std::vector<PrizeRecord>& records, bool more = false)
     {
-        r.ParsePrizeListMessage(frames::prizeList(records, more));
+        r.prizeList.ParsePrizeListMessage(frames::prizeList(records, more));
     }
     static PrizeRecord record(std::int32_t id, int grade = 255)
     {
@@ -29,7 +29,7 @@ protected:
     {
         std::vector<std::int32_t> ids;
         for (int i = 1; i <= 9; ++i)
-            ids.push_back(r.PrizeWinners[static_cast<std::size_t>(i)].Id);
+            ids.push_back(r.prizeList.PrizeWinners[static_cast<std::size_t>(i)].Id);
         return ids;
     }
     QStringList printed() const
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(PrizeList, OpeningAsksForTheNewerRecords)
 {
-    r.bt_prizesort_Click();
+    r.prizeList.bt_prizesort_Click();
     std::vector<GameFrame> sent = sentOf(94);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], GameFrame(frames::prizeListRequest(0)));
@@ -57,19 +57,19 @@ TEST_F(PrizeList, OpeningAsksForTheNewerRecords)
     // The open panel is redrawn by the reply.
     reply({record(7), record(5)}, true);
     EXPECT_EQ(printed().size(), 12);
-    r.bt_prizesort_Click();
+    r.prizeList.bt_prizesort_Click();
     EXPECT_FALSE(controls().Pic_prizesort->isVisibleTo(&client.mainForm().Pic1));
     // "More" asks again with the newest id; then only an empty list would.
-    r.bt_prizesort_Click();
+    r.prizeList.bt_prizesort_Click();
     sent = sentOf(94);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(le32(sent[0], 16), 7u);
-    r.bt_prizesort_Click();
-    r.bt_prizesort_Click();
+    r.prizeList.bt_prizesort_Click();
+    r.prizeList.bt_prizesort_Click();
     EXPECT_TRUE(sentOf(94).empty());
     // A reply of another kind is ignored.
-    r.ParsePrizeListMessage(frames::prizeList({record(9)}, false, 3));
-    EXPECT_EQ(r.PrizeWinners[1].Id, 7);
+    r.prizeList.ParsePrizeListMessage(frames::prizeList({record(9)}, false, 3));
+    EXPECT_EQ(r.prizeList.PrizeWinners[1].Id, 7);
 }
 
 TEST_F(PrizeList, RecordsAreSortedNewestFirstAndATenthPushesRowNineOut)
@@ -98,7 +98,7 @@ TEST_F(PrizeList, RowsPrintTimeNicknameAwardCoinsItemsAndCigarettes)
     x.cigarettes = 3;
     x.items = {{11, 3}, {99, 1}, {12, 5}};
     reply({x});
-    r.bt_prizesort_Click();
+    r.prizeList.bt_prizesort_Click();
     EXPECT_EQ(printed(), (QStringList{"01-01 08:00", "abcdefghijklmnopqrstuv...", "一等奖", "5000",
                                       "喇叭3个 鲜花5朵 ", "3"}));
     const auto& rows = controls().Pic_prizesort->printed();
@@ -127,7 +127,7 @@ TEST_F(PrizeList, NicknamesNeverUseTheFieldsLastTwoBytes)
         PrizeRecord x = record(id++);
         x.nickname = k.nickname;
         reply({x});
-        EXPECT_EQ(r.PrizeWinners[1].Nickname, k.shown) << k.nickname.toStdString();
+        EXPECT_EQ(r.prizeList.PrizeWinners[1].Nickname, k.shown) << k.nickname.toStdString();
     }
 }
 
@@ -137,10 +137,10 @@ TEST_F(PrizeList, SpecialRecordsKeepTheLastRows)
     for (int id = 1; id <= 9; ++id)
         reply({record(id * 10)});
     reply({record(5, 1), record(6, 2)});
-    EXPECT_EQ(r.SpecialWinnerCount, 2);
-    EXPECT_EQ(r.SpecialWinners[1].Id, 5);
-    EXPECT_EQ(r.SpecialWinners[2].Id, 6);
-    r.bt_prizesort_Click();
+    EXPECT_EQ(r.prizeList.SpecialWinnerCount, 2);
+    EXPECT_EQ(r.prizeList.SpecialWinners[1].Id, 5);
+    EXPECT_EQ(r.prizeList.SpecialWinners[2].Id, 6);
+    r.prizeList.bt_prizesort_Click();
     const QStringList items = printed();
     ASSERT_EQ(items.size(), 9 * 6);
     EXPECT_EQ(items[7 * 6 + 1], "p5") << "row 8";
@@ -157,13 +157,13 @@ TEST_F(PrizeList, RecordsRunningPastTheFrameAreNotRead)
 {
     GameFrame f = frames::prizeList({record(1), record(2), record(3), record(4)});
     f[18] = 5; // a fifth record would start at byte 243 and end at 298
-    r.ParsePrizeListMessage(f);
+    r.prizeList.ParsePrizeListMessage(f);
     EXPECT_EQ(rowIds(), (std::vector<std::int32_t>{4, 3, 2, 1, 0, 0, 0, 0, 0}));
 
-    r.ResetPrizeLists();
+    r.prizeList.ResetPrizeLists();
     GameFrame g = frames::prizeList({record(1), record(2), record(3), record(4)});
     g[187 + 54] = 5; // the fourth record claims five items: it would end at byte 272
-    r.ParsePrizeListMessage(g);
+    r.prizeList.ParsePrizeListMessage(g);
     EXPECT_EQ(rowIds(), (std::vector<std::int32_t>{3, 2, 1, 0, 0, 0, 0, 0, 0}));
 }
 
@@ -171,13 +171,13 @@ TEST_F(PrizeList, TheButtonHoversUntilTheTablesResetAndEscCloses)
 {
     ui::Image& button = controls().bt_prizesort;
     EXPECT_EQ(button.PictureId(), 581);
-    r.bt_prizesort_MouseMove();
+    r.prizeList.bt_prizesort_MouseMove();
     EXPECT_EQ(button.PictureId(), 582);
     client.mainwindow.Pic1_MouseMove(0, 0, 500, 300);
     EXPECT_EQ(button.PictureId(), 581);
     EXPECT_EQ(button.Tag, "0");
-    r.bt_prizesort_Click();
-    r.Pic_prizesort_KeyDown(27);
+    r.prizeList.bt_prizesort_Click();
+    r.prizeList.Pic_prizesort_KeyDown(27);
     EXPECT_FALSE(controls().Pic_prizesort->isVisibleTo(&client.mainForm().Pic1));
 }
 

@@ -41,7 +41,7 @@ protected:
     {
         placeLibrary();
         plugin().chestMode = chestMode;
-        ASSERT_TRUE(r.InitPropPlugin());
+        ASSERT_TRUE(r.plugin.InitPropPlugin());
         plugin().calls.clear();
     }
     ScriptedPluginHost::Output output(int kind, const QString& text)
@@ -86,9 +86,9 @@ TEST_P(PropPluginLoad, EndsInItsState)
     plugin().failLoad = row.failLoad;
     plugin().initdllResult = row.initdll;
     plugin().chestMode = row.chestMode;
-    EXPECT_EQ(r.InitPropPlugin(), row.result) << row.name;
-    EXPECT_EQ(r.Prop_GameDllState, row.state) << row.name;
-    EXPECT_EQ(r.PropPluginReady, row.result) << row.name;
+    EXPECT_EQ(r.plugin.InitPropPlugin(), row.result) << row.name;
+    EXPECT_EQ(r.plugin.Prop_GameDllState, row.state) << row.name;
+    EXPECT_EQ(r.plugin.PropPluginReady, row.result) << row.name;
     if (row.result) {
         EXPECT_EQ(controls().ImgProp.UBound(), 14) << row.name;
         EXPECT_FALSE(controls().ImgProp[14].Visible()) << row.name;
@@ -118,9 +118,9 @@ TEST_F(PropPluginTest, TheSmallTableAsksForTheScaledLayout)
     start();
     placeLibrary();
     int mode = 0;
-    r.ExitPropPlugin(mode);
+    r.plugin.ExitPropPlugin(mode);
     plugin().calls.clear();
-    EXPECT_TRUE(r.InitPropPlugin());
+    EXPECT_TRUE(r.plugin.InitPropPlugin());
     EXPECT_TRUE(plugin().calls.contains(QStringLiteral("Initdll(alice,t1,DLL,newkpp,2,7)")));
 }
 
@@ -133,8 +133,8 @@ TEST_F(PropPluginTest, ARefusedPlayerSwitchesThePluginOffForGood)
     const GameFrame profile =
         frames::playerProfile({.seat = 0, .nick = QStringLiteral("李四"), .coins = 100}).frame();
     deliver(profile);
-    EXPECT_EQ(r.Prop_GameDllState, -1);
-    EXPECT_FALSE(r.PropPluginReady);
+    EXPECT_EQ(r.plugin.Prop_GameDllState, -1);
+    EXPECT_FALSE(r.plugin.PropPluginReady);
     EXPECT_TRUE(plugin().calls.contains(QStringLiteral("InitExit(0)")));
     EXPECT_FALSE(plugin().calls.join(' ').contains(QStringLiteral("rec_state")))
         << "a switched-off plug-in is not told of the seat";
@@ -211,27 +211,27 @@ TEST_F(PropPluginTest, ANoticeOfDurationNClearsOnTheNthTick)
     EXPECT_EQ(label.Width(), 300);
     EXPECT_EQ(label.Height(), 40);
     EXPECT_EQ(label.Alignment(), ui::Label::AlignCenter);
-    EXPECT_EQ(r.TimerProp.Interval(), 100);
+    EXPECT_EQ(r.plugin.TimerProp.Interval(), 100);
     for (int n = 1; n <= 2; ++n) {
-        r.TimerProp_Timer();
+        r.plugin.TimerProp_Timer();
         EXPECT_TRUE(label.Visible()) << "tick " << n;
-        EXPECT_TRUE(r.TimerProp.Enabled()) << "tick " << n;
+        EXPECT_TRUE(r.plugin.TimerProp.Enabled()) << "tick " << n;
     }
-    r.TimerProp_Timer();
+    r.plugin.TimerProp_Timer();
     EXPECT_FALSE(label.Visible());
     EXPECT_TRUE(label.Caption().isEmpty());
-    EXPECT_FALSE(r.TimerProp.Enabled());
-    EXPECT_FALSE(r.NoticeOn);
+    EXPECT_FALSE(r.plugin.TimerProp.Enabled());
+    EXPECT_FALSE(r.plugin.NoticeOn);
 }
 
 TEST_F(PropPluginTest, ANoticeWithoutTimingStaysUntilTheNextReplacesIt)
 {
     start();
-    r.ShowPropNotice(QStringLiteral("一"), {100, 30, 10, 20}, {0, 5, 12, 255, 0});
-    EXPECT_FALSE(r.NoticeOn);
-    EXPECT_FALSE(r.TimerProp.Enabled());
-    r.ShowPropNotice(QStringLiteral("二"), {100, 30, 10, 20}, {50, 0, 12, 255, 0});
-    EXPECT_FALSE(r.NoticeOn);
+    r.plugin.ShowPropNotice(QStringLiteral("一"), {100, 30, 10, 20}, {0, 5, 12, 255, 0});
+    EXPECT_FALSE(r.plugin.NoticeOn);
+    EXPECT_FALSE(r.plugin.TimerProp.Enabled());
+    r.plugin.ShowPropNotice(QStringLiteral("二"), {100, 30, 10, 20}, {50, 0, 12, 255, 0});
+    EXPECT_FALSE(r.plugin.NoticeOn);
     EXPECT_EQ(controls().LbProp.Caption(), QStringLiteral("二"));
     EXPECT_TRUE(controls().LbProp.Visible());
     // A notice without its box is dropped.
@@ -247,12 +247,12 @@ TEST_F(PropPluginTest, ThreeMessagesPushTheNoticeLinesAndALongOneIsCut)
     start();
     for (const char* text : {"一号", "二号", "三号"}) {
         QString message = QString::fromUtf8(text);
-        r.AddPropMessage(message);
+        r.plugin.AddPropMessage(message);
     }
     EXPECT_EQ(notices(), (QStringList{"二号", "三号"}));
 
     QString longText = QString(60, QChar(u'宝'));
-    r.AddPropMessage(longText);
+    r.plugin.AddPropMessage(longText);
     EXPECT_EQ(longText, QString(45, QChar(u'宝'))) << "the text is left cut";
     EXPECT_EQ(notices().last(), QString(45, QChar(u'宝')));
     const QStringList history = historyLines();
@@ -268,24 +268,24 @@ TEST_F(PropPluginTest, ThreeMessagesPushTheNoticeLinesAndALongOneIsCut)
 TEST_F(PropPluginTest, ExitBelowOneCallsNothing)
 {
     for (const std::int16_t state : {std::int16_t(0), std::int16_t(-1)}) {
-        r.Prop_GameDllState = state;
+        r.plugin.Prop_GameDllState = state;
         int mode = 0;
-        r.ExitPropPlugin(mode);
+        r.plugin.ExitPropPlugin(mode);
         EXPECT_TRUE(plugin().calls.isEmpty()) << state;
-        EXPECT_EQ(r.Prop_GameDllState, state);
+        EXPECT_EQ(r.plugin.Prop_GameDllState, state);
     }
 }
 
 TEST_F(PropPluginTest, ExitStopsTheShowAndKeepsThePlugin)
 {
     start(true);
-    r.ShowPropNotice(QStringLiteral("一"), {100, 30, 10, 20}, {50, 5, 12, 255, 0});
+    r.plugin.ShowPropNotice(QStringLiteral("一"), {100, 30, 10, 20}, {50, 5, 12, 255, 0});
     int mode = 1;
-    r.ExitPropPlugin(mode);
+    r.plugin.ExitPropPlugin(mode);
     EXPECT_EQ(plugin().calls, QStringList{"InitExit(1)"});
-    EXPECT_EQ(r.Prop_GameDllState, 0);
-    EXPECT_FALSE(r.PropPluginReady);
-    EXPECT_FALSE(r.TimerProp.Enabled());
+    EXPECT_EQ(r.plugin.Prop_GameDllState, 0);
+    EXPECT_FALSE(r.plugin.PropPluginReady);
+    EXPECT_FALSE(r.plugin.TimerProp.Enabled());
     EXPECT_EQ(controls().ImgProp.UBound(), 0);
     EXPECT_FALSE(controls().LbProp.Visible());
     EXPECT_TRUE(plugin().loaded());
@@ -295,14 +295,14 @@ TEST_F(PropPluginTest, ExitStopsTheShowAndKeepsThePlugin)
 TEST_F(PropPluginTest, AnExitWhileTheResultIsAwaitedSettlesTheHandWithoutIt)
 {
     start();
-    r.StartPropHandResult();
-    r.PropScorePending = true;
+    r.plugin.StartPropHandResult();
+    r.plugin.PropScorePending = true;
     tick(2);
     EXPECT_TRUE(client.settlement.HeroRows.empty());
     int mode = 0;
-    r.ExitPropPlugin(mode);
+    r.plugin.ExitPropPlugin(mode);
     EXPECT_EQ(client.settlement.HeroRows.size(), 1u) << "settled at once";
-    EXPECT_FALSE(r.PropResultPending);
+    EXPECT_FALSE(r.plugin.PropResultPending);
     tick(3);
     EXPECT_EQ(client.settlement.HeroRows.size(), 1u) << "and only once";
 }
@@ -310,8 +310,8 @@ TEST_F(PropPluginTest, AnExitWhileTheResultIsAwaitedSettlesTheHandWithoutIt)
 TEST_F(PropPluginTest, ASilentPluginHoldsTheSettlementTenSecondsAtMost)
 {
     start();
-    r.StartPropHandResult();
-    r.PropScorePending = true;
+    r.plugin.StartPropHandResult();
+    r.plugin.PropScorePending = true;
     plugin().scoreInfoResult = 0;
     clock().advance(9950);
     tick();

@@ -14,15 +14,15 @@ protected:
     RewardSequence()
     {
         client.table.custom[0].seat = 4;
-        r.InitJadeTaskPanel();
+        r.jade.InitJadeTaskPanel();
         clock().advance(100000);
         connect();
     }
     // The settlement: the score sheet is due two seconds from now.
     void settle()
     {
-        r.ScoreWindowPending = true;
-        r.ScoreWindowDueAt = clock().milliseconds();
+        r.sequence[Stage::ScoreSheet].on = true;
+        r.sequence[Stage::ScoreSheet].since = clock().milliseconds();
     }
     void broadcast(const char* lottery, const char* jades)
     {
@@ -35,7 +35,7 @@ protected:
         clock().advance(ms);
         tick();
     }
-    bool jadeShown() { return r.jade().APNG_Jadefinish.Visible(); }
+    bool jadeShown() { return r.jade.controls().APNG_Jadefinish.Visible(); }
     bool sheetShown() { return client.settlement.Score().isVisible(); }
     bool lotteryShown() { return controls().APNG_prize.Visible(); }
     // The digits the visible reels show.
@@ -85,9 +85,10 @@ TEST_F(RewardSequence, TheJadeRewardKeepsFiveSecondsThenTheScoreSheet)
     EXPECT_TRUE(jadeShown());
     after(1);
     EXPECT_FALSE(jadeShown());
-    EXPECT_FALSE(r.jade().APNG_JadeNum[0].Visible());
+    EXPECT_FALSE(r.jade.controls().APNG_JadeNum[0].Visible());
     EXPECT_TRUE(sheetShown());
-    EXPECT_FALSE(r.ScoreWindowPending || r.JadeRewardStepOn || r.JadeRewardAnimating);
+    EXPECT_FALSE(r.sequence[Stage::ScoreSheet].on || r.sequence[Stage::JadeReward].on ||
+                 r.sequence.JadeDigitsRunning);
     EXPECT_TRUE(readyReplies().empty()) << "the continue countdown answers, not the sequence";
 }
 
@@ -100,14 +101,14 @@ TEST_F(RewardSequence, ALotteryAloneStartsAfterTwoSecondsAndTheSheetFollowsIt)
     EXPECT_FALSE(lotteryShown()) << "two seconds pass first";
     after(1);
     EXPECT_TRUE(lotteryShown());
-    EXPECT_TRUE(r.LotteryRunning);
+    EXPECT_TRUE(r.lottery.LotteryRunning);
     // The reels spin, slow down on the amount, hold for five seconds, and the sheet follows.
-    for (int i = 0; i < 400 && r.LotteryRunning; ++i)
+    for (int i = 0; i < 400 && r.lottery.LotteryRunning; ++i)
         after(50);
-    EXPECT_FALSE(r.LotteryRunning);
+    EXPECT_FALSE(r.lottery.LotteryRunning);
     EXPECT_FALSE(lotteryShown());
     EXPECT_TRUE(sheetShown());
-    EXPECT_FALSE(r.ScoreWindowPending);
+    EXPECT_FALSE(r.sequence[Stage::ScoreSheet].on);
 }
 
 TEST_F(RewardSequence, TheJadeRewardThenTheLotteryThenTheSheet)
@@ -120,7 +121,7 @@ TEST_F(RewardSequence, TheJadeRewardThenTheLotteryThenTheSheet)
     EXPECT_FALSE(jadeShown());
     EXPECT_TRUE(lotteryShown());
     EXPECT_FALSE(sheetShown());
-    for (int i = 0; i < 400 && r.LotteryRunning; ++i)
+    for (int i = 0; i < 400 && r.lottery.LotteryRunning; ++i)
         after(50);
     EXPECT_TRUE(sheetShown());
 }
@@ -130,9 +131,9 @@ TEST_F(RewardSequence, TheButtonDuringTheJadeRewardRunsTheClosingStages)
     broadcast("1500", "25");
     after(1000);
     settle(); // the button is pressed right after the settlement
-    r.SkipRewardAnimations();
-    EXPECT_FALSE(r.JadeRewardAnimating);
-    EXPECT_TRUE(r.RewardFinishOn);
+    r.sequence.SkipRewardAnimations();
+    EXPECT_FALSE(r.sequence.JadeDigitsRunning);
+    EXPECT_TRUE(r.sequence[Stage::Closing].on);
     EXPECT_TRUE(jadeShown()) << "the digits stand still, the jade stays";
     after(1999);
     EXPECT_TRUE(jadeShown());
@@ -140,14 +141,14 @@ TEST_F(RewardSequence, TheButtonDuringTheJadeRewardRunsTheClosingStages)
     EXPECT_FALSE(jadeShown());
     EXPECT_TRUE(lotteryShown());
     EXPECT_EQ(reels(), QStringLiteral("1500")) << "the final prize digits";
-    EXPECT_FALSE(r.LotteryPending);
+    EXPECT_FALSE(r.sequence[Stage::Lottery].on);
     EXPECT_FALSE(sheetShown());
     after(2000);
     EXPECT_TRUE(sheetShown());
     EXPECT_FALSE(lotteryShown());
     EXPECT_TRUE(readyReplies().empty());
     after(2000);
-    EXPECT_FALSE(r.RewardFinishOn);
+    EXPECT_FALSE(r.sequence[Stage::Closing].on);
     expectOneReadyReply();
     after(10000);
     EXPECT_TRUE(readyReplies().empty()) << "the reply goes once";
@@ -159,11 +160,11 @@ TEST_F(RewardSequence, TheButtonDuringTheLotteryShowsThePrizeAtOnce)
     broadcast("123456", "0");
     after(2001);
     after(50);
-    ASSERT_TRUE(r.LotteryRunning);
-    r.SkipRewardAnimations();
+    ASSERT_TRUE(r.lottery.LotteryRunning);
+    r.sequence.SkipRewardAnimations();
     EXPECT_EQ(reels(), QStringLiteral("123456"));
     after(50);
-    EXPECT_FALSE(r.LotteryRunning) << "the reels stop at their next step";
+    EXPECT_FALSE(r.lottery.LotteryRunning) << "the reels stop at their next step";
     EXPECT_EQ(reels(), QStringLiteral("123456")) << "and the prize stays";
     after(2000);
     EXPECT_TRUE(sheetShown());
@@ -173,7 +174,7 @@ TEST_F(RewardSequence, TheButtonDuringTheLotteryShowsThePrizeAtOnce)
 
 TEST_F(RewardSequence, TheButtonWithNothingPendingRepliesAfterTwoSecondsOnce)
 {
-    r.SkipRewardAnimations();
+    r.sequence.SkipRewardAnimations();
     after(1999);
     EXPECT_TRUE(readyReplies().empty());
     after(1);
@@ -185,9 +186,9 @@ TEST_F(RewardSequence, TheButtonWithNothingPendingRepliesAfterTwoSecondsOnce)
 TEST_F(RewardSequence, TheButtonStillRepliesWhenTheJadeTextNoLongerFits)
 {
     broadcast("0", "7");
-    r.JadeRewardText = QStringLiteral("1234567890123"); // a later broadcast's text
-    r.SkipRewardAnimations();
-    EXPECT_TRUE(r.RewardFinishOn);
+    r.jade.JadeRewardText = QStringLiteral("1234567890123"); // a later broadcast's text
+    r.sequence.SkipRewardAnimations();
+    EXPECT_TRUE(r.sequence[Stage::Closing].on);
     after(2000);
     expectOneReadyReply();
     EXPECT_FALSE(jadeShown());
@@ -195,9 +196,9 @@ TEST_F(RewardSequence, TheButtonStillRepliesWhenTheJadeTextNoLongerFits)
 
 TEST_F(RewardSequence, AnUnshowableLotteryAmountShowsNoPrize)
 {
-    r.LotteryAmount = 1e12;
-    r.LotteryPending = true;
-    r.SkipRewardAnimations();
+    r.lottery.LotteryAmount = 1e12;
+    r.sequence[Stage::Lottery].on = true;
+    r.sequence.SkipRewardAnimations();
     EXPECT_FALSE(lotteryShown());
     EXPECT_TRUE(reels().isEmpty());
     after(2000);

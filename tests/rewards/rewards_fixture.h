@@ -15,19 +15,19 @@ protected:
     RewardsTest()
     {
         client.table.custom[0].name = QStringLiteral("alice");
-        r.InitPrizeChipPanel();
+        r.bets.InitPrizeChipPanel();
     }
     FakeClock& clock() { return fakeClock(client); }
-    BetControls& bet() { return r.bet(); }
+    BetControls& bet() { return r.bets.controls(); }
 
     void setHeld(std::int32_t count)
     {
-        client.match.PropInventory = {{}, {Rewards::CigaretteItemId, count, 0}};
+        client.match.PropInventory = {{}, {Bets::CigaretteItemId, count, 0}};
     }
     void setPrice(std::int32_t price)
     {
         PropEntry cigarette;
-        cigarette.Id = Rewards::CigaretteItemId;
+        cigarette.Id = Bets::CigaretteItemId;
         cigarette.Name = QStringLiteral("香烟");
         cigarette.Price = price;
         cigarette.Unit = QStringLiteral("支");
@@ -80,5 +80,6 @@ protected:
         return f[at] | f[at + 1] << 8 | f[at + 2] << 16 | static_cast<std::uint32_t>(f[at + 3]) << 24;
     }
 
+    using Stage = RewardSequence::Stage;
     Rewards& r = client.rewards;
 };

@@ -35,7 +35,7 @@ TEST_F(Links, TheMemberPageIsSignedWithTheAccountAndTicket)
     for (const auto& k : cases) {
         p.cmdLine.AccountName = k.account;
         p.cmdLine.LobbyTicket = k.ticket;
-        r.img_buyvip_Click();
+        r.vip.img_buyvip_Click();
         EXPECT_EQ(opened(), k.url.isEmpty() ? QStringList{} : QStringList{k.url}) << k.account;
     }
 }
@@ -44,7 +44,7 @@ TEST_F(Links, QueryValuesArePercentEncoded)
 {
     p.cmdLine.AccountName = "a b&c=d";
     p.cmdLine.LobbyTicket = "t#1";
-    const QString url = r.MemberPageUrl();
+    const QString url = r.vip.MemberPageUrl();
     EXPECT_TRUE(url.startsWith("/chongzhi/member.php?l=a%20b%26c%3Dd&z=t%231&m=")) << url.toStdString();
     EXPECT_TRUE(url.endsWith(Md5OfString(QStringLiteral("a b&c=dt#1vrelqkey"))));
 }
@@ -55,8 +55,8 @@ TEST_F(Links, NoPageOpensWithoutAWebServerBase)
     p.cmdLine.LobbyTicket = "123";
     for (const char* base : {"", "ftp://127.0.0.1", "file:///etc", "javascript:alert(1)"}) {
         setBase(base);
-        r.img_buyvip_Click();
-        r.img_chzhi_Click(1);
+        r.vip.img_buyvip_Click();
+        r.vip.img_chzhi_Click(1);
         bet().buy.img_chzhi[1].Tag = "0";
         EXPECT_TRUE(opened().isEmpty()) << base;
     }
@@ -65,15 +65,15 @@ TEST_F(Links, NoPageOpensWithoutAWebServerBase)
 TEST_F(Links, RechargeButtonsOpenTheirPageOncePerHover)
 {
     BuyPanelControls& u = bet().buy;
-    r.img_chzhi_Click(1);
+    r.vip.img_chzhi_Click(1);
     EXPECT_EQ(u.img_chzhi[1].PictureId(), 782);
-    r.img_chzhi_Click(1);
-    r.img_chzhi_Click(2);
+    r.vip.img_chzhi_Click(1);
+    r.vip.img_chzhi_Click(2);
     EXPECT_EQ(opened(), (QStringList{"http://127.0.0.1:8080/netpay/netpaylog.php",
                                      "http://127.0.0.1:8080/alipay"}));
-    r.img_chzhi_MouseMove(1);
+    r.vip.img_chzhi_MouseMove(1);
     EXPECT_EQ(u.img_chzhi[1].PictureId(), 781);
-    r.img_chzhi_Click(1);
+    r.vip.img_chzhi_Click(1);
     EXPECT_EQ(opened().size(), 1);
 }
 
@@ -82,30 +82,30 @@ TEST_F(Links, ABadgeOpensThePanelOfItsSeatsGrade)
     TableControls& t = client.mainwindow.controls();
     p.PlayerInfoTable[2].VipGrade = 4;
     p.PlayerInfoTable[1].VipGrade = 7;
-    r.img_vip_Click(1);
+    r.vip.img_vip_Click(1);
     EXPECT_FALSE(t.img_vipshow.Visible()) << "grade 7 is none";
-    r.img_vip_Click(2);
+    r.vip.img_vip_Click(2);
     EXPECT_TRUE(t.img_vipshow.Visible());
     EXPECT_EQ(t.img_vipshow.PictureId(), 594);
     EXPECT_EQ(t.img_buyvip.PictureId(), 423);
     EXPECT_EQ(t.img_vipclose.PictureId(), 514);
-    r.img_buyvip_MouseMove();
-    r.img_vipclose_MouseMove();
+    r.vip.img_buyvip_MouseMove();
+    r.vip.img_vipclose_MouseMove();
     EXPECT_EQ(t.img_buyvip.PictureId(), 424);
     EXPECT_EQ(t.img_vipclose.PictureId(), 515);
-    r.img_vipshow_MouseMove();
+    r.vip.img_vipshow_MouseMove();
     EXPECT_EQ(t.img_buyvip.PictureId(), 423);
     EXPECT_EQ(t.img_vipclose.PictureId(), 514);
-    r.img_vip_Click(2);
+    r.vip.img_vip_Click(2);
     EXPECT_TRUE(t.img_vipshow.Visible()) << "a second click keeps it open";
-    r.img_vipclose_Click();
+    r.vip.img_vipclose_Click();
     EXPECT_FALSE(t.img_vipshow.Visible() || t.img_buyvip.Visible() || t.img_vipclose.Visible());
 }
 
 TEST_F(Links, TheExchangeWindowPagesThroughTwentyPrizes)
 {
-    r.ImgJadeExch_MouseUp();
-    exchangeFrm& w = r.ExchangeWindow();
+    r.exchange.ImgJadeExch_MouseUp();
+    exchangeFrm& w = r.exchange.ExchangeWindow();
     ASSERT_TRUE(w.isVisible());
     EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
@@ -133,16 +133,16 @@ TEST_F(Links, TheExchangeWindowPagesThroughTwentyPrizes)
     // Closing keeps the page; the table's button toggles.
     w.Label_close_Click();
     EXPECT_FALSE(w.isVisible());
-    r.ImgJadeExch_MouseUp();
+    r.exchange.ImgJadeExch_MouseUp();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.page.Caption(), "3/3");
-    r.ImgJadeExch_MouseUp();
+    r.exchange.ImgJadeExch_MouseUp();
     EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(Links, TheExchangeButtonsOpenTheirPagesAndTheBodyDrags)
 {
-    exchangeFrm& w = r.ExchangeWindow();
+    exchangeFrm& w = r.exchange.ExchangeWindow();
     w.exchange_MouseDown();
     EXPECT_EQ(w.exchange.PictureId(), 831);
     w.exchange_MouseUp();
@@ -173,7 +173,7 @@ TEST_F(Links, TheExchangeButtonsOpenTheirPagesAndTheBodyDrags)
 TEST_F(Links, TheJadeExchangeButtonHovers)
 {
     TableControls& t = client.mainwindow.controls();
-    r.ImgJadeExch_MouseMove();
+    r.exchange.ImgJadeExch_MouseMove();
     EXPECT_EQ(t.ImgJadeExch.PictureId(), 561);
     EXPECT_EQ(t.ImgJadeExch.Tag, "1");
 }

@@ -59,13 +59,13 @@ class Routing : public DispatchTest, public ::testing::WithParamInterface<RouteC
 TEST_P(Routing, ByCommand)
 {
     const RouteCase& row = GetParam();
-    client.rewards.Prop_GameDllState = row.pluginState;
+    client.rewards.plugin.Prop_GameDllState = row.pluginState;
     const int accepted = row.command == cmd::ReconnectReply ? 1 : 0; // refused ends the program
     dispatch(row.command == cmd::HandStart ? handStartFrame()
                                            : serverFrame(row.command, 0, {0, 0, 0, accepted}));
     EXPECT_EQ(handled(), row.taken) << "command " << row.command;
     EXPECT_EQ(scriptedPlugin(client).calls, row.plugin) << "command " << row.command;
-    EXPECT_EQ(client.rewards.PropScorePending ? -1 : 0, row.propScoreReady)
+    EXPECT_EQ(client.rewards.plugin.PropScorePending ? -1 : 0, row.propScoreReady)
         << "command " << row.command;
 }
 
@@ -144,7 +144,7 @@ TEST_F(DispatchTest, TheSpectatorTwinsTakeTheTilesWhileWatching)
 
 TEST_F(DispatchTest, AFailingHandlerTakesTheErrorExitBeforeTheFinalStep)
 {
-    client.rewards.Prop_GameDllState = 1;
+    client.rewards.plugin.Prop_GameDllState = 1;
     scriptedPlugin(client).recMsgError = 5;
     controls().Words.ZOrder(0);
     ui::Surface& pic1 = *controls().Words.surface();
@@ -164,7 +164,7 @@ TEST_F(DispatchTest, TheErrorExitRestoresTheLobbyWindow)
                          received.push_back({m, w, l});
                      });
     p.lobby.LobbyCaption = caption;
-    client.rewards.Prop_GameDllState = 1;
+    client.rewards.plugin.Prop_GameDllState = 1;
     scriptedPlugin(client).recMsgError = 9;
     EXPECT_EQ(endStatus([&] { dispatch(serverFrame(100)); }), ProgramEnd::kError);
     for (int i = 0; i < 50 && received.empty(); ++i)
@@ -176,7 +176,7 @@ TEST_F(DispatchTest, TheErrorExitRestoresTheLobbyWindow)
 TEST_F(DispatchTest, TheErrorExitEndsWithTheErrorStatusEvenWhenTheLobbyIsGone)
 {
     p.lobby.LobbyCaption = QStringLiteral("no-such-lobby-") + QUuid::createUuid().toString();
-    client.rewards.Prop_GameDllState = 1;
+    client.rewards.plugin.Prop_GameDllState = 1;
     scriptedPlugin(client).recMsgError = 9;
     EXPECT_EQ(endStatus([&] { dispatch(serverFrame(100)); }), ProgramEnd::kError);
 }

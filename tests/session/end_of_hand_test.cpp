@@ -99,9 +99,9 @@ TEST_F(EndOfHand, AMalformedTotalEndsTheProgram)
 TEST_F(EndOfHand, FourCoinBalancesEndTheHandAndSendThePendingOrderOnce)
 {
     Rewards& r = client.rewards;
-    r.PendingBuyFlag = true;
-    r.PendingBuyCount = 5;
-    client.match.PropInventory = {{}, {Rewards::CigaretteItemId, 2, 0}};
+    r.bets.PendingBuyFlag = true;
+    r.bets.PendingBuyCount = 5;
+    client.match.PropInventory = {{}, {Bets::CigaretteItemId, 2, 0}};
     p.GameRunning = true;
     const std::array<int, 4> seats{1, 2, 4, 8};
     for (int i = 0; i < 4; ++i) {
@@ -131,14 +131,14 @@ TEST_F(EndOfHand, FourCoinBalancesEndTheHandAndSendThePendingOrderOnce)
             orders.push_back(f);
     }
     ASSERT_EQ(orders.size(), 2u);
-    EXPECT_EQ(orders[0][16], Rewards::ChipBuy);
+    EXPECT_EQ(orders[0][16], Bets::ChipBuy);
     EXPECT_EQ(orders[0][21], 5);
-    EXPECT_EQ(orders[1][16], Rewards::ChipSetBet);
+    EXPECT_EQ(orders[1][16], Bets::ChipSetBet);
     EXPECT_EQ(orders[1][21], 1);
-    EXPECT_FALSE(r.PendingBuyFlag);
-    EXPECT_TRUE(r.bet().strip.Img_chip_bt.Enabled());
-    EXPECT_EQ(r.bet().strip.Img_chip_bt.Tag, QStringLiteral("0"));
-    EXPECT_EQ(r.bet().strip.Img_chip_bt.PictureId(), 652);
+    EXPECT_FALSE(r.bets.PendingBuyFlag);
+    EXPECT_TRUE(r.bets.controls().strip.Img_chip_bt.Enabled());
+    EXPECT_EQ(r.bets.controls().strip.Img_chip_bt.Tag, QStringLiteral("0"));
+    EXPECT_EQ(r.bets.controls().strip.Img_chip_bt.PictureId(), 652);
 }
 
 // ---- Countdown animation
@@ -279,26 +279,26 @@ TEST_F(EndOfHand, TheFourthSettlementFrameShowsTheSheetOnce)
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(client.settlement.result[r][Banker], (std::array<int, 4>{1, 8, 4, 2}[r])) << r;
     EXPECT_EQ(client.settlement.HeroRows.size(), 1u);
-    EXPECT_FALSE(client.rewards.PropResultPending)
+    EXPECT_FALSE(client.rewards.plugin.PropResultPending)
         << "shown here, so the plug-in poll does not show it again";
     EXPECT_FALSE(p.deferral.DeferMessages);
     // The poll of a plug-in that runs does not show it a second time.
-    client.rewards.PropPluginReady = true;
-    client.rewards.Prop_GameDllState = -1;
+    client.rewards.plugin.PropPluginReady = true;
+    client.rewards.plugin.Prop_GameDllState = -1;
     tick(3);
     EXPECT_EQ(client.settlement.HeroRows.size(), 1u);
 }
 
 TEST_F(EndOfHand, WithThePluginActiveTheSettlementWaitsForIt)
 {
-    client.rewards.Prop_GameDllState = 1;
-    client.rewards.PropScore[2] = 5;
+    client.rewards.plugin.Prop_GameDllState = 1;
+    client.rewards.plugin.PropScore[2] = 5;
     for (int seat : {1, 2, 4, 8})
         dispatch(serverFrame(cmd::HandSettlement, seat));
-    EXPECT_TRUE(client.rewards.PropResultPending);
+    EXPECT_TRUE(client.rewards.plugin.PropResultPending);
     EXPECT_TRUE(client.settlement.HeroRows.empty());
-    EXPECT_EQ(client.rewards.PropFollowMode, 1);
-    EXPECT_EQ(client.rewards.PropScore[2], 0);
+    EXPECT_EQ(client.rewards.plugin.PropFollowMode, 1);
+    EXPECT_EQ(client.rewards.plugin.PropScore[2], 0);
     EXPECT_TRUE(scriptedPlugin(client).calls.contains(QStringLiteral("InitShowEnd")));
 }
 

@@ -179,7 +179,7 @@ TEST_F(ReconnectTest, TheServersAnswer)
 
 TEST_F(ReconnectTest, ThePluginHearsOfTheReconnect)
 {
-    client.rewards.Prop_GameDllState = 1;
+    client.rewards.plugin.Prop_GameDllState = 1;
     deliver(serverFrame(cmd::ReconnectReply, 0, {0, 0, 0, 1}));
     EXPECT_EQ(scriptedPlugin(client).calls, QStringList{"rec_state(3,-1)"});
 }

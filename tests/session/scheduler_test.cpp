@@ -113,7 +113,7 @@ protected:
     {
         p.deferral.DeferMessages = true;
         client.table.custom[0].seat = 1;
-        client.rewards.Prop_GameDllState = 1;
+        client.rewards.plugin.Prop_GameDllState = 1;
     }
     // What each tick dispatched (the dispatcher's takers, then the plug-in's calls), tick by tick.
     std::vector<QStringList> run(int ticks)
@@ -461,7 +461,7 @@ TEST_F(CountdownTest, TheTenthExpiryInARowPressesTheBossKey)
 {
     auto& mw = client.mainwindow;
     p.TimeoutLimit = 10;
-    client.rewards.Prop_GameDllState = 1;
+    client.rewards.plugin.Prop_GameDllState = 1;
     QStringList bossKeySteps;
     mw.trace = [&](const QString& step) { bossKeySteps << step; };
     auto expire = [&] {
@@ -586,7 +586,7 @@ TEST_F(LinkWatchTest, ALostLinkWithoutReconnectLeavesTheClientCheckingEveryTwoTi
 TEST_F(LinkWatchTest, ALostLinkWithReconnectLoadsTheReconnectWindow)
 {
     p.g_bCanRecon = true;
-    client.rewards.Prop_GameDllState = 1;
+    client.rewards.plugin.Prop_GameDllState = 1;
     socket->setState(sck::Closed);
     tick(2);
     EXPECT_TRUE(p.ReconnectWindowLoaded());
@@ -708,8 +708,8 @@ TEST_F(SessionTest, APluginFrameIsQueuedWithTheSessionBytes)
 {
     connect();
     Rewards& r = client.rewards;
-    r.PropPluginReady = true;
-    r.Prop_GameDllState = 1;
+    r.plugin.PropPluginReady = true;
+    r.plugin.Prop_GameDllState = 1;
     p.SessionBytes = {5, 6};
     p.InGame = true;
     p.PlayerInfoTable[2].Nick = QStringLiteral("李四");
@@ -747,14 +747,14 @@ TEST_F(SessionTest, APluginFrameIsQueuedWithTheSessionBytes)
 TEST_F(SessionTest, APendingSettlementWithTheDisabledPluginIsShownOnce)
 {
     Rewards& r = client.rewards;
-    r.PropPluginReady = true;
-    r.Prop_GameDllState = -1;
-    r.PropResultPending = true;
+    r.plugin.PropPluginReady = true;
+    r.plugin.Prop_GameDllState = -1;
+    r.plugin.PropResultPending = true;
     client.chat.DBQS_flag = -1;
     client.chat.DBQS_Num = 59;
     tick();
     EXPECT_EQ(client.settlement.HeroRows.size(), 1u) << "one settlement shown";
-    EXPECT_FALSE(r.PropResultPending);
+    EXPECT_FALSE(r.plugin.PropResultPending);
     EXPECT_TRUE(p.TimerBong.isActive()) << "the tick that ended early still starts the next";
     EXPECT_EQ(client.chat.DBQS_flag, -1) << "the rest of that tick is skipped";
     tick(5);
@@ -764,35 +764,35 @@ TEST_F(SessionTest, APendingSettlementWithTheDisabledPluginIsShownOnce)
 TEST_F(SessionTest, ThePluginsHandResultIsAwaitedThenShown)
 {
     Rewards& r = client.rewards;
-    r.PropPluginReady = true;
-    r.Prop_GameDllState = 1;
-    r.PropResultPending = true;
-    r.PropScorePending = true;
+    r.plugin.PropPluginReady = true;
+    r.plugin.Prop_GameDllState = 1;
+    r.plugin.PropResultPending = true;
+    r.plugin.PropScorePending = true;
     tick(3);
     EXPECT_TRUE(client.settlement.HeroRows.empty());
     scriptedPlugin(client).scoreInfoResult = 1;
     tick();
     EXPECT_EQ(client.settlement.HeroRows.size(), 1u) << "one settlement shown";
     EXPECT_TRUE(scriptedPlugin(client).calls.contains(QStringLiteral("InitShowNext(0)")));
-    EXPECT_FALSE(r.PropScorePending);
+    EXPECT_FALSE(r.plugin.PropScorePending);
 }
 
 TEST_F(SessionTest, TreasureChestsOpenWhenTheirCountdownRunsOut)
 {
     Rewards& r = client.rewards;
-    r.PropPluginReady = true;
-    r.Prop_GameDllState = 2;
-    r.PropResultPending = true;
-    r.PropScorePending = true;
+    r.plugin.PropPluginReady = true;
+    r.plugin.Prop_GameDllState = 2;
+    r.plugin.PropResultPending = true;
+    r.plugin.PropScorePending = true;
     scriptedPlugin(client).scoreInfoResult = 1;
     scriptedPlugin(client).infos[0][2] = QStringLiteral("李四"); // only another seat takes part
     tick();
-    EXPECT_TRUE(r.ChestCountdownOn);
+    EXPECT_TRUE(r.chests.ChestCountdownOn);
     tick(20 * 2);
     EXPECT_EQ(controls().LbProp.Caption(), QStringLiteral("请等待玩家打开宝箱\r\n3"));
     tick(20);
-    EXPECT_FALSE(r.ChestCountdownOn);
-    EXPECT_TRUE(r.CoinAnimOn) << "the chest drawn for the other seat opened";
+    EXPECT_FALSE(r.chests.ChestCountdownOn);
+    EXPECT_TRUE(r.chests.CoinAnimOn) << "the chest drawn for the other seat opened";
 }
 
 // ---- Keep-alive and per-tick hooks ------------------------------------------------------------
@@ -814,28 +814,29 @@ TEST_F(SessionTest, KeepAliveSendsTheOwnSeat)
 TEST_F(SessionTest, TheRewardAnimationsRunEveryTickWhileSwitchedOn)
 {
     Rewards& r = client.rewards;
-    r.InitPrizeChipPanel();
-    r.LotteryRunning = true;
-    r.LotteryPending = true;
-    r.LotteryAmount = 1234;
-    r.ScoreWindowPending = true;
-    r.PrizeRollActive = true;
-    r.PrizePoolValue = 5120;
-    r.PrizeRollTick = client.clock().milliseconds() - 201;
-    r.ScoreWindowDueAt = client.clock().milliseconds();
+    r.bets.InitPrizeChipPanel();
+    r.lottery.LotteryRunning = true;
+    r.sequence[RewardSequence::Stage::Lottery].on = true;
+    r.lottery.LotteryAmount = 1234;
+    r.sequence[RewardSequence::Stage::ScoreSheet].on = true;
+    r.lottery.PrizeRollActive = true;
+    r.lottery.PrizePoolValue = 5120;
+    r.lottery.PrizeRollTick = client.clock().milliseconds() - 201;
+    r.sequence[RewardSequence::Stage::ScoreSheet].since = client.clock().milliseconds();
     tick(2);
     // The reels started (and spin on); the pool's digits took their first roll step.
-    EXPECT_EQ(r.LotteryPhase, 1);
+    EXPECT_EQ(r.lottery.LotteryPhase, 1);
     EXPECT_TRUE(controls().APNG_prize.Visible());
-    EXPECT_EQ(r.PrizeRollStep, 1);
-    EXPECT_TRUE(r.ScoreWindowPending) << "the score sheet waits two seconds";
-    r.ScoreWindowDueAt = client.clock().milliseconds() - 2001;
+    EXPECT_EQ(r.lottery.PrizeRollStep, 1);
+    EXPECT_TRUE(r.sequence[RewardSequence::Stage::ScoreSheet].on)
+        << "the score sheet waits two seconds";
+    r.sequence[RewardSequence::Stage::ScoreSheet].since = client.clock().milliseconds() - 2001;
     tick();
-    EXPECT_TRUE(r.ScoreWindowPending) << "and for the lottery";
-    r.LotteryPending = false;
+    EXPECT_TRUE(r.sequence[RewardSequence::Stage::ScoreSheet].on) << "and for the lottery";
+    r.sequence[RewardSequence::Stage::Lottery].on = false;
     tick();
-    EXPECT_FALSE(r.LotteryRunning);
-    EXPECT_FALSE(r.ScoreWindowPending);
+    EXPECT_FALSE(r.lottery.LotteryRunning);
+    EXPECT_FALSE(r.sequence[RewardSequence::Stage::ScoreSheet].on);
     EXPECT_TRUE(client.settlement.Score().isVisible());
 }
 

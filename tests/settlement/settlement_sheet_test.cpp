@@ -210,16 +210,17 @@ TEST_F(SettlementSheet, NoticesAndTheCountdownOfFifteen)
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("15"));
     EXPECT_EQ(controls().Number.ForeColor(), 0xFF00u);
     EXPECT_TRUE(controls().Number.Visible());
-    EXPECT_TRUE(client.rewards.ScoreWindowPending);
+    EXPECT_TRUE(client.rewards.sequence[RewardSequence::Stage::ScoreSheet].on);
     EXPECT_FALSE(s.Score().isVisible()) << "the sheet shows two seconds later";
-    EXPECT_EQ(client.rewards.PropFollowMode, 2);
+    EXPECT_EQ(client.rewards.plugin.PropFollowMode, 2);
 }
 
 TEST_F(SettlementSheet, AMinimisedWindowGetsNoSheetFromTheRewardSequence)
 {
     client.mainForm().showMinimized();
     s.ShowSettlement();
-    EXPECT_FALSE(client.rewards.ScoreWindowPending) << "the scheduler's sheet step stays off";
+    EXPECT_FALSE(client.rewards.sequence[RewardSequence::Stage::ScoreSheet].on)
+        << "the scheduler's sheet step stays off";
     EXPECT_FALSE(s.Score().isVisible());
 }
 
@@ -237,8 +238,8 @@ TEST_F(SettlementSheet, ASpectatorGetsTheSheetButNoCountdown)
 
 TEST_F(SettlementSheet, PropLinesColourTheListAndAddTheirAmount)
 {
-    client.rewards.PropScoreText[2] = QStringLiteral("甲00000255|乙00065280|5");
-    client.rewards.PropScore[2] = 30;
+    client.rewards.plugin.PropScoreText[2] = QStringLiteral("甲00000255|乙00065280|5");
+    client.rewards.plugin.PropScore[2] = 30;
     s.HandResult[2] = 100;
     s.ShowSettlement();
     const QStringList& list = s.sheet.State[2];
@@ -248,8 +249,8 @@ TEST_F(SettlementSheet, PropLinesColourTheListAndAddTheirAmount)
     EXPECT_EQ(s.sheet.StateColor[2], 5) << "the last coloured item decides";
     EXPECT_EQ(s.sheet.State[6], QStringList{"最终分：130金币"});
     EXPECT_EQ(p.PlayerInfoTable[2].Coins, 1130);
-    EXPECT_EQ(client.rewards.PropScore[2], 0);
-    EXPECT_TRUE(client.rewards.PropScoreText[2].isEmpty());
+    EXPECT_EQ(client.rewards.plugin.PropScore[2], 0);
+    EXPECT_TRUE(client.rewards.plugin.PropScoreText[2].isEmpty());
 }
 
 TEST_F(SettlementSheet, AvatarOutsideTheTwentyShowsAvatarZero)

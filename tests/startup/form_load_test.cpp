@@ -148,9 +148,10 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_EQ(client.match.RoomKind, 1) << "no catalogue yet: a normal table";
     EXPECT_FALSE(client.mainwindow.controls().pic_matchinfo->isVisibleTo(&form))
         << "a normal table's layout";
-    EXPECT_FALSE(client.rewards.jade().Pic_Jadetask->isVisibleTo(&form.Pic1))
+    EXPECT_FALSE(client.rewards.jade.controls().Pic_Jadetask->isVisibleTo(&form.Pic1))
         << "the jade task panel laid out and hidden";
-    EXPECT_EQ(client.rewards.bet().strip.Img_chip_bt.PictureId(), 652) << "the bet strip laid out";
+    EXPECT_EQ(client.rewards.bets.controls().strip.Img_chip_bt.PictureId(), 652)
+        << "the bet strip laid out";
     EXPECT_TRUE(client.mainwindow.controls().Pic_prize->isVisibleTo(&form.Pic1));
     // Sound on, the background music looping.
     EXPECT_EQ(client.media.MusicOn, vb::kTrue);

@@ -152,7 +152,7 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
     ui().lbwealth.setVisible(true);
     ui().Chat->setText(QStringLiteral("你好"));
     ui().Sysmsg[1]->addItem(QStringLiteral("旧"));
-    client.rewards.Prop_GameDllState = 1;
+    client.rewards.plugin.Prop_GameDllState = 1;
 
     p.ResetTableState();
     EXPECT_EQ(socket->closes, 1);
@@ -187,8 +187,9 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
     }
     EXPECT_TRUE(client.mainForm().isMinimized());
     EXPECT_TRUE(scriptedPlugin(client).calls.contains("InitExit(0)")) << "the plug-in shut down";
-    EXPECT_EQ(client.rewards.Prop_GameDllState, 0);
-    EXPECT_EQ(client.rewards.bet().strip.Img_chip_bt.PictureId(), 652) << "the bet strip reset";
+    EXPECT_EQ(client.rewards.plugin.Prop_GameDllState, 0);
+    EXPECT_EQ(client.rewards.bets.controls().strip.Img_chip_bt.PictureId(), 652)
+        << "the bet strip reset";
 }
 
 TEST_F(StartupTest, ResetWithTheSocketAlreadyClosedReturns)

@@ -45,7 +45,7 @@ TEST_F(ShutdownTest, RestoringMinimisesTheLobbyAndEndsTheBossKey)
     client.mainwindow.BossKeyActive = -1;
     client.mainwindow.TimeoutCount = 4;
     p.TurnSeconds = 30;
-    client.rewards.Prop_GameDllState = 1;
+    client.rewards.plugin.Prop_GameDllState = 1;
     MainForm& form = client.mainForm();
     form.showMinimized();
     QCoreApplication::processEvents();
@@ -73,7 +73,7 @@ TEST_F(ShutdownTest, RestoringAfterTheFirstHandFadesTheBubblesOut)
 
 TEST_F(ShutdownTest, ClosingTheWindowEndsTheProgram)
 {
-    client.rewards.Prop_GameDllState = 1;
+    client.rewards.plugin.Prop_GameDllState = 1;
     EXPECT_TRUE(p.lobby.MainWindowBinding.isBound());
     EXPECT_EQ(endStatus([&] { p.Form_Unload(); }), 0);
     EXPECT_FALSE(p.lobby.MainWindowBinding.isBound())

@@ -44,8 +44,8 @@ void handlers::ReceiveChatCommand(Session& p)
     Client& c = p.c;
     const ReceivedChat chat = ReadChatFrame(p.Msg, c.table.custom[0].seat);
     if (chat.pluginRelay) {
-        if (c.rewards.Prop_GameDllState > 0)
-            c.rewards.PropPlugin.Rec_MSG(p.Msg);
+        if (c.rewards.plugin.Prop_GameDllState > 0)
+            c.rewards.plugin.PropPlugin.Rec_MSG(p.Msg);
         return;
     }
     p.Rinfo.seat = static_cast<std::uint8_t>(chat.relSeat);

@@ -58,19 +58,12 @@ void handlers::OnCoinBalance(Session& p, const CommandRecord& info)
         return;
     if (c.match.RoomKind >= 2 && !p.TimerKeepAlive.isActive())
         p.TimerKeepAlive.start();
-    if (r.PendingBuyFlag) {
-        r.SendChipMessage(2, 3, r.PendingBuyCount);
-        r.PendingBuyFlag = false;
-        r.PendingBuyCount = 0;
-    }
-    ui::Image& chip = r.bet().strip.Img_chip_bt;
+    r.bets.OrderPendingBuy();
+    ui::Image& chip = r.bets.controls().strip.Img_chip_bt;
     chip.setEnabled(true);
     c.media.LoadResGif(kBetButtonPicture, QStringLiteral("GIF"), chip);
     chip.Tag = QStringLiteral("0");
-    if (!r.ChipResendSkip)
-        r.RefreshChipText(vb::kTrue);
-    else
-        r.ChipResendSkip = false;
+    r.bets.ResendBet();
     p.EndFrameCount = 0;
 }
 

@@ -152,9 +152,9 @@ void OnPlayersLeft(Session& p, const CommandRecord& info)
     // The own player is gone when its bit is anywhere in the mask.
     if (gone & c.table.custom[0].seat) {
         qCInfo(lcSession) << "the own player has left the table";
-        if (c.rewards.Prop_GameDllState > 0) {
+        if (c.rewards.plugin.Prop_GameDllState > 0) {
             int mode = 0;
-            c.rewards.ExitPropPlugin(mode);
+            c.rewards.plugin.ExitPropPlugin(mode);
         }
         p.Winsock1.Close();
         p.Form_Unload();
@@ -266,8 +266,8 @@ void LeaveTable(Session& p)
         ui.img_vip[i].setVisible(false);
         p.tick.VipTicks[i] = 0;
         p.tick.VipFrame[i] = 0;
-        if (c.rewards.Prop_GameDllState > 0)
-            c.rewards.PropPlugin.ClearUser(i);
+        if (c.rewards.plugin.Prop_GameDllState > 0)
+            c.rewards.plugin.PropPlugin.ClearUser(i);
         if (p.WealthMultiple != 0) {
             p.SeatCoinValues[i] = 0;
             const std::int32_t least = p.LeastPositiveCoins();
@@ -313,8 +313,7 @@ void OnShortOfCoins(Session& p, const CommandRecord& info)
     ui.Sysmsg[0]->addItem(QStringLiteral("玩家") + o + ownPart +
                           QStringLiteral("金币不够，退出游戏！"));
     if (!c.mainForm().isMinimized()) {
-        c.rewards.ScoreWindowPending = true;
-        c.rewards.ScoreWindowDueAt = c.clock().milliseconds();
+        c.rewards.sequence.StartAfterSettlement();
     }
     if (!ownPart.isEmpty()) {
         const bool changeRoom = (info.Value[1] & own) != 0;
@@ -328,7 +327,7 @@ void OnShortOfCoins(Session& p, const CommandRecord& info)
                                   ? QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！")
                                   : QStringLiteral("您的金币不够，请领取低保或充值后继续游戏！");
         }
-        c.rewards.LeavePropPlugin();
+        c.rewards.plugin.LeavePropPlugin();
         p.ClearOpponentSeats();
         LeaveTable(p);
     }

@@ -61,8 +61,8 @@ void emptySeat(Session& p, int i)
     ui.img_vip[i].setVisible(false);
     p.tick.VipTicks[seat] = 0;
     p.tick.VipFrame[seat] = 0;
-    if (c.rewards.Prop_GameDllState > 0)
-        c.rewards.PropPlugin.ClearUser(i);
+    if (c.rewards.plugin.Prop_GameDllState > 0)
+        c.rewards.plugin.PropPlugin.ClearUser(i);
     if (p.WealthMultiple != 0) {
         p.SeatCoinValues[seat] = 0;
         p.UpdateWealthLabel();
@@ -115,13 +115,13 @@ void handlers::OnPlayerLeft(Session& p, const CommandRecord&)
             emptySeat(p, i);
 
     Rewards& rw = c.rewards;
-    if (rw.Prop_GameDllState > 0 && t.HandStarted != 0 && p.deferral.PropSeatStateDue != 0) {
+    if (rw.plugin.Prop_GameDllState > 0 && t.HandStarted != 0 && p.deferral.PropSeatStateDue != 0) {
         p.deferral.PropSeatStateDue = 0;
         for (int i = 1; i <= 3; ++i) {
-            rw.PropPlugin.rec_state(2, vb::kFalse, i);
+            rw.plugin.PropPlugin.rec_state(2, vb::kFalse, i);
             ui.Tou[i].setVisible(true);
         }
-        rw.PropPlugin.Ainit(QStringLiteral("newkpp") + QStringLiteral(".xml"));
+        rw.plugin.PropPlugin.Ainit(QStringLiteral("newkpp") + QStringLiteral(".xml"));
     }
     for (SeatRecord& record : t.custom)
         record.seat = 0;

@@ -28,9 +28,9 @@ void handlers::OnReconnectReply(Session& p, const CommandRecord&)
     const int result = frame::Reader(p.Msg).byte(kResultOffset);
     if (result != kAccepted) {
         qCInfo(lcSession) << "reconnect refused, result" << result;
-        if (c.rewards.Prop_GameDllState > 0) {
+        if (c.rewards.plugin.Prop_GameDllState > 0) {
             int mode = 0;
-            c.rewards.ExitPropPlugin(mode);
+            c.rewards.plugin.ExitPropPlugin(mode);
         }
         c.msgBox(QStringLiteral("重连服务器失败，退出后请重新入座！"), vbmsg::OKOnly, QString());
         p.RestoreLobbyWindow();
@@ -46,8 +46,8 @@ void handlers::OnReconnectReply(Session& p, const CommandRecord&)
     p.rings.SendPending = true;
     if (p.CountdownAnimOn != 0)
         p.StopCountdownAnimation();
-    if (c.rewards.Prop_GameDllState > 0)
-        c.rewards.PropPlugin.rec_state(3, vb::kTrue);
+    if (c.rewards.plugin.Prop_GameDllState > 0)
+        c.rewards.plugin.PropPlugin.rec_state(3, vb::kTrue);
 }
 
 void handlers::OnSnapshotStart(Session& p, const CommandRecord& info)

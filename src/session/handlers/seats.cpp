@@ -74,22 +74,22 @@ void tellPlugin(Session& p, int r, std::uint8_t seat, bool tellState)
     Rewards& rw = c.rewards;
     const PlayerInfoRecord& info = p.PlayerInfoTable[static_cast<std::size_t>(r)];
     // A disabled or shut-down plug-in is never called.
-    if (!(info.Coins > 0 && rw.Prop_GameDllState > 0))
+    if (!(info.Coins > 0 && rw.plugin.Prop_GameDllState > 0))
         return;
-    const bool accepted = rw.PropPlugin.SetUserinfo(
+    const bool accepted = rw.plugin.PropPlugin.SetUserinfo(
         info.Nick, c.table.custom[static_cast<std::size_t>(r)].name,
         seat != 0 ? seat : Session::SeatBitFromIndex(static_cast<std::uint8_t>(r)), r,
         vb::Bool(info.ProfileValueA != 0), info.Gender, info.NameTag, info.Avatar);
     if (!accepted) {
         int mode = 0;
-        rw.ExitPropPlugin(mode);
-        rw.Prop_GameDllState = -1;
+        rw.plugin.ExitPropPlugin(mode);
+        rw.plugin.DisablePropPlugin();
     }
     ui::Image& avatar = c.mainwindow.controls().Tou[r];
     avatar.setVisible(false);
     avatar.setEnabled(false);
-    if (tellState && rw.Prop_GameDllState > 0)
-        rw.PropPlugin.rec_state(2, vb::kTrue, r);
+    if (tellState && rw.plugin.Prop_GameDllState > 0)
+        rw.plugin.PropPlugin.rec_state(2, vb::kTrue, r);
 }
 
 // The RelSeat a profile is shown at, or -1 when it has no place (logged and ignored).
@@ -143,9 +143,9 @@ void showSeat(Session& p, int r)
     PlayerInfoRecord& info = p.PlayerInfoTable[seat];
     ParsePlayerInfo(info, p.Msg);
     if (frame::Reader(p.Msg).byte(kNoProps) != 0 || p.cmdLine.Prop_swicth != 1)
-        rw.Prop_GameDllState = -1;
-    else if (rw.Prop_GameDllState == 0)
-        rw.InitPropPlugin();
+        rw.plugin.DisablePropPlugin();
+    else if (rw.plugin.Prop_GameDllState == 0)
+        rw.plugin.InitPropPlugin();
     tellPlugin(p, r, c.table.custom[seat].seat, true);
     allReadyCheck(p);
 
@@ -264,9 +264,9 @@ void handlers::OnPlayerName(Session& p, const CommandRecord&)
         }
         break;
     }
-    if (c.rewards.Prop_GameDllState > 0)
+    if (c.rewards.plugin.Prop_GameDllState > 0)
         for (int i = 1; i <= 3; ++i)
-            c.rewards.PropPlugin.ClearUser(i);
+            c.rewards.plugin.PropPlugin.ClearUser(i);
 }
 
 void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
@@ -322,7 +322,7 @@ void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
         mw.AnNiuState[6] = 0;
         giveVoices(p);
     }
-    if (c.rewards.Prop_GameDllState == -1)
+    if (c.rewards.plugin.Prop_GameDllState == -1)
         for (int i = 0; i < 4; ++i)
             mw.controls().Tou[i].setVisible(true);
 }

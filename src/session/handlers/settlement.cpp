@@ -90,9 +90,9 @@ void handlers::OnHandSettlement(Session& p, const CommandRecord& info)
     if (++p.EndFrameCount != kEndFrames)
         return;
     Rewards& rw = c.rewards;
-    if (rw.Prop_GameDllState > 0) {
+    if (rw.plugin.Prop_GameDllState > 0) {
         // The plug-in's result of the hand comes first (the props step settles it).
-        rw.StartPropHandResult();
+        rw.plugin.StartPropHandResult();
         return;
     }
     s.ShowSettlement();

@@ -2,7 +2,7 @@
 // 1..n with a problem line for each entry it skipped; an exception, a sanitizer report or a crash
 // is a failure, and so is a task whose prize count differs from its prize lists.
 
-#include "rewards/jade_task.h"
+#include "rewards/jade_file.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>

@@ -1,0 +1,115 @@
+#pragma once
+// The cigarette bet and purchase: their rules and texts (bets.cpp) and their three panels, the bet
+// strip, the purchase panel and the rules pop-up (bet_panel.cpp). The texts live here; the boxes
+// and labels of the panels only mirror them.
+
+#include "net/game_frame.h"
+
+#include <QChar>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class Client;
+struct BetControls;
+namespace ui {
+class Image;
+} // namespace ui
+
+class Bets {
+public:
+    explicit Bets(Client& c);
+    Bets(const Bets&) = delete;
+    Bets& operator=(const Bets&) = delete;
+    ~Bets();
+
+    Client& c;
+
+    // ---- Cigarette bets and purchases (bets.cpp) -------------------------------------------
+    static constexpr std::int32_t CigaretteItemId = 3;
+    enum ChipOrderKind : std::uint8_t { ChipBuy = 2, ChipSetBet = 3 };
+    std::int32_t RoomMaxChips = 0; // 0: not computed yet
+    bool PendingBuyFlag = false;
+    std::int32_t PendingBuyCount = 0;
+    bool ChipResendSkip = false;
+    // The texts of the bet box, the purchase count box and the two cost labels; the widgets
+    // mirror them. Writing a box's text through its setter runs the box's change rule at once.
+    QString ChipText;
+    QString BuyNumText;
+    QString BuyAllText; // Lb_buy_all
+    QString BuyMyText;  // Lb_buy_my
+    void setChipText(const QString& text);
+    void setBuyNumText(const QString& text);
+    void GetMaxChipForRoom();
+    void SendChipMessage(std::uint8_t kind, std::int32_t itemId, std::int32_t value);
+    void RequestPrizePool();
+    std::int16_t GetPropPrice(std::int32_t propId) const;
+    std::int32_t GetHeldItemCount(std::int32_t itemId) const;
+    std::int16_t LoadDefaultChip();
+    std::int16_t SaveDefaultChip(std::int16_t bet);
+    void RefreshChipText(int force);
+    void Txt_chip_Change();
+    void Txt_buy_num_Change();
+    // The key filter of the purchase count: true when the character may reach the box.
+    static bool Txt_buy_num_KeyPress(QChar key);
+    void Img_add_bt_Click();
+    void Img_reduce_bt_Click();
+    void Img_chip_bt_Click();
+    void Img_buy_bt_Click();
+    void Img_buy_close_bt_Click();
+    void Img_buy_add_bt_Click();
+    void Img_buy_reduce_bt_Click();
+    void Img_buy_buy_bt_Click();
+    // The cost and free-gold texts.
+    void ShowCostTexts();
+    // Gold that purchases may spend.
+    double FreeGold() const;
+    // The most cigarettes the free gold buys: rounded to a whole count, or as a fraction.
+    double AffordableCount(bool rounded) const;
+    // The purchase parked while the hand ran is ordered now (the hand's balances are in).
+    void OrderPendingBuy();
+    // The parked purchase is dropped.
+    void DropPendingBuy();
+    // The bet goes to the server again after a hand, unless a change of the holding just sent it
+    // (SkipNextResend).
+    void ResendBet();
+    void SkipNextResend();
+
+    // ---- Bet strip, purchase panel and rules pop-up (bet_panel.cpp) ---------------------------
+    // The panels' controls, made on first use.
+    BetControls& controls();
+    void InitPrizeChipPanel();
+    void Img_add_bt_MouseMove();
+    void Img_reduce_bt_MouseMove();
+    void Img_buy_bt_MouseMove();
+    void Img_yan_MouseMove();
+    void Img_buy_add_bt_MouseMove();
+    void Img_buy_reduce_bt_MouseMove();
+    void Img_buy_buy_bt_MouseMove();
+    void Img_chip_bt_MouseMove();
+    void Pic_prize_MouseMove();
+    void Pic_buy_MouseMove();
+    void Img_yan_Click();
+    void jc_num_MouseMove();
+    void jc_numbj_MouseMove();
+    void Pic_buy_KeyDown(int keyCode);
+    void Pic_chipinfo_KeyDown(int keyCode);
+    // Opens the purchase panel at its place for the screen scale.
+    void ShowBuyPanel();
+    // Writes the model's texts into the boxes and labels.
+    void MirrorBetTexts();
+    // Esc on the table: hides the first of the purchase, betting-rules and prize-list panels that
+    // is shown; false when none was.
+    bool HideTopRewardPanel();
+    // A click on the table: the rules pop-up, the prize list and the VIP panel hide.
+    void HideTablePopups();
+
+private:
+    // Hover pictures of the bet buttons.
+    void hoverOn(ui::Image& button, int picture);
+    void hoverOff(ui::Image& button, int picture);
+    void wireBetControls(BetControls& b);
+    void layOutBetPanels();
+
+    std::unique_ptr<BetControls> controls_;
+};
