@@ -29,7 +29,7 @@ struct Rig {
         auto fake = std::make_unique<FakeSocket>();
         socket = fake.get();
         socket->recordWrites = false;
-        p.Winsock1.setTransport(std::move(fake));
+        p.connection.Winsock1.setTransport(std::move(fake));
         socket->setState(sck::Connected);
         p.InGame = true;
         p.tick.LinkWatchOn = true;
@@ -40,7 +40,7 @@ struct Rig {
     // Fills the receive ring with frames for the dispatch benchmark.
     void fillReceiveRing()
     {
-        p.ResetNetBuffers();
+        p.connection.ResetNetBuffers();
         GameFrame f{};
         f[3] = cmd::PlayerReady;
         f[6] = 2;
@@ -49,7 +49,7 @@ struct Rig {
             frames.append(reinterpret_cast<const char*>(f.data()),
                           static_cast<qsizetype>(f.size()));
         socket->arrive(frames);
-        p.rings.ReceiveTicks = 1;
+        p.connection.rings.ReceiveTicks = 1;
     }
 };
 
@@ -70,7 +70,7 @@ void BM_TickSendAndDispatch(benchmark::State& state)
     keepAlive.Command = cmd::KeepAlive;
     keepAlive.seat = 1;
     for (auto _ : state) {
-        if (rig.p.ReceiveWaiting() < static_cast<std::int32_t>(kFrameSize)) {
+        if (rig.p.connection.ReceiveWaiting() < static_cast<std::int32_t>(kFrameSize)) {
             state.PauseTiming();
             rig.fillReceiveRing();
             state.ResumeTiming();
@@ -138,13 +138,13 @@ void BM_QueueAndCutThroughTheRings(benchmark::State& state)
     CommandRecord keepAlive;
     keepAlive.Command = cmd::KeepAlive;
     for (auto _ : state) {
-        if (rig.p.ReceiveWaiting() < static_cast<std::int32_t>(kFrameSize)) {
+        if (rig.p.connection.ReceiveWaiting() < static_cast<std::int32_t>(kFrameSize)) {
             state.PauseTiming();
             rig.fillReceiveRing();
             state.ResumeTiming();
         }
         rig.p.SendCommand(keepAlive);
-        rig.p.rings.SendReadPos = rig.p.rings.SendWritePos; // taken
+        rig.p.connection.rings.SendReadPos = rig.p.connection.rings.SendWritePos; // taken
         rig.p.ReceiveFrame();
         benchmark::DoNotOptimize(rig.p.Rinfo);
     }

@@ -111,7 +111,7 @@ void frmExit::pbCloseMe_Click()
         p.WaitSeconds(0.25);
     }
     p.GameRunning = false;
-    if (p.Winsock1.State() == sck::Connected) {
+    if (p.connection.Winsock1.State() == sck::Connected) {
         // The link watch must not take the closing connection for a lost link.
         p.tick.LinkWatchOn = false;
         p.tick.LinkWatchTicks = 0;

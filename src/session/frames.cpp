@@ -1,12 +1,11 @@
-// Frames at the boundary between the program and the rings: packing a command record, queuing a
-// prebuilt frame, cutting a received frame.
+// Frames at the boundary between the session and the connection: packing a command record, queuing
+// a prebuilt frame, decoding a received frame.
 
 #include "app/client.h"
 #include "session/handlers/chat.h"
 #include "net/commands.h"
 #include "net/frame_reader.h"
 #include "session/session.h"
-#include "net/ring.h"
 
 #include <algorithm>
 
@@ -27,52 +26,60 @@ void Session::SendCommand(CommandRecord& record)
         out[7] = TurnToken;
     out[kSessionOffset] = SessionBytes[0];
     out[kSessionOffset + 1] = SessionBytes[1];
-    AppendToSendRing(out);
+    connection.AppendToSendRing(out);
 }
 
 void Session::QueueFrame(GameFrame& frame)
 {
     frame[kSessionOffset] = SessionBytes[0];
     frame[kSessionOffset + 1] = SessionBytes[1];
-    AppendToSendRing(frame);
+    connection.AppendToSendRing(frame);
 }
 
-void Session::AppendToSendRing(const GameFrame& frame)
+void Session::WireConnection()
 {
-    // The ring holds 511 whole frames at most (equal positions mean empty); what comes on top
-    // waits in the backlog, behind which every later frame queues as well.
-    const bool ringFull = SendWaiting() > kRingSize - 2 * static_cast<std::int32_t>(kFrameSize);
-    if (!rings.SendBacklog.empty() || ringFull) {
-        rings.SendBacklog.push_back(frame);
-    } else {
-        rings.SendWritePos =
-            ring::write(rings.SendRing, rings.SendWritePos, frame.data(), frame.size());
-    }
-    rings.SendPending = true;
-    rings.SendTicks = 0;
-    qCDebug(lcSession) << "queued" << cmd::logName(frame[3], cmd::Direction::ToServer).c_str();
+    connection.setClock(&c.clock());
+    connection.onFrame = [this](const GameFrame& frame) { OnFrame(frame); };
+    connection.onFrameHeld = [this](std::uint8_t seat) { OnFrameHeld(seat); };
+    connection.handRunning = [this] { return GameRunning; };
+    connection.onConnected = [this] { OnWinsockConnected(); };
+    connection.onProxyLinkUp = [this] { OnProxyLinkUp(); };
+    connection.onProxyThrough = [this] { ProxyConnectedThrough(); };
+    connection.onProxyFailed = [this](socks5::Refusal refusal) { ProxyFailed(refusal); };
 }
 
 void Session::ReceiveFrame()
 {
+    TakeFrame(connection.TakeFrame());
+}
+
+// A frame the receive step took, or dispatched ahead of a frame held back.
+void Session::OnFrame(const GameFrame& frame)
+{
+    TakeFrame(frame);
+    DispatchServerMessage(Rinfo);
+}
+
+// A frame from another seat waits at the head of the ring: the link is kept alive meanwhile.
+void Session::OnFrameHeld(std::uint8_t seat)
+{
+    if (seat != c.table.custom[0].seat && !TimerKeepAlive.isActive())
+        TimerKeepAlive.start();
+}
+
+void Session::TakeFrame(const GameFrame& frame)
+{
     try {
-        CutFrame(rings.ReceiveReadPos);
+        Msg = frame;
+        Rinfo = frame::decodeHeader(Msg);
+        if (Rinfo.Command == cmd::PlayerName) {
+            const QString name = frame::Reader(Msg).text(kBodyStart, 16, gbk::ByteRule::SingleBytes);
+            SeatNames[SeatIndexFromBit(Rinfo.seat)] += name;
+        } else if (Rinfo.Command == cmd::ChatCommand) {
+            handlers::ReceiveChatCommand(*this);
+        }
     } catch (const std::exception& e) {
         qCWarning(lcSession) << "cannot read a received frame:" << e.what();
         ErrorExit();
-    }
-    rings.ReceiveReadPos =
-        (rings.ReceiveReadPos + static_cast<std::int32_t>(kFrameSize)) % kRingSize;
-}
-
-void Session::CutFrame(std::int32_t position)
-{
-    ring::read(rings.ReceiveRing, position, Msg.data(), Msg.size());
-    Rinfo = frame::decodeHeader(Msg);
-    if (Rinfo.Command == cmd::PlayerName) {
-        const QString name = frame::Reader(Msg).text(kBodyStart, 16, gbk::ByteRule::SingleBytes);
-        SeatNames[SeatIndexFromBit(Rinfo.seat)] += name;
-    } else if (Rinfo.Command == cmd::ChatCommand) {
-        handlers::ReceiveChatCommand(*this);
     }
 }

@@ -98,18 +98,6 @@ void Session::ShowWallTile(int image, int picture)
     tile.setVisible(true);
 }
 
-void Session::ResetNetBuffers()
-{
-    rings.ReceiveReadPos = 0;
-    rings.ReceiveWritePos = 0;
-    rings.SendReadPos = 0;
-    rings.SendWritePos = 0;
-    rings.FrameWaitTicks = 0;
-    // Emptied rings: nothing waits behind them either.
-    rings.SendBacklog.clear();
-    deferral.DispatchedAhead.reset();
-}
-
 std::int32_t Session::LeastPositiveCoins() const
 {
     std::int32_t least = 0;

@@ -23,7 +23,7 @@ constexpr const char* kHistoryFile = "info.KP";
 // The scheduler's switches and counters, and the emoticon state, as leaving the table sets them.
 void silenceScheduler(Session& p, Chat& chat)
 {
-    p.rings.SendPending = p.rings.ReceivePending = p.tick.LoginPending = p.tick.BlinkOn =
+    p.connection.rings.SendPending = p.connection.rings.ReceivePending = p.tick.LoginPending = p.tick.BlinkOn =
         p.tick.LinkWatchOn = false;
     p.tick.LoginWaitingForLink = false;
     chat.DBQS_flag = 0;
@@ -50,7 +50,7 @@ void Session::SendLeaveTable()
     TimerBong.stop();
     TimerKeepAlive.stop();
     // Straight to the socket: frames still queued in SendRing are never sent.
-    Winsock1.SendData(frame);
+    connection.Winsock1.SendData(frame);
     WaitSeconds(Reconnected ? 0.8 : 0.4);
     g_bCanRecon = false;
     TableControls& ui = c.mainwindow.controls();
@@ -69,7 +69,7 @@ void Session::ResetTableState()
     GameRunning = false;
     mw.AnNiuState[2] = vb::kTrue;
     silenceScheduler(*this, c.chat);
-    deferral.DeferMessages = false;
+    connection.StopHoldingBack();
     TimerBong.stop();
     TimerKeepAlive.stop();
     ConnectWatch.stop();
@@ -77,9 +77,9 @@ void Session::ResetTableState()
     ui.Sysmsg[1]->clear();
 
     // The connection closed.
-    Winsock1.Close();
+    connection.Winsock1.Close();
     LoginAwaited = false;
-    while (Winsock1.State() == sck::Connected)
+    while (connection.Winsock1.State() == sck::Connected)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 
     // The seats emptied (account, name tag, voice and user id stay).

@@ -93,7 +93,7 @@ int Session::subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t l
             PostToLobby(LobbyMsgBusy);
             return 0;
         }
-        if (Winsock1.State() == sck::Connected) {
+        if (connection.Winsock1.State() == sck::Connected) {
             tick.LinkWatchOn = false;
             tick.LinkWatchTicks = 0;
             SendLeaveTable();
@@ -103,7 +103,7 @@ int Session::subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t l
         return 0;
     case LobbyMsgLeft:
         // Unlike a close request, this one is not answered: the lobby hears nothing back.
-        if (Winsock1.State() == sck::Connected) {
+        if (connection.Winsock1.State() == sck::Connected) {
             tick.LinkWatchOn = false;
             tick.LinkWatchTicks = 0;
             SendLeaveTable();
@@ -111,17 +111,17 @@ int Session::subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t l
         ResetTableState();
         return 0;
     case LobbyMsgReconnect: {
-        rings.ProxyThrough = true;
+        connection.rings.ProxyThrough = true;
         LoginAwaited = true;
         // The connection of start-up is no longer the one to wait for.
         ConnectWatch.stop();
         if (cmdLine.ConnectMode == 0) {
-            ResetNetBuffers();
-            Winsock1.RemoteHost = cmdLine.ServerHost;
-            Winsock1.RemotePort = cmdLine.ServerPort;
-            if (Winsock1.State() != sck::Closed)
-                Winsock1.Close();
-            Winsock1.Connect();
+            connection.ResetNetBuffers();
+            connection.Winsock1.RemoteHost = cmdLine.ServerHost;
+            connection.Winsock1.RemotePort = cmdLine.ServerPort;
+            if (connection.Winsock1.State() != sck::Closed)
+                connection.Winsock1.Close();
+            connection.Winsock1.Connect();
             if (!Connected) {
                 c.table.ResetTableForHand();
                 c.table.ClearTableDisplay();

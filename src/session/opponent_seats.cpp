@@ -21,11 +21,11 @@ void Session::ClearOpponentSeats()
         r.ClearProfile();
         r.VipGrade = vipGrade;
     }
-    Winsock1.Close();
+    connection.Winsock1.Close();
     if (!c.mainForm().isMinimized())
         c.settlement.ShowScoreWindows();
     SleepSeconds(2);
-    ResetNetBuffers();
+    connection.ResetNetBuffers();
     OpponentCount = 0;
     c.otherExit().Label1.setCaption(OtherExitText);
     c.otherExit().ShowOverMainForm();

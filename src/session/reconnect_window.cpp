@@ -84,7 +84,7 @@ void frmReconnect::TimerCount_Timer()
 {
     Session& p = c.session;
     try {
-        if (p.Winsock1.State() == sck::Connected) {
+        if (p.connection.Winsock1.State() == sck::Connected) {
             // The request goes out through the login task or the proxy handshake.
             TimerCount.setEnabled(false);
             p.UnloadReconnectWindow();
@@ -151,13 +151,13 @@ void Session::SendReconnectRequest(GameFrame& frame)
     for (std::size_t k = 0; k < 4; ++k)
         frame[kTicketOffset + k] = static_cast<std::uint8_t>(ticket >> (8 * k));
 
-    rings.ProxyThrough = true;
-    Winsock1.Close();
+    connection.rings.ProxyThrough = true;
+    connection.Winsock1.Close();
     if (cmdLine.ConnectMode == 0) {
-        ResetNetBuffers();
-        Winsock1.RemoteHost = cmdLine.ServerHost;
-        Winsock1.RemotePort = cmdLine.ServerPort;
-        Winsock1.Connect();
+        connection.ResetNetBuffers();
+        connection.Winsock1.RemoteHost = cmdLine.ServerHost;
+        connection.Winsock1.RemotePort = cmdLine.ServerPort;
+        connection.Winsock1.Connect();
         tick.LoginPending = true;
         tick.LoginTicks = 0;
     } else if (cmdLine.ConnectMode == 5) {

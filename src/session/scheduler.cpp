@@ -33,8 +33,7 @@ void Session::TimerBong_Timer()
 {
     TimerBong.stop();
     try {
-        ++rings.SendTicks;
-        ++rings.ReceiveTicks;
+        connection.CountTick();
         ++tick.LoginTicks;
         ++tick.BlinkTicks;
         ++tick.LinkWatchTicks;
@@ -228,7 +227,7 @@ void Session::LinkWatchTask()
 {
     if (tick.LinkWatchTicks < kLinkWatchEvery)
         return;
-    if (tick.LinkWatchOn && Winsock1.State() != sck::Connected) {
+    if (tick.LinkWatchOn && connection.Winsock1.State() != sck::Connected) {
         if (c.rewards.plugin.Prop_GameDllState > 0)
             c.rewards.plugin.PropPlugin.rec_state(3, vb::kFalse);
         lobby.LobbyHwnd = windowbus::findWindow(lobby.LobbyCaption) ? 1 : 0;

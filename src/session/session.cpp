@@ -14,13 +14,7 @@ Session::Session(Client& c) : c(c)
     QObject::connect(&TimerBong, &QTimer::timeout, &TimerBong, [this] { TimerBong_Timer(); });
     QObject::connect(&TimerKeepAlive, &QTimer::timeout, &TimerKeepAlive,
                      [this] { TimerKeepAlive_Timer(); });
-    QObject::connect(&Winsock1, &Winsock::DataArrival, &Winsock1,
-                     [this](qint64 bytesTotal) { Winsock1_DataArrival(bytesTotal); });
-    QObject::connect(&Winsock1, &Winsock::CloseEvent, &Winsock1, [this] { Winsock1_Close(); });
-    QObject::connect(&Winsock1, &Winsock::Connected, &Winsock1, [this] { OnWinsockConnected(); });
-    ProxyWatch.setClock(&c.clock());
-    ProxyWatch.setInterval(100);
-    ProxyWatch.onTimer = [this] { ProxyWatch_Timer(); };
+    WireConnection();
     LobbyWatch.setClock(&c.clock());
     LobbyWatch.setInterval(1000);
     LobbyWatch.onTimer = [this] { LobbyWatch_Timer(); };

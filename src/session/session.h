@@ -1,19 +1,18 @@
 #pragma once
-// Connection and server protocol: frames, rings, the tick, dispatch, start-up, the lobby link.
+// The session on the wire: frames, the tick, dispatch, start-up, the lobby link.
 //
 // The moving parts, in the order a received frame meets them:
-//   Winsock1_DataArrival  appends the socket's bytes to ReceiveRing          (socket_events.cpp)
-//   TimerBong_Timer       every 50 ms: sends one queued frame, cuts one frame (wire_steps.cpp)
-//   ReceiveFrame          cuts the frame at ReceiveReadPos into Msg / Rinfo  (frames.cpp)
+//   connection            the socket, the rings and the tick's wire steps     (net/connection.h)
+//   TakeFrame             decodes each frame the connection hands on into Msg / Rinfo (frames.cpp)
 //   DispatchServerMessage runs the command's handler On<Command>            (dispatch.cpp)
-// and in the other direction SendCommand / QueueFrame append whole frames to SendRing, which the
-// tick writes to the socket, one frame per tick.
+// and in the other direction SendCommand / QueueFrame pack whole frames and queue them on the
+// connection, which the tick writes to the socket, one frame per tick.
 
 #include "platform/instance_lock.h"
 #include "platform/window_bus.h"
+#include "net/connection.h"
 #include "net/game_frame.h"
 #include "session/player_info.h"
-#include "net/socket.h"
 #include "ui/timer.h"
 
 #include <QLoggingCategory>
@@ -22,9 +21,7 @@
 #include <QTimer>
 #include <QVariantList>
 #include <array>
-#include <bitset>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -38,11 +35,6 @@ class frmReconnect;
 namespace media {
 class Animation;
 }
-
-// Both rings hold exactly 512 frames; a frame never straddles the end of ReceiveRing.
-inline constexpr std::int32_t kRingSize = 0x22000;
-inline constexpr int kRingFrames = kRingSize / static_cast<int>(kFrameSize);
-static_assert(kRingSize % kFrameSize == 0);
 
 // Window messages between the lobby and the client.
 enum LobbyMessage : std::uint32_t {
@@ -76,45 +68,16 @@ public:
     void SendCommand(CommandRecord& record);
     // Writes SessionBytes into bytes 260-261 of the caller's frame and queues it. Never fails.
     void QueueFrame(GameFrame& frame);
-    // Cuts the frame at ReceiveReadPos into Msg and Rinfo and moves past it; a PlayerName's name
-    // is appended to SeatNames, a ChatCommand is shown. Needs 272 waiting bytes.
+    // Takes the frame at ReceiveReadPos into Msg and Rinfo (TakeFrame) and moves past it. Needs
+    // 272 waiting bytes.
     void ReceiveFrame();
+    // Decodes a received frame into Msg and Rinfo; a PlayerName's name is appended to SeatNames, a
+    // ChatCommand is shown.
+    void TakeFrame(const GameFrame& frame);
 
-    // ---- Rings and socket events --------------------------------------------------------------
-    // The byte rings of both directions and the SOCKS5 handshake's reply buffer.
-    struct Rings {
-        std::vector<std::uint8_t> ReceiveRing =
-            std::vector<std::uint8_t>(static_cast<std::size_t>(kRingSize));
-        std::int32_t ReceiveWritePos = 0;
-        std::int32_t ReceiveReadPos = 0;
-        std::vector<std::uint8_t> SendRing =
-            std::vector<std::uint8_t>(static_cast<std::size_t>(kRingSize));
-        std::int32_t SendWritePos = 0;
-        std::int32_t SendReadPos = 0;
-        bool ReceivePending = false;
-        bool SendPending = false;
-        int ReceiveTicks = 0;
-        int SendTicks = 0;
-        // Ticks for which at least one whole frame has waited in ReceiveRing without a break; at
-        // kLongestFrameWait the receive task takes a frame even while bytes keep arriving.
-        int FrameWaitTicks = 0;
-        // Arriving bytes belong to the game stream (not the SOCKS5 handshake).
-        bool ProxyThrough = true;
-        // Frames queued while SendRing holds 511 frames wait here, in order, and move into the
-        // ring as it drains: a frame is never overwritten or lost.
-        std::deque<GameFrame> SendBacklog;
-
-        std::array<std::uint8_t, 1024> ProxyReplyBuffer{};
-        int ProxyReplyWritePos = 0;
-        int ProxyReplyReadPos = 0;
-        int ProxyState = 0;
-    };
-    Rings rings;
-
-    Winsock Winsock1;
-    // Bytes waiting in each ring.
-    std::int32_t ReceiveWaiting() const;
-    std::int32_t SendWaiting() const;
+    // ---- The wire ----------------------------------------------------------------------------
+    // The socket, the rings, the SOCKS5 handshake and the tick's wire steps.
+    Connection connection;
 
     // ---- Tick scheduler -----------------------------------------------------------------------
     QTimer TimerBong;      // 50 ms
@@ -156,18 +119,7 @@ public:
 
     // Props follow-up of a hand's end and the plug-in's output buffers.
 
-    // Frames held back between a hand's end and the next HandStart.
-    struct Deferred {
-        bool DeferMessages = false;
-        bool HoldPropFrameA = false;
-        bool HoldPropFrameB = false;
-        int PropSeatStateDue = 0; // truth value: the plug-in is told the seats' state at hand start
-        GameFrame HeldPropFrameA{};
-        GameFrame HeldPropFrameB{};
-        // Slots of ReceiveRing dispatched ahead of a deferred frame (see the receive task).
-        std::bitset<kRingFrames> DispatchedAhead;
-    };
-    Deferred deferral;
+    int PropSeatStateDue = 0; // truth value: the plug-in is told the seats' state at hand start
 
     // Seat-shuffle display.
     bool SeatShuffleArmed = false;
@@ -266,7 +218,7 @@ public:
     // two bytes, the account takes more than 16 bytes or the ticket would reach the session bytes.
     void BuildLoginFrame();
     // The connection of start-up must be up within this time.
-    static constexpr int kConnectTimeoutMs = 10000;
+    static constexpr int kConnectTimeoutMs = Connection::kConnectTimeoutMs;
     QTimer ConnectWatch; // checks the start-up connection until it is up
     void ConnectWatch_Timer();
     // The one client of this program folder.
@@ -323,19 +275,9 @@ public:
     // (handlers_*.h, chat_receive.h), each taking this Session and the frame's record.
 
     // ---- SOCKS5 proxy link (proxy_link.cpp) ----------------------------------------------------
-    // Starts a SOCKS5 connection to the game server through the proxy; the handshake runs in the
-    // socket's events, and its success sends LoginFrame and starts the tick.
+    // Starts a SOCKS5 connection to the game server through the command line's proxy; the
+    // handshake runs in the connection, and its success sends LoginFrame and starts the tick.
     void ConnectViaProxy();
-    void ClearProxyBuffer();
-    // Sends the request of `state` (greeting, authentication, CONNECT) and moves it on.
-    void SendProxyRequest(int& state);
-    // The proxy's TCP connection is up: the greeting goes out.
-    void OnProxyConnected();
-    bool ProxyAwaitingLink = false; // the proxy's TCP connection is being made
-    // The handshake must be through within kConnectTimeoutMs; checked every 100 ms.
-    ui::Timer ProxyWatch;
-    void ProxyWatch_Timer();
-    std::int64_t ProxyDeadline = 0;
 
     // ---- Reconnecting (reconnect_window.cpp) ---------------------------------------------------
     // Loads the hidden reconnect window, which starts reconnecting at once; nothing when it is
@@ -369,7 +311,6 @@ public:
     static bool IsSingleByteChar(const QString& s);
     static QString PadRight(const QString& s, int n);
     void ShowWallTile(int image, int picture);
-    void ResetNetBuffers();
     std::int32_t LeastPositiveCoins() const;
 
     // Told of every frame the dispatcher hands on, before it runs: the command number and the
@@ -381,34 +322,24 @@ public:
 private:
     std::unique_ptr<media::Animation> globalAnimation_;
     std::unique_ptr<frmReconnect> reconnectWindow_;
-    // Appends one frame to the send queue as it is (SendCommand, QueueFrame, SendMatchCommand).
-    void AppendToSendRing(const GameFrame& frame);
-    static constexpr int kLongestFrameWait = 4;
-    void Winsock1_DataArrival(qint64 bytesTotal);
-    void Winsock1_Close();
-    // Moves what the socket holds into ReceiveRing, as much as the ring has room for.
-    void TakeArrivedBytes();
     // The start-up's failure: the message, the lobby window restored, the error status.
     [[noreturn]] void StartupFailed();
     std::int64_t ConnectDeadline = 0;
     std::int64_t LoginDeadline = 0; // 0 until the link is up
     // The main window's own procedure: restore and minimise by WM_SYSCOMMAND, close by WM_CLOSE.
     int OldWndProc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t lParam);
-    // The SOCKS5 handshake's reply handling (proxy_link.cpp): takes from the socket what the
-    // awaited reply still lacks, and judges each reply once it is whole.
-    void TakeProxyReply();
-    void OnProxyReply();
+    // Sets the connection's clock and the reports it makes to this session (frames.cpp).
+    void WireConnection();
+    void OnFrame(const GameFrame& frame);
+    void OnFrameHeld(std::uint8_t seat);
+    void OnProxyLinkUp();
     void ProxyConnectedThrough();
-    void ProxyFailed(const QString& text);
-    // Cuts the frame at a ring position into Msg and Rinfo (no position moves).
-    void CutFrame(std::int32_t position);
+    void ProxyFailed(socks5::Refusal refusal);
     void RunHandler(const CommandRecord& info);
     // Scheduler steps.
     void TickHooks();
-    void SendTask();
-    void ReceiveTask();
-    void SkipFramesDispatchedAhead();
-    bool DispatchAheadOfDeferred();
+    void SendTask() { connection.SendTask(); }
+    void ReceiveTask() { connection.ReceiveTask(); }
     // Returns false when the tick has to wait for the connection.
     bool LoginTask();
     void SendLoginFrame();

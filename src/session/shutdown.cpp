@@ -44,7 +44,7 @@ void Session::Form_Unload()
     // The lobby's messages first: nothing may reach a window that is going.
     UnhookLobbyMessages();
     ConnectWatch.stop();
-    ProxyWatch.setEnabled(false);
+    connection.StopProxyWatch();
     LobbyWatch.setEnabled(false);
     UnloadReconnectWindow();
     Media& m = c.media;

@@ -116,7 +116,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
 {
     try {
         // One client per program folder.
-        ResetNetBuffers();
+        connection.ResetNetBuffers();
         if (!instanceLock.acquire(c.appDir())) {
             c.msgBox(QStringLiteral(" 沃岚麻将游戏已经运行！"), vbmsg::OKOnly,
                      QStringLiteral("警告"));
@@ -130,7 +130,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
 
         // The turn time until the login reply says, and the panels' switches.
         TurnSeconds = 8;
-        deferral.DeferMessages = false;
+        connection.StopHoldingBack();
         c.spectator.TrusteeMode = vb::kFalse;
         c.mainwindow.ToolBarHoverOn = vb::kTrue;
         ui.WebBrowser2.setVisible(false);
@@ -175,7 +175,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         ui::applyPlacements(table::kTableLayout, form.Pic1, ScaleX, ScaleY);
 
         // The scheduler's switches and the module flags.
-        rings.SendPending = rings.ReceivePending = tick.LoginPending = tick.BlinkOn =
+        connection.rings.SendPending = connection.rings.ReceivePending = tick.LoginPending = tick.BlinkOn =
             tick.LinkWatchOn = false;
         tick.CountdownOn = tick.ContinueCountdownOn = false;
         tick.LinkWatchTicks = 0;
@@ -228,14 +228,14 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         ui.Sysmsg[0]->clear();
         ui.Sysmsg[0]->addItem(QStringLiteral("正在连接服务器..."));
         TimerBong.stop();
-        rings.ProxyThrough = true;
+        connection.rings.ProxyThrough = true;
         BuildLoginFrame();
 
         // The connection; the tick sends the login once it is up.
         if (cmdLine.ConnectMode == 0) {
-            Winsock1.RemoteHost = cmdLine.ServerHost;
-            Winsock1.RemotePort = cmdLine.ServerPort;
-            Winsock1.Connect();
+            connection.Winsock1.RemoteHost = cmdLine.ServerHost;
+            connection.Winsock1.RemotePort = cmdLine.ServerPort;
+            connection.Winsock1.Connect();
             TimerBong.start();
             tick.LoginPending = true;
             tick.LoginTicks = 0;
@@ -383,9 +383,9 @@ void Session::ConnectWatch_Timer()
 {
     // First the connection (through the proxy, in mode 5), then the login's answer: each must come
     // within kConnectTimeoutMs. The login reply stops this watch.
-    const int state = Winsock1.State();
+    const int state = connection.Winsock1.State();
     const std::int64_t now = c.clock().milliseconds();
-    const bool linkUp = state == sck::Connected && rings.ProxyThrough;
+    const bool linkUp = state == sck::Connected && connection.rings.ProxyThrough;
     if (linkUp && LoginDeadline == 0)
         LoginDeadline = now + kConnectTimeoutMs;
     if (state == sck::Error || (!linkUp && now >= ConnectDeadline)) {

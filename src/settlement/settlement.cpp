@@ -236,7 +236,7 @@ void Settlement::ShowSettlement()
     ui.Sysmsg[1]->clear();
     ui.Sysmsg[1]->addItem(QStringLiteral("游戏将在15秒内开始"));
     c.rewards.jade.ResetJadeTask();
-    p.deferral.DeferMessages = false;
+    p.connection.StopHoldingBack();
     if (!p.IsSpectator)
         StartContinueCountdown();
     SaveRoundToInfoFile(juNum);

@@ -23,7 +23,7 @@ protected:
                 static_cast<std::uint8_t>(1 << ((4 - r) % 4));
         p.InGame = true;
         p.TurnSeconds = 16;
-        queuedFrom = p.rings.SendWritePos;
+        queuedFrom = p.connection.rings.SendWritePos;
     }
 
     Table& t() { return client.table; }
@@ -69,8 +69,8 @@ protected:
     std::vector<GameFrame> queued()
     {
         std::vector<GameFrame> out;
-        auto& ring = p.rings.SendRing;
-        while (queuedFrom != p.rings.SendWritePos) {
+        auto& ring = p.connection.rings.SendRing;
+        while (queuedFrom != p.connection.rings.SendWritePos) {
             GameFrame f{};
             std::copy_n(ring.begin() + queuedFrom, f.size(), f.begin());
             out.push_back(f);

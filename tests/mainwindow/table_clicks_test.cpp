@@ -75,11 +75,11 @@ TEST_F(TableClicks, ATileClickClosesTheChatPopUpsWhateverElseItDoes)
         client.chat.phrases().show();
         p.InGame = k.inGame;
         mw.InputState = k.inputState;
-        const auto queuedTo = p.rings.SendWritePos;
+        const auto queuedTo = p.connection.rings.SendWritePos;
         mw.MJ_Image_MouseDown(70, 1, 0, 0, 0);
         EXPECT_FALSE(client.chat.talk().isVisible());
         EXPECT_FALSE(client.chat.phrases().isVisible());
-        EXPECT_EQ(p.rings.SendWritePos, queuedTo) << "nothing answered";
+        EXPECT_EQ(p.connection.rings.SendWritePos, queuedTo) << "nothing answered";
     }
 }
 

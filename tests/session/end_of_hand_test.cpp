@@ -105,16 +105,16 @@ TEST_F(EndOfHand, FourCoinBalancesEndTheHandAndSendThePendingOrderOnce)
     p.GameRunning = true;
     const std::array<int, 4> seats{1, 2, 4, 8};
     for (int i = 0; i < 4; ++i) {
-        p.deferral.HeldPropFrameA[3] = 44; // something held from before
+        p.connection.deferral.HeldPropFrameA[3] = 44; // something held from before
         dispatch(
             withBytes(serverFrame(cmd::CoinBalance, seats[i], {0, 1, 0, 0}), 16, {100 + i, 0}));
         if (i == 0) {
-            EXPECT_TRUE(p.deferral.DeferMessages);
-            EXPECT_TRUE(p.deferral.HoldPropFrameA && p.deferral.HoldPropFrameB);
+            EXPECT_TRUE(p.connection.deferral.DeferMessages);
+            EXPECT_TRUE(p.connection.deferral.HoldPropFrameA && p.connection.deferral.HoldPropFrameB);
             EXPECT_FALSE(p.GameRunning);
         }
         // Only the first frame empties the held frames.
-        EXPECT_EQ(p.deferral.HeldPropFrameA[3], i == 0 ? 0 : 44);
+        EXPECT_EQ(p.connection.deferral.HeldPropFrameA[3], i == 0 ? 0 : 44);
     }
     // RelSeat from the own North seat: West 3, South 2, East 1.
     EXPECT_EQ(client.table.custom[0].CoinTotal, 100);
@@ -281,7 +281,7 @@ TEST_F(EndOfHand, TheFourthSettlementFrameShowsTheSheetOnce)
     EXPECT_EQ(client.settlement.HeroRows.size(), 1u);
     EXPECT_FALSE(client.rewards.plugin.PropResultPending)
         << "shown here, so the plug-in poll does not show it again";
-    EXPECT_FALSE(p.deferral.DeferMessages);
+    EXPECT_FALSE(p.connection.deferral.DeferMessages);
     // The poll of a plug-in that runs does not show it a second time.
     client.rewards.plugin.PropPluginReady = true;
     client.rewards.plugin.Prop_GameDllState = -1;
@@ -370,7 +370,7 @@ TEST_F(EndOfHand, AMalformedWealthOrTicketEndsTheProgram)
             dispatch(withBytes(serverFrame(cmd::ContinuePrompt, 15, {0, 0, 0, 0}), 19, {128}));
         }),
         ProgramEnd::kError);
-    p.ResetNetBuffers();
+    p.connection.ResetNetBuffers();
     GameFrame next = serverFrame(cmd::ContinuePrompt, 4, {0, 0, 0, 2});
     next[271] = 0x90;
     EXPECT_EQ(endStatus([&] { dispatch(next); }), ProgramEnd::kError);
@@ -422,7 +422,7 @@ TEST_F(EndOfHand, TheOwnPlayerGoneAnywhereInTheMaskEndsTheProgram)
                   }),
                   ProgramEnd::kPlanned)
             << "stay mask " << stay;
-        p.ResetNetBuffers();
+        p.connection.ResetNetBuffers();
     }
     EXPECT_TRUE(added.isEmpty()) << "no notice counts the own player among the leavers";
 }

@@ -56,10 +56,10 @@ TEST_P(ReceiveStream, EveryFrameIsDispatchedOnceInOrderWithABoundedWait)
                 }
                 socket->arrive(bytes);
             }
-            const std::int32_t readBefore = p.rings.ReceiveReadPos;
+            const std::int32_t readBefore = p.connection.rings.ReceiveReadPos;
             tick();
             const std::int32_t moved =
-                (p.rings.ReceiveReadPos - readBefore + kRingSize) % kRingSize;
+                (p.connection.rings.ReceiveReadPos - readBefore + kRingSize) % kRingSize;
             ASSERT_TRUE(moved == 0 || moved == 272) << "one frame at most per tick, tick " << t;
             if (moved == 0)
                 continue;
@@ -72,7 +72,7 @@ TEST_P(ReceiveStream, EveryFrameIsDispatchedOnceInOrderWithABoundedWait)
     EXPECT_EQ(status, -1) << "the program went on";
     EXPECT_EQ(dispatched, c.frames);
     EXPECT_EQ(longestWait, c.longestWait);
-    EXPECT_EQ(p.ReceiveWaiting(), 0);
+    EXPECT_EQ(p.connection.ReceiveWaiting(), 0);
     EXPECT_EQ(socket->bytesAvailable(), 0) << "nothing left in the connection";
 }
 

@@ -155,7 +155,7 @@ TEST_F(ReconnectTest, TheServersAnswer)
     deliver(serverFrame(cmd::ReconnectReply, 0, {0, 0, 0, 1}));
     EXPECT_TRUE(p.InGame);
     EXPECT_TRUE(p.Reconnected);
-    EXPECT_TRUE(p.rings.SendPending);
+    EXPECT_TRUE(p.connection.rings.SendPending);
     EXPECT_EQ(notices(0), QStringList{"正在重连服务器，请等待...！"});
     EXPECT_TRUE(notices(1).isEmpty());
     // Seated again: the lobby's leave request is answered as at a table, not "login pending".

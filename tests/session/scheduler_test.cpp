@@ -60,7 +60,7 @@ TEST_F(LoginTest, HeldWhileUnreadBytesWait)
     tick(12);
     EXPECT_TRUE(sentFrames().empty());
     EXPECT_TRUE(p.tick.LoginPending);
-    p.rings.ReceiveReadPos = p.rings.ReceiveWritePos; // read at last
+    p.connection.rings.ReceiveReadPos = p.connection.rings.ReceiveWritePos; // read at last
     tick(4);
     EXPECT_EQ(sentFrames().size(), 1u);
 }
@@ -111,7 +111,7 @@ class DeferralTest : public SessionTest {
 protected:
     DeferralTest()
     {
-        p.deferral.DeferMessages = true;
+        p.connection.deferral.DeferMessages = true;
         client.table.custom[0].seat = 1;
         client.rewards.plugin.Prop_GameDllState = 1;
     }
@@ -143,18 +143,18 @@ TEST_F(DeferralTest, SettlementAndPluginFramesGoPastADeferredPromptOthersWaitInO
         {"OnHandSettlement"}, {"Rec_MSG", "Rec_MSG(44)"}, {"OnHandSettlement"}, {}};
     EXPECT_EQ(deferred, expectDeferred);
     EXPECT_TRUE(p.SeatNames[1].isEmpty()) << "a name behind the deferred frame is not cut yet";
-    EXPECT_EQ(p.rings.ReceiveReadPos, 0) << "the prompt stays first";
+    EXPECT_EQ(p.connection.rings.ReceiveReadPos, 0) << "the prompt stays first";
 
-    p.deferral.DeferMessages = false; // the settlement has ended the deferral
+    p.connection.deferral.DeferMessages = false; // the settlement has ended the deferral
     const auto after = run(5);
     const std::vector<QStringList> expectAfter = {
         {"OnContinuePrompt"}, {"OnChatCommand"}, {"OnPlayerName"}, {"OnHandStart"}, {}};
     EXPECT_EQ(after, expectAfter);
     EXPECT_TRUE(client.chat.talkLoaded()) << "the chat line went into the history as it was cut";
     EXPECT_EQ(p.SeatNames[1], QStringLiteral("b"));
-    EXPECT_EQ(p.ReceiveWaiting(), 0);
-    EXPECT_EQ(p.rings.ReceiveReadPos, 7 * 272);
-    EXPECT_TRUE(p.deferral.DispatchedAhead.none());
+    EXPECT_EQ(p.connection.ReceiveWaiting(), 0);
+    EXPECT_EQ(p.connection.rings.ReceiveReadPos, 7 * 272);
+    EXPECT_TRUE(p.connection.deferral.DispatchedAhead.none());
 }
 
 TEST_F(DeferralTest, APlayerLeftBetweenTheFirstCoinBalanceAndTheSettlementNoLongerFreezesTheTable)
@@ -169,7 +169,7 @@ TEST_F(DeferralTest, APlayerLeftBetweenTheFirstCoinBalanceAndTheSettlementNoLong
     for (const QStringList& step : run(8))
         settlements += static_cast<int>(step.count(QStringLiteral("OnHandSettlement")));
     EXPECT_EQ(settlements, 4);
-    p.deferral.DeferMessages = false;
+    p.connection.deferral.DeferMessages = false;
     const auto after = run(3);
     const std::vector<QStringList> expectAfter = {{"OnPlayerLeft"}, {"OnContinuePrompt"}, {}};
     EXPECT_EQ(after, expectAfter);
@@ -180,11 +180,11 @@ TEST_F(DeferralTest, ADeferredFrameOfAnotherSeatSwitchesTheKeepAliveOn)
     socket->arrive(bytesOf(serverFrame(cmd::PlayerLeft, 1)));
     tick(3);
     EXPECT_FALSE(p.TimerKeepAlive.isActive()) << "the own seat's frame";
-    p.ResetNetBuffers();
+    p.connection.ResetNetBuffers();
     socket->arrive(bytesOf(serverFrame(cmd::PlayerLeft, 0x24))); // seat nibble 4
     tick(3);
     EXPECT_TRUE(p.TimerKeepAlive.isActive());
-    EXPECT_EQ(p.rings.ReceiveTicks, 1) << "the deferred frame is looked at again every tick";
+    EXPECT_EQ(p.connection.rings.ReceiveTicks, 1) << "the deferred frame is looked at again every tick";
 }
 
 TEST_F(DeferralTest, EmptiedRingsForgetTheFramesDispatchedAhead)
@@ -194,8 +194,8 @@ TEST_F(DeferralTest, EmptiedRingsForgetTheFramesDispatchedAhead)
     tick(2);
     EXPECT_EQ(handled(), QStringList{"OnHandSettlement"});
     // A new connection empties the rings; its frames take the same places in the ring.
-    p.ResetNetBuffers();
-    p.deferral.DeferMessages = false;
+    p.connection.ResetNetBuffers();
+    p.connection.deferral.DeferMessages = false;
     socket->arrive(bytesOf({serverFrame(cmd::Deal, 1), serverFrame(cmd::DrawTile, 1)}));
     tick();
     const auto steps = run(3);
@@ -217,10 +217,10 @@ TEST_F(DeferralTest, AFullRingBehindADeferredPromptWaitsInTheConnectionAndLosesN
     });
     EXPECT_EQ(whileDeferred, -1);
     EXPECT_EQ(settlements, 1) << "dispatched past the prompt, once";
-    EXPECT_EQ(p.rings.ReceiveReadPos, 0) << "the prompt stays first";
-    EXPECT_EQ(p.ReceiveWaiting(), 0x22000 - 1);
+    EXPECT_EQ(p.connection.rings.ReceiveReadPos, 0) << "the prompt stays first";
+    EXPECT_EQ(p.connection.ReceiveWaiting(), 0x22000 - 1);
 
-    p.deferral.DeferMessages = false;
+    p.connection.deferral.DeferMessages = false;
     std::vector<QStringList> steps;
     std::vector<int> readies;
     const int afterwards = endStatus([&] {
@@ -238,14 +238,14 @@ TEST_F(DeferralTest, AFullRingBehindADeferredPromptWaitsInTheConnectionAndLosesN
     EXPECT_EQ(readies, inOrder) << "every frame behind the prompt once, in order";
     EXPECT_EQ(std::count(steps.begin(), steps.end(), QStringList{"OnHandSettlement"}), 0)
         << "the settlement is not dispatched twice";
-    EXPECT_EQ(p.ReceiveWaiting(), 0);
+    EXPECT_EQ(p.connection.ReceiveWaiting(), 0);
     EXPECT_EQ(socket->bytesAvailable(), 0);
-    EXPECT_TRUE(p.deferral.DispatchedAhead.none());
+    EXPECT_TRUE(p.connection.deferral.DispatchedAhead.none());
 }
 
 TEST_F(DeferralTest, WithoutDeferralFramesGoInArrivalOrder)
 {
-    p.deferral.DeferMessages = false;
+    p.connection.deferral.DeferMessages = false;
     socket->arrive(
         bytesOf({serverFrame(cmd::ContinuePrompt, 1), serverFrame(cmd::HandSettlement, 1)}));
     tick();
@@ -259,14 +259,14 @@ TEST_F(DeferralTest, WithoutDeferralFramesGoInArrivalOrder)
 TEST_F(SessionTest, APropFrameOfGroup129IsHeldOnceWhileArmed)
 {
     connect();
-    p.deferral.HoldPropFrameA = true;
+    p.connection.deferral.HoldPropFrameA = true;
     GameFrame prop = frames::FrameBuilder(cmd::PropFrame).value(0, 129 * 8).u8(100, 0xAB);
     p.QueueFrame(prop);
     p.QueueFrame(prop);
     tick();
     EXPECT_TRUE(sentFrames().empty());
-    EXPECT_EQ(p.deferral.HeldPropFrameA, prop);
-    EXPECT_FALSE(p.deferral.HoldPropFrameA);
+    EXPECT_EQ(p.connection.deferral.HeldPropFrameA, prop);
+    EXPECT_FALSE(p.connection.deferral.HoldPropFrameA);
     tick();
     EXPECT_EQ(sentFrames().size(), 1u) << "the second one is sent";
 }
@@ -274,7 +274,7 @@ TEST_F(SessionTest, APropFrameOfGroup129IsHeldOnceWhileArmed)
 TEST_F(SessionTest, APropFrameOfGroup386IsHeldOnlyBetweenHands)
 {
     connect();
-    p.deferral.HoldPropFrameB = true;
+    p.connection.deferral.HoldPropFrameB = true;
     GameFrame prop = frames::FrameBuilder(cmd::PropFrame).value(0, 386 * 8);
     p.GameRunning = true;
     p.QueueFrame(prop);
@@ -284,8 +284,8 @@ TEST_F(SessionTest, APropFrameOfGroup386IsHeldOnlyBetweenHands)
     p.QueueFrame(prop);
     tick();
     EXPECT_TRUE(sentFrames().empty());
-    EXPECT_EQ(p.deferral.HeldPropFrameB, prop);
-    EXPECT_FALSE(p.deferral.HoldPropFrameB);
+    EXPECT_EQ(p.connection.deferral.HeldPropFrameB, prop);
+    EXPECT_FALSE(p.connection.deferral.HoldPropFrameB);
 }
 
 // ---- Turn countdown ----------------------------------------------------------------------------
@@ -306,18 +306,18 @@ protected:
         recordedSound(client).open();
         controls().Number.setVisible(true);
         controls().Time_Img.setVisible(true);
-        sendFrom = p.rings.SendWritePos;
+        sendFrom = p.connection.rings.SendWritePos;
     }
     void second() { tick(20); }
     // The default answer of an expiry ran: it passed the open offer (the own hand is empty, so
     // nothing is discarded), the one frame queued since the countdown started.
     bool autoPlayed() const
     {
-        if (p.rings.SendWritePos == sendFrom)
+        if (p.connection.rings.SendWritePos == sendFrom)
             return false;
-        const auto& ring = p.rings.SendRing;
+        const auto& ring = p.connection.rings.SendRing;
         const auto at = [&](int i) { return ring[static_cast<std::size_t>(sendFrom + i)]; };
-        EXPECT_EQ(p.rings.SendWritePos, sendFrom + static_cast<std::int32_t>(kFrameSize));
+        EXPECT_EQ(p.connection.rings.SendWritePos, sendFrom + static_cast<std::int32_t>(kFrameSize));
         EXPECT_EQ(at(3), cmd::ClaimOperation);
         EXPECT_EQ(at(9), 1) << "pass";
         return true;

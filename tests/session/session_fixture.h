@@ -10,6 +10,7 @@
 #include "session/session.h"
 #include "support/fake_socket.h"
 #include "support/test_platform.h"
+#include "support/wire_frames.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,44 +20,13 @@
 #include <cstdint>
 #include <vector>
 
-// A frame as the server sends it, built by the frame library (which encodes independently of the
-// client's decoder): the command, the seat, the four header values and the session bytes. The
-// builders of frames/server_frames.h make whole frames of one command.
-inline GameFrame serverFrame(int command, int seat = 0, std::array<int, 4> values = {},
-                             std::array<std::uint8_t, 2> session = {})
-{
-    return frames::FrameBuilder(command)
-        .seat(seat)
-        .values(values[0], values[1], values[2], values[3])
-        .session(session[0], session[1]);
-}
-
-inline QByteArray bytesOf(const GameFrame& f)
-{
-    return frames::toByteArray(f);
-}
-
-inline QByteArray bytesOf(std::initializer_list<GameFrame> frames)
-{
-    QByteArray all;
-    for (const GameFrame& f : frames)
-        all += bytesOf(f);
-    return all;
-}
-
-inline GameFrame frameOf(const QByteArray& bytes)
-{
-    EXPECT_EQ(bytes.size(), frames::kFrameSize);
-    return bytes.size() == frames::kFrameSize ? frames::frameFromBytes(bytes) : GameFrame{};
-}
-
 class SessionTest : public ::testing::Test {
 protected:
     SessionTest() : client(testPlatform(dir.path()))
     {
         auto fake = std::make_unique<FakeSocket>();
         socket = fake.get();
-        p.Winsock1.setTransport(std::move(fake));
+        p.connection.Winsock1.setTransport(std::move(fake));
         p.dispatchTrace = [this](int, std::string_view taker) {
             dispatched << QString::fromUtf8(taker.data(), static_cast<qsizetype>(taker.size()));
         };

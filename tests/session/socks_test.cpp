@@ -1,78 +1,11 @@
-// The SOCKS5 link: the requests as bytes, the handshake through the scripted socket with replies
-// split anywhere, the failures and their texts, the time-out, and the game stream after the reply.
+// The SOCKS5 link in the session: the login once the proxy is through, the failures and their
+// texts, the time-out, and the game stream after the reply.
 
 #include "../startup/startup_fixture.h"
-#include "session/proxy_link.h"
+#include "net/socks5.h"
+#include "support/socks5_bytes.h"
 
-namespace {
-
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
-
-const QByteArray kGreeting = hex("05020002");
-const QByteArray kConnect = hex("050100010a0102031f40"); // 10.1.2.3 port 8000
-
-// CONNECT replies with each kind of bound address.
-const QByteArray kReplyIPv4 = hex("05000001"
-                                  "7f000001"
-                                  "0438");
-const QByteArray kReplyDomain = hex("05000003"
-                                    "0d"
-                                    "70726f78792e6578616d706c65"
-                                    "0438");
-const QByteArray kReplyIPv6 = hex("05000004"
-                                  "00000000000000000000000000000001"
-                                  "0438");
-
-} // namespace
-
-TEST(Socks5Messages, RequestsFromTheirFields)
-{
-    EXPECT_EQ(socks5::Greeting(), kGreeting);
-    EXPECT_EQ(socks5::AuthRequest("", ""), hex("010000"));
-    EXPECT_EQ(socks5::AuthRequest("u1", "pw9"), hex("0102"
-                                                    "7531"
-                                                    "03"
-                                                    "707739"));
-    EXPECT_EQ(socks5::ConnectRequest("10.1.2.3", 8000), kConnect);
-    EXPECT_EQ(socks5::ConnectRequest("255.0.0.1", 65535), hex("05010001ff000001ffff"));
-    EXPECT_EQ(socks5::AuthRequest(QString(256, QLatin1Char('u')), "p"), QByteArray())
-        << "a user name RFC 1929 cannot carry";
-}
-
-TEST(Socks5Messages, OnlyADottedIPv4AddressIsADestination)
-{
-    struct Case {
-        const char* host;
-        int port;
-    };
-    const Case refused[] = {
-        {"10.1.2", 8000},     {"10.1.2.3.4", 8000}, {"10.1.x.3", 8000},  {"10.1.2.256", 8000},
-        {"", 8000},           {"10..2.3", 8000},    {"10.1.2.-3", 8000}, {"+1.1.2.3", 8000},
-        {"game.example", 80}, {"10.1.2.3", -1},     {"10.1.2.3", 65536}, {"1 .1.2.3", 8000},
-    };
-    for (const Case& c : refused)
-        EXPECT_EQ(socks5::ConnectRequest(c.host, c.port), std::nullopt) << c.host << " " << c.port;
-}
-
-TEST(Socks5Messages, ReplyLengthsByState)
-{
-    const auto len = [](int state, const QByteArray& bytes) {
-        return socks5::ReplyLength(
-            state, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                             static_cast<std::size_t>(bytes.size())));
-    };
-    EXPECT_EQ(len(socks5::MethodAwaited, {}), 2);
-    EXPECT_EQ(len(socks5::AuthAwaited, hex("01")), 2);
-    EXPECT_EQ(len(socks5::ConnectAwaited, hex("05")), 5);
-    EXPECT_EQ(len(socks5::ConnectAwaited, hex("0501")), 2) << "a refusal is judged at once";
-    EXPECT_EQ(len(socks5::ConnectAwaited, kReplyIPv4.first(5)), 10);
-    EXPECT_EQ(len(socks5::ConnectAwaited, kReplyDomain.first(5)), 20);
-    EXPECT_EQ(len(socks5::ConnectAwaited, kReplyIPv6.first(5)), 22);
-    EXPECT_EQ(len(socks5::ConnectAwaited, hex("0500000900")), 5);
-}
+using namespace socks5_bytes;
 
 class ProxyLinkTest : public StartupTest {
 protected:
@@ -116,9 +49,9 @@ protected:
     QByteArray waitingBytes()
     {
         QByteArray bytes;
-        for (std::int32_t k = 0; k < p.ReceiveWaiting(); ++k)
-            bytes.append(static_cast<char>(p.rings.ReceiveRing[static_cast<std::size_t>(
-                (p.rings.ReceiveReadPos + k) % kRingSize)]));
+        for (std::int32_t k = 0; k < p.connection.ReceiveWaiting(); ++k)
+            bytes.append(static_cast<char>(p.connection.rings.ReceiveRing[static_cast<std::size_t>(
+                (p.connection.rings.ReceiveReadPos + k) % kRingSize)]));
         return bytes;
     }
     QByteArray loginBytes() const { return bytesOf(p.LoginFrame); }
@@ -131,65 +64,17 @@ TEST_F(ProxyLinkTest, ThroughWithoutAuthentication)
     EXPECT_TRUE(p.LoginAwaited);
     EXPECT_TRUE(p.tick.LinkWatchOn);
     EXPECT_EQ(arrive({hex("0500")}), std::vector<QByteArray>{kConnect});
-    EXPECT_FALSE(p.rings.ProxyThrough);
+    EXPECT_FALSE(p.connection.rings.ProxyThrough);
     EXPECT_FALSE(p.TimerBong.isActive());
 
     const GameFrame game = serverFrame(cmd::LoginReply, 0, {0, 15, 0, 1});
     EXPECT_EQ(arrive({kReplyIPv4 + bytesOf(game)}), std::vector<QByteArray>{loginBytes()});
-    EXPECT_TRUE(p.rings.ProxyThrough);
+    EXPECT_TRUE(p.connection.rings.ProxyThrough);
     EXPECT_TRUE(p.TimerBong.isActive());
     EXPECT_EQ(notices(0), QStringList{"连接代理服务器成功！"});
     EXPECT_EQ(waitingBytes(), bytesOf(game)) << "the game stream starts right after the reply";
     EXPECT_EQ(lobbyMessages(1), (std::vector<Posted>{Posted{LobbyMsgClose, 0}}));
     EXPECT_TRUE(boxes().empty());
-}
-
-TEST_F(ProxyLinkTest, EveryReplySplitAtEveryByte)
-{
-    setUser("u1", "pw");
-    const QByteArray auth = hex("0102"
-                                "7531"
-                                "02"
-                                "7077");
-    const GameFrame game = serverFrame(cmd::PlayerName, 2);
-    for (const QByteArray& connectReply : {kReplyIPv4, kReplyDomain, kReplyIPv6}) {
-        // The replies and, after the last, a game frame in the same segment.
-        const std::vector<std::pair<QByteArray, QByteArray>> steps = {
-            {hex("0502"), auth},
-            {hex("0100"), kConnect},
-            {connectReply + bytesOf(game), loginBytes()}};
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            const QByteArray& reply = steps[i].first;
-            const int replyLength =
-                i + 1 < steps.size() ? 2 : static_cast<int>(connectReply.size());
-            for (int split = 1; split < replyLength; ++split) {
-                SCOPED_TRACE(testing::Message() << "address type " << int(connectReply[3])
-                                                << ", reply " << i << " split at " << split);
-                connectToProxy();
-                for (std::size_t k = 0; k < i; ++k)
-                    ASSERT_EQ(arrive({steps[k].first}), std::vector<QByteArray>{steps[k].second});
-                EXPECT_TRUE(arrive({reply.first(split)}).empty()) << "judged half-arrived";
-                EXPECT_EQ(arrive({reply.mid(split)}), std::vector<QByteArray>{steps[i].second});
-                for (std::size_t k = i + 1; k < steps.size(); ++k)
-                    ASSERT_EQ(arrive({steps[k].first}), std::vector<QByteArray>{steps[k].second});
-                EXPECT_TRUE(p.rings.ProxyThrough);
-                EXPECT_EQ(waitingBytes(), bytesOf(game));
-            }
-        }
-    }
-    EXPECT_TRUE(boxes().empty());
-}
-
-TEST_F(ProxyLinkTest, AReplyByteByByte)
-{
-    connectToProxy();
-    std::vector<QByteArray> pieces;
-    const QByteArray all = hex("0500") + kReplyDomain;
-    for (char byte : all)
-        pieces.emplace_back(1, byte);
-    EXPECT_EQ(arrive(pieces), (std::vector<QByteArray>{kConnect, loginBytes()}));
-    EXPECT_TRUE(p.rings.ProxyThrough);
-    EXPECT_EQ(p.ReceiveWaiting(), 0);
 }
 
 TEST_F(ProxyLinkTest, RefusalsCloseTheSocketWithTheirText)
@@ -217,7 +102,7 @@ TEST_F(ProxyLinkTest, RefusalsCloseTheSocketWithTheirText)
         ASSERT_EQ(boxes().size(), 1u);
         EXPECT_EQ(boxes()[0].prompt, c.text);
         EXPECT_EQ(socket->closes, closes + 1);
-        EXPECT_FALSE(p.rings.ProxyThrough);
+        EXPECT_FALSE(p.connection.rings.ProxyThrough);
         EXPECT_FALSE(p.TimerBong.isActive());
     }
 }
@@ -268,7 +153,7 @@ TEST_F(ProxyLinkTest, TheHandshakeHasATimeLimit)
         ASSERT_EQ(boxes().size(), 1u);
         EXPECT_EQ(boxes()[0].prompt, c.text);
         EXPECT_EQ(socket->state(), sck::Closed);
-        EXPECT_FALSE(p.ProxyWatch.Enabled());
+        EXPECT_FALSE(p.connection.ProxyWatchOn());
     }
 }
 

@@ -198,12 +198,12 @@ TEST_F(SettlementSheet, BookingFloorsAndCounts)
 
 TEST_F(SettlementSheet, NoticesAndTheCountdownOfFifteen)
 {
-    p.deferral.DeferMessages = true;
+    p.connection.deferral.DeferMessages = true;
     p.GameRunning = true;
     s.ShowSettlement();
     EXPECT_EQ(notices(0), QStringList{"请点击【继续】按钮继续游戏！"});
     EXPECT_EQ(notices(1), QStringList{"游戏将在15秒内开始"});
-    EXPECT_FALSE(p.deferral.DeferMessages);
+    EXPECT_FALSE(p.connection.deferral.DeferMessages);
     EXPECT_FALSE(p.GameRunning);
     EXPECT_TRUE(p.tick.ContinueCountdownOn);
     EXPECT_EQ(p.CountDown, 15);

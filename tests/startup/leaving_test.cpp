@@ -84,7 +84,7 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     socket->accept();
     p.TimerBong.start();
     p.TimerKeepAlive.start();
-    p.rings.SendPending = p.rings.ReceivePending = p.tick.LoginPending = p.tick.BlinkOn =
+    p.connection.rings.SendPending = p.connection.rings.ReceivePending = p.tick.LoginPending = p.tick.BlinkOn =
         p.tick.LinkWatchOn = true;
     p.tick.CountdownOn = p.tick.ContinueCountdownOn = p.tick.ClaimBubbleOn = true;
     client.chat.DBQS_flag = -1;
@@ -103,7 +103,7 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     EXPECT_DOUBLE_EQ(clock().waitedSeconds(), 0.4);
     EXPECT_FALSE(p.TimerBong.isActive());
     EXPECT_FALSE(p.TimerKeepAlive.isActive());
-    EXPECT_FALSE(p.rings.SendPending || p.rings.ReceivePending || p.tick.LoginPending ||
+    EXPECT_FALSE(p.connection.rings.SendPending || p.connection.rings.ReceivePending || p.tick.LoginPending ||
                  p.tick.BlinkOn || p.tick.LinkWatchOn);
     EXPECT_FALSE(p.tick.CountdownOn || p.tick.ContinueCountdownOn || p.tick.ClaimBubbleOn);
     EXPECT_EQ(client.chat.DBQS_flag, 0);

@@ -28,12 +28,12 @@ protected:
     // State an earlier connection left behind.
     void dirty()
     {
-        p.deferral.HoldPropFrameA = p.deferral.HoldPropFrameB = true;
-        p.deferral.PropSeatStateDue = -1;
+        p.connection.deferral.HoldPropFrameA = p.connection.deferral.HoldPropFrameB = true;
+        p.PropSeatStateDue = -1;
         client.match.ExitRequested = -1;
-        p.deferral.HeldPropFrameA.fill(1);
-        p.deferral.HeldPropFrameB.fill(2);
-        p.deferral.DeferMessages = true;
+        p.connection.deferral.HeldPropFrameA.fill(1);
+        p.connection.deferral.HeldPropFrameB.fill(2);
+        p.connection.deferral.DeferMessages = true;
         client.table.HandStarted = -1;
         client.settlement.SessionTotal = {1, 2, 3, 4};
         client.settlement.juNum = 5;
@@ -43,13 +43,13 @@ protected:
     void expectCleaned()
     {
         EXPECT_TRUE(p.TimerKeepAlive.isActive());
-        EXPECT_FALSE(p.deferral.HoldPropFrameA);
-        EXPECT_FALSE(p.deferral.HoldPropFrameB);
-        EXPECT_EQ(p.deferral.PropSeatStateDue, 0);
+        EXPECT_FALSE(p.connection.deferral.HoldPropFrameA);
+        EXPECT_FALSE(p.connection.deferral.HoldPropFrameB);
+        EXPECT_EQ(p.PropSeatStateDue, 0);
         EXPECT_EQ(client.match.ExitRequested, 0);
-        EXPECT_EQ(p.deferral.HeldPropFrameA, GameFrame{});
-        EXPECT_EQ(p.deferral.HeldPropFrameB, GameFrame{});
-        EXPECT_FALSE(p.deferral.DeferMessages);
+        EXPECT_EQ(p.connection.deferral.HeldPropFrameA, GameFrame{});
+        EXPECT_EQ(p.connection.deferral.HeldPropFrameB, GameFrame{});
+        EXPECT_FALSE(p.connection.deferral.DeferMessages);
         EXPECT_EQ(client.table.HandStarted, 0);
         EXPECT_EQ(client.settlement.SessionTotal, (std::array<double, 4>{}));
         EXPECT_EQ(client.settlement.juNum, 0);

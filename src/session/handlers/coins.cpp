@@ -40,12 +40,8 @@ void handlers::OnCoinBalance(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
     Rewards& r = c.rewards;
-    if (p.EndFrameCount == 0) {
-        p.deferral.HoldPropFrameA = p.deferral.HoldPropFrameB = true;
-        p.deferral.HeldPropFrameA = {};
-        p.deferral.HeldPropFrameB = {};
-        p.deferral.DeferMessages = true;
-    }
+    if (p.EndFrameCount == 0)
+        p.connection.HoldBackAtHandEnd();
     c.table.RoundFlag = 0;
     p.GameRunning = false;
 

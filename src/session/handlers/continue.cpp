@@ -156,7 +156,7 @@ void OnPlayersLeft(Session& p, const CommandRecord& info)
             int mode = 0;
             c.rewards.plugin.ExitPropPlugin(mode);
         }
-        p.Winsock1.Close();
+        p.connection.Winsock1.Close();
         p.Form_Unload();
     }
     p.Connected = false;
@@ -249,7 +249,7 @@ void LeaveTable(Session& p)
     p.g_bCanRecon = false;
     p.tick.LinkWatchOn = false;
     p.TimerBong.stop(); // the tick starts it again when it ends
-    p.Winsock1.Close();
+    p.connection.Winsock1.Close();
     p.tick.ContinueCountdownOn = false;
     for (int i = 1; i <= 3; ++i) {
         p.Connected = false;

@@ -17,16 +17,6 @@ namespace {
 
 constexpr std::size_t kDiceDoubleOffset = 16;
 
-// Sends a held plug-in frame once its hold has caught it, tagged with the own seat.
-void releaseHeldFrame(Session& p, GameFrame& held, bool holdArmed)
-{
-    if (held[3] == 0 || holdArmed)
-        return;
-    held[6] = p.c.table.custom[0].seat;
-    p.QueueFrame(held);
-    held[3] = 0;
-}
-
 } // namespace
 
 void handlers::OnHandStart(Session& p, const CommandRecord& info)
@@ -44,13 +34,14 @@ void handlers::OnHandStart(Session& p, const CommandRecord& info)
             throw vb::Error(vb::kSubscriptOutOfRange, "a die outside 1..6");
     }
 
-    releaseHeldFrame(p, p.deferral.HeldPropFrameA, p.deferral.HoldPropFrameA);
-    releaseHeldFrame(p, p.deferral.HeldPropFrameB, p.deferral.HoldPropFrameB);
-    p.deferral.HoldPropFrameA = false;
-    p.deferral.DeferMessages = false;
+    // The plug-in frames held since the last hand's end go out, tagged with the own seat.
+    for (GameFrame& held : p.connection.ReleaseHeldPropFrames()) {
+        held[6] = c.table.custom[0].seat;
+        p.QueueFrame(held);
+    }
     t.HandStarted = 1;
     mw.SeatShufflePending = 0;
-    p.deferral.PropSeatStateDue = vb::kTrue;
+    p.PropSeatStateDue = vb::kTrue;
     // An exit dialog still up from before the deal would show the texts of the time before it.
     if (mw.exitDialogLoaded() && mw.ExitDialog().isVisible())
         mw.UnloadExitDialog();

@@ -115,8 +115,8 @@ void handlers::OnPlayerLeft(Session& p, const CommandRecord&)
             emptySeat(p, i);
 
     Rewards& rw = c.rewards;
-    if (rw.plugin.Prop_GameDllState > 0 && t.HandStarted != 0 && p.deferral.PropSeatStateDue != 0) {
-        p.deferral.PropSeatStateDue = 0;
+    if (rw.plugin.Prop_GameDllState > 0 && t.HandStarted != 0 && p.PropSeatStateDue != 0) {
+        p.PropSeatStateDue = 0;
         for (int i = 1; i <= 3; ++i) {
             rw.plugin.PropPlugin.rec_state(2, vb::kFalse, i);
             ui.Tou[i].setVisible(true);

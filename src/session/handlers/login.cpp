@@ -33,12 +33,9 @@ void handlers::OnLoginReply(Session& p, const CommandRecord&)
     p.ConnectWatch.stop();
     if (!p.TimerKeepAlive.isActive())
         p.TimerKeepAlive.start();
-    p.deferral.HoldPropFrameA = p.deferral.HoldPropFrameB = false;
-    p.deferral.PropSeatStateDue = 0;
+    p.connection.ForgetHeldFrames();
+    p.PropSeatStateDue = 0;
     c.match.ExitRequested = 0;
-    p.deferral.HeldPropFrameA = {};
-    p.deferral.HeldPropFrameB = {};
-    p.deferral.DeferMessages = false;
     c.table.HandStarted = 0;
     c.settlement.SessionTotal = {};
     c.settlement.juNum = 0;

@@ -43,7 +43,7 @@ void handlers::OnReconnectReply(Session& p, const CommandRecord&)
     ui.Sysmsg[0]->clear();
     ui.Sysmsg[1]->clear();
     ui.Sysmsg[0]->addItem(QStringLiteral("正在重连服务器，请等待...！"));
-    p.rings.SendPending = true;
+    p.connection.rings.SendPending = true;
     if (p.CountdownAnimOn != 0)
         p.StopCountdownAnimation();
     if (c.rewards.plugin.Prop_GameDllState > 0)

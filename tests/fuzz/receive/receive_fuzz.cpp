@@ -39,7 +39,7 @@ public:
     {
         auto fake = std::make_unique<FakeSocket>();
         socket = fake.get();
-        client.session.Winsock1.setTransport(std::move(fake));
+        client.session.connection.Winsock1.setTransport(std::move(fake));
         socket->setState(sck::Connected);
     }
 
@@ -59,7 +59,7 @@ public:
     // in it need twice over (frames held by a deferral stay).
     void drain()
     {
-        const int frames = client.session.ReceiveWaiting() / static_cast<int>(kFrameSize);
+        const int frames = client.session.connection.ReceiveWaiting() / static_cast<int>(kFrameSize);
         for (int i = 0; i < 2 * frames + 4; ++i)
             tick();
     }

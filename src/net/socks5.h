@@ -21,6 +21,10 @@ enum State : int {
     ConnectAwaited = 6, // CONNECT sent; stays so once through
 };
 
+// Why a handshake failed: the proxy refused the methods offered (or never answered), refused the
+// user name and password, or did not connect through to the game server.
+enum class Refusal { Method, Auth, Connect };
+
 inline constexpr std::uint8_t kVersion = 5;
 inline constexpr std::uint8_t kAuthVersion = 1;
 inline constexpr std::uint8_t kNoAuth = 0;
