@@ -217,8 +217,8 @@ void Connection::ReceiveTask()
     }
     SkipFramesDispatchedAhead();
     if (wholeFrameWaits()) {
-        const std::uint8_t command = rings.ReceiveRing[static_cast<std::size_t>(
-            rings.ReceiveReadPos + 3)];
+        const std::uint8_t command =
+            rings.ReceiveRing[static_cast<std::size_t>(rings.ReceiveReadPos + 3)];
         if (deferral.DeferMessages && deferrable(command)) {
             const GameFrame held = FrameAt(rings.ReceiveReadPos);
             if (onFrameHeld)

@@ -2,9 +2,9 @@
 // a prebuilt frame, decoding a received frame.
 
 #include "app/client.h"
-#include "session/handlers/chat.h"
 #include "net/commands.h"
 #include "net/frame_reader.h"
+#include "session/handlers/chat.h"
 #include "session/session.h"
 
 #include <algorithm>

@@ -23,8 +23,8 @@ constexpr const char* kHistoryFile = "info.KP";
 // The scheduler's switches and counters, and the emoticon state, as leaving the table sets them.
 void silenceScheduler(Session& p, Chat& chat)
 {
-    p.connection.rings.SendPending = p.connection.rings.ReceivePending = p.tick.LoginPending = p.tick.BlinkOn =
-        p.tick.LinkWatchOn = false;
+    p.connection.rings.SendPending = p.connection.rings.ReceivePending = p.tick.LoginPending =
+        p.tick.BlinkOn = p.tick.LinkWatchOn = false;
     p.tick.LoginWaitingForLink = false;
     chat.DBQS_flag = 0;
     chat.DBQS_Num = 0;

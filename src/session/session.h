@@ -8,10 +8,10 @@
 // and in the other direction SendCommand / QueueFrame pack whole frames and queue them on the
 // connection, which the tick writes to the socket, one frame per tick.
 
-#include "platform/instance_lock.h"
-#include "platform/window_bus.h"
 #include "net/connection.h"
 #include "net/game_frame.h"
+#include "platform/instance_lock.h"
+#include "platform/window_bus.h"
 #include "session/player_info.h"
 #include "ui/timer.h"
 

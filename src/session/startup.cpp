@@ -175,8 +175,8 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         ui::applyPlacements(table::kTableLayout, form.Pic1, ScaleX, ScaleY);
 
         // The scheduler's switches and the module flags.
-        connection.rings.SendPending = connection.rings.ReceivePending = tick.LoginPending = tick.BlinkOn =
-            tick.LinkWatchOn = false;
+        connection.rings.SendPending = connection.rings.ReceivePending = tick.LoginPending =
+            tick.BlinkOn = tick.LinkWatchOn = false;
         tick.CountdownOn = tick.ContinueCountdownOn = false;
         tick.LinkWatchTicks = 0;
         c.mainwindow.AdPageFailed = c.mainwindow.ShufflePageFailed = vb::kFalse;

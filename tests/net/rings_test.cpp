@@ -10,8 +10,8 @@ using Commands = std::vector<int>;
 
 TEST_F(ConnectionTest, ThreeFramesInOneArrivalAreHandedOnOnePerTickAfterTwoQuietTicks)
 {
-    socket->arrive(bytesOf(
-        {serverFrame(cmd::HandStart), serverFrame(cmd::Deal), serverFrame(cmd::DrawTile)}));
+    socket->arrive(
+        bytesOf({serverFrame(cmd::HandStart), serverFrame(cmd::Deal), serverFrame(cmd::DrawTile)}));
     EXPECT_TRUE(wire.rings.ReceivePending);
     EXPECT_EQ(wire.ReceiveWaiting(), 3 * 272);
     const Commands perTick[] = {{}, {cmd::HandStart}, {cmd::Deal}, {cmd::DrawTile}, {}};

@@ -110,7 +110,8 @@ TEST_F(EndOfHand, FourCoinBalancesEndTheHandAndSendThePendingOrderOnce)
             withBytes(serverFrame(cmd::CoinBalance, seats[i], {0, 1, 0, 0}), 16, {100 + i, 0}));
         if (i == 0) {
             EXPECT_TRUE(p.connection.deferral.DeferMessages);
-            EXPECT_TRUE(p.connection.deferral.HoldPropFrameA && p.connection.deferral.HoldPropFrameB);
+            EXPECT_TRUE(p.connection.deferral.HoldPropFrameA &&
+                        p.connection.deferral.HoldPropFrameB);
             EXPECT_FALSE(p.GameRunning);
         }
         // Only the first frame empties the held frames.

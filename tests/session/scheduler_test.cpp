@@ -184,7 +184,8 @@ TEST_F(DeferralTest, ADeferredFrameOfAnotherSeatSwitchesTheKeepAliveOn)
     socket->arrive(bytesOf(serverFrame(cmd::PlayerLeft, 0x24))); // seat nibble 4
     tick(3);
     EXPECT_TRUE(p.TimerKeepAlive.isActive());
-    EXPECT_EQ(p.connection.rings.ReceiveTicks, 1) << "the deferred frame is looked at again every tick";
+    EXPECT_EQ(p.connection.rings.ReceiveTicks, 1)
+        << "the deferred frame is looked at again every tick";
 }
 
 TEST_F(DeferralTest, EmptiedRingsForgetTheFramesDispatchedAhead)
@@ -317,7 +318,8 @@ protected:
             return false;
         const auto& ring = p.connection.rings.SendRing;
         const auto at = [&](int i) { return ring[static_cast<std::size_t>(sendFrom + i)]; };
-        EXPECT_EQ(p.connection.rings.SendWritePos, sendFrom + static_cast<std::int32_t>(kFrameSize));
+        EXPECT_EQ(p.connection.rings.SendWritePos,
+                  sendFrom + static_cast<std::int32_t>(kFrameSize));
         EXPECT_EQ(at(3), cmd::ClaimOperation);
         EXPECT_EQ(at(9), 1) << "pass";
         return true;

@@ -84,8 +84,8 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     socket->accept();
     p.TimerBong.start();
     p.TimerKeepAlive.start();
-    p.connection.rings.SendPending = p.connection.rings.ReceivePending = p.tick.LoginPending = p.tick.BlinkOn =
-        p.tick.LinkWatchOn = true;
+    p.connection.rings.SendPending = p.connection.rings.ReceivePending = p.tick.LoginPending =
+        p.tick.BlinkOn = p.tick.LinkWatchOn = true;
     p.tick.CountdownOn = p.tick.ContinueCountdownOn = p.tick.ClaimBubbleOn = true;
     client.chat.DBQS_flag = -1;
     client.chat.DBQ_click_time = 99;
@@ -103,8 +103,8 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     EXPECT_DOUBLE_EQ(clock().waitedSeconds(), 0.4);
     EXPECT_FALSE(p.TimerBong.isActive());
     EXPECT_FALSE(p.TimerKeepAlive.isActive());
-    EXPECT_FALSE(p.connection.rings.SendPending || p.connection.rings.ReceivePending || p.tick.LoginPending ||
-                 p.tick.BlinkOn || p.tick.LinkWatchOn);
+    EXPECT_FALSE(p.connection.rings.SendPending || p.connection.rings.ReceivePending ||
+                 p.tick.LoginPending || p.tick.BlinkOn || p.tick.LinkWatchOn);
     EXPECT_FALSE(p.tick.CountdownOn || p.tick.ContinueCountdownOn || p.tick.ClaimBubbleOn);
     EXPECT_EQ(client.chat.DBQS_flag, 0);
     EXPECT_EQ(client.chat.DBQ_click_time, 0);

@@ -42,4 +42,3 @@ inline GameFrame frameOf(const QByteArray& bytes)
     EXPECT_EQ(bytes.size(), frames::kFrameSize);
     return bytes.size() == frames::kFrameSize ? frames::frameFromBytes(bytes) : GameFrame{};
 }
-

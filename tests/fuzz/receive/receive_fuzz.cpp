@@ -59,7 +59,8 @@ public:
     // in it need twice over (frames held by a deferral stay).
     void drain()
     {
-        const int frames = client.session.connection.ReceiveWaiting() / static_cast<int>(kFrameSize);
+        const int frames =
+            client.session.connection.ReceiveWaiting() / static_cast<int>(kFrameSize);
         for (int i = 0; i < 2 * frames + 4; ++i)
             tick();
     }
