@@ -73,7 +73,8 @@ void Session::TakeFrame(const GameFrame& frame)
         Msg = frame;
         Rinfo = frame::decodeHeader(Msg);
         if (Rinfo.Command == cmd::PlayerName) {
-            const QString name = frame::Reader(Msg).text(kBodyStart, 16, gbk::ByteRule::SingleBytes);
+            const QString name =
+                frame::Reader(Msg).text(kBodyStart, 16, gbk::ByteRule::SingleBytes);
             SeatNames[SeatIndexFromBit(Rinfo.seat)] += name;
         } else if (Rinfo.Command == cmd::ChatCommand) {
             handlers::ReceiveChatCommand(*this);
