@@ -23,14 +23,16 @@ constexpr const char* kHistoryFile = "info.KP";
 // The scheduler's switches and counters, and the emoticon state, as leaving the table sets them.
 void silenceScheduler(Session& p, Chat& chat)
 {
-    p.rings.SendPending = p.rings.ReceivePending = p.tick.LoginPending = p.tick.BlinkOn =
-        p.tick.LinkWatchOn = false;
+    p.rings.SendPending = p.rings.ReceivePending = p.tick.LoginPending = p.tick.LinkWatchOn = false;
+    p.c.table.StopBlinking();
     p.tick.LoginWaitingForLink = false;
     chat.DBQS_flag = 0;
     chat.DBQS_Num = 0;
     chat.DBQ_click_time = 0;
     p.tick.LinkWatchTicks = 0;
-    p.tick.CountdownOn = p.tick.ContinueCountdownOn = p.tick.ClaimBubbleOn = false;
+    p.c.mainwindow.TurnCountdown.Stop();
+    p.ContinueCountdown.Stop();
+    p.c.claims.StopClaimBubble();
 }
 
 } // namespace
@@ -47,7 +49,7 @@ void Session::SendLeaveTable()
 {
     const GameFrame frame = LeaveFrame();
     silenceScheduler(*this, c.chat);
-    TimerBong.stop();
+    c.tick.Stop();
     TimerKeepAlive.stop();
     // Straight to the socket: frames still queued in SendRing are never sent.
     Winsock1.SendData(frame);
@@ -70,7 +72,7 @@ void Session::ResetTableState()
     mw.AnNiuState[2] = vb::kTrue;
     silenceScheduler(*this, c.chat);
     deferral.DeferMessages = false;
-    TimerBong.stop();
+    c.tick.Stop();
     TimerKeepAlive.stop();
     ConnectWatch.stop();
     ui.Sysmsg[0]->clear();
@@ -94,11 +96,10 @@ void Session::ResetTableState()
         r.ClearProfile();
         r.Coins = 0;
         ui.img_vip[i].setVisible(false);
-        tick.VipTicks[i] = 0;
-        tick.VipFrame[i] = 0;
+        c.table.ClearVipBadge(i);
         ui.OK[i].setVisible(false);
     }
-    tick.VipBadgesOn = false;
+    c.table.StopVipBadges();
     mw.HideRulesWindow();
 
     // The hand history of this table goes: its windows emptied and hidden, its file deleted.

@@ -3,17 +3,18 @@
 //
 // The moving parts, in the order a received frame meets them:
 //   Winsock1_DataArrival  appends the socket's bytes to ReceiveRing          (socket_events.cpp)
-//   TimerBong_Timer       every 50 ms: sends one queued frame, cuts one frame (wire_steps.cpp)
+//   SendTask/ReceiveTask  every 50 ms tick: send one queued frame, cut one frame (wire_steps.cpp)
 //   ReceiveFrame          cuts the frame at ReceiveReadPos into Msg / Rinfo  (frames.cpp)
 //   DispatchServerMessage runs the command's handler On<Command>            (dispatch.cpp)
 // and in the other direction SendCommand / QueueFrame append whole frames to SendRing, which the
 // tick writes to the socket, one frame per tick.
 
+#include "net/game_frame.h"
+#include "net/socket.h"
 #include "platform/instance_lock.h"
 #include "platform/window_bus.h"
-#include "net/game_frame.h"
 #include "session/player_info.h"
-#include "net/socket.h"
+#include "ui/countdown.h"
 #include "ui/timer.h"
 
 #include <QLoggingCategory>
@@ -116,38 +117,44 @@ public:
     std::int32_t ReceiveWaiting() const;
     std::int32_t SendWaiting() const;
 
-    // ---- Tick scheduler -----------------------------------------------------------------------
-    QTimer TimerBong;      // 50 ms
-    QTimer TimerKeepAlive; // 5000 ms
-    void TimerBong_Timer();
-    void TimerKeepAlive_Timer();
+    // ---- The session's steps of the tick (app/tick.cpp lists them) ------------------------------
+    // The wire steps (wire_steps.cpp): one queued frame out, one frame in and dispatched, the
+    // login. LoginTask returns false when the tick has to wait for the connection.
+    void SendTask();
+    void ReceiveTask();
+    bool LoginTask();
 
-    // What the tick's tasks count and whether each runs.
-    struct Tick {
+    // The login's and the link watch's switches and tick counters.
+    struct LinkSteps {
         bool LoginPending = false;
-        bool BlinkOn = false;
-        bool CountdownOn = false;
-        bool ContinueCountdownOn = false;
         bool LinkWatchOn = false;
-        bool ClaimBubbleOn = false;
-        bool VipBadgesOn = false;
         int LoginTicks = 0;
-        int BlinkTicks = 0;
         int LinkWatchTicks = 0;
-        int CountdownTicks = 0;
-        int ContinueTicks = 0;
-        int BubbleTicks = 0;
-        std::array<int, 4> VipTicks{};
-        std::array<int, 4> VipFrame{};
-        int ChatBlinkCount = 0;
-        int ClaimBubbleIndex = 0;
         // The login waits for the socket's connected signal; the tick that started it finishes
         // then.
         bool LoginWaitingForLink = false;
     };
-    Tick tick;
-    int CountDown = 0;        // seconds shown by the countdown label Number
-    int TurnSeconds = 8;      // seconds of a turn
+    LinkSteps tick;
+    // Both counters count one tick.
+    void CountLinkTicks();
+    // Every other tick: a lost link ends the program without the lobby window, else starts
+    // reconnecting when that is allowed.
+    void LinkWatchStep();
+    // The link watch stops (the link is closed on purpose, or the table is left).
+    void StopLinkWatch();
+
+    // The continue countdown between hands; when it runs out the own seat is ready.
+    ui::Countdown ContinueCountdown;
+    // Starts it at `seconds` and shows it in front of its clock; the digits turn green unless
+    // keepColour.
+    void StartContinueCountdown(int seconds, bool keepColour = false);
+    // One second of it: the digits count down; at the end they hide, the table is set up when it
+    // was not, the ready reply goes and an armed seat shuffle starts.
+    void ContinueCountdownSecond();
+
+    QTimer TimerKeepAlive; // 5000 ms
+    void TimerKeepAlive_Timer();
+
     int TimeoutLimit = 0;     // expiries in a row after which the boss key is pressed (0 never)
     int AutoDiscardIndex = 0; // entries of AutoHand listed by the last own-seat offer
     std::array<int, 14> AutoHand{}; // the tiles that offer allows to discard
@@ -175,6 +182,8 @@ public:
     int ShuffleCaptionIndex = 0;
     std::array<QString, 4> ShuffleTexts{};
     QString ShufflePageUrl;
+    // The shuffle caption's next text (the four texts in turn).
+    const QString& NextShuffleText();
     // Starts the seat-shuffle display: the seats cleared, the picture, the cycling caption and the
     // shuffle page shown (the continue countdown and the start button).
     void StartSeatShuffle();
@@ -184,6 +193,16 @@ public:
     bool InGame = false;      // seated at a running game
     bool Connected = false;   // the table of this run has been set up
     bool g_bCanRecon = false; // reconnecting is allowed
+    // What other subsystems ask of these flags: no hand is in progress; the next hand sets the
+    // table up again; the table is set up for the next hand when it is not yet (its display
+    // cleared, the seat records emptied).
+    void EndGame() { GameRunning = false; }
+    void ForgetTableSetUp() { Connected = false; }
+    void SetUpTableForNextHand();
+    // Frames are no longer held back for the end of a hand.
+    void StopDeferringFrames() { deferral.DeferMessages = false; }
+    // The tiles listed by the last own-seat offer no longer count.
+    void ForgetAutoDiscardList() { AutoDiscardIndex = 0; }
     bool LoginAwaited = false;
     bool IsSpectator = false;
     bool BuyDeferredFlag = false;
@@ -286,6 +305,8 @@ public:
         WindowBinding MainWindowBinding;
     };
     LobbyLink lobby;
+    // Looks for the lobby window (LobbyHwnd); true when it is there.
+    bool LookForLobbyWindow();
     // Restores the lobby window; ends the program (with that status) when it is gone. Does
     // nothing while LobbyCaption is blank.
     void RestoreLobbyWindow(int statusWhenGone = 0);
@@ -403,26 +424,8 @@ private:
     // Cuts the frame at a ring position into Msg and Rinfo (no position moves).
     void CutFrame(std::int32_t position);
     void RunHandler(const CommandRecord& info);
-    // Scheduler steps.
-    void TickHooks();
-    void SendTask();
-    void ReceiveTask();
     void SkipFramesDispatchedAhead();
     bool DispatchAheadOfDeferred();
-    // Returns false when the tick has to wait for the connection.
-    bool LoginTask();
     void SendLoginFrame();
     void OnWinsockConnected();
-    // Steps 7 to 15 of a tick (blink to VIP badges, then the timer back on).
-    void FinishTick();
-    void BlinkTask();
-    void TurnCountdownTask();
-    void ContinueCountdownTask();
-    void LinkWatchTask();
-    void ClaimBubbleTask();
-    // False when the tick ends here.
-    bool PluginPollTask();
-    void EmoticonTask();
-    void VipBadgeTask();
-    void ShowCountdownSecond();
 };

@@ -30,6 +30,7 @@ bool deferrable(int command)
 
 void Session::SendTask()
 {
+    ++rings.SendTicks;
     if (rings.SendTicks < kSendEvery)
         return;
     rings.SendTicks = 0;
@@ -75,6 +76,7 @@ void Session::SendTask()
 // per tick; their ring slots are marked so that the read position skips them later.
 void Session::ReceiveTask()
 {
+    ++rings.ReceiveTicks;
     const auto wholeFrameWaits = [this] {
         return ReceiveWaiting() >= static_cast<std::int32_t>(kFrameSize);
     };
@@ -181,8 +183,8 @@ void Session::OnWinsockConnected()
         ErrorExit();
     }
     // The waiting tick ends now, unless ticks have been started again meanwhile.
-    if (!TimerBong.isActive())
-        FinishTick();
+    if (!c.tick.Running())
+        c.tick.FinishTick();
 }
 
 void Session::SendLoginFrame()
