@@ -33,7 +33,7 @@ struct Rig {
         socket->setState(sck::Connected);
         p.InGame = true;
         p.tick.LinkWatchOn = true;
-        p.tick.BlinkOn = true;
+        client.table.BlinkOn = true;
         client.mainwindow.controls(); // made once, as the running program has them
     }
 
@@ -57,8 +57,8 @@ void BM_TickIdle(benchmark::State& state)
 {
     Rig rig;
     for (auto _ : state)
-        rig.p.TimerBong_Timer();
-    rig.p.TimerBong.stop();
+        rig.client.tick.TimerBong_Timer();
+    rig.client.tick.TimerBong.stop();
 }
 BENCHMARK(BM_TickIdle);
 
@@ -76,9 +76,9 @@ void BM_TickSendAndDispatch(benchmark::State& state)
             state.ResumeTiming();
         }
         rig.p.SendCommand(keepAlive);
-        rig.p.TimerBong_Timer();
+        rig.client.tick.TimerBong_Timer();
     }
-    rig.p.TimerBong.stop();
+    rig.client.tick.TimerBong.stop();
     if (rig.socket->writeCount != static_cast<long long>(state.iterations()))
         state.SkipWithError("not one frame sent per tick");
 }

@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 
+#include "app/tick.h"
 #include "chat/chat.h"
 #include "claims/claims.h"
 #include "mainwindow/mainwindow.h"
@@ -62,6 +63,7 @@ public:
     Chat chat;
     Match match;
     Rewards rewards;
+    Tick tick; // the 50 ms tick, its steps calling the subsystems above
 
 private:
     // Windows last, so that they go before the subsystems their handlers use.

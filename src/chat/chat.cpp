@@ -333,7 +333,7 @@ void Chat::ShowReceivedText(const QString& received, int relSeat)
     AddHistoryText(text, 50);
     PushNoticeLine(text.left(50));
     if (relSeat != 0)
-        c.session.tick.ChatBlinkCount = 8;
+        ChatBlinkCount = 8;
 }
 
 void Chat::PlaceTalkWindow()
@@ -729,7 +729,39 @@ void Chat::ReceiveEmoticon(int id, int relSeat)
         return;
     PlayEmoticon(relSeat, id);
     if (relSeat != 0)
-        c.session.tick.ChatBlinkCount = 8;
+        ChatBlinkCount = 8;
+}
+
+// ---- The tick's steps
+// ----------------------------------------------------------------------------
+
+void Chat::BlinkChatButton()
+{
+    int button = 2;
+    if (ChatBlinkCount > 0) {
+        --ChatBlinkCount;
+        button = ChatBlinkCount % 2 == 0 ? 3 : 2;
+    }
+    c.media.LoadResGif(c.media.GifButtons[button], QStringLiteral("GIF"),
+                       c.mainwindow.controls().AnNiu[1]);
+}
+
+void Chat::CountEmoticonTick()
+{
+    ++DBQS_Num;
+}
+
+void Chat::EmoticonStep()
+{
+    constexpr int kEmoticonTicks = 60;
+    if (DBQS_flag != 0 && DBQS_Num >= kEmoticonTicks) {
+        for (int slot = 0; slot < 4; ++slot)
+            c.mainwindow.controls().ucAni_BBQS[slot].setAnimatedGIF(media::GifPicture{});
+        DBQS_flag = 0;
+        DBQS_Num = 0;
+    }
+    if (DBQS_Num >= kEmoticonTicks)
+        DBQS_Num = 0;
 }
 
 // ---- Word filter --------------------------------------------------------------------------------

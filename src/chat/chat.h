@@ -140,6 +140,10 @@ public:
     std::int64_t DBQ_click_time = 0; // clock-seam ms of the last click that passed; 0 none
     int DBQS_flag = 0;               // truth value: an animated emoticon is showing
     int DBQS_Num = 0;                // ticks since it was shown
+    // The emoticon's steps of the tick: the count, and the table slots emptied once it reaches
+    // sixty (the count restarts then, shown or not).
+    void CountEmoticonTick();
+    void EmoticonStep();
     int EmoticonPage = 1;
     static constexpr int kEmoticonCount = 18;
     static constexpr int kEmoticonFirstPicture = 667; // id n shows picture 667 + n
@@ -155,6 +159,13 @@ public:
     void ReceiveEmoticon(int id, int relSeat);
     // Places the four table slots.
     void PlaceEmoticonSlots();
+
+    // ---- The chat button's blink -------------------------------------------------------------
+    // Blinks left for the chat button after another seat's chat; the blink step of the tick shows
+    // the button's two pictures in turn.
+    int ChatBlinkCount = 0;
+    void BlinkChatButton();
+    void StopChatButtonBlink() { ChatBlinkCount = 0; }
 
     // ---- Word filter --------------------------------------------------------------------------
     // The text with the filtered words removed, word by word in list order.

@@ -164,11 +164,10 @@ void Claims::ApplyClaimOperation(std::int16_t op, std::uint8_t seat, const Opera
 void Claims::ShowClaimBubble(std::int16_t op, int rel)
 {
     ShowBubbleWord(op, rel, true);
-    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
-    p.tick.ClaimBubbleOn = true;
-    p.tick.BubbleTicks = 0;
-    p.tick.ClaimBubbleIndex = rel - 1;
+    ClaimBubbleOn = true;
+    BubbleTicks = 0;
+    ClaimBubbleIndex = rel - 1;
     for (int i = 1; i <= 3; ++i)
         if (i != rel)
             ui.Speak[i - 1].setVisible(false);
@@ -259,4 +258,27 @@ void Claims::ShowWin(int rel)
     ui.MJ_Image[t.LastTileImage].Move(last.Left() + t.TileWidth[0], own.HandY, t.TileWidth[0],
                                       t.TileHeight[0]);
     t.FaceTile(t.LastTileImage, t.LastTileCode, tiles::Upright);
+}
+
+void Claims::CountBubbleTick()
+{
+    ++BubbleTicks;
+}
+
+void Claims::ClaimBubbleStep()
+{
+    constexpr int kBubbleTicks = 40;
+    if (BubbleTicks < kBubbleTicks)
+        return;
+    if (ClaimBubbleOn) {
+        TableControls& ui = c.mainwindow.controls();
+        ui.Speak[ClaimBubbleIndex].setVisible(false);
+        ui.Words.setVisible(false);
+    }
+    BubbleTicks = 0;
+}
+
+void Claims::StopClaimBubble()
+{
+    ClaimBubbleOn = false;
 }

@@ -24,6 +24,7 @@ public:
 
     // Truth values (-1/0).
     int ClaimReplySent = 0; // the own seat has answered the current offer
+    void MarkClaimAnswered() { ClaimReplySent = -1; }
     int TingFlag = 0;       // the own seat has declared ting in this hand
     int OperationFlags = 0;
     int WinClaimTile = 0;
@@ -95,6 +96,17 @@ public:
     // Whether the tiles an operation shows are tiles: a used tile with no rank 1..9 throws
     // (kSubscriptOutOfRange); any other tile that is no tile of the set is logged, false.
     static bool TilesShowable(std::int16_t op, const OperationTiles& tiles);
+
+    // ---- The claim bubble's step of the tick ---------------------------------------------------
+    // A shown claim bubble hides at the fortieth tick of the count (which restarts then, shown or
+    // not).
+    bool ClaimBubbleOn = false;
+    int BubbleTicks = 0;
+    int ClaimBubbleIndex = 0; // the Speak bubble shown
+    void CountBubbleTick();
+    void ClaimBubbleStep();
+    // The step no longer hides a bubble.
+    void StopClaimBubble();
 
 private:
     void ShowClaimBubble(std::int16_t op, int rel);

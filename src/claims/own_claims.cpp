@@ -116,7 +116,7 @@ struct Own {
 
     void restartHalfCountdown()
     {
-        c.mainwindow.StartTurnCountdown(vb::IntDiv(c.session.TurnSeconds, 2));
+        c.mainwindow.StartTurnCountdown(vb::IntDiv(c.mainwindow.TurnSeconds, 2));
     }
 
     // A choice picture: four fifths of an own hand tile, the k-th above the first.

@@ -291,7 +291,7 @@ void MainWindow::TimeoutAutoPlay()
         }
     }
     MoveOutDiscard(entry, DiscardVariant::Timeout);
-    p.AutoDiscardIndex = 0;
+    p.ForgetAutoDiscardList();
 }
 
 void MainWindow::WithdrawClaimButtons()

@@ -105,25 +105,23 @@ void frmExit::pbCloseMe_Click()
     Client& client = c; // the dialog is deleted below
     Session& p = client.session;
     client.rewards.exchange.HideJadeExchange();
-    client.match.ExitRequested = vb::kTrue;
+    client.match.MarkExitRequested();
     if (client.rewards.plugin.Prop_GameDllState > 0) {
         client.rewards.plugin.PropPlugin.UpdataMyProp(false);
         p.WaitSeconds(0.25);
     }
-    p.GameRunning = false;
+    p.EndGame();
     if (p.connection.Winsock1.State() == sck::Connected) {
         // The link watch must not take the closing connection for a lost link.
-        p.tick.LinkWatchOn = false;
-        p.tick.LinkWatchTicks = 0;
+        p.StopLinkWatch();
         p.SendLeaveTable();
     }
-    p.Connected = false;
+    p.ForgetTableSetUp();
     p.ResetTableState();
     client.table.SetInit();
     client.table.ClearTableDisplay();
     client.mainwindow.UnloadExitDialog();
-    p.lobby.LobbyHwnd = windowbus::findWindow(p.lobby.LobbyCaption) ? 1 : 0;
-    if (p.lobby.LobbyHwnd == 0)
+    if (!p.LookForLobbyWindow())
         client.end(ProgramEnd::kPlanned);
     client.mainForm().showMinimized();
     p.RestoreLobbyWindow();

@@ -128,7 +128,7 @@ void MainWindow::bossStep(int which)
             c.chat.emoticons().hide();
             break;
         case ZeroTurn:
-            c.session.TurnSeconds = 0;
+            TurnSeconds = 0;
             break;
         case Minimise:
             c.mainForm().showMinimized();

@@ -9,6 +9,8 @@
 // events to them. The claim buttons, the choice pictures, the pass by right click and the turn
 // timeout are in claim_input.cpp.
 
+#include "ui/countdown.h"
+
 #include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
@@ -47,7 +49,14 @@ public:
     int TimeoutCount = 0; // turn-countdown expiries in a row
     int TipShown = 0;
     int ReadyPressed = 0;
+    // A new hand-over: the start button takes a click again, and no ready press is recorded.
+    void AwaitReadyPress()
+    {
+        AnNiuState[2] = 0;
+        ReadyPressed = 0;
+    }
     int LeaveOnStart = 0; // truth value: the table broke up; the start button leaves it
+    void LeaveOnNextStart() { LeaveOnStart = -1; }
     int SeatShufflePending = 0;
     int ToolBarHoverOn = 0; // truth value: the tool-bar buttons react to the mouse
     QTimer TimerShuffle;    // seat-shuffle caption, 1000 ms (300 ms while shuffling)
@@ -143,10 +152,25 @@ public:
     // The claim buttons reset, the kong and chi choice pictures disabled and hidden, the kong
     // choices of a ting hidden: nothing of the offer is left to click.
     void WithdrawClaimButtons();
-    // The turn countdown stops and hides; resetTicks also restarts its second.
+    // The own seat's turn countdown and the seconds of a turn.
+    ui::Countdown TurnCountdown;
+    int TurnSeconds = 8;
+    void SetTurnSeconds(int seconds) { TurnSeconds = seconds; }
+    // The turn countdown stops and hides, back at a whole turn; resetTicks also restarts its
+    // second.
     void StopTurnCountdown(bool resetTicks);
     // The turn countdown starts from `seconds`, shown green in front of its clock.
     void StartTurnCountdown(int seconds);
+    // One second of it: the digits count down, the last five with a sound; at the end the turn is
+    // played for the player (see TimeoutAutoPlay), or the boss key pressed after TimeoutLimit
+    // expiries in a row.
+    void TurnCountdownSecond();
+    // The countdown's digits at `seconds` (green unless keepColour) and its clock, shown in front.
+    void ShowCountdown(int seconds, bool keepColour);
+    // The digits of a countdown's next second: red for the last five.
+    void ShowCountdownSecond(int seconds);
+    // The start button shows the continue picture and takes no more clicks.
+    void ShowStartButtonUsed();
     // The countdown's clock and digits in their place beside the dealer mark (at the compass on a
     // small screen), for the turn and the continue countdown alike.
     void PlaceCountdown();

@@ -26,6 +26,11 @@ constexpr int kRaisedBy = 10; // pixels of the table surface, not scaled
 constexpr int kPassButton = claim_buttons::Pass;
 constexpr int kPass = 1;
 
+// The countdown's digits: green, red for the last five seconds.
+constexpr ui::VbColor kGreen = 0xFF00;
+constexpr ui::VbColor kRed = 0xFF;
+constexpr int kLastSeconds = 5;
+
 bool discardFits(int sum)
 {
     return vb::Mod(sum - 2, 3) == 0;
@@ -100,7 +105,7 @@ void MainWindow::MJ_Image_MouseDown(int index, int button, int, double, double)
                 ui.img_Tip.setVisible(false);
             }
             if (tingChoice)
-                p.AutoDiscardIndex = 0;
+                p.ForgetAutoDiscardList();
         }
     } else if (button == 2 && ui.Operation[kPassButton].Visible() && !inHand) {
         if (!discardFits(own.sum))
@@ -131,7 +136,7 @@ void MainWindow::SendPass()
     pass.seat = c.table.custom[0].seat;
     pass.Value = {kPass, 0, 0, 0};
     c.session.SendCommand(pass);
-    c.claims.ClaimReplySent = vb::kTrue;
+    c.claims.MarkClaimAnswered();
 }
 
 void MainWindow::IdleClaimButton(int index)
@@ -153,30 +158,86 @@ void MainWindow::ResetClaimButtons()
 
 void MainWindow::StopTurnCountdown(bool resetTicks)
 {
-    Session& p = c.session;
     TableControls& ui = controls();
-    p.CountDown = p.TurnSeconds;
-    p.tick.CountdownOn = false;
+    TurnCountdown.Seconds = TurnSeconds;
+    TurnCountdown.Stop();
     if (resetTicks)
-        p.tick.CountdownTicks = 0;
+        TurnCountdown.RestartSecond();
     ui.Number.setVisible(false);
     ui.Time_Img.setVisible(false);
 }
 
 void MainWindow::StartTurnCountdown(int seconds)
 {
-    constexpr ui::VbColor kGreen = 0xFF00;
-    Session& p = c.session;
+    TurnCountdown.Start(seconds);
+    ShowCountdown(seconds, false);
+}
+
+void MainWindow::ShowCountdown(int seconds, bool keepColour)
+{
     TableControls& ui = controls();
-    p.CountDown = seconds;
     ui.Number.setCaption(QString::number(seconds));
-    ui.Number.setForeColor(kGreen);
+    if (!keepColour)
+        ui.Number.setForeColor(kGreen);
     ui.Number.setVisible(true);
     ui.Time_Img.setVisible(true);
     ui.Time_Img.ZOrder(0);
     ui.Number.ZOrder(0);
-    p.tick.CountdownOn = true;
-    p.tick.CountdownTicks = 0;
+}
+
+void MainWindow::ShowCountdownSecond(int seconds)
+{
+    ui::Label& number = controls().Number;
+    number.setCaption(QString::number(seconds));
+    number.setForeColor(seconds <= kLastSeconds ? kRed : kGreen);
+}
+
+void MainWindow::TurnCountdownSecond()
+{
+    Session& p = c.session;
+    if (!TurnCountdown.Step()) {
+        ShowCountdownSecond(TurnCountdown.Seconds);
+        if (TurnCountdown.Seconds <= kLastSeconds && c.media.SoundOn == vb::kTrue) {
+            c.media.PlaySoundFile(c.media.SoundNames[6]);
+            c.media.SetSoundVolume(3000);
+        }
+        return;
+    }
+    if (InputState >= 2)
+        return;
+    if (c.claims.TingFlag != 0 && p.AutoDiscardIndex < 2) {
+        TimeoutCount = 0;
+        InputState = 2;
+    } else {
+        InputState = 3;
+        if (BossKeyActive == 0) {
+            ++TimeoutCount;
+            if (p.TimeoutLimit > 0 && TimeoutCount >= p.TimeoutLimit) {
+                if (c.rewards.plugin.Prop_GameDllState > 0)
+                    c.rewards.plugin.PropPlugin.SetKeyDown(112);
+                Pic1_KeyDown(112, 0);
+            }
+        }
+    }
+    TableControls& ui = controls();
+    ui.Time_Img.setVisible(false);
+    ui.Number.setVisible(false);
+    TurnCountdown.Seconds = TurnSeconds;
+    TurnCountdown.Stop();
+    if (TipShown != 0) {
+        TipShown = 0;
+        ui.img_Tip.setVisible(false);
+    }
+    if (c.spectator.TrusteeMode != 0 && c.claims.TingFlag == 0)
+        c.spectator.AutoPlayTurn();
+    else
+        TimeoutAutoPlay();
+}
+
+void MainWindow::ShowStartButtonUsed()
+{
+    c.media.LoadResGif(c.media.GifButtons[6], QStringLiteral("GIF"), controls().AnNiu[2]);
+    AnNiuState[2] = vb::kTrue;
 }
 
 void MainWindow::PlaceCountdown()

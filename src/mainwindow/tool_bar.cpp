@@ -82,12 +82,11 @@ void MainWindow::AnNiu_Click(int index)
     case Start:
         if (LeaveOnStart != 0) {
             // The table broke up: back to the lobby.
-            p.Connected = false;
+            p.ForgetTableSetUp();
             p.ResetTableState();
             c.table.SetInit();
             c.table.ClearTableDisplay();
-            p.lobby.LobbyHwnd = windowbus::findWindow(p.lobby.LobbyCaption) ? 1 : 0;
-            if (p.lobby.LobbyHwnd == 0)
+            if (!p.LookForLobbyWindow())
                 c.end(ProgramEnd::kPlanned);
             main.showMinimized();
             p.RestoreLobbyWindow();
@@ -101,16 +100,11 @@ void MainWindow::AnNiu_Click(int index)
         ui.OK[0].setVisible(true);
         ui.OK[0].ZOrder(0);
         ReadyPressed = vb::kTrue;
-        p.tick.ContinueCountdownOn = false;
+        p.ContinueCountdown.Stop();
         ui.Time_Img.setVisible(false);
         ui.Number.setVisible(false);
         AnNiuState[Start] = vb::kTrue;
-        if (!p.Connected) {
-            c.table.ResetTableForHand();
-            c.table.ClearTableDisplay();
-            c.table.ResetSeatRecords();
-            p.Connected = true;
-        }
+        p.SetUpTableForNextHand();
         r.bets.ResendBet();
         // The ready reply goes out when the closing stages of the rewards end.
         r.sequence.SkipRewardAnimations();

@@ -50,11 +50,7 @@ void MainWindow::WebBrowser2_NavigateError(const QString& url, int status)
 
 void MainWindow::TimerShuffle_Timer()
 {
-    Session& p = c.session;
-    const int i =
-        p.ShuffleCaptionIndex >= 0 && p.ShuffleCaptionIndex <= 3 ? p.ShuffleCaptionIndex : 0;
-    controls().LblShuffle.setCaption(p.ShuffleTexts[static_cast<std::size_t>(i)]);
-    p.ShuffleCaptionIndex = i + 1 > 3 ? 0 : i + 1;
+    controls().LblShuffle.setCaption(c.session.NextShuffleText());
 }
 
 void MainWindow::Timer_ani_Timer()

@@ -54,6 +54,7 @@ public:
     int RoomKind = 0; // 2 or more: a match room
     int MatchRoomId = 0;
     int ExitRequested = 0; // truth value: the player left the table
+    void MarkExitRequested() { ExitRequested = -1; }
     // The gold a purchase must leave untouched (the table layout starts it at 200).
     double GoldReserve = 200;
 

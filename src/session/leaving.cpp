@@ -24,13 +24,16 @@ constexpr const char* kHistoryFile = "info.KP";
 void silenceScheduler(Session& p, Chat& chat)
 {
     p.connection.rings.SendPending = p.connection.rings.ReceivePending = p.tick.LoginPending =
-        p.tick.BlinkOn = p.tick.LinkWatchOn = false;
+        p.tick.LinkWatchOn = false;
+    p.c.table.StopBlinking();
     p.tick.LoginWaitingForLink = false;
     chat.DBQS_flag = 0;
     chat.DBQS_Num = 0;
     chat.DBQ_click_time = 0;
     p.tick.LinkWatchTicks = 0;
-    p.tick.CountdownOn = p.tick.ContinueCountdownOn = p.tick.ClaimBubbleOn = false;
+    p.c.mainwindow.TurnCountdown.Stop();
+    p.ContinueCountdown.Stop();
+    p.c.claims.StopClaimBubble();
 }
 
 } // namespace
@@ -47,7 +50,7 @@ void Session::SendLeaveTable()
 {
     const GameFrame frame = LeaveFrame();
     silenceScheduler(*this, c.chat);
-    TimerBong.stop();
+    c.tick.Stop();
     TimerKeepAlive.stop();
     // Straight to the socket: frames still queued in SendRing are never sent.
     connection.Winsock1.SendData(frame);
@@ -70,7 +73,7 @@ void Session::ResetTableState()
     mw.AnNiuState[2] = vb::kTrue;
     silenceScheduler(*this, c.chat);
     connection.StopHoldingBack();
-    TimerBong.stop();
+    c.tick.Stop();
     TimerKeepAlive.stop();
     ConnectWatch.stop();
     ui.Sysmsg[0]->clear();
@@ -94,11 +97,10 @@ void Session::ResetTableState()
         r.ClearProfile();
         r.Coins = 0;
         ui.img_vip[i].setVisible(false);
-        tick.VipTicks[i] = 0;
-        tick.VipFrame[i] = 0;
+        c.table.ClearVipBadge(i);
         ui.OK[i].setVisible(false);
     }
-    tick.VipBadgesOn = false;
+    c.table.StopVipBadges();
     mw.HideRulesWindow();
 
     // The hand history of this table goes: its windows emptied and hidden, its file deleted.

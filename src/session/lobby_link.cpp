@@ -128,7 +128,7 @@ int Session::subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t l
                 c.table.SetInit();
                 Connected = true;
             }
-            TimerBong.start();
+            c.tick.Start();
             tick.LoginPending = true;
             tick.LoginTicks = 0;
         } else if (cmdLine.ConnectMode == 5) {

@@ -47,8 +47,8 @@ void Session::OnWinsockConnected()
         ErrorExit();
     }
     // The waiting tick ends now, unless ticks have been started again meanwhile.
-    if (!TimerBong.isActive())
-        FinishTick();
+    if (!c.tick.Running())
+        c.tick.FinishTick();
 }
 
 void Session::SendLoginFrame()

@@ -53,7 +53,7 @@ void Session::ProxyConnectedThrough()
     notices.clear();
     notices.addItem(QStringLiteral("连接代理服务器成功！"));
     connection.Winsock1.SendData(LoginFrame);
-    TimerBong.start();
+    c.tick.Start();
     qCDebug(lcSession) << "through the proxy; login sent";
 }
 

@@ -7,11 +7,8 @@ Q_LOGGING_CATEGORY(lcSession, "mj.protocol", QtWarningMsg)
 
 Session::Session(Client& c) : c(c)
 {
-    TimerBong.setObjectName(QStringLiteral("TimerBong"));
-    TimerBong.setInterval(50);
     TimerKeepAlive.setObjectName(QStringLiteral("TimerKeepAlive"));
     TimerKeepAlive.setInterval(5000);
-    QObject::connect(&TimerBong, &QTimer::timeout, &TimerBong, [this] { TimerBong_Timer(); });
     QObject::connect(&TimerKeepAlive, &QTimer::timeout, &TimerKeepAlive,
                      [this] { TimerKeepAlive_Timer(); });
     WireConnection();

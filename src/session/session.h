@@ -13,6 +13,7 @@
 #include "platform/instance_lock.h"
 #include "platform/window_bus.h"
 #include "session/player_info.h"
+#include "ui/countdown.h"
 #include "ui/timer.h"
 
 #include <QLoggingCategory>
@@ -79,38 +80,44 @@ public:
     // The socket, the rings, the SOCKS5 handshake and the tick's wire steps.
     Connection connection;
 
-    // ---- Tick scheduler -----------------------------------------------------------------------
-    QTimer TimerBong;      // 50 ms
-    QTimer TimerKeepAlive; // 5000 ms
-    void TimerBong_Timer();
-    void TimerKeepAlive_Timer();
+    // ---- The session's steps of the tick (app/tick.cpp lists them) ------------------------------
+    // The wire steps: one queued frame out, one frame in and dispatched (the connection's), and
+    // the login (login_step.cpp), which returns false when the tick has to wait for the connection.
+    void SendTask() { connection.SendTask(); }
+    void ReceiveTask() { connection.ReceiveTask(); }
+    bool LoginTask();
 
-    // What the tick's tasks count and whether each runs.
-    struct Tick {
+    // The login's and the link watch's switches and tick counters.
+    struct LinkSteps {
         bool LoginPending = false;
-        bool BlinkOn = false;
-        bool CountdownOn = false;
-        bool ContinueCountdownOn = false;
         bool LinkWatchOn = false;
-        bool ClaimBubbleOn = false;
-        bool VipBadgesOn = false;
         int LoginTicks = 0;
-        int BlinkTicks = 0;
         int LinkWatchTicks = 0;
-        int CountdownTicks = 0;
-        int ContinueTicks = 0;
-        int BubbleTicks = 0;
-        std::array<int, 4> VipTicks{};
-        std::array<int, 4> VipFrame{};
-        int ChatBlinkCount = 0;
-        int ClaimBubbleIndex = 0;
         // The login waits for the socket's connected signal; the tick that started it finishes
         // then.
         bool LoginWaitingForLink = false;
     };
-    Tick tick;
-    int CountDown = 0;        // seconds shown by the countdown label Number
-    int TurnSeconds = 8;      // seconds of a turn
+    LinkSteps tick;
+    // Both counters count one tick.
+    void CountLinkTicks();
+    // Every other tick: a lost link ends the program without the lobby window, else starts
+    // reconnecting when that is allowed.
+    void LinkWatchStep();
+    // The link watch stops (the link is closed on purpose, or the table is left).
+    void StopLinkWatch();
+
+    // The continue countdown between hands; when it runs out the own seat is ready.
+    ui::Countdown ContinueCountdown;
+    // Starts it at `seconds` and shows it in front of its clock; the digits turn green unless
+    // keepColour.
+    void StartContinueCountdown(int seconds, bool keepColour = false);
+    // One second of it: the digits count down; at the end they hide, the table is set up when it
+    // was not, the ready reply goes and an armed seat shuffle starts.
+    void ContinueCountdownSecond();
+
+    QTimer TimerKeepAlive; // 5000 ms
+    void TimerKeepAlive_Timer();
+
     int TimeoutLimit = 0;     // expiries in a row after which the boss key is pressed (0 never)
     int AutoDiscardIndex = 0; // entries of AutoHand listed by the last own-seat offer
     std::array<int, 14> AutoHand{}; // the tiles that offer allows to discard
@@ -127,6 +134,8 @@ public:
     int ShuffleCaptionIndex = 0;
     std::array<QString, 4> ShuffleTexts{};
     QString ShufflePageUrl;
+    // The shuffle caption's next text (the four texts in turn).
+    const QString& NextShuffleText();
     // Starts the seat-shuffle display: the seats cleared, the picture, the cycling caption and the
     // shuffle page shown (the continue countdown and the start button).
     void StartSeatShuffle();
@@ -136,6 +145,14 @@ public:
     bool InGame = false;      // seated at a running game
     bool Connected = false;   // the table of this run has been set up
     bool g_bCanRecon = false; // reconnecting is allowed
+    // What other subsystems ask of these flags: no hand is in progress; the next hand sets the
+    // table up again; the table is set up for the next hand when it is not yet (its display
+    // cleared, the seat records emptied).
+    void EndGame() { GameRunning = false; }
+    void ForgetTableSetUp() { Connected = false; }
+    void SetUpTableForNextHand();
+    // The tiles listed by the last own-seat offer no longer count.
+    void ForgetAutoDiscardList() { AutoDiscardIndex = 0; }
     bool LoginAwaited = false;
     bool IsSpectator = false;
     bool BuyDeferredFlag = false;
@@ -238,6 +255,8 @@ public:
         WindowBinding MainWindowBinding;
     };
     LobbyLink lobby;
+    // Looks for the lobby window (LobbyHwnd); true when it is there.
+    bool LookForLobbyWindow();
     // Restores the lobby window; ends the program (with that status) when it is gone. Does
     // nothing while LobbyCaption is blank.
     void RestoreLobbyWindow(int statusWhenGone = 0);
@@ -336,24 +355,6 @@ private:
     void ProxyConnectedThrough();
     void ProxyFailed(socks5::Refusal refusal);
     void RunHandler(const CommandRecord& info);
-    // Scheduler steps.
-    void TickHooks();
-    void SendTask() { connection.SendTask(); }
-    void ReceiveTask() { connection.ReceiveTask(); }
-    // Returns false when the tick has to wait for the connection.
-    bool LoginTask();
     void SendLoginFrame();
     void OnWinsockConnected();
-    // Steps 7 to 15 of a tick (blink to VIP badges, then the timer back on).
-    void FinishTick();
-    void BlinkTask();
-    void TurnCountdownTask();
-    void ContinueCountdownTask();
-    void LinkWatchTask();
-    void ClaimBubbleTask();
-    // False when the tick ends here.
-    bool PluginPollTask();
-    void EmoticonTask();
-    void VipBadgeTask();
-    void ShowCountdownSecond();
 };

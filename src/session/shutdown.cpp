@@ -20,7 +20,7 @@ void Session::Form_Resize()
     form.activateWindow();
     MainWindow& mw = c.mainwindow;
     if (mw.BossKeyActive != 0) {
-        TurnSeconds = 8;
+        mw.SetTurnSeconds(8);
         mw.BossKeyActive = 0;
     }
     MinimizeLobbyWindow();

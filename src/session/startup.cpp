@@ -129,7 +129,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         form.Unloading = [this] { Form_Unload(); };
 
         // The turn time until the login reply says, and the panels' switches.
-        TurnSeconds = 8;
+        c.mainwindow.SetTurnSeconds(8);
         connection.StopHoldingBack();
         c.spectator.TrusteeMode = vb::kFalse;
         c.mainwindow.ToolBarHoverOn = vb::kTrue;
@@ -176,11 +176,13 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
 
         // The scheduler's switches and the module flags.
         connection.rings.SendPending = connection.rings.ReceivePending = tick.LoginPending =
-            tick.BlinkOn = tick.LinkWatchOn = false;
-        tick.CountdownOn = tick.ContinueCountdownOn = false;
+            tick.LinkWatchOn = false;
+        c.table.StopBlinking();
+        c.mainwindow.TurnCountdown.Stop();
+        ContinueCountdown.Stop();
         tick.LinkWatchTicks = 0;
         c.mainwindow.AdPageFailed = c.mainwindow.ShufflePageFailed = vb::kFalse;
-        tick.ClaimBubbleOn = false;
+        c.claims.StopClaimBubble();
         c.chat.ChatReady = vb::kTrue;
         LoginAwaited = false;
 
@@ -202,7 +204,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
 
         // The table's state and layout at the chosen scale.
         Connected = false;
-        tick.ChatBlinkCount = 0;
+        c.chat.StopChatButtonBlink();
         OpponentCount = 0;
         c.table.HandStarted = 0;
         c.mainwindow.ReadyPressed = 0;
@@ -227,7 +229,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         // The login frame, sent once the connection is up.
         ui.Sysmsg[0]->clear();
         ui.Sysmsg[0]->addItem(QStringLiteral("正在连接服务器..."));
-        TimerBong.stop();
+        c.tick.Stop();
         connection.rings.ProxyThrough = true;
         BuildLoginFrame();
 
@@ -236,7 +238,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
             connection.Winsock1.RemoteHost = cmdLine.ServerHost;
             connection.Winsock1.RemotePort = cmdLine.ServerPort;
             connection.Winsock1.Connect();
-            TimerBong.start();
+            c.tick.Start();
             tick.LoginPending = true;
             tick.LoginTicks = 0;
             ConnectDeadline = c.clock().milliseconds() + kConnectTimeoutMs;
@@ -254,7 +256,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         // Captions, the lobby window, the table shown.
         if (cmdLine.WindowCaptionMode) {
             form.setCaption(cmdLine.WindowCaption);
-            TurnSeconds = 15;
+            c.mainwindow.SetTurnSeconds(15);
         } else {
             lobby.LobbyCaption = QStringLiteral("凯坡山庄");
         }

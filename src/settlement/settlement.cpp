@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr ui::VbColor kGreen = 0xFF00;
 constexpr int kContinueSeconds = 15;
 constexpr int kPropColorDigits = 8;
 constexpr double kMaxColor = 16777215;
@@ -229,16 +228,15 @@ void Settlement::ShowSettlement()
     TableControls& ui = c.mainwindow.controls();
     ui.Sysmsg[0]->clear();
     ui.Sysmsg[0]->addItem(QStringLiteral("请点击【继续】按钮继续游戏！"));
-    c.mainwindow.AnNiuState[2] = 0;
-    p.GameRunning = false;
-    c.mainwindow.ReadyPressed = vb::kFalse;
-    p.Connected = false;
+    c.mainwindow.AwaitReadyPress();
+    p.EndGame();
+    p.ForgetTableSetUp();
     ui.Sysmsg[1]->clear();
     ui.Sysmsg[1]->addItem(QStringLiteral("游戏将在15秒内开始"));
     c.rewards.jade.ResetJadeTask();
     p.connection.StopHoldingBack();
     if (!p.IsSpectator)
-        StartContinueCountdown();
+        p.StartContinueCountdown(kContinueSeconds);
     SaveRoundToInfoFile(juNum);
     RefreshWindows();
 
@@ -343,21 +341,6 @@ void Settlement::AppendFinalLines()
         HeroRows.back().Grade[s] = vb::CStr(HandResult[s]).rightJustified(9, u' ') + unit;
         sumScore[s] = vb::CStr(SessionTotal[s]) + unit;
     }
-}
-
-void Settlement::StartContinueCountdown()
-{
-    Session& p = c.session;
-    TableControls& ui = c.mainwindow.controls();
-    p.tick.ContinueCountdownOn = true;
-    p.tick.ContinueTicks = 0;
-    p.CountDown = kContinueSeconds;
-    ui.Number.setCaption(QString::number(kContinueSeconds));
-    ui.Number.setForeColor(kGreen);
-    ui.Number.setVisible(true);
-    ui.Time_Img.setVisible(true);
-    ui.Time_Img.ZOrder(0);
-    ui.Number.ZOrder(0);
 }
 
 void Settlement::SaveRoundToInfoFile(int n)

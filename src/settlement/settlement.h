@@ -128,5 +128,4 @@ private:
     void Book(bool noScores);
     void AppendSubtotals(bool noScores);
     void AppendFinalLines();
-    void StartContinueCountdown();
 };

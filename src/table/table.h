@@ -59,4 +59,32 @@ public:
     // Closes up the own hand over an entry that left it: the entries after it move one place
     // left, their images to their places at the own tile size.
     void CloseUpOwnHand(int entry);
+
+    // ---- The table's steps of the tick (table_tick.cpp) ----------------------------------------
+    // The blink of the last discard, every eighth tick while on.
+    bool BlinkOn = false;
+    int BlinkTicks = 0;
+    void StartBlinking();
+    void StopBlinking();
+    void CountBlinkTick();
+    // True when the blink's eighth tick is up (the count restarts) and the blink is on.
+    bool BlinkDue();
+    // The last discard's image toggles while BlinkCount lasts, then stays shown; the image
+    // toggled before shows again.
+    void BlinkLastTile();
+
+    // The VIP badges over the seats' avatars: every tenth tick of a seat's count its badge shows
+    // the next of its four frames.
+    bool VipBadgesOn = false;
+    std::array<int, 4> VipTicks{};
+    std::array<int, 4> VipFrame{};
+    // The seat's badge animates from its first frame (and the badges' step runs).
+    void StartVipBadge(int seat);
+    // The seat's count starts again.
+    void RestartVipBadgeTicks(int seat);
+    // The seat has no badge: count and frame back to 0.
+    void ClearVipBadge(int seat);
+    // No badge animates.
+    void StopVipBadges();
+    void VipBadgeStep();
 };

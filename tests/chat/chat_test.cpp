@@ -258,11 +258,11 @@ TEST_F(ChatTest, ReceivedTextPath)
         chat.historyList().clear();
         controls().Sysmsg[0]->clear();
         controls().Sysmsg[1]->clear();
-        p.tick.ChatBlinkCount = 0;
+        client.chat.ChatBlinkCount = 0;
         receive({.seat = row.seat, .text = row.text, .senderName = QStringLiteral("x")});
         EXPECT_EQ(history(), row.history);
         EXPECT_EQ(sysmsg(0), row.notice);
-        EXPECT_EQ(p.tick.ChatBlinkCount, row.blink);
+        EXPECT_EQ(client.chat.ChatBlinkCount, row.blink);
     }
 }
 
@@ -277,7 +277,7 @@ TEST_F(ChatTest, NoticeLinesRotate)
 TEST_F(ChatTest, TheChatButtonBlinksFourTimes)
 {
     client.media.InitImageIdTables();
-    p.tick.BlinkOn = true;
+    client.table.BlinkOn = true;
     receive({.seat = 4, .text = QStringLiteral("嗨")});
     QStringList faces;
     for (int i = 0; i < 9; ++i) {
@@ -547,7 +547,7 @@ TEST_F(EmoticonTest, AReceivedEmoticonPlaysInTheSendersSlotForSixtyTicks)
     receive({.seat = 2, .kind = 3, .number = 5, .text = QString(QChar(0)), .senderName = "nobody"});
     EXPECT_EQ(slot(3).shownImage(), pictureOf(672)) << "the frame's seat, whatever its name";
     EXPECT_TRUE(history().isEmpty()) << "no charge for somebody else's emoticon";
-    EXPECT_EQ(p.tick.ChatBlinkCount, 8);
+    EXPECT_EQ(client.chat.ChatBlinkCount, 8);
     EXPECT_EQ(slot(3).Left(), 752);
     tick(59);
     EXPECT_FALSE(slot(3).AnimatedGIF().isNull());

@@ -28,7 +28,7 @@ TEST_P(ClaimBubble, TheActingSeatsBubbleShowsTheWordInsideItAndHidesTheOthers)
     dealHand(row.scale);
     for (int k = 0; k < 3; ++k)
         controls().Speak[k].setVisible(true);
-    p.tick.BubbleTicks = 17;
+    client.claims.BubbleTicks = 17;
     claim(row.rel, frames_op::Ting);
 
     const double s = row.scale;
@@ -48,9 +48,9 @@ TEST_P(ClaimBubble, TheActingSeatsBubbleShowsTheWordInsideItAndHidesTheOthers)
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(controls().Speak[k].Visible(), k == row.rel - 1) << k;
     EXPECT_GT(rank(word), rank(bubble));
-    EXPECT_TRUE(p.tick.ClaimBubbleOn);
-    EXPECT_EQ(p.tick.ClaimBubbleIndex, row.rel - 1);
-    EXPECT_EQ(p.tick.BubbleTicks, 0);
+    EXPECT_TRUE(client.claims.ClaimBubbleOn);
+    EXPECT_EQ(client.claims.ClaimBubbleIndex, row.rel - 1);
+    EXPECT_EQ(client.claims.BubbleTicks, 0);
     EXPECT_TRUE(controls().imgTing[row.rel].Visible());
     EXPECT_EQ(client.claims.TingFlag, 0) << "only the own ting sets the flag";
 
@@ -142,8 +142,8 @@ TEST_F(ClaimDisplayTest,
     claim(3, frames_op::Pass);
     EXPECT_FALSE(controls().Speak[1].Visible()) << "a pass hides the other seats' bubbles";
     EXPECT_FALSE(controls().Speak[2].Visible()) << "and shows none of its own";
-    EXPECT_EQ(p.tick.ClaimBubbleIndex, 2);
-    EXPECT_EQ(p.tick.BubbleTicks, 0);
+    EXPECT_EQ(client.claims.ClaimBubbleIndex, 2);
+    EXPECT_EQ(client.claims.BubbleTicks, 0);
 }
 
 TEST_F(ClaimDisplayTest, TheOwnSeatShowsNoBubbleButItsTingAndItsWinVoice)

@@ -49,7 +49,7 @@ TEST_F(OwnClaimsAnswers, ChiOnAClaimedThreeSendsTheHandTilesThenTheClaimedOne)
     EXPECT_EQ(own().Tiles[3], (TileEntry{EntryKind::Chi, B(3), 100}));
     EXPECT_EQ(own().sum, 7);
     EXPECT_FALSE(controls().Operation[0].Visible()) << "one pair: sent at once";
-    EXPECT_FALSE(p.tick.CountdownOn);
+    EXPECT_FALSE(client.mainwindow.TurnCountdown.On);
     EXPECT_EQ(mw().InputState, 1);
     mw().Operation_Click(1);
     mw().Pic1_MouseDown(2, 0, 0, 0);
@@ -78,8 +78,8 @@ TEST_F(OwnClaimsAnswers, TheChiChooserShowsEachPairAndSendsTheOneClicked)
     EXPECT_EQ(controls().Chi[2].PictureId(), 201 + 144 + 9 * 2 + 4 - 1) << "4 of characters";
     EXPECT_TRUE(controls().Operation[0].Visible()) << "the chi button stays, idle";
     EXPECT_FALSE(controls().Operation[0].Enabled());
-    EXPECT_EQ(p.CountDown, 8) << "half the turn time";
-    EXPECT_TRUE(p.tick.CountdownOn);
+    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 8) << "half the turn time";
+    EXPECT_TRUE(client.mainwindow.TurnCountdown.On);
 
     mw().Chi_Click(3);
     const auto sent = queued();
@@ -136,8 +136,8 @@ TEST_F(OwnClaimsAnswers, AChiRunOfOneTileRestartsTheHalfCountdownSoThatTheTimeou
     offer({.token = kToken, .mask = 1 + 4});
     mw().Operation_Click(0);
     EXPECT_TRUE(queued().empty());
-    EXPECT_TRUE(p.tick.CountdownOn);
-    EXPECT_EQ(p.CountDown, 8);
+    EXPECT_TRUE(client.mainwindow.TurnCountdown.On);
+    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 8);
     EXPECT_TRUE(controls().Number.Visible());
     seconds(9);
     const auto sent = queued();
@@ -194,7 +194,8 @@ TEST_P(OwnClaimsKongs, TheChooserListsWhatTheOfferAllows)
     EXPECT_EQ(shown, row.pictures);
     for (int i = 0; i < 7; ++i)
         EXPECT_FALSE(controls().Operation[i].Visible()) << i;
-    EXPECT_EQ(p.tick.CountdownOn, row.sent.empty()) << "no single kong: the half countdown runs";
+    EXPECT_EQ(client.mainwindow.TurnCountdown.On, row.sent.empty())
+        << "no single kong: the half countdown runs";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,7 +223,7 @@ TEST_F(OwnClaimsAnswers, ClickingTheUpperKongPictureSendsTheSecondSet)
     EXPECT_NEAR(controls().Gang[1].Top(),
                 controls().Operation[0].Top() - 0.8 * controls().Gang[0].Height(), 1e-9);
     EXPECT_DOUBLE_EQ(controls().Gang[1].Left(), controls().Operation[3].Left());
-    EXPECT_EQ(p.CountDown, 8);
+    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 8);
     mw().Gang_Click(1);
     const auto sent = queued();
     ASSERT_EQ(sent.size(), 1u);
@@ -268,7 +269,7 @@ TEST_F(OwnClaimsAnswers, KongWithTheTileTheServerNamesInTing)
     offer({.token = kToken, .mask = 1 + 32, .kongTile = C(8)});
     mw().Operation_Click(2);
     EXPECT_TRUE(queued().empty());
-    EXPECT_TRUE(p.tick.CountdownOn);
+    EXPECT_TRUE(client.mainwindow.TurnCountdown.On);
     seconds(9);
     sent = queued();
     ASSERT_FALSE(sent.empty());
@@ -330,7 +331,7 @@ TEST_F(OwnClaimsAnswers, HuKeepsTheOfferOpenAndTheCountdownRunning)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(header(sent[0]), claim(128, 0, 0, 0));
     EXPECT_EQ(claims().ClaimReplySent, 0);
-    EXPECT_TRUE(p.tick.CountdownOn);
+    EXPECT_TRUE(client.mainwindow.TurnCountdown.On);
     seconds(4);
     sent = queued();
     ASSERT_EQ(sent.size(), 2u) << "the timeout still passes, then discards the last tile";
@@ -352,7 +353,7 @@ TEST_F(OwnClaimsAnswers, RightClicksPass)
     auto sent = queued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(header(sent[0]), claim(1, 0, 0, 0));
-    EXPECT_FALSE(p.tick.CountdownOn) << "not the own turn: the countdown stops";
+    EXPECT_FALSE(client.mainwindow.TurnCountdown.On) << "not the own turn: the countdown stops";
 
     // On the small screen's background whenever the buttons show, pass offered or not.
     offer({.token = kToken, .mask = 8});

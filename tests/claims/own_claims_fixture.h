@@ -22,7 +22,7 @@ protected:
             t.custom[static_cast<std::size_t>(r)].seat =
                 static_cast<std::uint8_t>(1 << ((4 - r) % 4));
         p.InGame = true;
-        p.TurnSeconds = 16;
+        client.mainwindow.TurnSeconds = 16;
         queuedFrom = p.connection.rings.SendWritePos;
     }
 

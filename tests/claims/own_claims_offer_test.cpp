@@ -27,7 +27,7 @@ TEST_F(OwnClaimsOffer, PassAndTwoKongsLightPassAndKong)
     EXPECT_EQ(claims().ClaimReplySent, 0);
     EXPECT_EQ(mw().InputState, 0);
     EXPECT_EQ(mw().DiscardTurn, 0) << "thirteen tiles: not the own discard turn";
-    EXPECT_TRUE(p.tick.CountdownOn);
+    EXPECT_TRUE(client.mainwindow.TurnCountdown.On);
 
     // A mask without kong bits keeps the kong flags.
     offer({.mask = 8 + 1});
@@ -52,7 +52,7 @@ TEST_P(OwnClaimsAnswerTime, ComesFromByte100)
     hand({0x21, 0x22, 0x23, 0x24});
     mw().BossKeyActive = row.bossKey ? -1 : 0;
     offer({.mask = 1, .answerSeconds = row.byte100});
-    EXPECT_EQ(p.CountDown, row.countDown);
+    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, row.countDown);
     EXPECT_EQ(controls().Number.Caption(), QString::number(row.countDown));
     EXPECT_TRUE(controls().Number.Visible());
     EXPECT_TRUE(controls().Time_Img.Visible());
@@ -78,8 +78,8 @@ TEST_F(OwnClaimsOffer, AnOfferToAnotherSeatOnlyTakesTheOwnOfferDown)
         EXPECT_FALSE(controls().Operation[i].Enabled()) << i;
         EXPECT_EQ(controls().Operation[i].PictureId(), kIdle[i]) << i;
     }
-    EXPECT_FALSE(p.tick.CountdownOn);
-    EXPECT_EQ(p.CountDown, p.TurnSeconds);
+    EXPECT_FALSE(client.mainwindow.TurnCountdown.On);
+    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, client.mainwindow.TurnSeconds);
     EXPECT_FALSE(controls().Number.Visible());
     EXPECT_EQ(p.TurnToken, 7) << "the token of the own offer stays";
     EXPECT_EQ(claims().ClaimReplySent, -1);
@@ -105,9 +105,10 @@ TEST_F(OwnClaimsOffer, InTingOnlyPassStaysLitAndTheListedTilesRise)
         const bool listed = k == 0 || k == 1 || k == 13;
         EXPECT_EQ(image(kFirstImage + k).Top(), listed ? raised : own().HandY) << k;
     }
-    EXPECT_EQ(p.CountDown, 20) << "three choices: the full answer time";
+    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 20) << "three choices: the full answer time";
     offer({.mask = 1, .hasList = true, .list = {0x17}, .answerSeconds = 20});
-    EXPECT_EQ(p.CountDown, 1) << "nothing to decide in ting: the hand plays itself";
+    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 1)
+        << "nothing to decide in ting: the hand plays itself";
 }
 
 TEST_F(OwnClaimsOffer, AListOfThirteenIsTakenAndOneOfFourteenIsNot)
@@ -126,9 +127,9 @@ TEST_F(OwnClaimsOffer, ASpectatorNeverAnswersForTheWatchedSeat)
     offer({.mask = 1 + 8});
     for (int i = 0; i < 7; ++i)
         EXPECT_FALSE(controls().Operation[i].Enabled()) << i;
-    EXPECT_FALSE(p.tick.CountdownOn);
-    p.tick.CountdownOn = true;
-    p.CountDown = 0;
+    EXPECT_FALSE(client.mainwindow.TurnCountdown.On);
+    client.mainwindow.TurnCountdown.On = true;
+    client.mainwindow.TurnCountdown.Seconds = 0;
     seconds(2);
     mw().TimeoutAutoPlay();
     EXPECT_TRUE(queued().empty()) << "no pass and no discard for the watched player";

@@ -64,7 +64,7 @@ TEST_F(OwnClaimsTimeout, AfterAPassOnTheOwnTurnOnlyTheDiscardFollows)
     offer({.token = 0x43, .mask = 1 + 32, .answerSeconds = 2});
     mw().Operation_Click(6);
     ASSERT_EQ(queued().size(), 1u);
-    EXPECT_TRUE(p.tick.CountdownOn) << "a pass on the own turn keeps the countdown";
+    EXPECT_TRUE(client.mainwindow.TurnCountdown.On) << "a pass on the own turn keeps the countdown";
     seconds(3);
     const auto sent = queued();
     ASSERT_EQ(sent.size(), 1u);
@@ -78,7 +78,7 @@ TEST_F(OwnClaimsTimeout, InTingWithOneChoiceTheHandDiscardsThatTileByItself)
     hand(fourteen);
     claims().TingFlag = -1;
     offer({.token = 0x44, .mask = 1, .hasList = true, .list = {0x46}, .answerSeconds = 20});
-    EXPECT_EQ(p.CountDown, 1);
+    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 1);
     seconds(2);
     const auto sent = queued();
     ASSERT_EQ(sent.size(), 2u);
@@ -96,7 +96,7 @@ TEST_F(OwnClaimsTimeout, AChoiceThatMatchesNoTileFallsBackToTheLastConcealedTile
     hand(fourteen);
     claims().TingFlag = -1;
     offer({.mask = 1, .hasList = true, .list = {0x88, 0x99}, .answerSeconds = 2});
-    EXPECT_EQ(p.CountDown, 2) << "two choices: the full answer time";
+    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 2) << "two choices: the full answer time";
     seconds(3);
     const auto sent = queued();
     ASSERT_EQ(sent.size(), 2u);

@@ -83,11 +83,11 @@ TEST_F(MainWindowTest, StartButtonStates)
         mw.LeaveOnStart = k.dissolved;
         mw.ReadyPressed = 0;
         ui().OK[0].setVisible(false);
-        p.tick.ContinueCountdownOn = true;
+        p.ContinueCountdown.On = true;
         mw.AnNiu_Click(2);
         EXPECT_EQ(mw.ReadyPressed != 0, k.readies);
         EXPECT_EQ(ui().OK[0].Visible(), k.readies);
-        EXPECT_EQ(p.tick.ContinueCountdownOn, !k.readies && !k.leaves);
+        EXPECT_EQ(p.ContinueCountdown.On, !k.readies && !k.leaves);
         // No frame leaves: the ready reply waits for the closing stages.
         EXPECT_TRUE(socket->takeWrites().empty());
         if (k.readies) {
@@ -175,13 +175,13 @@ TEST_F(MainWindowTest, HideButtonIsABossKey)
 {
     startOn();
     showPopUps();
-    p.TurnSeconds = 10;
+    client.mainwindow.TurnSeconds = 10;
     mw.AnNiu_Click(4);
     for (QWidget* w : popUps())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(client.mainForm().isMinimized());
     EXPECT_EQ(mw.BossKeyActive, -1);
-    EXPECT_EQ(p.TurnSeconds, 10);
+    EXPECT_EQ(client.mainwindow.TurnSeconds, 10);
     EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kMinimised});
 }
 

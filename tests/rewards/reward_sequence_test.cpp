@@ -209,9 +209,9 @@ TEST_F(RewardSequence, TheContinueCountdownSendsTheSameReadyReply)
 {
     p.InGame = true;
     p.Connected = true;
-    p.CountDown = 0;
-    p.tick.ContinueCountdownOn = true;
-    for (int i = 0; i < 100 && p.tick.ContinueCountdownOn; ++i)
+    p.ContinueCountdown.Seconds = 0;
+    p.ContinueCountdown.On = true;
+    for (int i = 0; i < 100 && p.ContinueCountdown.On; ++i)
         tick();
     expectOneReadyReply();
 }

@@ -313,8 +313,8 @@ TEST_F(EndOfHand, HandOverStartsTheCountdownAtTwelveAndShowsTheWealth)
     EXPECT_EQ(p.RoundComplete, vb::kTrue);
     EXPECT_EQ(notices(0), QStringList{"请点击【继续】按钮继续游戏！"});
     EXPECT_EQ(notices(1), QStringList{"游戏将在15秒内开始"});
-    EXPECT_TRUE(p.tick.ContinueCountdownOn);
-    EXPECT_EQ(p.CountDown, 12);
+    EXPECT_TRUE(p.ContinueCountdown.On);
+    EXPECT_EQ(p.ContinueCountdown.Seconds, 12);
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("12"));
     EXPECT_EQ(controls().Number.ForeColor(), 0xFF00u);
     EXPECT_EQ(p.WealthMultiple, 2);
@@ -324,9 +324,9 @@ TEST_F(EndOfHand, HandOverStartsTheCountdownAtTwelveAndShowsTheWealth)
 
     // A second hand-over prompt without a next-hand prompt starts nothing.
     controls().Sysmsg[0]->clear();
-    p.tick.ContinueCountdownOn = false;
+    p.ContinueCountdown.On = false;
     dispatch(serverFrame(cmd::ContinuePrompt, 15, {0, 0, 0, 0}));
-    EXPECT_FALSE(p.tick.ContinueCountdownOn);
+    EXPECT_FALSE(p.ContinueCountdown.On);
     EXPECT_TRUE(notices(0).isEmpty());
     EXPECT_FALSE(controls().Imgwealth.Visible()) << "a wealth multiple of 0 hides it";
 }
@@ -358,7 +358,7 @@ TEST_F(EndOfHand, HandOverWhileWatchingOnlyKeepsTheWealth)
     p.IsSpectator = true;
     p.ContinueArmed = vb::kTrue;
     dispatch(withBytes(serverFrame(cmd::ContinuePrompt, 15, {0, 1, 0, 0}), 16, {100, 0, 0, 0}));
-    EXPECT_FALSE(p.tick.ContinueCountdownOn);
+    EXPECT_FALSE(p.ContinueCountdown.On);
     EXPECT_TRUE(notices(0).isEmpty());
     EXPECT_EQ(p.WealthMultiple, 100);
     EXPECT_EQ(controls().lbwealth.Font().size, 13);
@@ -441,7 +441,7 @@ TEST_F(EndOfHand, ShortOfCoinsNamesThePlayers)
     EXPECT_EQ(p.OtherExitText,
               QStringLiteral("玩家nick1以及您的金币不够，请领取低保或充值后继续游戏！"));
     EXPECT_FALSE(p.g_bCanRecon);
-    EXPECT_FALSE(p.tick.ContinueCountdownOn);
+    EXPECT_FALSE(p.ContinueCountdown.On);
 }
 
 TEST_F(EndOfHand, ShortOfCoinsOnlyTheOwnSeatSentToAnotherRoom)

@@ -353,14 +353,14 @@ TEST_F(SeatsTest, APlayerLeftEmptiesTheSeatAndStartsTheContinueCountdown)
     EXPECT_EQ(p.PlayerInfoTable[1].Account, QStringLiteral("bob")) << "the account stays";
     EXPECT_EQ(ui.Sysmsg[0]->item(0)->text(), QStringLiteral("鲍勃退出了游戏 9:5:7"));
     EXPECT_EQ(p.OpponentCount, 0);
-    EXPECT_TRUE(p.tick.ContinueCountdownOn);
-    EXPECT_EQ(p.CountDown, 10);
+    EXPECT_TRUE(p.ContinueCountdown.On);
+    EXPECT_EQ(p.ContinueCountdown.Seconds, 10);
     EXPECT_EQ(ui.Number.Caption(), QStringLiteral("10"));
     EXPECT_TRUE(p.TimerKeepAlive.isActive());
 
     // Nobody of that name: no seat cleared, the countdown starts again at 15.
     dispatch(frames::playerLeft({.name = QStringLiteral("nobody")}).frame());
-    EXPECT_EQ(p.CountDown, 15);
+    EXPECT_EQ(p.ContinueCountdown.Seconds, 15);
 }
 
 TEST_F(SeatsTest, TheOwnPlayerLeftEndsTheProgramAndAWatcherIsTold)

@@ -35,8 +35,8 @@ protected:
         // for a lobby message lets the event loop run long enough: a login notice posted to the
         // test's lobby or a keep-alive sent, depending on the machine's load. They still start and
         // stop as the program says.
-        for (QTimer* timer :
-             {&p.TimerBong, &p.TimerKeepAlive, &p.ConnectWatch, &client.mainwindow.TimerShuffle})
+        for (QTimer* timer : {&client.tick.TimerBong, &p.TimerKeepAlive, &p.ConnectWatch,
+                              &client.mainwindow.TimerShuffle})
             timer->blockSignals(true);
     }
 
@@ -52,7 +52,7 @@ protected:
     void tick(int n = 1)
     {
         for (int i = 0; i < n; ++i)
-            p.TimerBong_Timer();
+            client.tick.TimerBong_Timer();
     }
     // The server sends the frame: it arrives on the socket, is cut from the ring and dispatched, as
     // the receive task does (without its pacing).

@@ -65,12 +65,12 @@ TEST_F(ProxyLinkTest, ThroughWithoutAuthentication)
     EXPECT_TRUE(p.tick.LinkWatchOn);
     EXPECT_EQ(arrive({hex("0500")}), std::vector<QByteArray>{kConnect});
     EXPECT_FALSE(p.connection.rings.ProxyThrough);
-    EXPECT_FALSE(p.TimerBong.isActive());
+    EXPECT_FALSE(client.tick.TimerBong.isActive());
 
     const GameFrame game = serverFrame(cmd::LoginReply, 0, {0, 15, 0, 1});
     EXPECT_EQ(arrive({kReplyIPv4 + bytesOf(game)}), std::vector<QByteArray>{loginBytes()});
     EXPECT_TRUE(p.connection.rings.ProxyThrough);
-    EXPECT_TRUE(p.TimerBong.isActive());
+    EXPECT_TRUE(client.tick.TimerBong.isActive());
     EXPECT_EQ(notices(0), QStringList{"连接代理服务器成功！"});
     EXPECT_EQ(waitingBytes(), bytesOf(game)) << "the game stream starts right after the reply";
     EXPECT_EQ(lobbyMessages(1), (std::vector<Posted>{Posted{LobbyMsgClose, 0}}));
@@ -103,7 +103,7 @@ TEST_F(ProxyLinkTest, RefusalsCloseTheSocketWithTheirText)
         EXPECT_EQ(boxes()[0].prompt, c.text);
         EXPECT_EQ(socket->closes, closes + 1);
         EXPECT_FALSE(p.connection.rings.ProxyThrough);
-        EXPECT_FALSE(p.TimerBong.isActive());
+        EXPECT_FALSE(client.tick.TimerBong.isActive());
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(StartupTest, ThroughTheProxyAtStartUp)
     ASSERT_EQ(start(line({{6, "5"}, {7, "127.0.0.9"}, {8, "1080"}, {3, "10.1.2.3"}, {4, "8000"}})),
               -1);
     lobbyMessages(1);
-    EXPECT_FALSE(p.TimerBong.isActive()) << "the tick starts once the proxy is through";
+    EXPECT_FALSE(client.tick.TimerBong.isActive()) << "the tick starts once the proxy is through";
     socket->accept();
     socket->arrive(hex("0500"));
     socket->arrive(kReplyIPv4);
@@ -195,6 +195,6 @@ TEST_F(StartupTest, ThroughTheProxyAtStartUp)
             sent.push_back(frameOf(w));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][3], cmd::Login);
-    EXPECT_TRUE(p.TimerBong.isActive());
+    EXPECT_TRUE(client.tick.TimerBong.isActive());
     EXPECT_EQ(lobbyMessages(1), (std::vector<Posted>{Posted{LobbyMsgClose, 0}}));
 }

@@ -205,8 +205,8 @@ TEST_F(SettlementSheet, NoticesAndTheCountdownOfFifteen)
     EXPECT_EQ(notices(1), QStringList{"游戏将在15秒内开始"});
     EXPECT_FALSE(p.connection.deferral.DeferMessages);
     EXPECT_FALSE(p.GameRunning);
-    EXPECT_TRUE(p.tick.ContinueCountdownOn);
-    EXPECT_EQ(p.CountDown, 15);
+    EXPECT_TRUE(p.ContinueCountdown.On);
+    EXPECT_EQ(p.ContinueCountdown.Seconds, 15);
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("15"));
     EXPECT_EQ(controls().Number.ForeColor(), 0xFF00u);
     EXPECT_TRUE(controls().Number.Visible());
@@ -229,7 +229,7 @@ TEST_F(SettlementSheet, ASpectatorGetsTheSheetButNoCountdown)
     p.IsSpectator = true;
     s.juNum = 1;
     s.ShowSettlement();
-    EXPECT_FALSE(p.tick.ContinueCountdownOn);
+    EXPECT_FALSE(p.ContinueCountdown.On);
     EXPECT_EQ(notices(0), QStringList{"请点击【继续】按钮继续游戏！"});
     classIniFile ini;
     ini.setINIFileName(InfoFilePath(dir.path()));

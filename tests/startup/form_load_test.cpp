@@ -125,7 +125,7 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_EQ(socket->host, "10.1.2.3");
     EXPECT_EQ(socket->port, 5000);
     EXPECT_EQ(socket->connects, 1);
-    EXPECT_TRUE(p.TimerBong.isActive());
+    EXPECT_TRUE(client.tick.TimerBong.isActive());
     EXPECT_TRUE(p.tick.LoginPending);
     EXPECT_TRUE(p.connection.rings.ProxyThrough);
     EXPECT_EQ(notices(0), QStringList{"正在连接服务器..."});
@@ -135,7 +135,7 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     // field 12.
     MainForm& form = client.mainForm();
     EXPECT_EQ(form.Caption(), ownCaption);
-    EXPECT_EQ(p.TurnSeconds, 15);
+    EXPECT_EQ(client.mainwindow.TurnSeconds, 15);
     EXPECT_EQ(p.lobby.LobbyCaption, lobbyCaption);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kRestored});
@@ -174,7 +174,7 @@ TEST_F(StartupTest, WithoutCaptionModeTheLobbyIsKaipoShanzhuang)
     EXPECT_EQ(start(line({{11, "0"}, {12, ""}})), 0);
     EXPECT_EQ(p.lobby.LobbyCaption, "凯坡山庄");
     EXPECT_EQ(client.mainForm().Caption(), "沃岚麻将");
-    EXPECT_EQ(p.TurnSeconds, 8);
+    EXPECT_EQ(client.mainwindow.TurnSeconds, 8);
     EXPECT_TRUE(boxes().empty());
 }
 

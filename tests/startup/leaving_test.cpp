@@ -82,11 +82,12 @@ TEST_F(StartupTest, LeaveFrameForEverySeat)
 TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
 {
     socket->accept();
-    p.TimerBong.start();
+    client.tick.TimerBong.start();
     p.TimerKeepAlive.start();
     p.connection.rings.SendPending = p.connection.rings.ReceivePending = p.tick.LoginPending =
-        p.tick.BlinkOn = p.tick.LinkWatchOn = true;
-    p.tick.CountdownOn = p.tick.ContinueCountdownOn = p.tick.ClaimBubbleOn = true;
+        client.table.BlinkOn = p.tick.LinkWatchOn = true;
+    client.mainwindow.TurnCountdown.On = p.ContinueCountdown.On = client.claims.ClaimBubbleOn =
+        true;
     client.chat.DBQS_flag = -1;
     client.chat.DBQ_click_time = 99;
     p.g_bCanRecon = true;
@@ -101,18 +102,19 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     p.SendLeaveTable();
     EXPECT_EQ(socket->takeWrites().size(), 1u);
     EXPECT_DOUBLE_EQ(clock().waitedSeconds(), 0.4);
-    EXPECT_FALSE(p.TimerBong.isActive());
+    EXPECT_FALSE(client.tick.TimerBong.isActive());
     EXPECT_FALSE(p.TimerKeepAlive.isActive());
     EXPECT_FALSE(p.connection.rings.SendPending || p.connection.rings.ReceivePending ||
-                 p.tick.LoginPending || p.tick.BlinkOn || p.tick.LinkWatchOn);
-    EXPECT_FALSE(p.tick.CountdownOn || p.tick.ContinueCountdownOn || p.tick.ClaimBubbleOn);
+                 p.tick.LoginPending || client.table.BlinkOn || p.tick.LinkWatchOn);
+    EXPECT_FALSE(client.mainwindow.TurnCountdown.On || p.ContinueCountdown.On ||
+                 client.claims.ClaimBubbleOn);
     EXPECT_EQ(client.chat.DBQS_flag, 0);
     EXPECT_EQ(client.chat.DBQ_click_time, 0);
     EXPECT_FALSE(p.g_bCanRecon);
     EXPECT_FALSE(p.SeatShuffleArmed || p.SeatShuffleShown);
     EXPECT_FALSE(ui().LblShuffle.Visible());
     EXPECT_FALSE(client.mainwindow.TimerShuffle.isActive());
-    p.TimerBong_Timer();
+    client.tick.TimerBong_Timer();
     EXPECT_TRUE(socket->takeWrites().empty());
 
     // After a reconnect in this run the pause is longer.
@@ -142,7 +144,7 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
         r.UserId = 42;
         ui().Nid[i].setCaption(QStringLiteral("nick"));
         ui().img_vip[i].setVisible(true);
-        p.tick.VipFrame[i] = 3;
+        client.table.VipFrame[i] = 3;
     }
     p.GameRunning = true;
     p.Connected = true;
@@ -173,7 +175,7 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
         EXPECT_EQ(client.table.custom[i].seat, 0);
         EXPECT_EQ(ui().Nid[i].Caption(), "");
         EXPECT_FALSE(ui().img_vip[i].Visible());
-        EXPECT_EQ(p.tick.VipFrame[i], 0);
+        EXPECT_EQ(client.table.VipFrame[i], 0);
         const PlayerInfoRecord& r = p.PlayerInfoTable[i];
         EXPECT_EQ(r.Nick, "");
         EXPECT_EQ(r.Coins, 0);

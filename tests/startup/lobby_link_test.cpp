@@ -119,7 +119,7 @@ TEST_F(LobbyLinkTest, ConnectAgainOnADirectConnection)
         EXPECT_TRUE(p.LoginAwaited);
         EXPECT_TRUE(p.tick.LoginPending);
         EXPECT_EQ(p.tick.LoginTicks, 0);
-        EXPECT_TRUE(p.TimerBong.isActive());
+        EXPECT_TRUE(client.tick.TimerBong.isActive());
         EXPECT_EQ(client.mainwindow.AnNiuState[2], 0);
         EXPECT_EQ(ui().AnNiu[2].PictureId(), client.media.GifButtons[4].toInt());
     }

@@ -79,10 +79,7 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
     const frame::Reader msg(p.Msg);
 
     mw.DiscardTurn = vb::kFalse;
-    p.tick.CountdownOn = false;
-    p.CountDown = p.TurnSeconds;
-    ui.Time_Img.setVisible(false);
-    ui.Number.setVisible(false);
+    mw.StopTurnCountdown(false);
     mw.ResetClaimButtons();
     if ((msg.byte(kSeatByte) & 15) != (own.seat & 15) || p.IsSpectator)
         return;
@@ -122,19 +119,18 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
     if (fullHand && p.AutoDiscardIndex > 0 && claims.TingFlag != 0)
         raiseListedTiles(p, ui);
 
-    if (mw.BossKeyActive != 0) {
-        p.CountDown = 1;
-    } else {
-        p.CountDown = msg.byte(kAnswerSecondsByte);
-        if (p.CountDown < kShortestAnswer)
-            p.CountDown = kDefaultAnswer;
+    int seconds = 1;
+    if (mw.BossKeyActive == 0) {
+        seconds = msg.byte(kAnswerSecondsByte);
+        if (seconds < kShortestAnswer)
+            seconds = kDefaultAnswer;
     }
     mw.PlaceCountdown();
     // In ting with nothing to decide, the hand plays itself a moment later.
     if (claims.TingFlag != 0 && p.OfferedClaims[claim_buttons::Kong] != claim_buttons::kOffered &&
         p.OfferedClaims[claim_buttons::Hu] != claim_buttons::kOffered && p.AutoDiscardIndex < 2)
-        p.CountDown = 1;
-    mw.StartTurnCountdown(p.CountDown);
+        seconds = 1;
+    mw.StartTurnCountdown(seconds);
 
     if (claims.TingFlag != 0) {
         for (int button : {claim_buttons::Chi, claim_buttons::Peng, claim_buttons::Ting}) {

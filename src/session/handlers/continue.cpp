@@ -21,7 +21,6 @@ enum PromptKind : int { HandOver = 0, PlayersLeft = 1, NextHand = 2 };
 constexpr std::size_t kWealth = 16;
 constexpr std::size_t kTicket = 268;
 
-constexpr ui::VbColor kGreen = 0xFF00;
 constexpr int kHandOverCountdown = 12;
 
 std::int32_t PositiveLong(const GameFrame& msg, std::size_t offset)
@@ -69,17 +68,8 @@ void ShowWealth(Session& p, std::int32_t value)
 // Shows the continue countdown at `seconds` in the turn countdown's place.
 void StartContinueCountdown(Session& p, int seconds)
 {
-    TableControls& ui = p.c.mainwindow.controls();
-    p.tick.ContinueCountdownOn = true;
-    p.tick.ContinueTicks = 0;
-    p.CountDown = seconds;
-    ui.Number.setCaption(QString::number(seconds));
-    ui.Number.setForeColor(kGreen);
     p.c.mainwindow.PlaceCountdown();
-    ui.Time_Img.setVisible(true);
-    ui.Time_Img.ZOrder(0);
-    ui.Number.setVisible(true);
-    ui.Number.ZOrder(0);
+    p.StartContinueCountdown(seconds);
 }
 
 void OnHandOver(Session& p, const CommandRecord& info)
@@ -96,8 +86,7 @@ void OnHandOver(Session& p, const CommandRecord& info)
         if (!p.IsSpectator) {
             ui.Sysmsg[0]->clear();
             ui.Sysmsg[0]->addItem(QStringLiteral("请点击【继续】按钮继续游戏！"));
-            mw.AnNiuState[2] = vb::kFalse;
-            mw.ReadyPressed = vb::kFalse;
+            mw.AwaitReadyPress();
             ui.Sysmsg[1]->clear();
             // The countdown starts at 12 although the notice promises 15 seconds.
             ui.Sysmsg[1]->addItem(QStringLiteral("游戏将在15秒内开始"));
@@ -248,9 +237,9 @@ void LeaveTable(Session& p)
     p.tick.LoginPending = false;
     p.g_bCanRecon = false;
     p.tick.LinkWatchOn = false;
-    p.TimerBong.stop(); // the tick starts it again when it ends
+    c.tick.Stop(); // the tick starts it again when it ends
     p.connection.Winsock1.Close();
-    p.tick.ContinueCountdownOn = false;
+    p.ContinueCountdown.Stop();
     for (int i = 1; i <= 3; ++i) {
         p.Connected = false;
         --p.OpponentCount;
@@ -264,8 +253,7 @@ void LeaveTable(Session& p)
         PlayerInfoRecord& r = p.PlayerInfoTable[i];
         r.ClearProfile();
         ui.img_vip[i].setVisible(false);
-        p.tick.VipTicks[i] = 0;
-        p.tick.VipFrame[i] = 0;
+        c.table.ClearVipBadge(i);
         if (c.rewards.plugin.Prop_GameDllState > 0)
             c.rewards.plugin.PropPlugin.ClearUser(i);
         if (p.WealthMultiple != 0) {
@@ -331,7 +319,7 @@ void OnShortOfCoins(Session& p, const CommandRecord& info)
         p.ClearOpponentSeats();
         LeaveTable(p);
     }
-    p.tick.ContinueCountdownOn = false;
+    p.ContinueCountdown.Stop();
     p.GameRunning = false;
     p.Connected = false;
     if (p.IsSpectator) {

@@ -52,8 +52,7 @@ void handlers::OnHandStart(Session& p, const CommandRecord& info)
         t.SetInit();
         p.Connected = true;
     }
-    p.tick.BlinkOn = true;
-    p.tick.BlinkTicks = 0;
+    t.StartBlinking();
     t.HandStarted = 1;
     p.GameRunning = true;
     p.BuyDeferredFlag = true;

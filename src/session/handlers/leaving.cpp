@@ -59,8 +59,7 @@ void emptySeat(Session& p, int i)
     r.ClearProfile();
     r.Coins = 0;
     ui.img_vip[i].setVisible(false);
-    p.tick.VipTicks[seat] = 0;
-    p.tick.VipFrame[seat] = 0;
+    c.table.ClearVipBadge(seat);
     if (c.rewards.plugin.Prop_GameDllState > 0)
         c.rewards.plugin.PropPlugin.ClearUser(i);
     if (p.WealthMultiple != 0) {
@@ -76,18 +75,12 @@ void startContinueCountdown(Session& p)
 {
     Client& c = p.c;
     MainWindow& mw = c.mainwindow;
-    TableControls& ui = mw.controls();
-    p.tick.ContinueCountdownOn = true;
-    p.tick.ContinueTicks = 0;
-    p.CountDown =
+    int seconds =
         frame::Reader(p.Msg).byte(kShortCountdown) == 1 ? kShortContinueSeconds : kContinueSeconds;
     if (mw.BossKeyActive != 0)
-        p.CountDown = 1;
-    ui.Number.setCaption(QString::number(p.CountDown));
-    ui.Number.setVisible(true);
-    ui.Time_Img.setVisible(true);
-    ui.Time_Img.ZOrder(0);
-    ui.Number.ZOrder(0);
+        seconds = 1;
+    // The digits keep the colour the last countdown left them in.
+    p.StartContinueCountdown(seconds, true);
 }
 
 } // namespace
@@ -126,9 +119,8 @@ void handlers::OnPlayerLeft(Session& p, const CommandRecord&)
     for (SeatRecord& record : t.custom)
         record.seat = 0;
     if (p.ContinueArmed != 0) {
-        mw.AnNiuState[2] = 0;
+        mw.AwaitReadyPress();
         p.GameRunning = false;
-        mw.ReadyPressed = 0;
         p.Connected = false;
         p.BuyDeferredFlag = false;
         if (!p.IsSpectator)
@@ -155,11 +147,10 @@ void handlers::OnGameAborted(Session& p, const CommandRecord&)
                    ? QStringLiteral("有用户退出，请退出重新开始游戏!")
                    : QStringLiteral("一圈未打完,有用户退出已被扣分，请退出重新开始游戏!");
     p.OtherExitText = text;
-    p.tick.ContinueCountdownOn = false;
-    p.tick.LinkWatchOn = false;
-    p.tick.LinkWatchTicks = 0;
+    p.ContinueCountdown.Stop();
+    p.StopLinkWatch();
     p.GameRunning = false;
-    c.mainwindow.LeaveOnStart = vb::kTrue;
+    c.mainwindow.LeaveOnNextStart();
     p.Connected = false;
     p.ClearOpponentSeats();
     p.BuyDeferredFlag = false;

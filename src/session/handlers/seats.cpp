@@ -162,12 +162,10 @@ void showSeat(Session& p, int r)
                            ui.img_vip[r]);
         ui.img_vip[r].setVisible(true);
         ui.img_vip[r].ZOrder(0);
-        p.tick.VipTicks[seat] = 0;
-        p.tick.VipFrame[seat] = 1;
-        p.tick.VipBadgesOn = true;
+        c.table.StartVipBadge(seat);
     } else {
         ui.img_vip[r].setVisible(false);
-        p.tick.VipTicks[seat] = 0;
+        c.table.RestartVipBadgeTicks(seat);
     }
     c.settlement.SeatPlayer(r, info.Nick, avatar);
 

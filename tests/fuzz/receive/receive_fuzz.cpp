@@ -45,7 +45,7 @@ public:
 
     void tick()
     {
-        client.session.TimerBong_Timer();
+        client.tick.TimerBong_Timer();
         fakeClock(client).advance(kTickMs);
     }
 

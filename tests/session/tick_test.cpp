@@ -3,8 +3,8 @@
 // poll and the keep-alive.
 
 #include "media/gif/gif_encoder.h"
-#include "platform/window_bus.h"
 #include "net/commands.h"
+#include "platform/window_bus.h"
 #include "session_fixture.h"
 #include "settlement/score_windows.h"
 
@@ -48,7 +48,7 @@ TEST_F(LoginTest, SentOnTheFourthTickOnceConnected)
     EXPECT_TRUE(p.LoginAwaited);
     EXPECT_TRUE(p.tick.LinkWatchOn);
     EXPECT_EQ(p.tick.LoginTicks, 0);
-    EXPECT_TRUE(p.TimerBong.isActive());
+    EXPECT_TRUE(client.tick.TimerBong.isActive());
     tick(8);
     EXPECT_TRUE(sentFrames().empty()) << "sent once";
 }
@@ -70,11 +70,11 @@ TEST_F(LoginTest, WaitsForTheConnectionWithoutBlocking)
     socket->setState(sck::Connecting);
     tick(4);
     EXPECT_TRUE(p.tick.LoginWaitingForLink);
-    EXPECT_FALSE(p.TimerBong.isActive()) << "the tick is not over until the link is up";
+    EXPECT_FALSE(client.tick.TimerBong.isActive()) << "the tick is not over until the link is up";
     EXPECT_TRUE(sentFrames().empty());
 
-    p.tick.BlinkOn = true;
-    p.tick.BlinkTicks = 8; // the rest of the waiting tick still has to run
+    client.table.BlinkOn = true;
+    client.table.BlinkTicks = 8; // the rest of the waiting tick still has to run
     client.table.LastTileImage = 5;
     client.table.BlinkCount = 2;
     controls().MJ_Image[5].setVisible(true);
@@ -83,7 +83,7 @@ TEST_F(LoginTest, WaitsForTheConnectionWithoutBlocking)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][3], cmd::Login);
     EXPECT_FALSE(p.tick.LoginWaitingForLink);
-    EXPECT_TRUE(p.TimerBong.isActive());
+    EXPECT_TRUE(client.tick.TimerBong.isActive());
     EXPECT_FALSE(controls().MJ_Image[5].Visible()) << "the blink step of that tick ran";
 }
 
@@ -296,10 +296,8 @@ protected:
     CountdownTest()
     {
         p.InGame = true;
-        p.tick.CountdownOn = true;
-        p.CountDown = 8;
-        p.tick.CountdownTicks = 0;
-        p.TurnSeconds = 8;
+        client.mainwindow.TurnCountdown.Start(8);
+        client.mainwindow.TurnSeconds = 8;
         client.media.SoundOn = -1;
         const QString tick = dir.filePath(QStringLiteral("tishi.wav"));
         QFile(tick).open(QIODevice::WriteOnly);
@@ -355,8 +353,8 @@ TEST_F(CountdownTest, FromEightGreenThenRedWithTheTickSoundThenTimesOut)
     EXPECT_TRUE(autoPlayed());
     EXPECT_FALSE(controls().Number.Visible());
     EXPECT_FALSE(controls().Time_Img.Visible());
-    EXPECT_FALSE(p.tick.CountdownOn);
-    EXPECT_EQ(p.CountDown, 8);
+    EXPECT_FALSE(client.mainwindow.TurnCountdown.On);
+    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 8);
     EXPECT_EQ(client.mainwindow.InputState, 3);
     EXPECT_EQ(client.mainwindow.TimeoutCount, 1);
 }
@@ -414,7 +412,7 @@ TEST_F(CountdownTest, StopsOutsideAGame)
 {
     p.InGame = false;
     second();
-    EXPECT_EQ(p.CountDown, 8);
+    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 8);
 }
 
 struct ExpiryCase {
@@ -434,7 +432,7 @@ TEST_P(CountdownExpiry, Outcome)
 {
     const ExpiryCase& row = GetParam();
     auto& mw = client.mainwindow;
-    p.CountDown = 0;
+    client.mainwindow.TurnCountdown.Seconds = 0;
     client.claims.TingFlag = row.tingFlag;
     p.AutoDiscardIndex = row.autoDiscardIndex;
     mw.InputState = row.inputState;
@@ -446,7 +444,7 @@ TEST_P(CountdownExpiry, Outcome)
     EXPECT_EQ(mw.InputState, row.expectedInputState) << row.what;
     EXPECT_EQ(mw.TimeoutCount, row.expectedTimeoutCount) << row.what;
     EXPECT_EQ(autoPlayed(), row.autoPlays) << row.what;
-    EXPECT_EQ(p.tick.CountdownOn, !row.autoPlays) << row.what;
+    EXPECT_EQ(client.mainwindow.TurnCountdown.On, !row.autoPlays) << row.what;
     EXPECT_EQ(controls().img_Tip.Visible(), !row.autoPlays) << row.what;
 }
 
@@ -469,8 +467,8 @@ TEST_F(CountdownTest, TheTenthExpiryInARowPressesTheBossKey)
     auto expire = [&] {
         mw.InputState = 0;
         mw.BossKeyActive = 0; // the window restored after a boss key
-        p.tick.CountdownOn = true;
-        p.CountDown = 0;
+        client.mainwindow.TurnCountdown.On = true;
+        client.mainwindow.TurnCountdown.Seconds = 0;
         bossKeySteps.clear();
         scriptedPlugin(client).calls.clear();
         second();
@@ -495,9 +493,7 @@ TEST_F(SessionTest, TheContinueCountdownSendsReadyWhenItRunsOut)
 {
     connect();
     p.InGame = true;
-    p.tick.ContinueCountdownOn = true;
-    p.tick.ContinueTicks = 0;
-    p.CountDown = 2;
+    p.ContinueCountdown.Start(2);
     p.Connected = false;
     client.table.custom[0].seat = 4;
     client.table.HandStarted = 1;
@@ -509,7 +505,7 @@ TEST_F(SessionTest, TheContinueCountdownSendsReadyWhenItRunsOut)
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("0"));
     EXPECT_TRUE(sentFrames().empty());
     tick(20);
-    EXPECT_FALSE(p.tick.ContinueCountdownOn);
+    EXPECT_FALSE(p.ContinueCountdown.On);
     EXPECT_TRUE(p.Connected);
     // The table was reset for the next hand of the same table: the display cleared (the walls
     // parked), the seat records emptied, the hand-started mark kept.
@@ -530,8 +526,7 @@ TEST_F(SessionTest, TheContinueCountdownSendsReadyWhenItRunsOut)
 TEST_F(SessionTest, TheContinueCountdownStartsTheSeatShuffleWhenArmed)
 {
     p.InGame = true;
-    p.tick.ContinueCountdownOn = true;
-    p.CountDown = 0;
+    p.ContinueCountdown.Start(0);
     p.Connected = true;
     p.SeatShuffleArmed = true;
     client.mainwindow.SeatShufflePending = -1;
@@ -615,7 +610,7 @@ TEST_F(LinkWatchTest, AnUpLinkIsLeftAlone)
 
 TEST_F(SessionTest, TheLastDiscardBlinksEvery400msAndEndsVisible)
 {
-    p.tick.BlinkOn = true;
+    client.table.BlinkOn = true;
     client.table.LastTileImage = 10;
     client.table.PrevBlinkImage = 3;
     client.table.BlinkCount = 3;
@@ -635,9 +630,9 @@ TEST_F(SessionTest, TheLastDiscardBlinksEvery400msAndEndsVisible)
 
 TEST_F(SessionTest, TheChatButtonBlinksBetweenItsTwoPictures)
 {
-    p.tick.BlinkOn = true;
+    client.table.BlinkOn = true;
     client.table.LastTileImage = -1;
-    p.tick.ChatBlinkCount = 3;
+    client.chat.ChatBlinkCount = 3;
     for (int i = 0; i < 20; ++i)
         client.media.GifButtons[static_cast<std::size_t>(i)] = QString::number(101 + i);
     std::vector<int> pictures;
@@ -652,9 +647,9 @@ TEST_F(SessionTest, TheChatButtonBlinksBetweenItsTwoPictures)
 
 TEST_F(SessionTest, AClaimBubbleHidesTwoSecondsLater)
 {
-    p.tick.ClaimBubbleOn = true;
-    p.tick.ClaimBubbleIndex = 4;
-    p.tick.BubbleTicks = 0;
+    client.claims.ClaimBubbleOn = true;
+    client.claims.ClaimBubbleIndex = 4;
+    client.claims.BubbleTicks = 0;
     controls().Speak[4].setVisible(true);
     controls().Words.setVisible(true);
     tick(39);
@@ -689,10 +684,10 @@ TEST_F(SessionTest, AnEmoticonIsClearedSixtyTicksAfterItShowed)
 
 TEST_F(SessionTest, VipBadgesAlternateBetweenTwoPictures)
 {
-    p.tick.VipBadgesOn = true;
+    client.table.VipBadgesOn = true;
     controls().img_vip[1].setVisible(true);
     p.PlayerInfoTable[1].VipGrade = 2;
-    p.tick.VipFrame[1] = 1;
+    client.table.VipFrame[1] = 1;
     controls().img_vip[3].setVisible(true);
     p.PlayerInfoTable[3].VipGrade = 7;
     std::vector<int> pictures;
@@ -757,7 +752,8 @@ TEST_F(SessionTest, APendingSettlementWithTheDisabledPluginIsShownOnce)
     tick();
     EXPECT_EQ(client.settlement.HeroRows.size(), 1u) << "one settlement shown";
     EXPECT_FALSE(r.plugin.PropResultPending);
-    EXPECT_TRUE(p.TimerBong.isActive()) << "the tick that ended early still starts the next";
+    EXPECT_TRUE(client.tick.TimerBong.isActive())
+        << "the tick that ended early still starts the next";
     EXPECT_EQ(client.chat.DBQS_flag, -1) << "the rest of that tick is skipped";
     tick(5);
     EXPECT_EQ(client.settlement.HeroRows.size(), 1u) << "one settlement shown";
@@ -810,7 +806,7 @@ TEST_F(SessionTest, KeepAliveSendsTheOwnSeat)
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(sent[0].data()), 16).toHex(' '),
               QByteArray("00 00 00 18 00 00 08 00 00 00 00 00 00 00 00 00"));
     EXPECT_EQ(p.TimerKeepAlive.interval(), 5000);
-    EXPECT_EQ(p.TimerBong.interval(), 50);
+    EXPECT_EQ(client.tick.TimerBong.interval(), 50);
 }
 
 TEST_F(SessionTest, TheRewardAnimationsRunEveryTickWhileSwitchedOn)

@@ -1,0 +1,72 @@
+#include "app/tick.h"
+
+#include "app/client.h"
+#include "session/session.h"
+#include "ui/scene_dump.h"
+
+#include <exception>
+
+Tick::Tick(Client& c) : c(c)
+{
+    TimerBong.setObjectName(QStringLiteral("TimerBong"));
+    TimerBong.setInterval(50);
+    QObject::connect(&TimerBong, &QTimer::timeout, &TimerBong, [this] { TimerBong_Timer(); });
+}
+
+void Tick::TimerBong_Timer()
+{
+    Session& p = c.session;
+    Rewards& r = c.rewards;
+    TimerBong.stop();
+    try {
+        // The counters first: a step started by this tick's frame counts from 0.
+        p.connection.CountTick(); // the send and receive steps
+        p.CountLinkTicks();       // the login and the link watch
+        c.table.CountBlinkTick();
+        c.mainwindow.TurnCountdown.CountTick();
+        p.ContinueCountdown.CountTick();
+        c.claims.CountBubbleTick();
+
+        c.match.MatchTimerTick();
+        r.lottery.Step();
+        r.sequence.Step();
+        c.chat.CountEmoticonTick();
+        r.lottery.PoolStep();
+
+        p.SendTask();
+        p.ReceiveTask();
+        if (!p.LoginTask())
+            return; // finished by the session once connected, with the timer still off
+    } catch (const std::exception& e) {
+        qCWarning(lcSession) << "tick failed:" << e.what();
+        p.ErrorExit();
+    }
+    FinishTick();
+}
+
+void Tick::FinishTick()
+{
+    Session& p = c.session;
+    try {
+        if (c.table.BlinkDue()) {
+            c.table.BlinkLastTile();
+            c.chat.BlinkChatButton();
+        }
+        if (c.mainwindow.TurnCountdown.SecondUp() && p.InGame)
+            c.mainwindow.TurnCountdownSecond();
+        if (p.ContinueCountdown.SecondUp() && p.InGame)
+            p.ContinueCountdownSecond();
+        p.LinkWatchStep();
+        c.claims.ClaimBubbleStep();
+        if (!c.rewards.plugin.PropPluginReady || c.rewards.plugin.PropsStep()) {
+            c.chat.EmoticonStep();
+            c.table.VipBadgeStep();
+        }
+    } catch (const std::exception& e) {
+        qCWarning(lcSession) << "tick failed:" << e.what();
+        p.ErrorExit();
+    }
+    // What this tick or any timer since the last dump changed on screen.
+    ui::writeSceneDumpIfChangedAndRequested();
+    TimerBong.start();
+}

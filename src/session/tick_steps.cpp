@@ -1,0 +1,133 @@
+// The session's steps of the tick (app/tick.cpp lists them in order): the link watch and the
+// continue countdown with the ready reply it ends in; and the keep-alive timer.
+
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/table_controls.h"
+#include "net/commands.h"
+#include "platform/window_bus.h"
+#include "session/session.h"
+
+namespace {
+
+constexpr int kLinkWatchEvery = 2;
+
+} // namespace
+
+void Session::CountLinkTicks()
+{
+    ++tick.LoginTicks;
+    ++tick.LinkWatchTicks;
+}
+
+void Session::LinkWatchStep()
+{
+    if (tick.LinkWatchTicks < kLinkWatchEvery)
+        return;
+    if (tick.LinkWatchOn && connection.Winsock1.State() != sck::Connected) {
+        if (c.rewards.plugin.Prop_GameDllState > 0)
+            c.rewards.plugin.PropPlugin.rec_state(3, vb::kFalse);
+        if (!LookForLobbyWindow()) {
+            qCInfo(lcSession) << "link lost and the lobby window is gone";
+            c.end(ProgramEnd::kPlanned);
+        }
+        if (g_bCanRecon) {
+            InGame = false;
+            StopLinkWatch();
+            LoadReconnectWindow();
+        }
+    }
+    tick.LinkWatchTicks = 0;
+}
+
+void Session::StopLinkWatch()
+{
+    tick.LinkWatchOn = false;
+    tick.LinkWatchTicks = 0;
+}
+
+void Session::StartContinueCountdown(int seconds, bool keepColour)
+{
+    ContinueCountdown.Start(seconds);
+    c.mainwindow.ShowCountdown(seconds, keepColour);
+}
+
+void Session::ContinueCountdownSecond()
+{
+    if (!ContinueCountdown.Step()) {
+        c.mainwindow.ShowCountdownSecond(ContinueCountdown.Seconds);
+        return;
+    }
+    MainWindow& mw = c.mainwindow;
+    TableControls& ui = mw.controls();
+    ui.Number.setVisible(false);
+    ui.Time_Img.setVisible(false);
+    if (!Connected)
+        mw.ShowStartButtonUsed();
+    SetUpTableForNextHand();
+    SendReadyReply();
+    if (SeatShuffleArmed && mw.SeatShufflePending != 0)
+        StartSeatShuffle();
+    ContinueCountdown.Stop();
+}
+
+void Session::SetUpTableForNextHand()
+{
+    if (Connected)
+        return;
+    c.table.ResetTableForHand();
+    c.table.ClearTableDisplay();
+    c.table.ResetSeatRecords();
+    Connected = true;
+}
+
+bool Session::LookForLobbyWindow()
+{
+    lobby.LobbyHwnd = windowbus::findWindow(lobby.LobbyCaption) ? 1 : 0;
+    return lobby.LobbyHwnd != 0;
+}
+
+const QString& Session::NextShuffleText()
+{
+    const int i = ShuffleCaptionIndex >= 0 && ShuffleCaptionIndex <= 3 ? ShuffleCaptionIndex : 0;
+    ShuffleCaptionIndex = i + 1 > 3 ? 0 : i + 1;
+    return ShuffleTexts[static_cast<std::size_t>(i)];
+}
+
+void Session::SendReadyReply()
+{
+    CommandRecord ready;
+    ready.Command = cmd::ContinueReply;
+    ready.seat = c.table.custom[0].seat;
+    ready.Value[3] = 1;
+    SendCommand(ready);
+}
+
+void Session::StartSeatShuffle()
+{
+    MainWindow& mw = c.mainwindow;
+    TableControls& ui = mw.controls();
+    for (SeatRecord& seat : c.table.custom)
+        seat.seat = 0;
+    ui.ImgShuffle.setVisible(true);
+    ui.ImgShuffle.ZOrder(0);
+    ui.LblShuffle.setVisible(true);
+    ui.LblShuffle.ZOrder(0);
+    mw.TimerShuffle.setInterval(300);
+    mw.TimerShuffle.start();
+    ui.LblShuffle.setCaption(ShuffleTexts[0]);
+    ui.WebBrowser2.Navigate(ShufflePageUrl);
+    ui.WebBrowser2.setVisible(true);
+    ui.WebBrowser2.ZOrder(0);
+    ShuffleCaptionIndex = 0;
+    SeatShuffleArmed = false;
+    SeatShuffleShown = true;
+}
+
+void Session::TimerKeepAlive_Timer()
+{
+    CommandRecord keepAlive;
+    keepAlive.Command = cmd::KeepAlive;
+    keepAlive.seat = c.table.custom[0].seat;
+    SendCommand(keepAlive);
+}

@@ -1,0 +1,102 @@
+// The table's steps of the tick: the blink of the last discard and the VIP badges' frames.
+
+#include "table/table.h"
+
+#include "app/client.h"
+#include "mainwindow/table_controls.h"
+#include "session/session.h"
+
+namespace {
+
+constexpr int kBlinkEvery = 8;
+constexpr int kVipStepTicks = 10;
+
+} // namespace
+
+void Table::StartBlinking()
+{
+    BlinkOn = true;
+    BlinkTicks = 0;
+}
+
+void Table::StopBlinking()
+{
+    BlinkOn = false;
+}
+
+void Table::CountBlinkTick()
+{
+    ++BlinkTicks;
+}
+
+bool Table::BlinkDue()
+{
+    if (BlinkTicks < kBlinkEvery)
+        return false;
+    BlinkTicks = 0;
+    return BlinkOn;
+}
+
+void Table::BlinkLastTile()
+{
+    TableControls& ui = c.mainwindow.controls();
+    if (BlinkCount > 0) {
+        --BlinkCount;
+        if (LastTileImage >= 0) {
+            ui::Image& last = ui.MJ_Image[LastTileImage];
+            last.setVisible(!last.Visible());
+        }
+        if (PrevBlinkImage >= 0 && PrevBlinkImage != LastTileImage)
+            ui.MJ_Image[PrevBlinkImage].setVisible(true);
+        PrevBlinkImage = LastTileImage;
+    } else if (LastTileImage >= 0) {
+        ui.MJ_Image[LastTileImage].setVisible(true);
+    }
+}
+
+void Table::StartVipBadge(int seat)
+{
+    VipTicks.at(static_cast<std::size_t>(seat)) = 0;
+    VipFrame.at(static_cast<std::size_t>(seat)) = 1;
+    VipBadgesOn = true;
+}
+
+void Table::RestartVipBadgeTicks(int seat)
+{
+    VipTicks.at(static_cast<std::size_t>(seat)) = 0;
+}
+
+void Table::ClearVipBadge(int seat)
+{
+    VipTicks.at(static_cast<std::size_t>(seat)) = 0;
+    VipFrame.at(static_cast<std::size_t>(seat)) = 0;
+}
+
+void Table::StopVipBadges()
+{
+    VipBadgesOn = false;
+}
+
+void Table::VipBadgeStep()
+{
+    if (!VipBadgesOn)
+        return;
+    TableControls& ui = c.mainwindow.controls();
+    for (int j = 0; j < 4; ++j) {
+        ui::Image& badge = ui.img_vip[j];
+        if (!badge.Visible())
+            continue;
+        if (++VipTicks[j] < kVipStepTicks)
+            continue;
+        VipFrame[j] = ((VipFrame[j] + 1) % 4) + 1;
+        const int grade = c.session.PlayerInfoTable[j].VipGrade;
+        if (grade < 1 || grade > 6) {
+            badge.setVisible(false);
+        } else {
+            badge.setVisible(true);
+            c.media.LoadResGif(4 * grade + 906 + VipFrame[j], QStringLiteral("GIF"), badge);
+            badge.ZOrder(0);
+        }
+        VipTicks[j] = 0;
+    }
+}
