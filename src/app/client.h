@@ -14,6 +14,7 @@
 #include "settlement/settlement.h"
 #include "spectator/spectator.h"
 #include "table/table.h"
+#include "ui/scale.h"
 
 #include <memory>
 
@@ -54,6 +55,8 @@ private:
 
 public:
     Session& session;
+    // The table's scale, set once by start-up.
+    ui::Scale scale;
     Media media;
     Table table;
     Claims claims;

@@ -13,6 +13,7 @@
 #include "session/session.h"
 #include "ui/keys.h"
 #include "ui/placement.h"
+#include "ui/text_columns.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -98,7 +99,7 @@ Chat::~Chat() = default;
 
 const QString& Chat::ownNick() const
 {
-    return c.session.PlayerInfoTable[0].Nick;
+    return c.table.PlayerInfoTable[0].Nick;
 }
 
 QLineEdit& Chat::chatBox()
@@ -212,7 +213,7 @@ int Chat::WhisperTargetNow() const
         return 0;
     const QString nick = prefix.mid(head.size(), prefix.size() - head.size() - tail.size());
     for (int i = 1; i <= 3; ++i) {
-        if (!nick.isEmpty() && c.session.PlayerInfoTable[i].Nick == nick)
+        if (!nick.isEmpty() && c.table.PlayerInfoTable[i].Nick == nick)
             return c.table.custom[i].seat;
     }
     return 0;
@@ -223,7 +224,7 @@ void Chat::StartWhisper(int relSeat)
     Session& p = c.session;
     if (!p.InGame || relSeat < 1 || relSeat > 3)
         return;
-    const QString& nick = p.PlayerInfoTable[relSeat].Nick;
+    const QString& nick = c.table.PlayerInfoTable[relSeat].Nick;
     if (nick.isEmpty())
         return;
     QLineEdit& box = chatBox();
@@ -297,7 +298,7 @@ void Chat::ClearTalkHistory()
 void Chat::AddHistoryText(const QString& text, int width)
 {
     QListWidget& list = historyList();
-    Session::AddWrappedText(list, text, width);
+    ui::AddWrappedText(list, text, width);
     if (list.count() > 0)
         list.scrollToItem(list.item(list.count() - 1), QAbstractItemView::PositionAtTop);
 }
@@ -345,7 +346,7 @@ void Chat::PlaceTalkWindow()
     t.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     double left = 0;
     double top = 0;
-    if (c.session.ScaleY < 1) {
+    if (c.scale.ScaleY < 1) {
         left = main.left() + pic1.left() + 0.27 * main.width();
         top = main.top() + pic1.top() + 0.60 * main.height();
     } else {
@@ -497,7 +498,7 @@ static void showOverTable(Client& c, QWidget& window)
     const QRect main = c.mainForm().geometry();
     const QRect pic1 = c.mainForm().Pic1.geometry();
     window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (c.session.ScaleX == 1) {
+    if (c.scale.ScaleX == 1) {
         window.move(main.left() + pic1.left() + static_cast<int>(0.30 * pic1.width()),
                     main.top() + pic1.top() + static_cast<int>(0.62 * pic1.height()));
     } else {
@@ -572,7 +573,7 @@ QString Chat::PhraseVoiceFile(int kind, int number, int relSeat) const
 {
     const QString suffix = QString::fromLatin1(kind == ChatPhrase1 ? "02" : "01") +
                            QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
-    return c.media.VoiceFile(relSeat, suffix);
+    return c.media.VoiceFile(c.table.SeatVoice(relSeat), suffix);
 }
 
 void Chat::ReceivePhrase(int kind, int number, int relSeat)
@@ -664,9 +665,9 @@ void Chat::imgword1_Click()
 
 void Chat::PlaceEmoticonSlots()
 {
-    const Session& p = c.session;
     c.mainwindow.controls(); // the slots are made with the table's controls
-    ui::applyPlacements(chat::kEmoticonSlotLayout, c.mainForm().Pic1, p.ScaleX, p.ScaleY);
+    ui::applyPlacements(chat::kEmoticonSlotLayout, c.mainForm().Pic1, c.scale.ScaleX,
+                        c.scale.ScaleY);
 }
 
 void Chat::PlayEmoticon(int slot, int id)
@@ -683,7 +684,7 @@ void Chat::PlayEmoticon(int slot, int id)
 
 void Chat::SendEmoticon(int index)
 {
-    if (!(c.session.PlayerInfoTable[0].Coins > kEmoticonMinCoins)) {
+    if (!(c.table.PlayerInfoTable[0].Coins > kEmoticonMinCoins)) {
         c.match.AddSystemNotice(kLowCoins);
         return;
     }

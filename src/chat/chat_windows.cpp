@@ -6,7 +6,6 @@
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
 #include "media/ini_file.h"
-#include "session/session.h"
 #include "ui/placement.h"
 #include "ui/window_drag.h"
 
@@ -310,12 +309,13 @@ frmSpeakBox::frmSpeakBox(Client& c, int seat)
 void frmSpeakBox::ParkAtStart()
 {
     const chat::BubblePlace& place = chat::kBubblePlaces[static_cast<std::size_t>(seat_)];
-    const Session& p = c.session;
     const QRect main = c.mainForm().geometry();
     if (place.parkLeftOfScreen)
-        move(-width(), main.top() + static_cast<int>(place.showTop / kTwipsPerPixel * p.ScaleY));
+        move(-width(),
+             main.top() + static_cast<int>(place.showTop / kTwipsPerPixel * c.scale.ScaleY));
     else
-        move(main.left() + static_cast<int>(place.showLeft / kTwipsPerPixel * p.ScaleX), -height());
+        move(main.left() + static_cast<int>(place.showLeft / kTwipsPerPixel * c.scale.ScaleX),
+             -height());
 }
 
 void frmSpeakBox::Park()
@@ -341,10 +341,9 @@ void frmSpeakBox::showMe(int seat, const QString& phrase, int newPerc, int newFa
 {
     if (seat >= 0 && seat <= 3) {
         const chat::BubblePlace& place = chat::kBubblePlaces[static_cast<std::size_t>(seat)];
-        const Session& p = c.session;
         const QRect main = c.mainForm().geometry();
-        move(main.left() + static_cast<int>(place.showLeft / kTwipsPerPixel * p.ScaleX),
-             main.top() + static_cast<int>(place.showTop / kTwipsPerPixel * p.ScaleY));
+        move(main.left() + static_cast<int>(place.showLeft / kTwipsPerPixel * c.scale.ScaleX),
+             main.top() + static_cast<int>(place.showTop / kTwipsPerPixel * c.scale.ScaleY));
     }
     BubbleSeat = seat;
     perc = newPerc;

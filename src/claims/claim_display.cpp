@@ -114,7 +114,6 @@ bool Claims::TilesShowable(std::int16_t op, const OperationTiles& tiles)
 void Claims::ApplyClaimOperation(std::int16_t op, std::uint8_t seat, const OperationTiles& tiles)
 {
     Table& t = c.table;
-    Session& p = c.session;
     if (!isOneSeat(seat)) {
         qCWarning(lcClaimDisplay) << "operation" << op << "for seat byte" << seat
                                   << "names no single seat - dropped";
@@ -123,13 +122,13 @@ void Claims::ApplyClaimOperation(std::int16_t op, std::uint8_t seat, const Opera
     if (!TilesShowable(op, tiles))
         return;
 
-    t.SetTileSizes(TileSizeSet::Claim, p.ScaleX, p.ScaleY);
+    t.SetTileSizes(TileSizeSet::Claim, c.scale.ScaleX, c.scale.ScaleY);
     const int rel = t.RelSeatOf(seat);
 
     if (rel > 0) {
         ShowClaimBubble(op, rel);
     } else if (op == 128 && c.media.SoundOn == vb::kTrue) {
-        c.media.PlaySoundFile(c.media.VoiceFile(0, QStringLiteral("04")), 0, 0);
+        c.media.PlaySoundFile(c.media.VoiceFile(c.table.SeatVoice(0), QStringLiteral("04")), 0, 0);
         c.media.SetSoundVolume(kFullVolume);
     }
 
@@ -175,9 +174,8 @@ void Claims::ShowClaimBubble(std::int16_t op, int rel)
 
 void Claims::ShowBubbleWord(std::int16_t op, int rel, bool discardEffect)
 {
-    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
-    const double sx = p.ScaleX, sy = p.ScaleY;
+    const double sx = c.scale.ScaleX, sy = c.scale.ScaleY;
     const BubblePlace& place = vb::At(kBubblePlaces, rel - 1);
     ui::Image& bubble = ui.Speak[rel - 1];
 
@@ -218,7 +216,7 @@ void Claims::ShowBubbleWord(std::int16_t op, int rel, bool discardEffect)
             c.media.LoadResGif(vb::At(vb::At(c.media.GifActionWords, rel), word->k),
                                QStringLiteral("GIF"), ui.Words);
             if (soundOn && word->voice)
-                voice = c.media.VoiceFile(rel, QString::fromLatin1(word->voice));
+                voice = c.media.VoiceFile(c.table.SeatVoice(rel), QString::fromLatin1(word->voice));
         }
     });
     step("voice", [&] {

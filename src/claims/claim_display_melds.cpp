@@ -60,14 +60,14 @@ int honourColumn(int code)
 QPointF Claims::MeldPlace(int rel, double p) const
 {
     const Table& t = c.table;
-    const Session& pr = c.session;
+    const ui::Scale& s = c.scale;
     const MeldRow& row = rowOf(rel);
     const SeatRecord& seat = vb::At(t.custom, rel);
     const int w = t.TileWidth[static_cast<std::size_t>(rel)];
     const int h = t.TileHeight[static_cast<std::size_t>(rel)];
     const double left =
-        seat.HandX + row.tileSteps * p * w - row.slant * pr.ScaleX * p - row.offset * pr.ScaleX;
-    const double top = seat.HandY + row.down * p * (h - kSideStep * pr.ScaleY);
+        seat.HandX + row.tileSteps * p * w - row.slant * s.ScaleX * p - row.offset * s.ScaleX;
+    const double top = seat.HandY + row.down * p * (h - kSideStep * s.ScaleY);
     return {left, top};
 }
 
@@ -120,12 +120,12 @@ void Claims::ShowChiPeng(std::int16_t op, int rel, const OperationTiles& tiles)
         const int code = tiles::CodeFromWire(tiles[static_cast<std::size_t>(2 - i)]);
         if (i == 0 && op == 4 && tiles::SuitNibble(code) == 1) {
             // A chi completed with an honour keeps that tile face down, and the hand logs it.
-            c.session.ShowWallTile(image, tiles::LyingBack(rel));
+            c.table.ShowWallTile(image, tiles::LyingBack(rel));
             t.ChiTileImages.push_back(image);
             t.ChiTileCodes.push_back(code);
             ++t.ChiTileCount;
         } else {
-            c.session.ShowWallTile(image, tiles::TilePicture(code, rel));
+            c.table.ShowWallTile(image, tiles::TilePicture(code, rel));
         }
         const QPointF at = MeldPlace(rel, j);
         ui::Image& tile = ui.MJ_Image[image];
@@ -139,7 +139,7 @@ void Claims::ShowChiPeng(std::int16_t op, int rel, const OperationTiles& tiles)
     const int n = r.First + r.sum - 1;
     ui::Image& last = ui.MJ_Image[vb::At(r.Tiles, n).Image];
     const ui::Image& before = ui.MJ_Image[vb::At(r.Tiles, n - 1).Image];
-    const double sx = c.session.ScaleX;
+    const double sx = c.scale.ScaleX;
     const int w = t.TileWidth[static_cast<std::size_t>(rel)];
     switch (rel) {
     case 1:
@@ -204,13 +204,13 @@ void Claims::ShowKong(std::int16_t op, int rel, const OperationTiles& tiles)
         tile.Move(at.x(), at.y());
         stack(tile, row.meldOrder);
         const int n = k - r.MeldSlot + 2;
-        c.session.ShowWallTile(
+        c.table.ShowWallTile(
             image, op == 16 ? tiles::TilePicture(
                                   tiles::CodeFromWire(tiles[static_cast<std::size_t>(n)]), rel)
                             : tiles::LyingBack(rel));
     }
     // The fourth tile lies on the middle one, raised.
-    const double sy = c.session.ScaleY;
+    const double sy = c.scale.ScaleY;
     if (rel == 2) {
         fourth.Move(r.HandX - (r.MeldSlot - 1) * t.TileWidth[rs], r.HandY - kRaised * sy);
     } else {
@@ -218,7 +218,7 @@ void Claims::ShowKong(std::int16_t op, int rel, const OperationTiles& tiles)
         fourth.Move(middle.Left(), middle.Top() - kRaised * sy);
         fourth.ZOrder(0);
     }
-    c.session.ShowWallTile(t.LastTileImage, tiles::TilePicture(kongTile, rel));
+    c.table.ShowWallTile(t.LastTileImage, tiles::TilePicture(kongTile, rel));
     if (op == 32)
         r.sum -= 1;
     r.MeldSlot += 3;
@@ -227,7 +227,6 @@ void Claims::ShowKong(std::int16_t op, int rel, const OperationTiles& tiles)
 void Claims::ShowAddedKong(int rel, const OperationTiles& tiles)
 {
     Table& t = c.table;
-    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     SeatRecord& r = vb::At(t.custom, rel);
     const std::size_t rs = static_cast<std::size_t>(rel);
@@ -257,10 +256,10 @@ void Claims::ShowAddedKong(int rel, const OperationTiles& tiles)
         t.SetSeatTileSize(0, TileSizeSet::Hand);
     }
 
-    const double sx = p.ScaleX, sy = p.ScaleY;
+    const double sx = c.scale.ScaleX, sy = c.scale.ScaleY;
     const int w = t.TileWidth[rs];
     const int h = t.TileHeight[rs];
-    const auto paint = [&] { p.ShowWallTile(added, tiles::TilePicture(code, rel)); };
+    const auto paint = [&] { c.table.ShowWallTile(added, tiles::TilePicture(code, rel)); };
     const bool honour = tiles::SuitNibble(code) == 1;
     const int column = honourColumn(code);
     auto& copies = vb::At(r.WindSetImages, honour ? column : 0);
@@ -386,7 +385,7 @@ void Claims::LaySeatWindEgg(int rel, const OperationTiles& tiles)
     TableControls& ui = c.mainwindow.controls();
     const MeldRow& row = rowOf(rel);
     const auto lay = [&](int image, int n, double place, int order) {
-        c.session.ShowWallTile(image, tiles::TilePicture(code(n), rel));
+        c.table.ShowWallTile(image, tiles::TilePicture(code(n), rel));
         const QPointF at = MeldPlace(rel, place);
         ui::Image& tile = ui.MJ_Image[image];
         tile.Move(at.x(), at.y(), t.TileWidth[static_cast<std::size_t>(rel)],

@@ -104,7 +104,7 @@ struct Own {
     {
         if (c.media.SoundOn == 0)
             return;
-        c.media.PlaySoundFile(c.media.VoiceFile(0, QString::fromLatin1(suffix)));
+        c.media.PlaySoundFile(c.media.VoiceFile(c.table.SeatVoice(0), QString::fromLatin1(suffix)));
         c.media.SetSoundVolume(3000);
     }
 
@@ -237,8 +237,7 @@ void Claims::ChooseChi(int claimed)
 {
     Own own(c);
     Table& t = c.table;
-    const Session& p = c.session;
-    t.SetTileSizes(TileSizeSet::WideAcrossHand, p.ScaleX, p.ScaleY);
+    t.SetTileSizes(TileSizeSet::WideAcrossHand, c.scale.ScaleX, c.scale.ScaleY);
     SeatRecord& seat = own.seat;
     t.SortHand(0, seat.sum);
     seat.ScanStart = 0;

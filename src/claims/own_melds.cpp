@@ -13,7 +13,6 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
-#include "session/session.h"
 #include "table/tiles.h"
 
 #include <algorithm>
@@ -35,7 +34,7 @@ struct OwnRow {
 
     explicit OwnRow(Client& client)
         : c(client), t(client.table), seat(client.table.custom[0]),
-          ui(client.mainwindow.controls()), sx(client.session.ScaleX), sy(client.session.ScaleY)
+          ui(client.mainwindow.controls()), sx(client.scale.ScaleX), sy(client.scale.ScaleY)
     {
     }
 
@@ -76,7 +75,7 @@ struct OwnRow {
     }
     void faceDown(int imageIndex)
     {
-        c.session.ShowWallTile(imageIndex, tiles::LyingBack(tiles::Upright));
+        c.table.ShowWallTile(imageIndex, tiles::LyingBack(tiles::Upright));
     }
     // Entry i takes a whole copy of entry `from`; its image moves by the places it moved, in
     // hand widths (right for a lower `from`, left for a higher one).

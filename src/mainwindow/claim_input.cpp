@@ -57,15 +57,15 @@ void MainWindow::WireClaimInput(TableControls& ui)
     // On a small screen the table surface shows the background Pic2 and takes its events.
     ui::Surface& pic1 = c.mainForm().Pic1;
     pic1.events().MouseDown = [this](int, const ui::MouseEvent& e) {
-        if (c.session.ScaleX >= 1)
+        if (c.scale.ScaleX >= 1)
             Pic1_MouseDown(e.Button, e.Shift, e.X, e.Y);
     };
     pic1.events().MouseUp = [this](int, const ui::MouseEvent& e) {
-        if (c.session.ScaleX < 1)
+        if (c.scale.ScaleX < 1)
             Pic2_MouseUp(e.Button, e.Shift, e.X, e.Y);
     };
     pic1.events().Click = [this](int) {
-        if (c.session.ScaleX >= 1)
+        if (c.scale.ScaleX >= 1)
             Pic1_Click();
         else
             Pic2_Click();
@@ -92,7 +92,7 @@ void MainWindow::Operation_Click(int index)
     const auto voice = [this](const char* suffix) {
         if (c.media.SoundOn != vb::kTrue)
             return;
-        c.media.PlaySoundFile(c.media.VoiceFile(0, QString::fromLatin1(suffix)));
+        c.media.PlaySoundFile(c.media.VoiceFile(c.table.SeatVoice(0), QString::fromLatin1(suffix)));
         c.media.SetSoundVolume(3000);
     };
     SeatRecord& own = t.custom[0];
@@ -188,7 +188,7 @@ void MainWindow::Gang_Click(int index)
     const auto voice = [this] {
         if (c.media.SoundOn != vb::kTrue)
             return;
-        c.media.PlaySoundFile(c.media.VoiceFile(0, QStringLiteral("03")));
+        c.media.PlaySoundFile(c.media.VoiceFile(c.table.SeatVoice(0), QStringLiteral("03")));
         c.media.SetSoundVolume(3000);
     };
     const int tile = code(e);
@@ -232,7 +232,7 @@ void MainWindow::FGang_Click(int index)
     hideChoices(ui.FGang, true);
     hideButtons(ui);
     if (c.media.SoundOn != 0) {
-        c.media.PlaySoundFile(c.media.VoiceFile(0, QStringLiteral("03")));
+        c.media.PlaySoundFile(c.media.VoiceFile(c.table.SeatVoice(0), QStringLiteral("03")));
         c.media.SetSoundVolume(3000);
     }
     claims.WindEggChoices[0] = vb::At(claims.WindEggChoices, index / 3);

@@ -108,7 +108,7 @@ void frmExit::pbCloseMe_Click()
     client.match.MarkExitRequested();
     if (client.rewards.plugin.Prop_GameDllState > 0) {
         client.rewards.plugin.PropPlugin.UpdataMyProp(false);
-        p.WaitSeconds(0.25);
+        c.clock().waitSeconds(0.25);
     }
     p.EndGame();
     if (p.connection.Winsock1.State() == sck::Connected) {

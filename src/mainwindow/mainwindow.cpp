@@ -8,7 +8,7 @@
 
 Q_LOGGING_CATEGORY(lcMainWindow, "mj.mainwindow", QtWarningMsg)
 
-MainWindow::MainWindow(Client& c) : c(c)
+MainWindow::MainWindow(Client& c) : c(c), autoTurn(c)
 {
     TimerShuffle.setObjectName(QStringLiteral("TimerShuffle"));
     TimerShuffle.setInterval(1000);

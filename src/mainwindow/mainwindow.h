@@ -9,6 +9,7 @@
 // events to them. The claim buttons, the choice pictures, the pass by right click and the turn
 // timeout are in claim_input.cpp.
 
+#include "mainwindow/auto_turn.h"
 #include "ui/countdown.h"
 
 #include <QLoggingCategory>
@@ -65,6 +66,8 @@ public:
     // claim and choice button goes, an unanswered offer is passed, and on the own turn a tile is
     // discarded: the last listed choice, else the last concealed tile.
     void TimeoutAutoPlay();
+    // The automatic turn of trustee mode and its hand evaluator.
+    AutoTurn autoTurn;
 
     // Told of each step of the boss key and of the hover reset as it runs (its name). Unset in the
     // program; tests set it.

@@ -46,7 +46,7 @@ void MainWindow::Tou_MouseMove(int index, int button, int shift, double x, doubl
     static_cast<void>(y);
     if (!validSeat(index))
         return;
-    const PlayerInfoRecord& player = c.session.PlayerInfoTable[static_cast<std::size_t>(index)];
+    const PlayerInfoRecord& player = c.table.PlayerInfoTable[static_cast<std::size_t>(index)];
     settlement::Information& card = c.settlement.Information();
     if (card.isVisible() || player.Nick.isEmpty())
         return;
@@ -61,7 +61,7 @@ void MainWindow::Tou_MouseMove(int index, int button, int shift, double x, doubl
     double left = tableLeft;
     double top = tableTop;
     if (index == 0) {
-        top += (c.session.ScaleX < 1 ? 0.3 : 0.42) * tableHeight;
+        top += (c.scale.ScaleX < 1 ? 0.3 : 0.42) * tableHeight;
     } else {
         top += 0.11 * tableHeight;
         left += vb::IntDiv(vb::RoundHalfEven((index - 1) * tableWidth), 3);
@@ -100,7 +100,7 @@ void MainWindow::imgBeishu_MouseMove()
 void MainWindow::Imgwealth_MouseMove()
 {
     TableControls& ui = controls();
-    if (c.session.WealthMultiple == 0)
+    if (c.table.WealthMultiple == 0)
         return;
     const QString tip = QStringLiteral("财富加倍 ×") + ui.lbwealth.Caption();
     ui.Imgwealth.setToolTipText(tip);

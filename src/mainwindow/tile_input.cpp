@@ -56,7 +56,7 @@ void MainWindow::MJ_Image_MouseMove(int index, int, int, double, double)
     ui::Image& tile = ui.MJ_Image[index];
     const bool candidate =
         tile.Top() >= own.HandY - kRaisedBy && !p.IsSpectator && AnNiuState[2] == vb::kTrue;
-    if (candidate && p.IsTileInHand(index) && c.claims.TingFlag == 0) {
+    if (candidate && c.table.IsTileInHand(index) && c.claims.TingFlag == 0) {
         if (tile.MousePointer() != ui::pointer::Custom) {
             tile.setMouseIcon(QCursor(Qt::PointingHandCursor));
             tile.setMousePointer(ui::pointer::Custom);
@@ -84,7 +84,7 @@ void MainWindow::MJ_Image_MouseDown(int index, int button, int, double, double)
     c.chat.HideHistoryAndPhrases();
     if (InputState == 3 || !p.InGame)
         return;
-    const bool inHand = p.IsTileInHand(index);
+    const bool inHand = c.table.IsTileInHand(index);
     const bool tingChoice = inHand && DiscardTurn != 0 && c.claims.TingFlag != 0 &&
                             ui.MJ_Image[index].Top() < own.HandY && p.AutoDiscardIndex > 0;
     const bool discard = inHand && DiscardTurn != 0 && (c.claims.TingFlag == 0 || tingChoice);
@@ -99,7 +99,7 @@ void MainWindow::MJ_Image_MouseDown(int index, int button, int, double, double)
             StopTurnCountdown(false);
             SendPass();
             ResetClaimButtons();
-            MoveOutDiscard(p.FindTileInHand(index), DiscardVariant::Click);
+            MoveOutDiscard(c.table.FindTileInHand(index), DiscardVariant::Click);
             if (TipShown != 0) {
                 TipShown = 0;
                 ui.img_Tip.setVisible(false);
@@ -120,7 +120,7 @@ void MainWindow::MJ_Image_MouseDown(int index, int button, int, double, double)
                 continue;
             const int code = t.ChiTileCodes[static_cast<std::size_t>(k)];
             if (tiles::IsTileCode(code))
-                p.ShowWallTile(index, tiles::TilePicture(code, tiles::Upright));
+                c.table.ShowWallTile(index, tiles::TilePicture(code, tiles::Upright));
             t.ChiTileImages[static_cast<std::size_t>(k)] = -1;
             break;
         }
@@ -228,8 +228,8 @@ void MainWindow::TurnCountdownSecond()
         TipShown = 0;
         ui.img_Tip.setVisible(false);
     }
-    if (c.spectator.TrusteeMode != 0 && c.claims.TingFlag == 0)
-        c.spectator.AutoPlayTurn();
+    if (c.mainwindow.autoTurn.TrusteeMode != 0 && c.claims.TingFlag == 0)
+        c.mainwindow.autoTurn.AutoPlayTurn();
     else
         TimeoutAutoPlay();
 }
@@ -244,16 +244,15 @@ void MainWindow::PlaceCountdown()
 {
     // Design units: ten left of the dealer mark, the digits 48 right and 5 down of the clock; on a
     // small screen the clock stands at the compass and its digits 2 pixels further, in 12 points.
-    const Session& p = c.session;
     TableControls& ui = controls();
     ui::Image& clock = ui.Time_Img;
     ui::Label& digits = ui.Number;
-    clock.Move(ui.Host.Left() - 10 * p.ScaleX, 570 * p.ScaleY);
-    digits.Move(clock.Left() + 48 * p.ScaleX, clock.Top() + 5 * p.ScaleY);
-    if (p.ScaleX < 1) {
+    clock.Move(ui.Host.Left() - 10 * c.scale.ScaleX, 570 * c.scale.ScaleY);
+    digits.Move(clock.Left() + 48 * c.scale.ScaleX, clock.Top() + 5 * c.scale.ScaleY);
+    if (c.scale.ScaleX < 1) {
         clock.Move(ui.ZhiNan.Left(), clock.Top());
         digits.setFontSize(12);
-        digits.Move(clock.Left() + 48 * p.ScaleX + 2, digits.Top());
+        digits.Move(clock.Left() + 48 * c.scale.ScaleX + 2, digits.Top());
     }
 }
 

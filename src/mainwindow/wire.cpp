@@ -5,7 +5,6 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/table_controls.h"
-#include "session/session.h"
 #include "ui/keys.h"
 
 #include <QKeyEvent>
@@ -90,7 +89,7 @@ void MainWindow::wireControls(TableControls& ui)
         if (c.mainForm().KeyPreview && key != 112)
             Form_KeyDown(key, shift);
         // On a small screen the table surface shows the background Pic2 and takes its keys.
-        if (c.session.ScaleX < 1)
+        if (c.scale.ScaleX < 1)
             Pic2_KeyDown(key, shift);
         else
             Pic1_KeyDown(key, shift);

@@ -340,7 +340,6 @@ void Match::InitMatchPanels()
 {
     TableControls& t = table();
     MatchPanelControls& m = controls();
-    const Session& p = c.session;
     if (!panelsLaidOut_) {
         panelsLaidOut_ = true;
         t.Pic_matchDetail->hide();
@@ -363,8 +362,8 @@ void Match::InitMatchPanels()
         sort.setICaption(QStringLiteral(" "));
         sort.Tag = QStringLiteral("0");
         sort.Refresh();
-        sort.setLeft(3 * p.ScaleX);
-        sort.setTop(show.Height() + 240 * p.ScaleY);
+        sort.setLeft(3 * c.scale.ScaleX);
+        sort.setTop(show.Height() + 240 * c.scale.ScaleY);
         show.setVisible(false);
         sort.setVisible(false);
         sort.ZOrder(0);
@@ -390,13 +389,15 @@ void Match::InitMatchPanels()
         t.Pic_matchDetail->setPicture(form("match_list_back"));
         t.Pic_sortDetail->setPicture(form("match_ranking_back"));
         m.LMatchShow->setPicture(form("match_popup_back"));
-        ui::applyPlacements(match::kListPanelLayout, *t.Pic_matchDetail, p.ScaleY, p.ScaleY);
-        ui::applyPlacements(match::kRankingPanelLayout, *t.Pic_sortDetail, p.ScaleY, p.ScaleY);
-        ui::applyPlacements(match::kRowPopupLayout, *m.LMatchShow, p.ScaleY, p.ScaleY);
-        layOutPanelLabels(m, p.ScaleY);
+        ui::applyPlacements(match::kListPanelLayout, *t.Pic_matchDetail, c.scale.ScaleY,
+                            c.scale.ScaleY);
+        ui::applyPlacements(match::kRankingPanelLayout, *t.Pic_sortDetail, c.scale.ScaleY,
+                            c.scale.ScaleY);
+        ui::applyPlacements(match::kRowPopupLayout, *m.LMatchShow, c.scale.ScaleY, c.scale.ScaleY);
+        layOutPanelLabels(m, c.scale.ScaleY);
     }
-    t.ImgShowMatch.setLeft(3 * p.ScaleX);
-    t.ImgShowMatch.setTop(230 * p.ScaleY);
+    t.ImgShowMatch.setLeft(3 * c.scale.ScaleX);
+    t.ImgShowMatch.setTop(230 * c.scale.ScaleY);
     t.ImgOpenMatchBtn.setLeft(t.ImgShowMatch.Left() + 94);
     t.ImgOpenMatchBtn.setTop(t.ImgShowMatch.Top());
     t.ImgOpenMatchBtn.setVisible(false);
@@ -455,12 +456,12 @@ void Match::InitMatchPanels()
     m.ImgRefresh.setEnabled(false);
     m.ImgRefresh.setVisible(false);
 
-    t.moveWord1.setLeft(156 * p.ScaleX);
-    t.moveWord1.setTop(97 * p.ScaleY);
-    t.moveWord1.setWidth(728 * p.ScaleX);
-    t.moveWord1.setHeight(25 * p.ScaleY);
+    t.moveWord1.setLeft(156 * c.scale.ScaleX);
+    t.moveWord1.setTop(97 * c.scale.ScaleY);
+    t.moveWord1.setWidth(728 * c.scale.ScaleX);
+    t.moveWord1.setHeight(25 * c.scale.ScaleY);
     t.moveWord1.setVisible(true);
-    t.moveWord1.setFontSize(p.ScaleX >= 1 ? 12 : 10);
+    t.moveWord1.setFontSize(c.scale.ScaleX >= 1 ? 12 : 10);
 }
 
 bool Match::ShowMatchList(int& page)

@@ -8,7 +8,6 @@
 #include "match/match.h"
 #include "match/match_panel_controls.h"
 #include "platform/clock.h"
-#include "session/session.h"
 
 #include <cmath>
 #include <utility>
@@ -248,7 +247,7 @@ void Match::ImgRefresh_Click()
 void Match::ImgOpenMatchBtn_MouseUp()
 {
     TableControls& t = table();
-    const double left = 3 * c.session.ScaleX;
+    const double left = 3 * c.scale.ScaleX;
     t.ImgOpenMatchBtn.Tag = QStringLiteral("0");
     if (t.ImgShowMatch.Visible()) {
         t.ImgOpenMatchBtn.setPicture(562);

@@ -8,7 +8,6 @@
 #include "match/match_panel_controls.h"
 #include "match/match_panel_layout.h"
 #include "platform/clock.h"
-#include "session/session.h"
 
 #include <cstdint>
 

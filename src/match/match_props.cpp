@@ -27,7 +27,7 @@ double goldAmount(const frame::Reader& f)
 
 void changeCoins(Session& p, int seat, double amount)
 {
-    double& coins = p.PlayerInfoTable[static_cast<std::size_t>(seat)].Coins;
+    double& coins = p.c.table.PlayerInfoTable[static_cast<std::size_t>(seat)].Coins;
     coins = std::max(coins + amount, 0.0);
     p.c.mainwindow.controls().Cash[seat].setCaption(vb::CStr(coins) + QStringLiteral("金币"));
 }
@@ -130,7 +130,7 @@ void handlers::OnPlayerGoldChange(Session& p, const CommandRecord&)
     if (name.isEmpty())
         return;
     for (int seat = 1; seat <= 3; ++seat) {
-        if (p.PlayerInfoTable[static_cast<std::size_t>(seat)].Account == name) {
+        if (p.c.table.PlayerInfoTable[static_cast<std::size_t>(seat)].Account == name) {
             changeCoins(p, seat, amount);
             return;
         }
@@ -188,7 +188,7 @@ void handlers::OnMatchBroadcast95(Session& p, const CommandRecord&)
     }
     case 8:
         t.lbwealth.setCaption(text);
-        p.WealthText = text;
+        p.c.table.WealthText = text;
         break;
     default:
         m.AddSystemNotice(text);

@@ -11,8 +11,10 @@
 
 #include "core/vb.h"
 #include "media/pictures.h"
+#include "media/voice.h"
 #include "ui/image.h"
 #include "ui/picture.h"
+#include "ui/scale.h"
 
 #include <QString>
 #include <array>
@@ -46,8 +48,8 @@ public:
     std::array<QString, 8> GifDialogButtons{}; // OK, OK hover, Cancel, Cancel hover, 关闭, 开启...
     std::array<QString, 4> GifCompass{};       // compass dial by own seat index
     std::array<std::array<QString, 9>, 4> GifActionWords{}; // (relative seat, claim word)
-    // Fills every role table; the tool-bar pictures are chosen by ScaleX, once.
-    void InitImageIdTables();
+    // Fills every role table; the tool-bar pictures are chosen by the table's ScaleX, once.
+    void InitImageIdTables(const ui::Scale& scale);
 
     // Loads picture id of the type ("GIF"; any case) into the target: -1 loaded, 0 failed, the
     // target then keeping its picture. An image's id may also be given as its decimal text.
@@ -86,9 +88,9 @@ public:
     void PlaySoundOnChannel(const QString& path, int channel);
     // No music of its own is ever loaded: nothing to stop.
     void StopMusic() {}
-    // The voice file of the player at relative seat 0..3 with the suffix ("01" chi, "43" a tile,
+    // The voice file of a player's voice (Table::SeatVoice) with the suffix ("01" chi, "43" a tile,
     // "0207" a phrase): SoundPath & "v" & code & variant & gender & voice number & suffix & ".wav".
-    QString VoiceFile(int seat, const QString& suffix) const;
+    QString VoiceFile(const media::Voice& voice, const QString& suffix) const;
 
 private:
     SoundDevice& sound() const;

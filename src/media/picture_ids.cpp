@@ -2,7 +2,6 @@
 
 #include "app/client.h"
 #include "media/media.h"
-#include "session/session.h"
 
 #include <initializer_list>
 #include <span>
@@ -26,11 +25,11 @@ void fill(std::span<QString> table, std::initializer_list<IdRun> runs)
 
 } // namespace
 
-void Media::InitImageIdTables()
+void Media::InitImageIdTables(const ui::Scale& scale)
 {
     // The tool bar keeps its send button large; the other buttons have small pictures for the
     // scaled-down table.
-    if (c.session.ScaleX == 1.0)
+    if (scale.ScaleX == 1.0)
         fill(GifButtons, {{0, 19, 101}});
     else
         fill(GifButtons, {{0, 1, 101}, {2, 19, 381}});

@@ -6,7 +6,6 @@
 #include "app/client.h"
 #include "media/media.h"
 #include "platform/sound_device.h"
-#include "session/session.h"
 
 namespace {
 
@@ -87,10 +86,9 @@ void Media::PlaySoundOnChannel(const QString& path, int channel)
     device.setVolume(buffer, kChannelVolume);
 }
 
-QString Media::VoiceFile(int seat, const QString& suffix) const
+QString Media::VoiceFile(const media::Voice& voice, const QString& suffix) const
 {
-    const PlayerInfoRecord& player = vb::At(c.session.PlayerInfoTable, seat);
-    return SoundPath + QLatin1Char('v') + player.VoiceCode + player.VoiceVariant +
-           QString::number(player.Gender) + QString::number(player.VoiceNumber) + suffix +
+    return SoundPath + QLatin1Char('v') + voice.Code + voice.Variant +
+           QString::number(voice.Gender) + QString::number(voice.Number) + suffix +
            QStringLiteral(".wav");
 }

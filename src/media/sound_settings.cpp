@@ -1,7 +1,7 @@
 #include "media/sound_settings.h"
 
 #include "app/client.h"
-#include "session/session.h"
+#include "table/table.h"
 
 namespace {
 
@@ -122,8 +122,7 @@ void VosSet::Command1_Click(int index)
             m.SoundOn = flipped(m.SoundOn);
             showToggle(2, m.SoundOn);
         }
-        for (PlayerInfoRecord& player : c.session.PlayerInfoTable)
-            player.VoiceCode = QStringLiteral("27");
+        c.table.SetVoiceCodes(QStringLiteral("27"));
     }
     OptionChanged.fill(vb::kFalse);
 }

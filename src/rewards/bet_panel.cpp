@@ -304,8 +304,8 @@ void Bets::layOutBetPanels()
 {
     TableControls& t = c.mainwindow.controls();
     BetControls& b = controls();
-    const double sx = c.session.ScaleX;
-    const double sy = c.session.ScaleY;
+    const double sx = c.scale.ScaleX;
+    const double sy = c.scale.ScaleY;
     const double fixed = sx < 1 ? sx : 1.0;
     t.Pic_prize->setGeometry(whole(kStripLeft * fixed), whole(kStripTop * fixed),
                              whole(kStripWidth), whole(kStripHeight));
@@ -351,8 +351,8 @@ void Bets::InitPrizeChipPanel()
     PrizeStripControls& s = b.strip;
     BuyPanelControls& u = b.buy;
     const QString gif = QStringLiteral("GIF");
-    const double sx = c.session.ScaleX;
-    const double sy = c.session.ScaleY;
+    const double sx = c.scale.ScaleX;
+    const double sy = c.scale.ScaleY;
 
     layOutBetPanels();
     t.Pic_buy->hide();

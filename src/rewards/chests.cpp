@@ -13,6 +13,7 @@
 #include "rewards/rewards.h"
 #include "session/session.h"
 #include "ui/colors.h"
+#include "ui/text_columns.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -262,7 +263,7 @@ namespace {
 // A seat's coin line: its caption, the amount right-aligned to the widest, the unit.
 QString coinAmount(double amount, int digits)
 {
-    return Session::PadRight(vb::CStr(amount), digits);
+    return ui::PadRight(vb::CStr(amount), digits);
 }
 
 } // namespace

@@ -129,8 +129,8 @@ void JadeTaskPanel::InitJadeTaskPanel()
     LoadJadeTaskXml();
 
     JadeControls& j = controls();
-    const double sx = c.session.ScaleX;
-    const double sy = c.session.ScaleY;
+    const double sx = c.scale.ScaleX;
+    const double sy = c.scale.ScaleY;
     j.Pic_Jadetask->setGeometry(qRound(680 * sx), qRound(88 * sy), 200, 70);
     j.Pic_Jadetask->setVisible(true);
 
@@ -216,7 +216,7 @@ bool JadeTaskPanel::ShowJadeTaskInfo()
         return false;
     }
     JadeControls& j = controls();
-    const double sx = c.session.ScaleX;
+    const double sx = c.scale.ScaleX;
     j.APNG_Jadefinish.Start(-1, 200);
     j.APNG_Jadefinish.setVisible(true);
     j.APNG_Jadefinish.ZOrder(0);

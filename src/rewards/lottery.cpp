@@ -257,8 +257,8 @@ void Lottery::StopLottery()
 void Lottery::InitLotteryPanel()
 {
     TableControls& t = c.mainwindow.controls();
-    const double sx = c.session.ScaleX;
-    const double sy = c.session.ScaleY;
+    const double sx = c.scale.ScaleX;
+    const double sy = c.scale.ScaleY;
     PrizeRollTick = 0;
     PrizeRollActive = false;
     PrizeRollDigit = 0;

@@ -192,8 +192,8 @@ void PrizeList::DrawPrizeList()
     const ui::FontSpec font{QStringLiteral("宋体"), 10};
     const QFontMetricsF metrics(ui::toQFont(font));
     // The panel shrinks with the small screen's scale, and its rows with it.
-    const double sx = std::min(c.session.ScaleX, 1.0);
-    const double sy = std::min(c.session.ScaleY, 1.0);
+    const double sx = std::min(c.scale.ScaleX, 1.0);
+    const double sy = std::min(c.scale.ScaleY, 1.0);
     std::array<double, 6> x{};
     x[0] = PrizeColumnStart;
     for (std::size_t col = 1; col < x.size(); ++col)

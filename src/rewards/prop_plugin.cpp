@@ -64,7 +64,7 @@ bool PropHost::InitPropPlugin()
             return false;
         }
         Prop_GameDllState = -1;
-        int scaleMode = p.ScaleY == 1.0 ? 1 : 2;
+        int scaleMode = c.scale.ScaleY == 1.0 ? 1 : 2;
         QString account = p.cmdLine.AccountName;
         QString ticket = p.cmdLine.LobbyTicket;
         int initValue = p.cmdLine.PropInitValue;

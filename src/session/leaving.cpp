@@ -54,7 +54,7 @@ void Session::SendLeaveTable()
     TimerKeepAlive.stop();
     // Straight to the socket: frames still queued in SendRing are never sent.
     connection.Winsock1.SendData(frame);
-    WaitSeconds(Reconnected ? 0.8 : 0.4);
+    c.clock().waitSeconds(Reconnected ? 0.8 : 0.4);
     g_bCanRecon = false;
     TableControls& ui = c.mainwindow.controls();
     ui.LblShuffle.setVisible(false);
@@ -93,7 +93,7 @@ void Session::ResetTableState()
         ui.Level[i].setCaption(QString());
         c.table.custom[i].name.clear();
         c.table.custom[i].seat = 0;
-        PlayerInfoRecord& r = PlayerInfoTable[i];
+        PlayerInfoRecord& r = c.table.PlayerInfoTable[i];
         r.ClearProfile();
         r.Coins = 0;
         ui.img_vip[i].setVisible(false);
@@ -143,7 +143,7 @@ void Session::ResetTableState()
     ui.lbwealth.setCaption(QStringLiteral("0"));
     ui.lbwealth.setVisible(false);
     ui.Imgwealth.setVisible(false);
-    SeatCoinValues = {};
+    c.table.SeatCoinValues = {};
     for (media::inode_pic* button : {&ui.ImgShowMatch, &ui.ImgShowSort}) {
         button->setVisible(false);
         button->setEnabled(false);

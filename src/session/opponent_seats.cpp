@@ -16,7 +16,7 @@ void Session::ClearOpponentSeats()
         ui.Tou[i].clearPicture();
         ui.Sysmsg[0]->clear();
         c.table.custom[i].name.clear();
-        PlayerInfoRecord& r = PlayerInfoTable[i];
+        PlayerInfoRecord& r = c.table.PlayerInfoTable[i];
         const std::int16_t vipGrade = r.VipGrade; // the grade stays with the emptied seat
         r.ClearProfile();
         r.VipGrade = vipGrade;
@@ -24,7 +24,7 @@ void Session::ClearOpponentSeats()
     connection.Winsock1.Close();
     if (!c.mainForm().isMinimized())
         c.settlement.ShowScoreWindows();
-    SleepSeconds(2);
+    c.clock().sleepSeconds(2);
     connection.ResetNetBuffers();
     OpponentCount = 0;
     c.otherExit().Label1.setCaption(OtherExitText);

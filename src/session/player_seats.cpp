@@ -19,7 +19,7 @@ constexpr std::size_t kSeatByte = 6;
 void showPlayer(Client& c, int r)
 {
     TableControls& ui = c.mainwindow.controls();
-    const PlayerInfoRecord& info = c.session.PlayerInfoTable[static_cast<std::size_t>(r)];
+    const PlayerInfoRecord& info = c.table.PlayerInfoTable[static_cast<std::size_t>(r)];
     const int avatar = AvatarPicture(info.Avatar);
     c.media.LoadResGif(c.media.GifAvatars[static_cast<std::size_t>(avatar)], QStringLiteral("GIF"),
                        ui.Tou[r]);
@@ -53,12 +53,12 @@ void Session::SetupSpectatorSeats()
         ParsePlayerInfo(records[k], SpectatorFrames[k]);
 
     for (std::size_t k = 0; k < records.size(); ++k) {
-        if (records[k].UserId != PlayerInfoTable[0].UserId)
+        if (records[k].UserId != c.table.PlayerInfoTable[0].UserId)
             continue;
         t.custom[0].seat = frame::Reader(SpectatorFrames[k]).byte(kSeatByte) & 15;
         t.custom[0].name = records[k].Account;
         t.ShowCompass();
-        PlayerInfoTable[0] = records[k];
+        c.table.PlayerInfoTable[0] = records[k];
         const std::uint8_t own = t.custom[0].seat;
         for (std::size_t j = 0; j < records.size(); ++j) {
             const std::uint8_t s = frame::Reader(SpectatorFrames[j]).byte(kSeatByte) & 15;
@@ -69,7 +69,7 @@ void Session::SetupSpectatorSeats()
             SeatRecord& record = t.custom[static_cast<std::size_t>(r)];
             record.seat = s;
             record.name = records[j].Account;
-            PlayerInfoTable[static_cast<std::size_t>(r)] = records[j];
+            c.table.PlayerInfoTable[static_cast<std::size_t>(r)] = records[j];
         }
         break;
     }
@@ -83,24 +83,6 @@ void Session::SetupSpectatorSeats()
     PlaceSnapshotWall();
     for (int r = 0; r < 4; ++r)
         showPlayer(c, r);
-}
-
-void Session::UpdateWealthLabel()
-{
-    TableControls& ui = c.mainwindow.controls();
-    const Table& t = c.table;
-    const std::int32_t least = LeastPositiveCoins();
-    ui.lbwealth.setCaption(QString::number(least));
-    const bool large = least >= 100;
-    ui.lbwealth.setFontSize(large ? 13 : 18);
-    double left = (t.LayoutBaseX + 56) * ScaleX;
-    if (large)
-        left -= 4 * ScaleX;
-    if (ScaleX < 1)
-        left += large ? 10 : 8;
-    ui.lbwealth.Move(left, (608 - t.LayoutBaseY) * ScaleY + (large ? 83 : 80) * ScaleY);
-    ui.Imgwealth.setVisible(true);
-    ui.lbwealth.setVisible(true);
 }
 
 void Session::PlaceSnapshotWall()

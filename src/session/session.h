@@ -12,7 +12,6 @@
 #include "net/game_frame.h"
 #include "platform/instance_lock.h"
 #include "platform/window_bus.h"
-#include "session/player_info.h"
 #include "ui/countdown.h"
 #include "ui/timer.h"
 
@@ -31,7 +30,6 @@
 Q_DECLARE_LOGGING_CATEGORY(lcSession)
 
 class Client;
-class QListWidget;
 class frmReconnect;
 namespace media {
 class Animation;
@@ -158,12 +156,6 @@ public:
     bool BuyDeferredFlag = false;
     int EndFrameCount = 0;
     int DiceDouble = 0; // truth value: the hand's dice doubling applies
-    std::int32_t WealthMultiple = 0;
-    QString WealthText; // the last wealth caption
-    std::array<std::int32_t, 4> SeatCoinValues{};
-    std::array<PlayerInfoRecord, 4> PlayerInfoTable{};
-    double ScaleX = 1.0;
-    double ScaleY = 1.0;
 
     // ---- Seats (player_seats.cpp, handlers_seats.cpp, handlers_leaving.cpp) --------------------
     int ProfilesCounting = 0; // truth value: profiles count into SeatedCount until the winds show
@@ -179,8 +171,6 @@ public:
     // WallFront and WallBack where the snapshot's dealer and dice break the wall (nothing when no
     // seat record holds the dealer).
     void PlaceSnapshotWall();
-    // The wealth label's caption, font and place from the least positive seat value; shows it.
-    void UpdateWealthLabel();
 
     // ---- Start-up (startup.cpp) ---------------------------------------------------------------
     // The lobby's command-line fields, in order.
@@ -317,20 +307,6 @@ public:
     // The program is asked to end from outside (SIGTERM, the session closing): the leave frame
     // when connected, the lobby window restored, then the end of closing the main window.
     [[noreturn]] void Form_Terminate();
-
-    // ---- Shared helpers -----------------------------------------------------------------------
-    static std::uint8_t SeatIndexFromBit(std::uint8_t mask);
-    static std::uint8_t SeatBitFromIndex(std::uint8_t n);
-    bool IsTileInHand(int image) const;
-    int FindTileInHand(int image) const;
-    void SleepSeconds(double s);
-    void WaitSeconds(double s);
-    static void AddWrappedText(QListWidget& list, const QString& text, int width);
-    static QStringList WrapByColumns(const QString& text, int width);
-    static bool IsSingleByteChar(const QString& s);
-    static QString PadRight(const QString& s, int n);
-    void ShowWallTile(int image, int picture);
-    std::int32_t LeastPositiveCoins() const;
 
     // Told of every frame the dispatcher hands on, before it runs: the command number and the
     // name of what takes the frame (the handler On<Name>, the plug-in's Rec_MSG, the match

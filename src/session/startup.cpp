@@ -131,7 +131,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         // The turn time until the login reply says, and the panels' switches.
         c.mainwindow.SetTurnSeconds(8);
         connection.StopHoldingBack();
-        c.spectator.TrusteeMode = vb::kFalse;
+        c.mainwindow.autoTurn.TrusteeMode = vb::kFalse;
         c.mainwindow.ToolBarHoverOn = vb::kTrue;
         ui.WebBrowser2.setVisible(false);
 
@@ -162,17 +162,17 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         // The scale, and the small-screen table.
         if (screen.height() >= MainForm::kDesignHeight &&
             screen.width() >= MainForm::kDesignWidth) {
-            ScaleX = 1.0;
-            ScaleY = 1.0;
+            c.scale.ScaleX = 1.0;
+            c.scale.ScaleY = 1.0;
         } else {
-            ScaleY = kSmallScaleY;
-            ScaleX = kSmallScaleX;
+            c.scale.ScaleY = kSmallScaleY;
+            c.scale.ScaleX = kSmallScaleX;
             form.Pic1.clearPicture();
             form.Pic1.setPicture(form.Pic2());
             form.Pic1.lower();
             form.keepFormAreaAtBack();
         }
-        ui::applyPlacements(table::kTableLayout, form.Pic1, ScaleX, ScaleY);
+        ui::applyPlacements(table::kTableLayout, form.Pic1, c.scale.ScaleX, c.scale.ScaleY);
 
         // The scheduler's switches and the module flags.
         connection.rings.SendPending = connection.rings.ReceivePending = tick.LoginPending =
@@ -208,7 +208,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         OpponentCount = 0;
         c.table.HandStarted = 0;
         c.mainwindow.ReadyPressed = 0;
-        m.InitImageIdTables();
+        m.InitImageIdTables(c.scale);
         c.table.InitTableLayout();
         c.settlement.juNum = 0;
         c.table.RoundFlag = 0;
@@ -318,14 +318,14 @@ void Session::ParseCommandLine(const QString& commandLine)
             cmdLine.ServerPort = port(field);
             break;
         case 5:
-            if (ScaleX < 1)
+            if (c.scale.ScaleX < 1)
                 ui.Location.setFontSize(10);
             if (field.size() > 10)
                 ui.Location.setFontSize(ui.Location.Font().size - 2);
             ui.Location.setCaption(field);
             ui.Location.ZOrder(0);
             if (IsSpectator)
-                PlayerInfoTable[0].UserId = number(rest);
+                c.table.PlayerInfoTable[0].UserId = number(rest);
             break;
         case 6:
             cmdLine.ConnectMode = vb::CLng(number(field));

@@ -248,7 +248,7 @@ void Settlement::AppendOpeningLines(bool)
     for (int s = 0; s < 4; ++s) {
         QStringList& list = sheet.State[s];
         // The opening line always says coins, even at a gold-bar table.
-        list << QStringLiteral("   初始：") + vb::CStr(c.session.PlayerInfoTable[s].Coins) +
+        list << QStringLiteral("   初始：") + vb::CStr(c.table.PlayerInfoTable[s].Coins) +
                     QStringLiteral(" 金币");
         SessionTotal[s] += HandResult[s];
         list << QStringLiteral("   房间底金： ") + QString::number(result[s][RoomStake] & 255);
@@ -264,7 +264,7 @@ void Settlement::ShowFanBreakdown()
 void Settlement::Book(bool)
 {
     for (int s = 0; s < 4; ++s) {
-        PlayerInfoRecord& r = c.session.PlayerInfoTable[s];
+        PlayerInfoRecord& r = c.table.PlayerInfoTable[s];
         const double h = HandResult[s];
         r.Coins = std::max(0.0, r.Coins + h);
         const bool won = h > 0 || (h == 0 && c.table.custom[s].CoinTotal > 0);
@@ -288,16 +288,16 @@ void Settlement::AppendSubtotals(bool noScores)
         const double score = c.table.custom[s].CoinTotal;
         list << QStringLiteral("====================");
         std::optional<double> x;
-        if (!noScores && w != 0 && d != 0 && p.WealthMultiple != 0 && p.DiceDouble != 0)
+        if (!noScores && w != 0 && d != 0 && c.table.WealthMultiple != 0 && p.DiceDouble != 0)
             x = score / w / d;
-        else if (w != 0 && !noScores && p.WealthMultiple != 0)
+        else if (w != 0 && !noScores && c.table.WealthMultiple != 0)
             x = score / w;
         else if (d != 0 && p.DiceDouble != 0 && !noScores)
             x = score / d;
         if (x)
             list << QStringLiteral("小计:") + vb::CStr(vb::RoundHalfEven(*x)) +
                         QStringLiteral("金币");
-        if (p.WealthMultiple != 0 && !noScores)
+        if (c.table.WealthMultiple != 0 && !noScores)
             list << QStringLiteral("财富加倍 ×") + WealthCaption;
         const QString total = vb::CStr(score);
         if (UnitWord(result[s]) == QStringLiteral("金币"))
@@ -315,7 +315,7 @@ void Settlement::AppendFinalLines()
     for (int s = 0; s < 4; ++s) {
         QStringList& list = sheet.State[s];
         const QString unit = UnitWord(result[s]);
-        PlayerInfoRecord& r = c.session.PlayerInfoTable[s];
+        PlayerInfoRecord& r = c.table.PlayerInfoTable[s];
         // The sheet's own line has an ASCII colon, the final-score box a full-width one.
         list << QStringLiteral("最终分:") + vb::CStr(HandResult[s]) + unit;
         sheet.StateColor[s] = 0;

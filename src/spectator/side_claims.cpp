@@ -15,7 +15,6 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
-#include "session/session.h"
 #include "table/tiles.h"
 
 #include <QLoggingCategory>
@@ -82,7 +81,7 @@ void stack(ui::Image& image, int order)
 
 bool Spectator::WatchedHandVisible() const
 {
-    return c.session.PlayerInfoTable[0].WatchedHandVisible != 0;
+    return c.table.PlayerInfoTable[0].WatchedHandVisible != 0;
 }
 
 ui::Image* Spectator::TileImage(int image, const char* what)
@@ -95,21 +94,21 @@ ui::Image* Spectator::TileImage(int image, const char* what)
 
 QPointF Spectator::HandPlace(int r, int entry, bool fromBack) const
 {
-    const Session& p = c.session;
     const SeatRecord& s = vb::At(c.table.custom, r);
-    const double w =
-        ScaledTileSizes(TileSizeSet::Hand, p.ScaleX, p.ScaleY)[static_cast<std::size_t>(r)].width;
+    const double w = ScaledTileSizes(TileSizeSet::Hand, c.scale.ScaleX,
+                                     c.scale.ScaleY)[static_cast<std::size_t>(r)]
+                         .width;
     switch (r) {
     case 0:
         return {s.HandX + w * entry, static_cast<double>(s.HandY)};
     case 1:
-        return {s.HandX - kSideSeatStep * p.ScaleX * entry, s.HandY + w * 0.5 * entry};
+        return {s.HandX - kSideSeatStep * c.scale.ScaleX * entry, s.HandY + w * 0.5 * entry};
     case 2:
         return {s.HandX - w * entry, static_cast<double>(s.HandY)};
     default: {
         // A tile from the front stands one step further up the column than a replacement.
         const int along = fromBack ? entry : entry + 1;
-        return {s.HandX - kSideSeatStep * p.ScaleX * along, s.HandY - w * 0.5 * along};
+        return {s.HandX - kSideSeatStep * c.scale.ScaleX * along, s.HandY - w * 0.5 * along};
     }
     }
 }
@@ -118,7 +117,6 @@ void Spectator::SpectatorApplyClaimOperation(std::int16_t op, std::uint8_t seat,
                                              const std::array<std::int16_t, 3>& tiles)
 {
     Table& t = c.table;
-    Session& p = c.session;
     if (!isOneSeat(seat)) {
         qCWarning(lcSideClaims) << "operation" << op << "for seat byte" << seat
                                 << "names no single seat - dropped";
@@ -127,7 +125,7 @@ void Spectator::SpectatorApplyClaimOperation(std::int16_t op, std::uint8_t seat,
     if (!Claims::TilesShowable(op, tiles))
         return;
 
-    t.SetTileSizes(kSideClaimSizes, p.ScaleX, p.ScaleY);
+    t.SetTileSizes(kSideClaimSizes, c.scale.ScaleX, c.scale.ScaleY);
     const int r = t.RelSeatOf(seat);
 
     // Another seat's bubble, once the table is known; a pass shows nothing and does not pause.
@@ -136,7 +134,7 @@ void Spectator::SpectatorApplyClaimOperation(std::int16_t op, std::uint8_t seat,
         c.claims.ShowBubbleWord(op, r, false);
         ui.Speak[r - 1].ZOrder(kFront);
         ui.Words.ZOrder(kFront);
-        p.SleepSeconds(kBubbleSeconds);
+        c.clock().sleepSeconds(kBubbleSeconds);
         ui.Speak[r - 1].setVisible(false);
         ui.Words.setVisible(false);
     }
@@ -256,7 +254,6 @@ void Spectator::LaySideChiPeng(std::int16_t op, int r, const std::array<std::int
 void Spectator::LaySideKong(std::int16_t op, int r, const std::array<std::int16_t, 3>& tiles)
 {
     Table& t = c.table;
-    Session& p = c.session;
     SeatRecord& s = vb::At(t.custom, r);
     const std::size_t rs = static_cast<std::size_t>(r);
     const int m = s.MeldSlot, f = s.First, n = s.sum;
@@ -297,7 +294,7 @@ void Spectator::LaySideKong(std::int16_t op, int r, const std::array<std::int16_
         tile->Move(at.x(), at.y(), t.TileWidth[rs], t.TileHeight[rs]);
         stack(*tile, kKongOrder[rs]);
         if (op == 32)
-            p.ShowWallTile(image, tiles::LyingBack(r));
+            c.table.ShowWallTile(image, tiles::LyingBack(r));
         else
             t.FaceTile(
                 image,
@@ -309,11 +306,11 @@ void Spectator::LaySideKong(std::int16_t op, int r, const std::array<std::int16_
         fourth->setWidth(t.TileWidth[rs]);
         fourth->setHeight(t.TileHeight[rs]);
         const QPointF middle = c.claims.MeldPlace(r, m - 1);
-        fourth->Move(middle.x(), middle.y() - kRaised * p.ScaleY);
+        fourth->Move(middle.x(), middle.y() - kRaised * c.scale.ScaleY);
         if (r == 1 || r == 3)
             fourth->ZOrder(kFront);
         if (op == 32 && r != 0)
-            p.ShowWallTile(t.LastTileImage, tiles::LyingBack(r));
+            c.table.ShowWallTile(t.LastTileImage, tiles::LyingBack(r));
         else
             t.FaceTile(t.LastTileImage, kongTile, r);
     }
@@ -361,13 +358,12 @@ void Spectator::LaySideSetApart(int r, const std::array<std::int16_t, 3>& tiles)
 void Spectator::LayOnPile(int r, int image, int code, bool marked)
 {
     Table& t = c.table;
-    const Session& p = c.session;
     SeatRecord& s = vb::At(t.custom, r);
     const std::size_t rs = static_cast<std::size_t>(r);
     int& count = marked ? s.MarkedTileCount : s.RedDragonCount;
     if (r != 2 && count >= kPileDepth)
         throw vb::Error(vb::kSubscriptOutOfRange, "a fifth tile on a pile");
-    const double sx = p.ScaleX, sy = p.ScaleY;
+    const double sx = c.scale.ScaleX, sy = c.scale.ScaleY;
     const double w = t.TileWidth[rs], h = t.TileHeight[rs];
     const double up = kRaised * count * sy;
 
@@ -410,7 +406,6 @@ void Spectator::LayOnPile(int r, int image, int code, bool marked)
 void Spectator::AddToPeng(int r, int image, int code)
 {
     Table& t = c.table;
-    const Session& p = c.session;
     SeatRecord& s = vb::At(t.custom, r);
     // Melds start at entry 2, the bottom seat's at entry 1.
     const int start = r == 0 ? 1 : 2;
@@ -420,7 +415,7 @@ void Spectator::AddToPeng(int r, int image, int code)
             continue;
         const int mid = i + 1;
         const QPointF at = c.claims.MeldPlace(r, mid);
-        const double raised = (r == 1 || r == 3 ? kSideStep : kRaised) * p.ScaleY;
+        const double raised = (r == 1 || r == 3 ? kSideStep : kRaised) * c.scale.ScaleY;
         double left = at.x();
         if (r == 3) {
             if (const ui::Image* middle = TileImage(vb::At(s.Tiles, mid).Image, "a peng tile"))

@@ -12,7 +12,6 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
-#include "session/session.h"
 
 #include <QLoggingCategory>
 
@@ -36,8 +35,7 @@ struct WatchedRow {
     int w; // the watched player's standing hand width
     explicit WatchedRow(Client& client)
         : c(client), seat(client.table.custom[0]),
-          w(ScaledTileSizes(TileSizeSet::Hand, client.session.ScaleX, client.session.ScaleY)[0]
-                .width)
+          w(ScaledTileSizes(TileSizeSet::Hand, client.scale.ScaleX, client.scale.ScaleY)[0].width)
     {
     }
     TileEntry& at(int i) { return vb::At(seat.Tiles, i); }

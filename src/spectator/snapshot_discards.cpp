@@ -4,21 +4,19 @@
 #include "spectator/spectator.h"
 
 #include "app/client.h"
-#include "session/session.h"
 #include "table/tiles.h"
 
 void Spectator::LaySnapshotDiscards()
 {
     Table& t = c.table;
-    Session& p = c.session;
-    t.SetTileSizes(TileSizeSet::Discard, p.ScaleX, p.ScaleY);
+    t.SetTileSizes(TileSizeSet::Discard, c.scale.ScaleX, c.scale.ScaleY);
     for (int s = 0; s < 4; ++s) {
         for (int n = 0; n < SnapshotDiscardCount[static_cast<std::size_t>(s)]; ++n) {
             if (SnapshotImagesUsed > SnapshotWallTaken)
                 return; // the wall's images are used up: the rest stay unlaid
             t.LastTileImage = (t.WallFront + SnapshotImagesUsed) % tiles::kTileCount;
             ++SnapshotImagesUsed;
-            p.ShowWallTile(t.LastTileImage, tiles::LyingBack(s));
+            c.table.ShowWallTile(t.LastTileImage, tiles::LyingBack(s));
             t.LayInDiscardRow(s, t.LastTileImage);
         }
     }

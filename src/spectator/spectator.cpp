@@ -9,7 +9,6 @@
 #include "core/vb.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/table_controls.h"
-#include "session/session.h"
 #include "table/tiles.h"
 
 namespace {
@@ -25,11 +24,10 @@ void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
                                         const std::array<std::int16_t, 4>& tiles)
 {
     Table& t = c.table;
-    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     const int r = t.RelSeatOf(seat);
     const std::size_t rs = static_cast<std::size_t>(r);
-    t.SetTileSizes(TileSizeSet::Hand, p.ScaleX, p.ScaleY);
+    t.SetTileSizes(TileSizeSet::Hand, c.scale.ScaleX, c.scale.ScaleY);
     SeatRecord& s = vb::At(t.custom, r);
     int entry = s.First + s.sum;
     s.sum = vb::CheckInt(std::int64_t{s.sum} + count);
@@ -44,7 +42,7 @@ void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
             if (visible)
                 t.FaceTile(image, code, tiles::OwnHand);
             else
-                p.ShowWallTile(image, tiles::StandingBack(tiles::Upright));
+                c.table.ShowWallTile(image, tiles::StandingBack(tiles::Upright));
             ++entry;
         };
         if (count != 1) {
@@ -65,8 +63,9 @@ void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
             const bool complete = s.sum == 14 || (s.sum == 13 && s.IsDealer == 0);
             if (visible && t.MarkedTile < 0 && SnapshotReceived != 0 && complete) {
                 for (int i = s.First; i <= s.First + s.sum - 1; ++i)
-                    p.ShowWallTile(vb::At(s.Tiles, i).Image, tiles::StandingBack(tiles::Upright));
-                p.SleepSeconds(kHandTurnSeconds);
+                    c.table.ShowWallTile(vb::At(s.Tiles, i).Image,
+                                         tiles::StandingBack(tiles::Upright));
+                c.clock().sleepSeconds(kHandTurnSeconds);
             }
         }
     } else {
@@ -80,7 +79,7 @@ void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
             const QPointF at = HandPlace(r, entry, fromBack);
             ui::Image& tile = ui.MJ_Image[image];
             tile.Move(at.x(), at.y(), w, h);
-            p.ShowWallTile(image, tiles::StandingBack(r));
+            c.table.ShowWallTile(image, tiles::StandingBack(r));
             if (r == 1)
                 tile.ZOrder(0);
             else if (r == 3)
@@ -103,7 +102,6 @@ void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
 void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t)
 {
     Table& t = c.table;
-    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     const int tile = code & 0xFF;
     t.LastTileCode = tile;
@@ -112,8 +110,9 @@ void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::
 
     // The tile's name in the discarding player's voice: the suit nibble, then the rank.
     if (c.media.SoundOn != 0) {
-        c.media.PlaySoundFile(c.media.VoiceFile(r, QString::number(tiles::SuitNibble(tile)) +
-                                                       QString::number(tiles::Rank(tile))));
+        c.media.PlaySoundFile(
+            c.media.VoiceFile(c.table.SeatVoice(r), QString::number(tiles::SuitNibble(tile)) +
+                                                        QString::number(tiles::Rank(tile))));
         c.media.SetSoundVolume(3000);
     }
     t.LastDiscardSide = r;
@@ -151,12 +150,12 @@ void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::
         img.Move(img.Left(), img.Top(), w, h);
         t.CentreOnTable(image, w, h);
         img.ZOrder(r == 1 || r == 2 ? 0 : 1);
-        p.SleepSeconds(kCentredSeconds);
+        c.clock().sleepSeconds(kCentredSeconds);
     }
     t.LayInDiscardRow(r, image);
 
     if (r == 0 && WatchedHandVisible()) {
-        const int handWidth = vb::CInt(48 * p.ScaleX);
+        const int handWidth = vb::CInt(48 * c.scale.ScaleX);
         for (int i = found; i <= s.First + s.sum - 2; ++i) {
             vb::At(s.Tiles, i) = vb::At(s.Tiles, i + 1);
             const int moved = s.Tiles[static_cast<std::size_t>(i)].Image;

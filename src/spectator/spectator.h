@@ -1,11 +1,10 @@
 #pragma once
-// Spectator side view and automatic play.
+// Spectator side view.
 //
 // The side view's shared state is here, with its deal, draw and discard (spectator.cpp), the table
 // snapshot's discards and the tile sort that the snapshot uses (snapshot_discards.cpp,
 // tile_sort.cpp), and the claim display's twin with the watched hand's meld layers
-// (side_claims.cpp, side_melds.cpp). The hand evaluator and the automatic turn of trustee mode
-// are here too (hand_evaluator.cpp, auto_turn.cpp).
+// (side_claims.cpp, side_melds.cpp).
 
 #include <QPointF>
 #include <QStringList>
@@ -27,9 +26,6 @@ public:
     Client& c;
 
     int SnapshotReceived = 0; // truth value: a table snapshot has completed
-    int TrusteeMode = 0;      // truth value: the automatic turn plays for the player (never set)
-    // Tiles seen on the table by SuitIndex 0..3 and rank 1..9.
-    std::array<std::array<int, 10>, 4> SeenTiles{};
 
     // The spectator twins of the table display's deal, discard and claim procedures. A deal or
     // draw lays standing backs into the seat's hand row from the wall; a discard turns the seat's
@@ -73,41 +69,6 @@ public:
     int SnapshotWallTaken = 0;  // tiles taken from the wall front (the largest of the frames)
     int SnapshotBackTaken = 0;  // tiles counted at the wall back (the smallest of the frames)
     int SnapshotImagesUsed = 0; // images the snapshot took from WallFront on
-
-    // ---- The hand evaluator (hand_evaluator.cpp) ------------------------------------------------
-    // Scores the own concealed hand suit by suit, for the automatic turn's three questions: which
-    // tile to discard, whether a chi or peng is worth claiming, whether to make a kong. Tables by
-    // SuitIndex 0..3 and rank 1..9; the scores are 16-bit and a score that leaves that range
-    // throws kOverflow.
-    using SuitCounts = std::array<std::array<std::int16_t, 10>, 4>;
-    SuitCounts AiHandCount{}; // the own concealed tiles, less the melds EvaluateSuit cut out
-    SuitCounts AiMeldCount{}; // tiles of the melds EvaluateSuit cut out since the last count
-    SuitCounts AiWeight{};    // neighbour weights of EvaluateSuit's current pass
-    // The claim arguments ShouldClaim leaves: after a chi the two hand entries, after a peng the
-    // tile code and 0.
-    int AiChiPick = 0;
-    std::int16_t AiChiPick2 = 0;
-
-    // Counts the own concealed tiles into AiHandCount (cutting each entry's code to its low byte)
-    // and clears AiMeldCount.
-    void CountHandTiles();
-    // The score of the suit of `tile` in AiHandCount. Mode 1 scores it without one `tile`; mode 4
-    // gives no bonus for the melds cut out; modes 0, 2 and 3 score it as it is.
-    std::int16_t EvaluateSuit(int mode, int tile);
-    // The code of the concealed tile whose loss costs least; never MarkedTile or a Red dragon
-    // while another tile remains.
-    int ChooseDiscard();
-    // Whether claiming `tile` (kind 1 chi, anything else peng) improves its suit by more than 150.
-    bool ShouldClaim(int kind, int tile);
-    // Whether the hand scores more than -100 over the four suits without meld bonus.
-    bool CanWinByValue();
-
-    // ---- The automatic turn (auto_turn.cpp)
-    // ------------------------------------------------------ In trustee mode the scheduler calls
-    // this when the turn countdown runs out: it answers the offer with the best claim the evaluator
-    // approves, else passes, and on the own turn discards the evaluator's tile. A spectator never
-    // plays for the watched player.
-    void AutoPlayTurn();
 
 private:
     bool WatchedHandVisible() const;

@@ -43,8 +43,17 @@ int Table::FaceTile(int image, int code, int view)
                            << "- shown as its back";
         picture = tiles::StandingBack(view);
     }
-    c.session.ShowWallTile(image, picture);
+    ShowWallTile(image, picture);
     return picture;
+}
+
+void Table::ShowWallTile(int image, int picture)
+{
+    ui::Image& tile = c.mainwindow.controls().MJ_Image[image];
+    const QString& id = vb::At(c.media.GifTiles, picture);
+    tile.setVisible(false);
+    c.media.LoadResGif(id, QStringLiteral("GIF"), tile);
+    tile.setVisible(true);
 }
 
 void Table::CentreOnTable(int image, int width, int height)
@@ -58,8 +67,7 @@ void Table::CentreOnTable(int image, int width, int height)
 
 void Table::SetSeatTileSize(int rel, TileSizeSet set)
 {
-    const Session& p = c.session;
-    const TileSizes sizes = ScaledTileSizes(set, p.ScaleX, p.ScaleY);
+    const TileSizes sizes = ScaledTileSizes(set, c.scale.ScaleX, c.scale.ScaleY);
     const TileSize size = vb::At(sizes, rel);
     TileWidth[static_cast<std::size_t>(rel)] = size.width;
     TileHeight[static_cast<std::size_t>(rel)] = size.height;
@@ -67,7 +75,6 @@ void Table::SetSeatTileSize(int rel, TileSizeSet set)
 
 void Table::LayInDiscardRow(int rel, int image)
 {
-    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     SeatRecord& seat = vb::At(custom, rel);
     ui::Image& tile = ui.MJ_Image[image];
@@ -81,7 +88,7 @@ void Table::LayInDiscardRow(int rel, int image)
     }
     LastDiscardLeft = seat.DiscardX;
     LastDiscardTop = seat.DiscardY;
-    AdvanceDiscard(rel, p.ScaleX, p.ScaleY);
+    AdvanceDiscard(rel, c.scale.ScaleX, c.scale.ScaleY);
 }
 
 void Table::StartHandWalls()
@@ -95,7 +102,7 @@ void Table::StartHandWalls()
         if (ui.ImgProp.loaded(k))
             ui.ImgProp[k].setVisible(false);
     for (const auto& [image, picture] : kFirstStacks) {
-        p.ShowWallTile(image, picture);
+        ShowWallTile(image, picture);
         ui.MJ_Image[image].setVisible(true);
     }
     // Each further stack copies the pictures of its wall's first stack, one step on all four
@@ -106,7 +113,7 @@ void Table::StartHandWalls()
             ui.MJ_Image[image].setPicture(ui.MJ_Image[first].picture());
             ui.MJ_Image[image].setVisible(true);
         }
-        p.WaitSeconds(kStackStep);
+        c.clock().waitSeconds(kStackStep);
     }
     // The new hand's end-of-hand frames count from the start.
     p.EndFrameCount = 0;
@@ -133,14 +140,13 @@ void Table::StartHandWalls()
 void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,
                            const std::array<std::int16_t, 4>& tiles)
 {
-    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
-    const double sx = p.ScaleX, sy = p.ScaleY;
+    const double sx = c.scale.ScaleX, sy = c.scale.ScaleY;
 
     // Step 1: the last discard goes into its seat's row.
     if (HandLocked == 0 && LastTileImage >= 0) {
         if (count == 1)
-            p.SleepSeconds(kDrawPause);
+            c.clock().sleepSeconds(kDrawPause);
         const int r = LastDiscardSide;
         bool move = r >= 1 && r <= 3;
         if (r == 0 && seat == custom[3].seat) {
@@ -210,9 +216,9 @@ void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,
                 (record.IsDealer == 0 && record.sum == 13)) {
                 // The end of the deal: the hand turns over, waits a second and is sorted.
                 for (int k = record.First; k < record.First + record.sum; ++k)
-                    p.ShowWallTile(record.Tiles[static_cast<std::size_t>(k)].Image,
-                                   tiles::StandingBack(tiles::Upright));
-                p.SleepSeconds(kDealEndPause);
+                    ShowWallTile(record.Tiles[static_cast<std::size_t>(k)].Image,
+                                 tiles::StandingBack(tiles::Upright));
+                c.clock().sleepSeconds(kDealEndPause);
                 SortHand(0, record.sum);
             }
         }
@@ -241,7 +247,7 @@ void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,
             }
             ui::Image& tile = ui.MJ_Image[image];
             tile.Move(left, top, w, h);
-            p.ShowWallTile(image, tiles::StandingBack(rel));
+            ShowWallTile(image, tiles::StandingBack(rel));
             tile.ZOrder(rel == 1 ? 0 : 1);
             ++n;
         }
@@ -286,7 +292,7 @@ void Table::ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t /*ima
         try {
             const QString suffix = QStringLiteral("%1%2").arg(tiles::SuitNibble(code)).arg(
                 tiles::Rank(code));
-            c.media.PlaySoundFile(c.media.VoiceFile(r, suffix));
+            c.media.PlaySoundFile(c.media.VoiceFile(SeatVoice(r), suffix));
         } catch (const std::exception& e) {
             qCWarning(lcTable) << "discard voice skipped:" << e.what();
         }
@@ -370,7 +376,7 @@ void Table::RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& til
     Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     const int r = RelSeatOf(seat);
-    SetTileSizes(TileSizeSet::Reveal, p.ScaleX, p.ScaleY);
+    SetTileSizes(TileSizeSet::Reveal, c.scale.ScaleX, c.scale.ScaleY);
     if (r == 0)
         return;
 
@@ -436,14 +442,14 @@ void Table::RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& til
         const ui::Image& end = ui.MJ_Image[vb::At(other.Tiles, other.First + n - 1).Image];
         switch (s) {
         case 1:
-            win.Move(end.Left() - 5 * p.ScaleX, end.Top() + h - 13 * p.ScaleY, w, h);
+            win.Move(end.Left() - 5 * c.scale.ScaleX, end.Top() + h - 13 * c.scale.ScaleY, w, h);
             win.ZOrder(0);
             break;
         case 2:
-            win.Move(other.HandX - (other.First + n) * w - 5 * p.ScaleX, other.HandY, w, h);
+            win.Move(other.HandX - (other.First + n) * w - 5 * c.scale.ScaleX, other.HandY, w, h);
             break;
         default:
-            win.Move(end.Left() - 5 * p.ScaleX, end.Top() - h + 13 * p.ScaleY, w, h);
+            win.Move(end.Left() - 5 * c.scale.ScaleX, end.Top() - h + 13 * c.scale.ScaleY, w, h);
             win.ZOrder(1);
             break;
         }

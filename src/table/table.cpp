@@ -34,7 +34,7 @@ void Table::ResetTableForHand()
 {
     Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
-    ResetLastDiscard(p.ScaleX, p.ScaleY);
+    ResetLastDiscard(c.scale.ScaleX, c.scale.ScaleY);
     for (int i = 0; i < TableControls::kTileImages; ++i)
         ui.MJ_Image[i].setVisible(false);
     for (int i = 0; i <= ui.Operation.UBound(); ++i) {
@@ -44,9 +44,10 @@ void Table::ResetTableForHand()
     for (QString& name : p.SeatNames)
         name.clear();
     for (int r = 0; r < 4; ++r) {
-        const TingPlace place = r == 1 && p.ScaleX < 1 ? kSmallScreenLeftTing
-                                                       : kTingPlaces[static_cast<std::size_t>(r)];
-        ui.imgTing[r].Move(place.left * p.ScaleX, place.top * p.ScaleY);
+        const TingPlace place = r == 1 && c.scale.ScaleX < 1
+                                    ? kSmallScreenLeftTing
+                                    : kTingPlaces[static_cast<std::size_t>(r)];
+        ui.imgTing[r].Move(place.left * c.scale.ScaleX, place.top * c.scale.ScaleY);
     }
     for (int r = 0; r < 4; ++r)
         ui.imgTing[r].setVisible(false);
@@ -57,9 +58,8 @@ void Table::ResetTableForHand()
 
 void Table::ClearTableDisplay()
 {
-    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
-    const double sx = p.ScaleX, sy = p.ScaleY;
+    const double sx = c.scale.ScaleX, sy = c.scale.ScaleY;
     for (int i = 0; i < TableControls::kTileImages; ++i)
         ui.MJ_Image[i].setVisible(false);
     ui.Time_Img.setVisible(false);
@@ -105,7 +105,7 @@ void Table::ClearTableDisplay()
              &ui.imgsezi[0], &ui.imgsezi[1], &ui.imgBeishu, &ui.LbProp, &ui.lbfont[0],
              &ui.lbfont[1], &ui.lbfont[2]})
         hidden->setVisible(false);
-    if (p.WealthMultiple == 0) {
+    if (WealthMultiple == 0) {
         ui.lbwealth.setCaption(QStringLiteral("1"));
         ui.lbwealth.setVisible(false);
         ui.Imgwealth.setVisible(false);
@@ -135,7 +135,6 @@ void Table::ResetSeatRecords()
 
 void Table::ShowSeatWindDraw(int ownSeatIndex)
 {
-    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     if (c.media.SoundOn == vb::kTrue)
         c.media.PlaySoundFile(c.media.SoundNames[kDrawSound]);
@@ -144,12 +143,12 @@ void Table::ShowSeatWindDraw(int ownSeatIndex)
     for (int k = 0; k < 4; ++k) {
         ui::Image& tile = ui.MJ_Image[k];
         tile.Move(draw.left[static_cast<std::size_t>(k)], draw.top, draw.width, draw.height);
-        p.ShowWallTile(k, draw.back);
+        ShowWallTile(k, draw.back);
         tile.setVisible(true);
     }
-    p.SleepSeconds(kSeatWindPauseSeconds);
-    p.ShowWallTile(DrawSeatWindTile(c.clock()), draw.face);
-    p.SleepSeconds(kSeatWindPauseSeconds);
+    c.clock().sleepSeconds(kSeatWindPauseSeconds);
+    ShowWallTile(DrawSeatWindTile(c.clock()), draw.face);
+    c.clock().sleepSeconds(kSeatWindPauseSeconds);
     for (int k = 0; k < 4; ++k)
         ui.MJ_Image[k].setVisible(false);
 }
@@ -164,7 +163,6 @@ void Table::ShowCompass()
             qWarning("compass: %s skipped: %s", what, e.what());
         }
     };
-    Session& p = c.session;
     TableControls& ui = c.mainwindow.controls();
     int seatIndex = 0;
     step("seat", [&] { seatIndex = CompassSeatIndex(); });
@@ -172,19 +170,36 @@ void Table::ShowCompass()
         c.media.LoadResGif(vb::At(c.media.GifCompass, seatIndex), QStringLiteral("GIF"), ui.ZhiNan);
     });
     ui.ZhiNan.setVisible(true);
-    if (p.ScaleX < 1)
-        ui.ZhiNan.Move(kCompassLeft * p.ScaleX, kCompassTop * p.ScaleY, kCompassSize * p.ScaleX,
-                       kCompassSize * p.ScaleY);
+    if (c.scale.ScaleX < 1)
+        ui.ZhiNan.Move(kCompassLeft * c.scale.ScaleX, kCompassTop * c.scale.ScaleY,
+                       kCompassSize * c.scale.ScaleX, kCompassSize * c.scale.ScaleY);
 }
 
 void Table::InitTableLayout()
 {
-    const Session& p = c.session;
-    PanelBaseX = vb::CInt(2 * p.ScaleX);
-    PanelBaseY = vb::CInt(310 * p.ScaleY);
+    PanelBaseX = vb::CInt(2 * c.scale.ScaleX);
+    PanelBaseY = vb::CInt(310 * c.scale.ScaleY);
 }
 
 void Table::LoadTableControls()
 {
-    c.session.SeatCoinValues = {};
+    SeatCoinValues = {};
+}
+
+void Table::UpdateWealthLabel()
+{
+    TableControls& ui = c.mainwindow.controls();
+    const ui::Scale& scale = c.scale;
+    const std::int32_t least = LeastPositiveCoins();
+    ui.lbwealth.setCaption(QString::number(least));
+    const bool large = least >= 100;
+    ui.lbwealth.setFontSize(large ? 13 : 18);
+    double left = (LayoutBaseX + 56) * scale.ScaleX;
+    if (large)
+        left -= 4 * scale.ScaleX;
+    if (scale.ScaleX < 1)
+        left += large ? 10 : 8;
+    ui.lbwealth.Move(left, (608 - LayoutBaseY) * scale.ScaleY + (large ? 83 : 80) * scale.ScaleY);
+    ui.Imgwealth.setVisible(true);
+    ui.lbwealth.setVisible(true);
 }

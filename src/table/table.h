@@ -59,6 +59,10 @@ public:
     // Closes up the own hand over an entry that left it: the entries after it move one place
     // left, their images to their places at the own tile size.
     void CloseUpOwnHand(int entry);
+    // Re-faces a tile image with a picture of GifTiles and shows it.
+    void ShowWallTile(int image, int picture);
+    // The wealth label's caption, font and place from the least positive seat value; shows it.
+    void UpdateWealthLabel();
 
     // ---- The table's steps of the tick (table_tick.cpp) ----------------------------------------
     // The blink of the last discard, every eighth tick while on.

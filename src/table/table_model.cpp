@@ -2,7 +2,6 @@
 
 #include "core/vb.h"
 #include "platform/clock.h"
-#include "session/session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +27,61 @@ constexpr int kNorthInOwnHandView = tiles::kPicturesPerView * tiles::OwnHand + 3
 
 int RelSeat(std::uint8_t ownSeatMask, std::uint8_t seatMask)
 {
-    return (Session::SeatIndexFromBit(ownSeatMask) + 4 - Session::SeatIndexFromBit(seatMask)) & 3;
+    return (TableModel::SeatIndexFromBit(ownSeatMask) + 4 -
+            TableModel::SeatIndexFromBit(seatMask)) &
+           3;
+}
+
+std::uint8_t TableModel::SeatIndexFromBit(std::uint8_t mask)
+{
+    std::uint8_t index = 0;
+    while (mask > 1) {
+        mask >>= 1;
+        ++index;
+    }
+    return index;
+}
+
+std::uint8_t TableModel::SeatBitFromIndex(std::uint8_t n)
+{
+    if (n > 7)
+        throw vb::Error(vb::kOverflow, "seat bit out of range");
+    return static_cast<std::uint8_t>(1u << n);
+}
+
+int TableModel::FindTileInHand(int image) const
+{
+    const SeatRecord& own = custom[0];
+    for (int i = own.First; i <= own.First + own.sum - 1; ++i)
+        if (vb::At(own.Tiles, i).Image == image)
+            return i;
+    return -1;
+}
+
+bool TableModel::IsTileInHand(int image) const
+{
+    return FindTileInHand(image) >= 0;
+}
+
+media::Voice TableModel::SeatVoice(int seat) const
+{
+    const PlayerInfoRecord& player = vb::At(PlayerInfoTable, seat);
+    return {player.VoiceCode, player.VoiceVariant, player.Gender, player.VoiceNumber};
+}
+
+void TableModel::SetVoiceCodes(const QString& code)
+{
+    for (PlayerInfoRecord& player : PlayerInfoTable)
+        player.VoiceCode = code;
+}
+
+std::int32_t TableModel::LeastPositiveCoins() const
+{
+    std::int32_t least = 0;
+    for (std::int32_t value : SeatCoinValues)
+        if (value > 0 && (least == 0 || value < least))
+            least = value;
+    return least;
 }
 
 int TableModel::RelSeatOf(std::uint8_t seatMask) const
@@ -283,5 +336,5 @@ int TableModel::CompassSeatIndex()
 {
     if (custom[0].seat == 0)
         custom[0].seat = 1;
-    return Session::SeatIndexFromBit(custom[0].seat);
+    return SeatIndexFromBit(custom[0].seat);
 }

@@ -3,11 +3,14 @@
 // last discard and the per-hand tables, with the resets and rules that need no control. Table
 // (table.h) adds the displays on top of it.
 
+#include "media/voice.h"
+#include "table/player_info.h"
 #include "table/seat_record.h"
 #include "table/tile_sizes.h"
 #include "table/tiles.h"
 #include "table/wall.h"
 
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -89,6 +92,29 @@ public:
     int SeatedCount = 0;
     int RoundFlag = 0;
     int HandStarted = 0; // 1 once a hand has started at this table
+
+    // The players by RelSeat, from their profiles.
+    std::array<PlayerInfoRecord, 4> PlayerInfoTable{};
+    // The voice of the player at RelSeat 0..3 (another seat throws kSubscriptOutOfRange).
+    media::Voice SeatVoice(int seat) const;
+    // Gives every seat's player this voice code.
+    void SetVoiceCodes(const QString& code);
+    // The seats' coins in a room that shows them (WealthMultiple not 0), by RelSeat, and the
+    // wealth label's last caption.
+    std::int32_t WealthMultiple = 0;
+    std::array<std::int32_t, 4> SeatCoinValues{};
+    QString WealthText;
+    // The least positive entry of SeatCoinValues, 0 when none is positive.
+    std::int32_t LeastPositiveCoins() const;
+
+    // A seat mask's seat index (the highest bit set; 0 for no bit), and the mask of a seat index
+    // 0..7 (a larger index throws kOverflow).
+    static std::uint8_t SeatIndexFromBit(std::uint8_t mask);
+    static std::uint8_t SeatBitFromIndex(std::uint8_t n);
+    // The entry of the own concealed hand that holds this image, -1 none; an entry past the
+    // seat record throws kSubscriptOutOfRange.
+    int FindTileInHand(int image) const;
+    bool IsTileInHand(int image) const;
 
     // RelSeat of a SeatMask, seen from custom[0].seat.
     int RelSeatOf(std::uint8_t seatMask) const;

@@ -89,7 +89,7 @@ void Table::VipBadgeStep()
         if (++VipTicks[j] < kVipStepTicks)
             continue;
         VipFrame[j] = ((VipFrame[j] + 1) % 4) + 1;
-        const int grade = c.session.PlayerInfoTable[j].VipGrade;
+        const int grade = c.table.PlayerInfoTable[j].VipGrade;
         if (grade < 1 || grade > 6) {
             badge.setVisible(false);
         } else {

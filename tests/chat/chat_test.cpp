@@ -27,9 +27,9 @@ protected:
         for (int r = 0; r < 4; ++r) {
             client.table.custom[r].seat = static_cast<std::uint8_t>(seats[r].seat);
             client.table.custom[r].name = QString::fromUtf8(seats[r].name);
-            p.PlayerInfoTable[r].Nick = QString::fromUtf8(seats[r].nick);
+            client.table.PlayerInfoTable[r].Nick = QString::fromUtf8(seats[r].nick);
         }
-        p.PlayerInfoTable[0].Coins = 5000;
+        client.table.PlayerInfoTable[0].Coins = 5000;
         p.InGame = true;
         chat.ChatReady = vb::kTrue;
         connect();
@@ -185,7 +185,7 @@ TEST_F(ChatTest, AWhisperToAPlayerWhoLeftIsRefused)
 {
     chat.StartWhisper(3);
     box().setText(box().text() + QStringLiteral("嗨"));
-    p.PlayerInfoTable[3].Nick.clear();
+    client.table.PlayerInfoTable[3].Nick.clear();
     enter();
     EXPECT_TRUE(chatSent().empty()) << "never sent to everybody";
     EXPECT_EQ(box().text(), QStringLiteral("你对张三说 ：嗨"));
@@ -276,7 +276,7 @@ TEST_F(ChatTest, NoticeLinesRotate)
 
 TEST_F(ChatTest, TheChatButtonBlinksFourTimes)
 {
-    client.media.InitImageIdTables();
+    client.media.InitImageIdTables(client.scale);
     client.table.BlinkOn = true;
     receive({.seat = 4, .text = QStringLiteral("嗨")});
     QStringList faces;
@@ -383,10 +383,10 @@ protected:
         client.media.SoundOn = vb::kTrue;
         client.media.SoundPath = QStringLiteral("/voices/");
         for (int r = 0; r < 4; ++r) {
-            p.PlayerInfoTable[r].VoiceCode = QStringLiteral("c");
-            p.PlayerInfoTable[r].VoiceVariant = QStringLiteral("v");
-            p.PlayerInfoTable[r].Gender = 1;
-            p.PlayerInfoTable[r].VoiceNumber = 2;
+            client.table.PlayerInfoTable[r].VoiceCode = QStringLiteral("c");
+            client.table.PlayerInfoTable[r].VoiceVariant = QStringLiteral("v");
+            client.table.PlayerInfoTable[r].Gender = 1;
+            client.table.PlayerInfoTable[r].VoiceNumber = 2;
         }
     }
 };
@@ -519,7 +519,7 @@ protected:
 
 TEST_F(EmoticonTest, OneThousandCoinsAreNotEnough)
 {
-    p.PlayerInfoTable[0].Coins = 1000;
+    client.table.PlayerInfoTable[0].Coins = 1000;
     chat.SendEmoticon(0);
     EXPECT_TRUE(chatSent().empty());
     EXPECT_EQ(history(), QStringList{QStringLiteral(" 您的金币低于1000，不能发送表情!")});

@@ -19,18 +19,18 @@ protected:
                                                   0x22, 0x23, 0x41, 0x41, 0x41, 0x45};
     static constexpr std::array<int, 2> kOwnSingles{0x81, 0x82};
 
-    ClaimDisplayTest() { client.media.InitImageIdTables(); }
+    ClaimDisplayTest() { client.media.InitImageIdTables(client.scale); }
 
     // Seats, hand start and deal at a scale; the avatar of the seat across stands where the
     // layout puts it at that scale.
     void dealHand(double scale = 1)
     {
-        p.ScaleX = p.ScaleY = scale;
+        client.scale.ScaleX = client.scale.ScaleY = scale;
         controls().Tou[2].Move(350 * scale, 15 * scale, 70 * scale, 62 * scale);
         client.table.ResetSeatRecords();
         for (int r = 0; r < 4; ++r)
             t().custom[static_cast<std::size_t>(r)].seat =
-                Session::SeatBitFromIndex(static_cast<std::uint8_t>((4 - r) % 4));
+                Table::SeatBitFromIndex(static_cast<std::uint8_t>((4 - r) % 4));
         p.InGame = true;
         deliver(frames::handStart(mask(0), {1, 1, 1, 1}));
         deliver(frames::deal(12, kOwnDeal));

@@ -112,7 +112,8 @@ TEST_P(ClaimWord, TheWordAndTheVoiceFollowTheOperation)
     const Media& m = client.media;
     EXPECT_TRUE(soundLoaded(m.SoundNames[2])) << "the discard effect starts first";
     if (*row.voice)
-        EXPECT_TRUE(soundLoaded(m.VoiceFile(row.rel, QString::fromLatin1(row.voice))));
+        EXPECT_TRUE(soundLoaded(
+            m.VoiceFile(client.table.SeatVoice(row.rel), QString::fromLatin1(row.voice))));
     else
         EXPECT_EQ(recordedSound(client).buffer(SoundBuffer::Main).path, QString())
             << "an empty voice stops the effect";
@@ -157,7 +158,8 @@ TEST_F(ClaimDisplayTest, TheOwnSeatShowsNoBubbleButItsTingAndItsWinVoice)
     EXPECT_TRUE(recordedSound(client).log.isEmpty()) << "the own buttons play their voices";
 
     deliver(frames::winOperation(mask(0)));
-    EXPECT_TRUE(soundLoaded(client.media.VoiceFile(0, QStringLiteral("04"))));
+    EXPECT_TRUE(
+        soundLoaded(client.media.VoiceFile(client.table.SeatVoice(0), QStringLiteral("04"))));
     EXPECT_FALSE(soundLoaded(client.media.SoundNames[2])) << "no discard effect for the own seat";
     EXPECT_FALSE(controls().Words.Visible());
 }

@@ -15,7 +15,7 @@ class OwnClaimsTest : public SessionTest {
 protected:
     OwnClaimsTest()
     {
-        client.media.InitImageIdTables();
+        client.media.InitImageIdTables(client.scale);
         Table& t = client.table;
         t.ResetSeatRecords();
         for (int r = 0; r < 4; ++r)
@@ -37,8 +37,8 @@ protected:
     void hand(const std::vector<int>& codes, int first = 4)
     {
         SeatRecord& seat = own();
-        seat.HandX = static_cast<int>(50 * p.ScaleX + 0.5);
-        seat.HandY = static_cast<int>(574 * p.ScaleY + 0.5);
+        seat.HandX = static_cast<int>(50 * client.scale.ScaleX + 0.5);
+        seat.HandY = static_cast<int>(574 * client.scale.ScaleY + 0.5);
         seat.First = first;
         seat.sum = static_cast<int>(codes.size());
         t().SetSeatTileSize(0, TileSizeSet::Hand);

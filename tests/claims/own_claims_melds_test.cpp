@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Eggs, OwnClaimsWindEggLayout,
 
 TEST_F(OwnClaimsMelds, AWindEggOnTheSmallScreenUsesTheScaledMeldStep)
 {
-    p.ScaleX = p.ScaleY = 0.78125;
+    client.scale.ScaleX = client.scale.ScaleY = 0.78125;
     hand({0x11, 0x12, 0x13, 0x21});
     claims().SendWindEgg(4, 5, 6);
     claims().LayOwnWindEgg(4, 5, 6);

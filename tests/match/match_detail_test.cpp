@@ -407,7 +407,7 @@ TEST_F(MatchDetail, ToggleShowsAndHidesTheEntryButton)
 {
     TableControls& t = controls();
     for (double scale : {1.0, 0.78125}) {
-        p.ScaleX = scale;
+        client.scale.ScaleX = scale;
         t.ImgShowMatch.setVisible(false);
         m.ImgOpenMatchBtn_MouseUp();
         EXPECT_TRUE(t.ImgShowMatch.Visible());

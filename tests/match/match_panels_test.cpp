@@ -13,7 +13,7 @@ class MatchPanels : public MatchTest, public ::testing::WithParamInterface<doubl
 protected:
     MatchPanels()
     {
-        p.ScaleX = p.ScaleY = GetParam();
+        client.scale.ScaleX = client.scale.ScaleY = GetParam();
         m.InitMatchPanels();
     }
     MatchPanelControls& ui() { return m.controls(); }

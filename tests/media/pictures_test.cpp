@@ -37,8 +37,8 @@ protected:
 
 TEST_F(MediaTest, RoleTablesAtFullScale)
 {
-    client.session.ScaleX = 1.0;
-    m().InitImageIdTables();
+    client.scale.ScaleX = 1.0;
+    m().InitImageIdTables(client.scale);
     EXPECT_EQ(listOf(m().GifButtons), ids(101, 120));
     EXPECT_EQ(listOf(m().GifTiles), ids(201, 380));
     EXPECT_EQ(listOf(m().GifOperations),
@@ -55,8 +55,8 @@ TEST_F(MediaTest, RoleTablesAtFullScale)
 TEST_F(MediaTest, BelowFullScaleTheToolBarTakesItsSmallPicturesExceptSend)
 {
     for (double scale : {0.78125, 0.999, 1.25}) {
-        client.session.ScaleX = scale;
-        m().InitImageIdTables();
+        client.scale.ScaleX = scale;
+        m().InitImageIdTables(client.scale);
         EXPECT_EQ(listOf(m().GifButtons), QStringList({"101", "102"}) + ids(381, 398)) << scale;
         EXPECT_EQ(m().GifTiles[0], QStringLiteral("201")) << "the other tables do not change";
         EXPECT_EQ(m().GifTiles[179], QStringLiteral("380"));
@@ -114,8 +114,8 @@ TEST_F(PictureTest, AFailedLoadKeepsThePictureItHad)
     }
     EXPECT_TRUE(m().LoadResGifPicture(1500, QStringLiteral("GIF")).isNull());
     EXPECT_TRUE(m().LoadResGifPicture(141, QStringLiteral("BMP")).isNull());
-    client.session.ScaleX = 1.0;
-    m().InitImageIdTables();
+    client.scale.ScaleX = 1.0;
+    m().InitImageIdTables(client.scale);
     EXPECT_EQ(m().LoadResGif(m().GifOperations[20], QStringLiteral("GIF"), image), vb::kFalse);
     EXPECT_EQ(image.PictureId(), 153);
 }

@@ -14,8 +14,8 @@ class SoundSettingsTest : public MediaTest {
 protected:
     SoundSettingsTest()
     {
-        client.session.ScaleX = 1.0;
-        m().InitImageIdTables();
+        client.scale.ScaleX = 1.0;
+        m().InitImageIdTables(client.scale);
         startUp();
     }
 
@@ -143,12 +143,12 @@ TEST_F(SoundSettingsTest, CancelRestoresTheRowsToggledOnceAndKeepsThoseToggledTw
 
 TEST_F(SoundSettingsTest, CancelResetsEveryVoiceCode)
 {
-    for (PlayerInfoRecord& player : client.session.PlayerInfoTable)
+    for (PlayerInfoRecord& player : client.table.PlayerInfoTable)
         player.VoiceCode = QStringLiteral("31");
     w().Command1_Click(0);
-    EXPECT_EQ(client.session.PlayerInfoTable[2].VoiceCode, QStringLiteral("31")) << "OK keeps it";
+    EXPECT_EQ(client.table.PlayerInfoTable[2].VoiceCode, QStringLiteral("31")) << "OK keeps it";
     w().Command1_Click(1);
-    for (const PlayerInfoRecord& player : client.session.PlayerInfoTable)
+    for (const PlayerInfoRecord& player : client.table.PlayerInfoTable)
         EXPECT_EQ(player.VoiceCode, QStringLiteral("27"));
 }
 
@@ -185,8 +185,8 @@ class SoundSettingsWithoutDevice : public MediaTest {};
 TEST_F(SoundSettingsWithoutDevice, RowTwoStillShowsTurnOffAlthoughSoundIsOff)
 {
     device().hasDevice = false;
-    client.session.ScaleX = 1.0;
-    m().InitImageIdTables();
+    client.scale.ScaleX = 1.0;
+    m().InitImageIdTables(client.scale);
     startUp();
     ASSERT_EQ(m().SoundOn, vb::kFalse);
     EXPECT_EQ(client.vosSet().Command2[2].PictureId(), 134);

@@ -2,7 +2,6 @@
 // range, the seat channels, and the devices.
 
 #include "media_fixture.h"
-#include "session/session.h"
 
 #include "asset_paths.h"
 #include "platform/platform.h"
@@ -29,7 +28,6 @@ TEST_F(MediaTest, EffectAndVoicePathsLieBesideTheProgramFolder)
 }
 
 struct VoiceCase {
-    int seat;
     const char* code;
     const char* variant;
     int gender;
@@ -41,40 +39,25 @@ struct VoiceCase {
 TEST_F(MediaTest, VoiceFileNames)
 {
     const VoiceCase cases[] = {
-        {0, "27", "10", 1, 3, "01", "v27101301.wav"},     // chi
-        {1, "27", "20", 0, 2, "02", "v27200202.wav"},     // peng
-        {2, "27", "30", 1, 3, "03", "v27301303.wav"},     // kong
-        {3, "27", "10", 0, 2, "04", "v27100204.wav"},     // hu
-        {0, "27", "10", 1, 3, "38", "v27101338.wav"},     // the kong offer
-        {1, "27", "20", 0, 2, "43", "v27200243.wav"},     // 3 of characters
-        {2, "27", "30", 1, 3, "17", "v27301317.wav"},     // White
-        {3, "27", "10", 0, 2, "0207", "v2710020207.wav"}, // first phrase list, phrase 7
-        {0, "27", "20", 1, 3, "0112", "v2720130112.wav"}, // second list, phrase 12
+        {"27", "10", 1, 3, "01", "v27101301.wav"},     // chi
+        {"27", "20", 0, 2, "02", "v27200202.wav"},     // peng
+        {"27", "30", 1, 3, "03", "v27301303.wav"},     // kong
+        {"27", "10", 0, 2, "04", "v27100204.wav"},     // hu
+        {"27", "10", 1, 3, "38", "v27101338.wav"},     // the kong offer
+        {"27", "20", 0, 2, "43", "v27200243.wav"},     // 3 of characters
+        {"27", "30", 1, 3, "17", "v27301317.wav"},     // White
+        {"27", "10", 0, 2, "0207", "v2710020207.wav"}, // first phrase list, phrase 7
+        {"27", "20", 1, 3, "0112", "v2720130112.wav"}, // second list, phrase 12
+        {"27", "10", 2, 12, "01", "v271021201.wav"},   // a voice number above 9 in full
     };
     m().InitSoundPaths();
     for (const VoiceCase& row : cases) {
-        PlayerInfoRecord& player = client.session.PlayerInfoTable[row.seat];
-        player.VoiceCode = QLatin1String(row.code);
-        player.VoiceVariant = QLatin1String(row.variant);
-        player.Gender = static_cast<std::uint8_t>(row.gender);
-        player.VoiceNumber = static_cast<std::uint8_t>(row.number);
-        EXPECT_EQ(m().VoiceFile(row.seat, QLatin1String(row.suffix)),
+        const media::Voice voice{QLatin1String(row.code), QLatin1String(row.variant), row.gender,
+                                 row.number};
+        EXPECT_EQ(m().VoiceFile(voice, QLatin1String(row.suffix)),
                   m().SoundPath + QLatin1String(row.file))
             << row.file;
     }
-    EXPECT_THROW(m().VoiceFile(4, QStringLiteral("01")), vb::Error);
-    EXPECT_THROW(m().VoiceFile(-1, QStringLiteral("01")), vb::Error);
-}
-
-TEST_F(MediaTest, VoiceNumbersAboveNineAreWrittenInFull)
-{
-    m().InitSoundPaths();
-    PlayerInfoRecord& player = client.session.PlayerInfoTable[2];
-    player.VoiceCode = QStringLiteral("27");
-    player.VoiceVariant = QStringLiteral("10");
-    player.Gender = 2;
-    player.VoiceNumber = 12;
-    EXPECT_EQ(m().VoiceFile(2, QStringLiteral("01")), m().SoundPath + "v271021201.wav");
 }
 
 TEST_F(MediaTest, StartUpLoopsTheMusicAtFullVolumeUntilTheFirstEffect)

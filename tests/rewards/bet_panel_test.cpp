@@ -30,7 +30,7 @@ TEST_F(RewardsTest, TheStripAndItsPanelsAreLaidOutForTheScale)
          156.25},
     };
     for (const auto& k : cases) {
-        p.ScaleX = p.ScaleY = k.scale;
+        client.scale.ScaleX = client.scale.ScaleY = k.scale;
         r.bets.InitPrizeChipPanel();
         EXPECT_EQ(controls().Pic_prize->geometry(), k.strip) << k.scale;
         EXPECT_TRUE(controls().Pic_prize->isVisibleTo(&client.mainForm().Pic1));

@@ -4,7 +4,7 @@
 #include "rewards_fixture.h"
 
 #include "frames/frame.h"
-#include "session/player_info.h"
+#include "table/player_info.h"
 
 #include <QFile>
 
@@ -28,7 +28,7 @@ TEST_F(RewardsTest, TheRoomLimitComesFromTheRoomTable)
         client.match.RoomChipTable.insert(client.match.RoomChipTable.end(), k.rows.begin(),
                                           k.rows.end());
         client.match.RoomChipCount = static_cast<int>(k.rows.size());
-        p.PlayerInfoTable[0].RoomKey = static_cast<std::uint8_t>(k.key);
+        client.table.PlayerInfoTable[0].RoomKey = static_cast<std::uint8_t>(k.key);
         r.bets.GetMaxChipForRoom();
         EXPECT_EQ(r.bets.RoomMaxChips, k.limit) << "key " << k.key;
     }

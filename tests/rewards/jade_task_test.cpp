@@ -152,7 +152,7 @@ protected:
 TEST_F(JadeTask, ThePanelIsLaidOutAtTheScaleAndHidden)
 {
     for (const double scale : {1.0, 0.78125}) {
-        p.ScaleX = p.ScaleY = scale;
+        client.scale.ScaleX = client.scale.ScaleY = scale;
         r.sequence[Stage::ScoreSheet].on = r.sequence[Stage::Lottery].on =
             r.sequence.JadeDigitsRunning = true;
         r.jade.InitJadeTaskPanel();
@@ -222,7 +222,7 @@ TEST_F(JadeTask, TheRewardShowsItsDigitsAtTheirOffsets)
 
 TEST_F(JadeTask, TheDigitsFollowTheSmallScale)
 {
-    p.ScaleX = p.ScaleY = 0.78125;
+    client.scale.ScaleX = client.scale.ScaleY = 0.78125;
     r.jade.InitJadeTaskPanel();
     r.sequence.StartAfterBroadcast(0, QStringLiteral("12"), true);
     EXPECT_EQ(digits(), (QStringList{"140.625:1", "156.25:2"}));

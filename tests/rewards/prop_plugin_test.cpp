@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PropPluginTest, TheSmallTableAsksForTheScaledLayout)
 {
-    p.ScaleY = 0.78125;
+    client.scale.ScaleY = 0.78125;
     start();
     placeLibrary();
     int mode = 0;
@@ -150,8 +150,8 @@ TEST_F(PropPluginTest, OutputKindsReachTheirPlaces)
     start();
     connect();
     p.SessionBytes = {5, 6};
-    p.PlayerInfoTable[0].Nick = QStringLiteral("阿里");
-    p.PlayerInfoTable[3].Nick = QStringLiteral("王五");
+    client.table.PlayerInfoTable[0].Nick = QStringLiteral("阿里");
+    client.table.PlayerInfoTable[3].Nick = QStringLiteral("王五");
     ScriptedPluginHost::Output frameOut = output(propplugin::OutFrame, {});
     frameOut.frame.assign(272, 0);
     frameOut.frame[3] = 45;

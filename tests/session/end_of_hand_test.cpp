@@ -21,7 +21,7 @@ protected:
     {
         client.table.custom[0].seat = 1; // the own seat is North
         for (int r = 0; r < 4; ++r)
-            p.PlayerInfoTable[r].Nick = QStringLiteral("nick%1").arg(r);
+            client.table.PlayerInfoTable[r].Nick = QStringLiteral("nick%1").arg(r);
     }
     void dispatch(const GameFrame& f)
     {
@@ -265,7 +265,7 @@ TEST_F(EndOfHand, RemarkAndLevelTitle)
     std::copy(title.begin(), title.end(), f.begin() + 25);
     dispatch(f);
     EXPECT_EQ(client.settlement.WinnerRemark, QStringLiteral("Well done"));
-    EXPECT_EQ(p.PlayerInfoTable[0].LevelText, QStringLiteral("雀圣"));
+    EXPECT_EQ(client.table.PlayerInfoTable[0].LevelText, QStringLiteral("雀圣"));
     EXPECT_EQ(controls().Level[0].Caption(), QStringLiteral("雀圣"));
 }
 
@@ -317,7 +317,7 @@ TEST_F(EndOfHand, HandOverStartsTheCountdownAtTwelveAndShowsTheWealth)
     EXPECT_EQ(p.ContinueCountdown.Seconds, 12);
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("12"));
     EXPECT_EQ(controls().Number.ForeColor(), 0xFF00u);
-    EXPECT_EQ(p.WealthMultiple, 2);
+    EXPECT_EQ(client.table.WealthMultiple, 2);
     EXPECT_EQ(controls().lbwealth.Caption(), QStringLiteral("2"));
     EXPECT_EQ(controls().lbwealth.Font().size, 18);
     EXPECT_TRUE(controls().Imgwealth.Visible());
@@ -341,7 +341,7 @@ TEST_F(EndOfHand, AShuffleNowShowsThePageUnderTheShufflePicture)
     // it as wide and twice as high, in whole pixels.
     for (const Case& k : {Case{1.0, {136, 550, 200, 60}}, Case{0.78125, {106, 436, 200, 60}}}) {
         SCOPED_TRACE(k.scale);
-        p.ScaleX = p.ScaleY = k.scale;
+        client.scale.ScaleX = client.scale.ScaleY = k.scale;
         p.ContinueArmed = vb::kTrue;
         dispatch(serverFrame(cmd::ContinuePrompt, 15, {0, 1, 1, 0}));
         const ui::Image& picture = controls().ImgShuffle;
@@ -360,7 +360,7 @@ TEST_F(EndOfHand, HandOverWhileWatchingOnlyKeepsTheWealth)
     dispatch(withBytes(serverFrame(cmd::ContinuePrompt, 15, {0, 1, 0, 0}), 16, {100, 0, 0, 0}));
     EXPECT_FALSE(p.ContinueCountdown.On);
     EXPECT_TRUE(notices(0).isEmpty());
-    EXPECT_EQ(p.WealthMultiple, 100);
+    EXPECT_EQ(client.table.WealthMultiple, 100);
     EXPECT_EQ(controls().lbwealth.Font().size, 13);
 }
 

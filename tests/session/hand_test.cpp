@@ -16,7 +16,7 @@ constexpr double kScaleSmall = 0.78125;
 
 class HandTest : public SessionTest {
 protected:
-    HandTest() { client.media.InitImageIdTables(); }
+    HandTest() { client.media.InitImageIdTables(client.scale); }
 
     // The seat records: the own seat index 0..3 (North, West, South, East) and the masks of the
     // others by RelSeat.
@@ -25,7 +25,7 @@ protected:
         client.table.ResetSeatRecords();
         for (int r = 0; r < 4; ++r)
             client.table.custom[static_cast<std::size_t>(r)].seat =
-                Session::SeatBitFromIndex(static_cast<std::uint8_t>((ownIndex + 4 - r) % 4));
+                Table::SeatBitFromIndex(static_cast<std::uint8_t>((ownIndex + 4 - r) % 4));
         p.InGame = true;
     }
     // The table after HandStart with dealer d (a RelSeat) and dice a, b, c, e.
@@ -92,7 +92,7 @@ TEST_F(HandTest, TheWallsRiseStackByStackAndTheHandStarts)
         ++waits;
     };
     client.settlement.juNum = 4;
-    client.spectator.SeenTiles[2][5] = 3;
+    client.mainwindow.autoTurn.SeenTiles[2][5] = 3;
     t().FirstTingSeat = 2;
     t().g_bao = 0x45;
     client.claims.TingFlag = -1;
@@ -103,7 +103,7 @@ TEST_F(HandTest, TheWallsRiseStackByStackAndTheHandStarts)
         ASSERT_EQ(image(i).PictureId(), pictureOf(std::array{8, 44, 80, 116}[i / 34])) << i;
     }
     EXPECT_EQ(client.settlement.juNum, 5) << "the hand history's number of this hand";
-    EXPECT_EQ(client.spectator.SeenTiles[2][5], 0);
+    EXPECT_EQ(client.mainwindow.autoTurn.SeenTiles[2][5], 0);
     EXPECT_EQ(t().FirstTingSeat, -1);
     EXPECT_EQ(t().g_bao, 0);
     EXPECT_EQ(client.claims.TingFlag, 0);
@@ -225,7 +225,7 @@ class DiscardRows : public HandTest, public ::testing::WithParamInterface<RowCas
 TEST_P(DiscardRows, EightTilesFillARowAndTheNinthStartsTheNext)
 {
     const RowCase& row = GetParam();
-    p.ScaleX = p.ScaleY = row.scale;
+    client.scale.ScaleX = client.scale.ScaleY = row.scale;
     startHand(0, {1, 1, 1, 1});
     for (int i = 0; i < 8; ++i) {
         t().SetSeatTileSize(row.rel, TileSizeSet::Discard);
@@ -335,7 +335,7 @@ TEST_F(HandTest, AClickWhoseHandCountAllowsNoDiscardLeavesTheTileInTheHand)
     const int clicked = t().custom[0].Tiles[5].Image;
     client.mainwindow.MJ_Image_MouseDown(clicked, 1, 0, 0, 0);
     EXPECT_EQ(t().custom[0].sum, 12);
-    EXPECT_TRUE(p.IsTileInHand(clicked));
+    EXPECT_TRUE(client.table.IsTileInHand(clicked));
     EXPECT_EQ(t().TileRaised, 0);
     connect();
     tick(3);

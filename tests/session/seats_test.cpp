@@ -4,9 +4,9 @@
 #include "frames/server_frames.h"
 #include "net/commands.h"
 #include "session/other_exit.h"
-#include "session/player_info.h"
 #include "session_fixture.h"
 #include "settlement/score_windows.h"
+#include "table/player_info.h"
 
 #include <QListWidget>
 
@@ -14,7 +14,7 @@ namespace {
 
 class SeatsTest : public SessionTest {
 protected:
-    SeatsTest() { client.media.InitImageIdTables(); }
+    SeatsTest() { client.media.InitImageIdTables(client.scale); }
     void dispatch(const frames::Frame& f)
     {
         socket->arrive(bytesOf(f));
@@ -154,7 +154,7 @@ TEST_F(SeatsTest, AProfileShowsNameCoinsLevelAvatarBadgeAndReadyMark)
     dispatch(frames::playerProfile(f).frame());
     TableControls& ui = controls();
     EXPECT_EQ(client.table.custom[0].name, QStringLiteral("me"));
-    EXPECT_EQ(p.PlayerInfoTable[0].Nick, QStringLiteral("张三"));
+    EXPECT_EQ(client.table.PlayerInfoTable[0].Nick, QStringLiteral("张三"));
     EXPECT_EQ(ui.Nid[0].Caption(), QStringLiteral("[雀友] 张三"));
     EXPECT_EQ(ui.Cash[0].Caption(), QStringLiteral("1234金币"));
     EXPECT_EQ(ui.Level[0].Caption(), QStringLiteral("新手"));
@@ -204,7 +204,7 @@ TEST_F(SeatsTest, AWatcherSeesThePlayersOnTheScoreAndHistoryWindows)
                               {4, 77, "南家", "m1", 0, 0},
                               {8, 44, "东家", "w10", 3, 19}};
     p.IsSpectator = true;
-    p.PlayerInfoTable[0].UserId = 77;
+    client.table.PlayerInfoTable[0].UserId = 77;
     settlement::Score& board = client.settlement.Score(); // the board made before, the history not
     for (const Player& k : players) {
         frames::PlayerProfile f =
@@ -236,15 +236,15 @@ TEST_F(SeatsTest, WaitingPlayersTakeTheFreeOpponentPlacesAndTheThirdStartsTheTab
         dispatch(frames::playerProfile(profile(0, QStringLiteral("w%1").arg(i), nicks[i])).frame());
     EXPECT_EQ(p.OpponentCount, 3);
     for (int r = 1; r <= 3; ++r)
-        EXPECT_EQ(p.PlayerInfoTable[r].Nick, nicks[r - 1]);
+        EXPECT_EQ(client.table.PlayerInfoTable[r].Nick, nicks[r - 1]);
     EXPECT_TRUE(p.Connected);
     EXPECT_EQ(controls().Sysmsg[0]->item(0)->text(), QStringLiteral("游戏将在15秒内开始"));
 
     // A fourth waiting player has no place: the own seat is not overwritten.
-    p.PlayerInfoTable[0].Nick = QStringLiteral("me");
+    client.table.PlayerInfoTable[0].Nick = QStringLiteral("me");
     controls().Nid[0].setCaption(QStringLiteral("[] me"));
     dispatch(frames::playerProfile(profile(0, QStringLiteral("w4"), QStringLiteral("丁"))).frame());
-    EXPECT_EQ(p.PlayerInfoTable[0].Nick, QStringLiteral("me"));
+    EXPECT_EQ(client.table.PlayerInfoTable[0].Nick, QStringLiteral("me"));
     EXPECT_EQ(controls().Nid[0].Caption(), QStringLiteral("[] me"));
     EXPECT_EQ(p.OpponentCount, 3);
 }
@@ -303,12 +303,12 @@ TEST_F(SeatsTest, TheFourthSeatedProfileDrawsTheSeatWindsAndGivesVoices)
     // The own record (no profile parsed) counts as a woman and takes slot 1; the three men draw
     // slot 1 each and get slots 1, 0 and 2.
     QStringList got;
-    for (const PlayerInfoRecord& r : p.PlayerInfoTable)
+    for (const PlayerInfoRecord& r : client.table.PlayerInfoTable)
         got << r.VoiceVariant;
     EXPECT_EQ(got, (QStringList{"20", "20", "10", "30"}));
-    EXPECT_EQ(p.PlayerInfoTable[0].VoiceNumber, 2);
-    EXPECT_EQ(p.PlayerInfoTable[1].VoiceNumber, 3);
-    EXPECT_EQ(p.PlayerInfoTable[3].VoiceCode, QStringLiteral("27"));
+    EXPECT_EQ(client.table.PlayerInfoTable[0].VoiceNumber, 2);
+    EXPECT_EQ(client.table.PlayerInfoTable[1].VoiceNumber, 3);
+    EXPECT_EQ(client.table.PlayerInfoTable[3].VoiceCode, QStringLiteral("27"));
 }
 
 TEST_F(SeatsTest, ReadyMarksAndTheAllReadyResetAfterAHand)
@@ -349,8 +349,9 @@ TEST_F(SeatsTest, APlayerLeftEmptiesTheSeatAndStartsTheContinueCountdown)
     EXPECT_EQ(client.table.custom[1].seat, 0);
     EXPECT_TRUE(ui.Nid[1].Caption().isEmpty());
     EXPECT_EQ(ui.Tou[1].PictureId(), 0);
-    EXPECT_EQ(p.PlayerInfoTable[1].Coins, 0);
-    EXPECT_EQ(p.PlayerInfoTable[1].Account, QStringLiteral("bob")) << "the account stays";
+    EXPECT_EQ(client.table.PlayerInfoTable[1].Coins, 0);
+    EXPECT_EQ(client.table.PlayerInfoTable[1].Account, QStringLiteral("bob"))
+        << "the account stays";
     EXPECT_EQ(ui.Sysmsg[0]->item(0)->text(), QStringLiteral("鲍勃退出了游戏 9:5:7"));
     EXPECT_EQ(p.OpponentCount, 0);
     EXPECT_TRUE(p.ContinueCountdown.On);

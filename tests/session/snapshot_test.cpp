@@ -173,7 +173,7 @@ TEST_F(SnapshotTest, OwnSeatWithARedDragonAKongAndARun)
     }
     EXPECT_EQ(own.Tiles[11].Code, 0x11);
     EXPECT_EQ(s().SnapshotImagesUsed, 15);
-    EXPECT_EQ(p.PlayerInfoTable[0].WatchedHandVisible, 0);
+    EXPECT_EQ(client.table.PlayerInfoTable[0].WatchedHandVisible, 0);
 }
 
 TEST_F(SnapshotTest, LeftSeatRedDragonsAndMarkedTiles)

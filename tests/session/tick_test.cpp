@@ -686,10 +686,10 @@ TEST_F(SessionTest, VipBadgesAlternateBetweenTwoPictures)
 {
     client.table.VipBadgesOn = true;
     controls().img_vip[1].setVisible(true);
-    p.PlayerInfoTable[1].VipGrade = 2;
+    client.table.PlayerInfoTable[1].VipGrade = 2;
     client.table.VipFrame[1] = 1;
     controls().img_vip[3].setVisible(true);
-    p.PlayerInfoTable[3].VipGrade = 7;
+    client.table.PlayerInfoTable[3].VipGrade = 7;
     std::vector<int> pictures;
     for (int step = 0; step < 3; ++step) {
         tick(10);
@@ -709,7 +709,7 @@ TEST_F(SessionTest, APluginFrameIsQueuedWithTheSessionBytes)
     r.plugin.Prop_GameDllState = 1;
     p.SessionBytes = {5, 6};
     p.InGame = true;
-    p.PlayerInfoTable[2].Nick = QStringLiteral("李四");
+    client.table.PlayerInfoTable[2].Nick = QStringLiteral("李四");
     ScriptedPluginHost::Output frameOut;
     frameOut.kind = propplugin::OutFrame;
     const GameFrame propFrame = frames::FrameBuilder(cmd::PropFrame);

@@ -26,8 +26,8 @@ protected:
     {
         for (int s = 0; s < 4; ++s) {
             client.settlement.ScoreAvatars[s] = {QStringLiteral("p%1").arg(s), QString::number(s)};
-            p.PlayerInfoTable[s].Coins = 1000;
-            p.PlayerInfoTable[s].ScoreValue = 50;
+            client.table.PlayerInfoTable[s].Coins = 1000;
+            client.table.PlayerInfoTable[s].ScoreValue = 50;
             client.settlement.result[s][CoinKind] = 1;
             client.settlement.result[s][RoomStake] = 0x132; // low byte 50
         }
@@ -141,7 +141,7 @@ TEST_P(Subtotals, OfSeatZero)
     client.table.custom[0].CoinTotal = row.score;
     s.WealthCaption = row.wealth;
     controls().lblDifen.setCaption(row.difen);
-    p.WealthMultiple = row.wealthMultiple;
+    client.table.WealthMultiple = row.wealthMultiple;
     p.DiceDouble = row.diceDouble;
     s.ShowSettlement();
     const QStringList& list = s.sheet.State[0];
@@ -166,7 +166,7 @@ TEST_F(SettlementSheet, GoldBarTableKeepsCoinsInTheOpeningAndSubtotal)
         s.result[i][CoinKind] = 2;
     client.table.custom[0].CoinTotal = 40;
     s.WealthCaption = QStringLiteral("2");
-    p.WealthMultiple = 2;
+    client.table.WealthMultiple = 2;
     controls().Cash[0].setCaption(QStringLiteral("x"));
     s.HandResult[0] = 40;
     s.ShowSettlement();
@@ -182,17 +182,17 @@ TEST_F(SettlementSheet, GoldBarTableKeepsCoinsInTheOpeningAndSubtotal)
 
 TEST_F(SettlementSheet, BookingFloorsAndCounts)
 {
-    p.PlayerInfoTable[0].Coins = 300;
-    p.PlayerInfoTable[0].ScoreValue = 200;
+    client.table.PlayerInfoTable[0].Coins = 300;
+    client.table.PlayerInfoTable[0].ScoreValue = 200;
     s.HandResult = {-500, 0, 0, 500};
     client.table.custom[1].CoinTotal = 10; // a zero hand with a positive score counts a win
     s.ShowSettlement();
-    EXPECT_EQ(p.PlayerInfoTable[0].Coins, 0);
-    EXPECT_EQ(p.PlayerInfoTable[0].ScoreValue, 1);
-    EXPECT_EQ(p.PlayerInfoTable[0].Losses, 1);
-    EXPECT_EQ(p.PlayerInfoTable[1].Wins, 1);
-    EXPECT_EQ(p.PlayerInfoTable[2].Losses, 1);
-    EXPECT_EQ(p.PlayerInfoTable[3].Wins, 1);
+    EXPECT_EQ(client.table.PlayerInfoTable[0].Coins, 0);
+    EXPECT_EQ(client.table.PlayerInfoTable[0].ScoreValue, 1);
+    EXPECT_EQ(client.table.PlayerInfoTable[0].Losses, 1);
+    EXPECT_EQ(client.table.PlayerInfoTable[1].Wins, 1);
+    EXPECT_EQ(client.table.PlayerInfoTable[2].Losses, 1);
+    EXPECT_EQ(client.table.PlayerInfoTable[3].Wins, 1);
     EXPECT_EQ(s.SessionTotal[3], 500);
 }
 
@@ -248,7 +248,7 @@ TEST_F(SettlementSheet, PropLinesColourTheListAndAddTheirAmount)
     EXPECT_EQ(list.mid(at + 1), (QStringList{"", "甲", "乙", "5", ""}));
     EXPECT_EQ(s.sheet.StateColor[2], 5) << "the last coloured item decides";
     EXPECT_EQ(s.sheet.State[6], QStringList{"最终分：130金币"});
-    EXPECT_EQ(p.PlayerInfoTable[2].Coins, 1130);
+    EXPECT_EQ(client.table.PlayerInfoTable[2].Coins, 1130);
     EXPECT_EQ(client.rewards.plugin.PropScore[2], 0);
     EXPECT_TRUE(client.rewards.plugin.PropScoreText[2].isEmpty());
 }

@@ -3,10 +3,10 @@
 // at image 100, sound off: the side view's deals, draws, discards and claims driven directly.
 
 #include "claims/own_claims_fixture.h"
-#include "session/player_info.h"
 #include "spectator/spectator.h"
 #include "support/fake_clock.h"
 #include "support/test_platform.h"
+#include "table/player_info.h"
 
 // Own seat North (mask 1), left East (8), across South (4), right West (2), at scale 1.
 class SideView : public OwnClaimsTest {
@@ -22,7 +22,7 @@ protected:
     void resetTable()
     {
         t().ResetSeatRecords();
-        t().ClearSeatAnchors(p.ScaleX, p.ScaleY);
+        t().ClearSeatAnchors(client.scale.ScaleX, client.scale.ScaleY);
         t().LastTileImage = -1;
         for (SeatRecord& s : t().custom) {
             s.First = 4;

@@ -89,7 +89,7 @@ TEST_F(SideView, DiscardRowsOfTheFourSeats)
         {"across 9th", 2, 9, 635, 260},
     };
     for (const Case& c : cases) {
-        t().ClearSeatAnchors(p.ScaleX, p.ScaleY);
+        t().ClearSeatAnchors(client.scale.ScaleX, client.scale.ScaleY);
         SeatRecord& s = t().custom[static_cast<std::size_t>(c.rel)];
         s.sum = 0;
         t().WallFront = 0;
@@ -123,8 +123,8 @@ TEST_F(SideView, EachDiscardLeavesItsSeatAtTheHandSizeWithTheAcrossSeatWider)
 
 TEST_F(SideView, AtTheSmallScaleTheSideColumnsStep14)
 {
-    p.ScaleX = 0.78125;
-    p.ScaleY = 0.78125;
+    client.scale.ScaleX = 0.78125;
+    client.scale.ScaleY = 0.78125;
     resetTable();
     struct Case {
         int rel;

@@ -80,7 +80,7 @@ TEST_F(StartupTest, CommandLineFieldsByTheTable)
         EXPECT_EQ(q.cmdLine.ServerPort, want.port);
         EXPECT_EQ(q.cmdLine.ConnectMode, want.mode);
         EXPECT_EQ(q.IsSpectator, want.spectator);
-        EXPECT_EQ(q.PlayerInfoTable[0].UserId, want.watchedId);
+        EXPECT_EQ(client.table.PlayerInfoTable[0].UserId, want.watchedId);
         EXPECT_EQ(q.cmdLine.WindowCaptionMode, want.captionMode);
         EXPECT_EQ(q.lobby.LobbyCaption, want.lobbyCaption);
         EXPECT_EQ(q.cmdLine.WindowCaption, want.ownCaption);
@@ -135,7 +135,7 @@ TEST_F(StartupTest, RoomTitleFontFollowsScaleAndLength)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         Client fresh(testPlatform(dir.path()));
-        fresh.session.ScaleX = c.scale;
+        fresh.scale.ScaleX = c.scale;
         fresh.session.ParseCommandLine(
             QStringLiteral("u1$t1$h$5000$%1$0$$0$$$0$$$0$0$").arg(QString::fromUtf8(c.title)));
         const ui::Label& location = fresh.mainwindow.controls().Location;

@@ -33,8 +33,8 @@ TEST_F(StartupTest, WindowAndScaleFollowTheScreen)
         MainForm& form = fresh.mainForm();
         EXPECT_EQ(form.geometry(), c.form);
         EXPECT_EQ(form.Pic1.geometry(), c.pic1);
-        EXPECT_EQ(fresh.session.ScaleX, c.scale);
-        EXPECT_EQ(fresh.session.ScaleY, c.scale);
+        EXPECT_EQ(fresh.scale.ScaleX, c.scale);
+        EXPECT_EQ(fresh.scale.ScaleY, c.scale);
         const ui::Image& compass = fresh.mainwindow.controls().ZhiNan;
         EXPECT_EQ(compass.Left(), 10 * c.scale);
         EXPECT_EQ(compass.Top(), 104 * c.scale);
@@ -210,7 +210,7 @@ TEST_F(StartupTest, SpectatorConnectsDirectly)
     const QString watching = QStringLiteral("u1$t1$10.1.2.3$5000$房间$987654");
     EXPECT_EQ(start(watching), 0);
     EXPECT_TRUE(p.IsSpectator);
-    EXPECT_EQ(p.PlayerInfoTable[0].UserId, 987654);
+    EXPECT_EQ(client.table.PlayerInfoTable[0].UserId, 987654);
     EXPECT_EQ(socket->connects, 1);
 }
 

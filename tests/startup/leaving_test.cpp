@@ -19,7 +19,7 @@ namespace {
 void showTableWindows(Client& client)
 {
     Settlement& s = client.settlement;
-    client.media.InitImageIdTables();
+    client.media.InitImageIdTables(client.scale);
     for (int i = 0; i < 4; ++i) {
         s.SeatPlayer(i, QStringLiteral("nick%1").arg(i), i);
         s.ShowScorePlayer(i, QStringLiteral("nick%1").arg(i), i);
@@ -132,7 +132,7 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
     for (int i = 0; i < 4; ++i) {
         client.table.custom[i].name = QStringLiteral("p%1").arg(i);
         client.table.custom[i].seat = static_cast<std::uint8_t>(1 << i);
-        PlayerInfoRecord& r = p.PlayerInfoTable[i];
+        PlayerInfoRecord& r = client.table.PlayerInfoTable[i];
         r.Nick = QStringLiteral("nick");
         r.Coins = 100;
         r.Wins = 3;
@@ -149,7 +149,7 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
     p.GameRunning = true;
     p.Connected = true;
     p.OpponentCount = 3;
-    p.SeatCoinValues = {1, 2, 3, 4};
+    client.table.SeatCoinValues = {1, 2, 3, 4};
     ui().lbwealth.setCaption(QStringLiteral("7"));
     ui().lbwealth.setVisible(true);
     ui().Chat->setText(QStringLiteral("你好"));
@@ -166,7 +166,7 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
     EXPECT_EQ(client.mainwindow.ToolBarHoverOn, -1);
     EXPECT_EQ(ui().lbwealth.Caption(), "0");
     EXPECT_FALSE(ui().lbwealth.Visible());
-    EXPECT_EQ(p.SeatCoinValues, (std::array<std::int32_t, 4>{}));
+    EXPECT_EQ(client.table.SeatCoinValues, (std::array<std::int32_t, 4>{}));
     EXPECT_TRUE(ui().Chat->text().isEmpty());
     EXPECT_TRUE(notices(1).isEmpty());
     for (int i = 0; i < 4; ++i) {
@@ -176,7 +176,7 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
         EXPECT_EQ(ui().Nid[i].Caption(), "");
         EXPECT_FALSE(ui().img_vip[i].Visible());
         EXPECT_EQ(client.table.VipFrame[i], 0);
-        const PlayerInfoRecord& r = p.PlayerInfoTable[i];
+        const PlayerInfoRecord& r = client.table.PlayerInfoTable[i];
         EXPECT_EQ(r.Nick, "");
         EXPECT_EQ(r.Coins, 0);
         EXPECT_EQ(r.Wins, 0);

@@ -96,7 +96,7 @@ TEST_F(LoginReplyTest, TurnTimeFromTheLowFourBits)
         int seconds;
     };
     for (const Case& c : {Case{0x17, 0, 14}, Case{0x0F, 0, 30}, Case{0, 0, 0}, Case{0x17, -1, 2}}) {
-        client.spectator.TrusteeMode = c.trustee;
+        client.mainwindow.autoTurn.TrusteeMode = c.trustee;
         ASSERT_EQ(dispatch(reply(1, 0, c.code)), -1);
         EXPECT_EQ(client.mainwindow.TurnSeconds, c.seconds) << c.code;
     }

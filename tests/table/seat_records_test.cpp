@@ -217,7 +217,7 @@ TEST_F(ClientTable, TheSeatResetClearsHandShapesAndAmountsTheWallsEveryColumn)
         EXPECT_EQ(client.session.EndFrameCount, 0);
     }
     // The next hand's walls clear the rest.
-    client.media.InitImageIdTables();
+    client.media.InitImageIdTables(client.scale);
     endOfHand();
     client.table.StartHandWalls();
     for (const ResultRow& row : s.result)
@@ -227,7 +227,7 @@ TEST_F(ClientTable, TheSeatResetClearsHandShapesAndAmountsTheWallsEveryColumn)
 TEST_F(ClientTable, TheWholeResetPathLeavesNoTileCode)
 {
     Table& t = client.table;
-    client.session.ScaleX = client.session.ScaleY = 0.78125;
+    client.scale.ScaleX = client.scale.ScaleY = 0.78125;
     Dirty(t);
     t.ResetTableForHand();
     t.ClearTableDisplay();

@@ -17,7 +17,10 @@ namespace {
 
 class TableDisplay : public ::testing::Test {
 protected:
-    TableDisplay() : client(testPlatform(dir.path())) { client.media.InitImageIdTables(); }
+    TableDisplay() : client(testPlatform(dir.path()))
+    {
+        client.media.InitImageIdTables(client.scale);
+    }
     TableControls& ui() { return client.mainwindow.controls(); }
     // Back-to-front rank of a control on Pic1.
     int rank(const ui::Control& control)
@@ -25,7 +28,7 @@ protected:
         const auto& list = control.surface()->controls();
         return static_cast<int>(std::find(list.begin(), list.end(), &control) - list.begin());
     }
-    void scale(double s) { client.session.ScaleX = client.session.ScaleY = s; }
+    void scale(double s) { client.scale.ScaleX = client.scale.ScaleY = s; }
     QTemporaryDir dir;
     Client client;
 };
@@ -121,11 +124,11 @@ TEST_F(TableDisplay, TheWealthLabelKeepsItsCaptionWhileAWealthMultipleIsSet)
 {
     ui().lbwealth.setCaption(QStringLiteral("88"));
     ui().lbwealth.setVisible(true);
-    client.session.WealthMultiple = 2;
+    client.table.WealthMultiple = 2;
     client.table.ClearTableDisplay();
     EXPECT_EQ(ui().lbwealth.Caption(), QStringLiteral("88"));
     EXPECT_TRUE(ui().lbwealth.Visible());
-    client.session.WealthMultiple = 0;
+    client.table.WealthMultiple = 0;
     client.table.ClearTableDisplay();
     EXPECT_EQ(ui().lbwealth.Caption(), QStringLiteral("1"));
     EXPECT_FALSE(ui().lbwealth.Visible());

@@ -219,7 +219,7 @@ TEST(TableLayout, TheReadyCountdownAndTingMarksShowTheirPicturesAtBothScales)
     for (const bool small : {false, true}) {
         SCOPED_TRACE(small ? "small screen" : "scale 1");
         LaidOut table(small ? kSmall : 1);
-        table.client.session.ScaleX = table.client.session.ScaleY = small ? kSmall : 1;
+        table.client.scale.ScaleX = table.client.scale.ScaleY = small ? kSmall : 1;
         table.client.table.ResetTableForHand();
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << "(" << c.index << ")");

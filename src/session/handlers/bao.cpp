@@ -38,8 +38,8 @@ constexpr Box kChangedBackground{430, 300, 150, 150};
 
 void place(ui::Control& control, const Box& box, const Session& p)
 {
-    control.Move(box.left * p.ScaleX, box.top * p.ScaleY, box.width * p.ScaleX,
-                 box.height * p.ScaleY);
+    control.Move(box.left * p.c.scale.ScaleX, box.top * p.c.scale.ScaleY,
+                 box.width * p.c.scale.ScaleX, box.height * p.c.scale.ScaleY);
 }
 
 void showFace(Session& p)
@@ -82,14 +82,14 @@ void playAnimation(Session& p, int resource, const Box& box, bool withBackground
     ui.bombPlayer.LoadAnimatedGIF_Array(media::PictureStore::bytes(QStringLiteral("GIF"), resource));
     ui.bombPlayer.setLoops(1);
     ui.bombPlayer.ZOrder(0);
-    p.WaitSeconds(kAnimationStartMs / 1000.0);
+    p.c.clock().waitSeconds(kAnimationStartMs / 1000.0);
     if (withBackground) {
         ui.Img_bg.setVisible(true);
         ui.Img_bg.ZOrder(0);
     }
     ui.bombPlayer.setVisible(true);
     ui.bombPlayer.ZOrder(0);
-    p.WaitSeconds(kAnimationMs / 1000.0);
+    p.c.clock().waitSeconds(kAnimationMs / 1000.0);
     if (withBackground)
         ui.Img_bg.setVisible(false);
     ui.bombPlayer.setVisible(false);

@@ -44,8 +44,8 @@ WealthPlace PlaceOfWealth(const Session& p, std::int32_t value)
     const double y0 = p.c.table.LayoutBaseY;
     const bool wide = value >= 100;
     const double left =
-        (x0 + 56) * p.ScaleX - (wide ? 4 * p.ScaleX : 0) + (p.ScaleX < 1 ? (wide ? 10 : 8) : 0);
-    const double top = (608 - y0) * p.ScaleY + (wide ? 83 : 80) * p.ScaleY;
+        (x0 + 56) * p.c.scale.ScaleX - (wide ? 4 * p.c.scale.ScaleX : 0) + (p.c.scale.ScaleX < 1 ? (wide ? 10 : 8) : 0);
+    const double top = (608 - y0) * p.c.scale.ScaleY + (wide ? 83 : 80) * p.c.scale.ScaleY;
     return {wide ? 13.0 : 18.0, left, top};
 }
 
@@ -93,8 +93,8 @@ void OnHandOver(Session& p, const CommandRecord& info)
             StartContinueCountdown(p, kHandOverCountdown);
             if (info.Value[1] == 1)
                 mw.SeatShufflePending = vb::kTrue;
-            ui.ImgShuffle.Move(136 * p.ScaleX, 520 * p.ScaleY);
-            ui.LblShuffle.Move(ui.ImgShuffle.Left(), ui.ImgShuffle.Top() + 6 * p.ScaleY);
+            ui.ImgShuffle.Move(136 * p.c.scale.ScaleX, 520 * p.c.scale.ScaleY);
+            ui.LblShuffle.Move(ui.ImgShuffle.Left(), ui.ImgShuffle.Top() + 6 * p.c.scale.ScaleY);
             p.SeatShuffleArmed = true;
             // The shuffle page under the picture, as wide as it and twice as high.
             const ui::Image& picture = ui.ImgShuffle;
@@ -118,8 +118,8 @@ void OnHandOver(Session& p, const CommandRecord& info)
     }
     if (info.Value[2] == 1)
         return;
-    p.WealthMultiple = PositiveLong(p.Msg, kWealth);
-    ShowWealth(p, p.WealthMultiple);
+    p.c.table.WealthMultiple = PositiveLong(p.Msg, kWealth);
+    ShowWealth(p, p.c.table.WealthMultiple);
 }
 
 // The seats whose bit is set in mask, in bit order 1, 2, 4, 8.
@@ -152,7 +152,7 @@ void OnPlayersLeft(Session& p, const CommandRecord& info)
     p.BuyDeferredFlag = false;
     QStringList names;
     ForEachSeatBit(gone, [&](std::uint8_t bit) {
-        names << p.PlayerInfoTable[c.table.RelSeatOf(bit)].Nick;
+        names << p.c.table.PlayerInfoTable[c.table.RelSeatOf(bit)].Nick;
         --p.OpponentCount;
     });
     const QString who =
@@ -182,7 +182,7 @@ void OnNextHand(Session& p, const CommandRecord& info)
     TableControls& ui = c.mainwindow.controls();
     const std::uint8_t dealer = info.seat & 15;
     const QString winds = QStringLiteral("北西南东北西南");
-    ui.Zhuang.setCaption(winds.mid(Session::SeatIndexFromBit(dealer), 1));
+    ui.Zhuang.setCaption(winds.mid(Table::SeatIndexFromBit(dealer), 1));
     for (SeatRecord& seat : c.table.custom) {
         if (seat.seat == dealer) {
             seat.IsDealer = vb::kTrue;
@@ -250,18 +250,18 @@ void LeaveTable(Session& p)
         ui.Level[i].setCaption(QString());
         ui.Sysmsg[0]->clear();
         c.table.custom[i].name.clear();
-        PlayerInfoRecord& r = p.PlayerInfoTable[i];
+        PlayerInfoRecord& r = p.c.table.PlayerInfoTable[i];
         r.ClearProfile();
         ui.img_vip[i].setVisible(false);
         c.table.ClearVipBadge(i);
         if (c.rewards.plugin.Prop_GameDllState > 0)
             c.rewards.plugin.PropPlugin.ClearUser(i);
-        if (p.WealthMultiple != 0) {
-            p.SeatCoinValues[i] = 0;
-            const std::int32_t least = p.LeastPositiveCoins();
+        if (p.c.table.WealthMultiple != 0) {
+            p.c.table.SeatCoinValues[i] = 0;
+            const std::int32_t least = p.c.table.LeastPositiveCoins();
             ui.lbwealth.setCaption(QString::number(least));
             const bool wide = least >= 100;
-            ui.lbwealth.setFontSize(p.ScaleX < 1 ? (wide ? 11 : 15) : (wide ? 12 : 16));
+            ui.lbwealth.setFontSize(p.c.scale.ScaleX < 1 ? (wide ? 11 : 15) : (wide ? 12 : 16));
             ui.Imgwealth.setVisible(true);
             ui.lbwealth.setVisible(true);
         } else {
@@ -291,7 +291,7 @@ void OnShortOfCoins(Session& p, const CommandRecord& info)
     QStringList others;
     ForEachSeatBit(shortSeats, [&](std::uint8_t bit) {
         if (bit != own)
-            others << p.PlayerInfoTable[c.table.RelSeatOf(bit)].Nick;
+            others << p.c.table.PlayerInfoTable[c.table.RelSeatOf(bit)].Nick;
     });
     const QString o = others.join(QStringLiteral("，"));
     QString ownPart;

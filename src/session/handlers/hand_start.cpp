@@ -83,8 +83,8 @@ void handlers::OnHandStart(Session& p, const CommandRecord& info)
     for (ui::Control* hidden : std::initializer_list<ui::Control*>{&ui.lblDifen, &ui.imgBeishu,
                                                                    &ui.imgsezi[0], &ui.imgsezi[1]})
         hidden->setVisible(false);
-    if (p.WealthMultiple != 0) {
-        p.WealthText = ui.lbwealth.Caption();
+    if (p.c.table.WealthMultiple != 0) {
+        p.c.table.WealthText = ui.lbwealth.Caption();
         ui.Imgwealth.setVisible(true);
         ui.lbwealth.setVisible(true);
     } else {
@@ -99,7 +99,7 @@ void handlers::OnHandStart(Session& p, const CommandRecord& info)
     ui.Host.setVisible(true);
     ui.Zhuang.setVisible(true);
     ui.Zhuang.ZOrder(0);
-    for (auto& suit : c.spectator.SeenTiles)
+    for (auto& suit : c.mainwindow.autoTurn.SeenTiles)
         suit.fill(0);
     mw.ResetClaimButtons();
     if (frmReconnect* reconnect = p.reconnectWindow()) {

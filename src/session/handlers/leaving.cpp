@@ -47,7 +47,7 @@ void emptySeat(Session& p, int i)
     ui.Cash[i].setCaption(QString());
     ui.Level[i].setCaption(QString());
 
-    PlayerInfoRecord& r = p.PlayerInfoTable[seat];
+    PlayerInfoRecord& r = p.c.table.PlayerInfoTable[seat];
     const QTime now = c.clock().now().time();
     ui.Sysmsg[0]->clear();
     ui.Sysmsg[0]->addItem(
@@ -62,9 +62,9 @@ void emptySeat(Session& p, int i)
     c.table.ClearVipBadge(seat);
     if (c.rewards.plugin.Prop_GameDllState > 0)
         c.rewards.plugin.PropPlugin.ClearUser(i);
-    if (p.WealthMultiple != 0) {
-        p.SeatCoinValues[seat] = 0;
-        p.UpdateWealthLabel();
+    if (p.c.table.WealthMultiple != 0) {
+        p.c.table.SeatCoinValues[seat] = 0;
+        p.c.table.UpdateWealthLabel();
     } else {
         ui.Imgwealth.setVisible(false);
         ui.lbwealth.setVisible(false);

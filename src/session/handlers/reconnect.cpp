@@ -65,7 +65,7 @@ void handlers::OnSnapshotStart(Session& p, const CommandRecord& info)
         c.media.LoadResGif(c.media.GifButtons[static_cast<std::size_t>(2 * i + 1)],
                            QStringLiteral("GIF"), ui.AnNiu[i]);
     }
-    const int dealer = Session::SeatIndexFromBit(info.seat);
+    const int dealer = Table::SeatIndexFromBit(info.seat);
     ui.Zhuang.setCaption(kWinds.mid(dealer, 1));
     ui.Host.setVisible(true);
     ui.Zhuang.setVisible(true);

@@ -72,13 +72,13 @@ void tellPlugin(Session& p, int r, std::uint8_t seat, bool tellState)
 {
     Client& c = p.c;
     Rewards& rw = c.rewards;
-    const PlayerInfoRecord& info = p.PlayerInfoTable[static_cast<std::size_t>(r)];
+    const PlayerInfoRecord& info = p.c.table.PlayerInfoTable[static_cast<std::size_t>(r)];
     // A disabled or shut-down plug-in is never called.
     if (!(info.Coins > 0 && rw.plugin.Prop_GameDllState > 0))
         return;
     const bool accepted = rw.plugin.PropPlugin.SetUserinfo(
         info.Nick, c.table.custom[static_cast<std::size_t>(r)].name,
-        seat != 0 ? seat : Session::SeatBitFromIndex(static_cast<std::uint8_t>(r)), r,
+        seat != 0 ? seat : Table::SeatBitFromIndex(static_cast<std::uint8_t>(r)), r,
         vb::Bool(info.ProfileValueA != 0), info.Gender, info.NameTag, info.Avatar);
     if (!accepted) {
         int mode = 0;
@@ -119,11 +119,11 @@ void updateOwnSeat(Session& p)
     Client& c = p.c;
     TableControls& ui = c.mainwindow.controls();
     tellPlugin(p, 0, c.table.custom[0].seat, false);
-    p.WealthMultiple = wealthOf(p.Msg);
-    const bool shown = p.WealthMultiple != 0;
+    p.c.table.WealthMultiple = wealthOf(p.Msg);
+    const bool shown = p.c.table.WealthMultiple != 0;
     if (shown) {
-        p.SeatCoinValues[0] = p.WealthMultiple;
-        ui.lbwealth.setCaption(QString::number(p.LeastPositiveCoins()));
+        p.c.table.SeatCoinValues[0] = p.c.table.WealthMultiple;
+        ui.lbwealth.setCaption(QString::number(p.c.table.LeastPositiveCoins()));
     }
     ui.lbwealth.setVisible(shown);
     ui.Imgwealth.setVisible(shown);
@@ -140,7 +140,7 @@ void showSeat(Session& p, int r)
         ui.OK[r].setVisible(true);
         ui.OK[r].ZOrder(0);
     }
-    PlayerInfoRecord& info = p.PlayerInfoTable[seat];
+    PlayerInfoRecord& info = p.c.table.PlayerInfoTable[seat];
     ParsePlayerInfo(info, p.Msg);
     if (frame::Reader(p.Msg).byte(kNoProps) != 0 || p.cmdLine.Prop_swicth != 1)
         rw.plugin.DisablePropPlugin();
@@ -178,13 +178,13 @@ void showSeat(Session& p, int r)
         ui.Sysmsg[0]->addItem(QStringLiteral("游戏将在15秒内开始"));
     }
 
-    p.WealthMultiple = wealthOf(p.Msg);
+    p.c.table.WealthMultiple = wealthOf(p.Msg);
     ui.lbfont[0].setVisible(frame::Reader(p.Msg).byte(kWealthFont) != 0);
-    if (p.WealthMultiple != 0) {
+    if (p.c.table.WealthMultiple != 0) {
         ui.lbfont[1].setVisible(true);
         ui.lbfont[2].setVisible(true);
-        p.SeatCoinValues[seat] = p.WealthMultiple;
-        p.UpdateWealthLabel();
+        p.c.table.SeatCoinValues[seat] = p.c.table.WealthMultiple;
+        p.c.table.UpdateWealthLabel();
     } else {
         ui.Imgwealth.setVisible(false);
         ui.lbwealth.setVisible(false);
@@ -198,7 +198,7 @@ void giveVoices(Session& p)
     p.MaleVoiceSlots.fill(0);
     p.FemaleVoiceSlots.fill(0);
     clock.randomize();
-    for (PlayerInfoRecord& info : p.PlayerInfoTable) {
+    for (PlayerInfoRecord& info : p.c.table.PlayerInfoTable) {
         if (info.Gender > 1)
             continue;
         std::array<int, 4>& taken = info.Gender == 0 ? p.FemaleVoiceSlots : p.MaleVoiceSlots;
@@ -210,7 +210,7 @@ void giveVoices(Session& p)
         info.VoiceCode = kVoiceCode;
         info.VoiceVariant = kVoiceVariants[k];
     }
-    for (PlayerInfoRecord& info : p.PlayerInfoTable)
+    for (PlayerInfoRecord& info : p.c.table.PlayerInfoTable)
         info.VoiceNumber = info.Gender == 0 ? kVoiceOfWomen : kVoiceOfMen;
 }
 
@@ -257,8 +257,8 @@ void handlers::OnPlayerName(Session& p, const CommandRecord&)
             continue;
         for (int k = 0; k < 4; ++k) {
             SeatRecord& record = t.custom[static_cast<std::size_t>(k)];
-            record.seat = Session::SeatBitFromIndex(static_cast<std::uint8_t>((own + 4 - k) % 4));
-            record.name = p.SeatNames[Session::SeatIndexFromBit(record.seat)];
+            record.seat = Table::SeatBitFromIndex(static_cast<std::uint8_t>((own + 4 - k) % 4));
+            record.name = p.SeatNames[Table::SeatIndexFromBit(record.seat)];
         }
         break;
     }
@@ -314,7 +314,7 @@ void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
     if (p.ProfilesCounting != 0 && t.SeatedCount == 4) {
         p.ProfilesCounting = 0;
         t.SeatedCount = 5;
-        t.ShowSeatWindDraw(Session::SeatIndexFromBit(t.custom[0].seat));
+        t.ShowSeatWindDraw(Table::SeatIndexFromBit(t.custom[0].seat));
         t.ShowCompass();
         mw.AnNiuState[5] = 0;
         mw.AnNiuState[6] = 0;

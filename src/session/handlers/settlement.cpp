@@ -84,7 +84,7 @@ void handlers::OnHandSettlement(Session& p, const CommandRecord& info)
     s.WinnerRemark = body.text(kRemark, kRemarkBytes, gbk::ByteRule::MixedTrailPastEnd).trimmed();
     // The level title: byte pairs until a pair starting with 0.
     const QString title = body.text(kTitle, kTitleBytes, gbk::ByteRule::BytePairs);
-    p.PlayerInfoTable[r].LevelText = title;
+    p.c.table.PlayerInfoTable[r].LevelText = title;
     c.mainwindow.controls().Level[r].setCaption(title);
 
     if (++p.EndFrameCount != kEndFrames)

@@ -48,7 +48,7 @@ struct Layer {
     {
         ui::Image& tile = ui.MJ_Image[image];
         tile.Move(left, top, W(), H());
-        p.ShowWallTile(image, picture);
+        p.c.table.ShowWallTile(image, picture);
         ++s.SnapshotImagesUsed;
         return tile;
     }
@@ -148,7 +148,7 @@ struct Layer {
     // One concealed tile, a standing back whatever its code, at the hand size.
     void layConcealedTile(int code)
     {
-        t.SetTileSizes(TileSizeSet::Hand, p.ScaleX, p.ScaleY);
+        t.SetTileSizes(TileSizeSet::Hand, p.c.scale.ScaleX, p.c.scale.ScaleY);
         SeatRecord& rec = seat();
         ++rec.sum;
         const int k = rec.First + rec.sum - 1;
@@ -232,7 +232,7 @@ void completeSnapshot(Session& p)
     t.WallBack = (vb + t.WallBack + (evenEnd ? 1 : 3)) % tiles::kTileCount;
     const int B = t.WallBack;
     const int F = (s.SnapshotWallTaken + t.WallFront) % tiles::kTileCount;
-    const auto showWall = [&](int j) { p.ShowWallTile(j, tiles::LyingBack(j / 34)); };
+    const auto showWall = [&](int j) { p.c.table.ShowWallTile(j, tiles::LyingBack(j / 34)); };
     if (F <= B) {
         for (int j = F; j <= B; ++j)
             showWall(j);
@@ -266,7 +266,7 @@ void handlers::OnTableSnapshot(Session& p, const CommandRecord& info)
     Layer layer{p, t, s, c.mainwindow.controls(), t.RelSeatOf(info.seat)};
     const int r = layer.r;
     if (r == 0)
-        p.PlayerInfoTable[0].WatchedHandVisible = 0;
+        p.c.table.PlayerInfoTable[0].WatchedHandVisible = 0;
     s.SnapshotDiscardCount[static_cast<std::size_t>(r)] = info.Param;
 
     const int wallTaken = info.Value[1] & 0xFF;
@@ -299,7 +299,7 @@ void handlers::OnTableSnapshot(Session& p, const CommandRecord& info)
     if (static_cast<int>(hand.size()) > kMaxConcealed)
         malformed("more than fourteen concealed tiles");
 
-    t.SetTileSizes(TileSizeSet::SnapshotMeld, p.ScaleX, p.ScaleY);
+    t.SetTileSizes(TileSizeSet::SnapshotMeld, p.c.scale.ScaleX, p.c.scale.ScaleY);
     for (std::size_t k = 0; k < exposed.size();) {
         if (exposed[k] == tiles::kRedDragon)
             layer.layRedDragon();

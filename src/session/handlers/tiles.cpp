@@ -60,7 +60,7 @@ void countSeen(Client& c, int code, int times)
 {
     if (!tiles::IsTileCode(code))
         return;
-    c.spectator.SeenTiles[static_cast<std::size_t>(tiles::SuitIndex(code))]
+    c.mainwindow.autoTurn.SeenTiles[static_cast<std::size_t>(tiles::SuitIndex(code))]
                          [static_cast<std::size_t>(tiles::Rank(code))] += times;
 }
 
@@ -90,13 +90,13 @@ void handlers::OnDeal(Session& p, const CommandRecord& info)
         codes[static_cast<std::size_t>(k)] =
             static_cast<std::int16_t>(tiles::CodeFromDealPair(body.byte(at), body.byte(at + 1)));
     }
-    const int own = Session::SeatIndexFromBit(c.table.custom[0].seat);
+    const int own = Table::SeatIndexFromBit(c.table.custom[0].seat);
     for (int g = 0; g < groups; ++g) {
         std::array<std::int16_t, 4> group{};
         for (std::size_t j = 0; j < 4; ++j)
             group[j] = codes[static_cast<std::size_t>(4 * g) + j];
         for (int j = 0; j < 4; ++j) {
-            const std::uint8_t seat = Session::SeatBitFromIndex(static_cast<std::uint8_t>((own + j) % 4));
+            const std::uint8_t seat = Table::SeatBitFromIndex(static_cast<std::uint8_t>((own + j) % 4));
             playEffect(c, kDealSound);
             p.ViewAddTilesToHand(seat, 4, group);
         }

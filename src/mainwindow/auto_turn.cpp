@@ -1,7 +1,7 @@
 // The automatic turn: when the turn countdown runs out in trustee mode, the hand evaluator answers
 // the offer (hu, kong, peng, chi, else a pass) and, on the own turn, picks the discard.
 
-#include "spectator/spectator.h"
+#include "mainwindow/auto_turn.h"
 
 #include "app/client.h"
 #include "claims/claims.h"
@@ -28,7 +28,7 @@ void ClaimVoice(Client& c, const char* suffix)
 {
     if (c.media.SoundOn != vb::kTrue)
         return;
-    c.media.PlaySoundFile(c.media.VoiceFile(0, QString::fromLatin1(suffix)));
+    c.media.PlaySoundFile(c.media.VoiceFile(c.table.SeatVoice(0), QString::fromLatin1(suffix)));
     c.media.SetSoundVolume(3000);
 }
 
@@ -55,7 +55,7 @@ void ShowWonDiscard(Client& c)
 
 } // namespace
 
-void Spectator::AutoPlayTurn()
+void AutoTurn::AutoPlayTurn()
 {
     Session& p = c.session;
     if (p.IsSpectator)

@@ -3,13 +3,13 @@
 
 #include "claims/own_claims_fixture.h"
 #include "core/vb.h"
-#include "spectator/spectator.h"
+#include "mainwindow/mainwindow.h"
 
 namespace {
 
 class HandEvaluator : public OwnClaimsTest {
 protected:
-    Spectator& ev() { return client.spectator; }
+    AutoTurn& ev() { return client.mainwindow.autoTurn; }
     int suitScore(const std::vector<int>& codes, int mode, int tile)
     {
         hand(codes);

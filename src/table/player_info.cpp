@@ -1,6 +1,6 @@
 // Decoding a player's profile.
 
-#include "session/player_info.h"
+#include "table/player_info.h"
 
 #include "core/vb.h"
 #include "net/frame_reader.h"

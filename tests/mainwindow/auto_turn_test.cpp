@@ -2,13 +2,13 @@
 // offer, then discards on the own turn.
 
 #include "claims/own_claims_fixture.h"
-#include "spectator/spectator.h"
+#include "mainwindow/mainwindow.h"
 
 namespace {
 
 class AutoTurn : public OwnClaimsTest {
 protected:
-    AutoTurn() { client.spectator.TrusteeMode = -1; }
+    AutoTurn() { client.mainwindow.autoTurn.TrusteeMode = -1; }
     // The offer with its countdown run out.
     std::vector<GameFrame> expire(frames::ClaimOffer f)
     {
@@ -113,8 +113,8 @@ TEST_F(AutoTurn, OwnTurnDiscards)
         fourteen.push_back(0x17);
         hand(fourteen);
         claims().ClaimReplySent = 0;
-        const auto sent = expire(
-            {.token = ++token, .mask = 1, .hasList = !c.list.empty(), .list = c.list});
+        const auto sent =
+            expire({.token = ++token, .mask = 1, .hasList = !c.list.empty(), .list = c.list});
         ASSERT_EQ(sent.size(), 2u) << c.what;
         EXPECT_EQ(value(sent[1], 3), c.wire) << c.what;
         EXPECT_EQ(own().sum, 13) << c.what;
@@ -129,7 +129,7 @@ TEST_F(AutoTurn, ASpectatorNeverPlaysForTheWatchedPlayer)
     fourteen.push_back(0x17);
     hand(fourteen);
     p.IsSpectator = true;
-    client.spectator.AutoPlayTurn();
+    client.mainwindow.autoTurn.AutoPlayTurn();
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(own().sum, 14);
 }

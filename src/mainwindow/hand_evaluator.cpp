@@ -1,12 +1,12 @@
-// The hand evaluator: each suit of the own concealed hand is scored by the melds that can be cut out
-// of it, then by how easily each tile left over could still join one (its distance from the middle
-// of the suit, its neighbours, a pair of 2, 5 or 8, and how many copies the table already shows).
+// The hand evaluator: each suit of the own concealed hand is scored by the melds that can be cut
+// out of it, then by how easily each tile left over could still join one (its distance from the
+// middle of the suit, its neighbours, a pair of 2, 5 or 8, and how many copies the table already
+// shows).
 
-#include "spectator/spectator.h"
+#include "mainwindow/auto_turn.h"
 
 #include "app/client.h"
 #include "core/vb.h"
-#include "session/session.h"
 #include "table/tiles.h"
 
 #include <cstdlib>
@@ -23,7 +23,7 @@ constexpr int kClaimMargin = 150;
 // Rank 1 of a suit, 0 honours .. 3 dots.
 int FirstOfSuit(int suit)
 {
-    return Session::SeatBitFromIndex(static_cast<std::uint8_t>(suit)) * 16 + 1;
+    return Table::SeatBitFromIndex(static_cast<std::uint8_t>(suit)) * 16 + 1;
 }
 
 // a + b, which must stay a 16-bit score.
@@ -32,14 +32,14 @@ std::int16_t Add(int a, int b)
     return vb::CheckInt(std::int64_t{a} + b);
 }
 
-std::array<std::int16_t, 10>& Row(Spectator::SuitCounts& table, int suit)
+std::array<std::int16_t, 10>& Row(AutoTurn::SuitCounts& table, int suit)
 {
     return vb::At(table, suit);
 }
 
 } // namespace
 
-void Spectator::CountHandTiles()
+void AutoTurn::CountHandTiles()
 {
     for (auto& row : AiHandCount)
         row.fill(0);
@@ -57,7 +57,7 @@ void Spectator::CountHandTiles()
     }
 }
 
-std::int16_t Spectator::EvaluateSuit(int mode, int tile)
+std::int16_t AutoTurn::EvaluateSuit(int mode, int tile)
 {
     const int s = tiles::SuitIndex(tile);
     const int t = tiles::Rank(tile);
@@ -184,7 +184,7 @@ std::int16_t Spectator::EvaluateSuit(int mode, int tile)
     return static_cast<std::int16_t>(n);
 }
 
-int Spectator::ChooseDiscard()
+int AutoTurn::ChooseDiscard()
 {
     SeatRecord& own = c.table.custom[0];
     const int last = own.First + own.sum - 1;
@@ -211,7 +211,7 @@ int Spectator::ChooseDiscard()
     return vb::At(own.Tiles, choice).Code;
 }
 
-bool Spectator::ShouldClaim(int kind, int tile)
+bool AutoTurn::ShouldClaim(int kind, int tile)
 {
     const int s = tiles::SuitIndex(tile);
     const int t = tiles::Rank(tile);
@@ -223,9 +223,8 @@ bool Spectator::ShouldClaim(int kind, int tile)
             int low, high;
             bool possible;
         };
-        const std::array<Run, 3> runs{{{t - 2, t - 1, t > 2},
-                                       {t - 1, t + 1, t > 1 && t < 9},
-                                       {t + 1, t + 2, t < 8}}};
+        const std::array<Run, 3> runs{
+            {{t - 2, t - 1, t > 2}, {t - 1, t + 1, t > 1 && t < 9}, {t + 1, t + 2, t < 8}}};
         int lowCode = 0, highCode = 0;
         for (const Run& run : runs) {
             if (!run.possible)
@@ -258,8 +257,8 @@ bool Spectator::ShouldClaim(int kind, int tile)
         AiChiPick = a >= 0 ? a : lowCode;
         AiChiPick2 = static_cast<std::int16_t>(b >= 0 ? b : highCode);
         if (a < 0 || b < 0) {
-            qCWarning(lcEvaluator) << "chi partners" << Qt::hex << lowCode << highCode
-                                   << "not both in hand";
+            qCWarning(lcEvaluator)
+                << "chi partners" << Qt::hex << lowCode << highCode << "not both in hand";
             return false;
         }
     } else {
@@ -278,7 +277,7 @@ bool Spectator::ShouldClaim(int kind, int tile)
     return Add(v, -base) > kClaimMargin;
 }
 
-bool Spectator::CanWinByValue()
+bool AutoTurn::CanWinByValue()
 {
     int total = 0;
     for (int q = 0; q <= 3; ++q) {
