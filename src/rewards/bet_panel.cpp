@@ -5,7 +5,6 @@
 #include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
-#include "session/session.h"
 #include "rewards/bet_controls.h"
 #include "rewards/rewards.h"
 #include "ui/keys.h"

@@ -11,7 +11,6 @@
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
 #include "rewards/rewards.h"
-#include "session/session.h"
 #include "ui/colors.h"
 #include "ui/text_columns.h"
 

@@ -7,7 +7,6 @@
 #include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
-#include "session/session.h"
 #include "rewards/jade_controls.h"
 #include "rewards/rewards.h"
 #include "ui/placement.h"

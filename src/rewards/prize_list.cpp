@@ -7,7 +7,6 @@
 #include "core/gbk.h"
 #include "mainwindow/table_controls.h"
 #include "net/frame_reader.h"
-#include "session/session.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>

@@ -68,7 +68,8 @@ void handlers::OnCountdownAnimation(Session& p, const CommandRecord& info)
     if (info.Value[0] != kCountdownStart)
         return;
     TableControls& ui = p.c.mainwindow.controls();
-    ui.Picture_ani1.Move(458 * p.c.scale.ScaleX, 370 * p.c.scale.ScaleY, 111 * p.c.scale.ScaleX, 133 * p.c.scale.ScaleY);
+    ui.Picture_ani1.Move(458 * p.c.scale.ScaleX, 370 * p.c.scale.ScaleY, 111 * p.c.scale.ScaleX,
+                         133 * p.c.scale.ScaleY);
     for (ui::Image* picture : {&ui.Picture_ani1, &ui.Picture_ani2, &ui.Picture_ani3})
         picture->ZOrder(0);
     auto whole = [](double v) { return static_cast<int>(vb::RoundHalfEven(v)); };

@@ -43,8 +43,8 @@ WealthPlace PlaceOfWealth(const Session& p, std::int32_t value)
     const double x0 = p.c.table.LayoutBaseX;
     const double y0 = p.c.table.LayoutBaseY;
     const bool wide = value >= 100;
-    const double left =
-        (x0 + 56) * p.c.scale.ScaleX - (wide ? 4 * p.c.scale.ScaleX : 0) + (p.c.scale.ScaleX < 1 ? (wide ? 10 : 8) : 0);
+    const double left = (x0 + 56) * p.c.scale.ScaleX - (wide ? 4 * p.c.scale.ScaleX : 0) +
+                        (p.c.scale.ScaleX < 1 ? (wide ? 10 : 8) : 0);
     const double top = (608 - y0) * p.c.scale.ScaleY + (wide ? 83 : 80) * p.c.scale.ScaleY;
     return {wide ? 13.0 : 18.0, left, top};
 }

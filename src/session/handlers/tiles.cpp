@@ -61,7 +61,7 @@ void countSeen(Client& c, int code, int times)
     if (!tiles::IsTileCode(code))
         return;
     c.mainwindow.autoTurn.SeenTiles[static_cast<std::size_t>(tiles::SuitIndex(code))]
-                         [static_cast<std::size_t>(tiles::Rank(code))] += times;
+                                   [static_cast<std::size_t>(tiles::Rank(code))] += times;
 }
 
 // A claimed tile counts only as a tile; a rank outside 1..9 is a malformed frame.
@@ -96,7 +96,8 @@ void handlers::OnDeal(Session& p, const CommandRecord& info)
         for (std::size_t j = 0; j < 4; ++j)
             group[j] = codes[static_cast<std::size_t>(4 * g) + j];
         for (int j = 0; j < 4; ++j) {
-            const std::uint8_t seat = Table::SeatBitFromIndex(static_cast<std::uint8_t>((own + j) % 4));
+            const std::uint8_t seat =
+                Table::SeatBitFromIndex(static_cast<std::uint8_t>((own + j) % 4));
             playEffect(c, kDealSound);
             p.ViewAddTilesToHand(seat, 4, group);
         }
