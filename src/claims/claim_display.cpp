@@ -13,7 +13,6 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
-#include "session/session.h"
 #include "table/tiles.h"
 
 #include <QLoggingCategory>

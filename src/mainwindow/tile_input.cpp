@@ -228,8 +228,8 @@ void MainWindow::TurnCountdownSecond()
         TipShown = 0;
         ui.img_Tip.setVisible(false);
     }
-    if (c.mainwindow.autoTurn.TrusteeMode != 0 && c.claims.TingFlag == 0)
-        c.mainwindow.autoTurn.AutoPlayTurn();
+    if (autoTurn.TrusteeMode != 0 && c.claims.TingFlag == 0)
+        autoTurn.AutoPlayTurn();
     else
         TimeoutAutoPlay();
 }

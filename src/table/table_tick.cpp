@@ -4,7 +4,6 @@
 
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
-#include "session/session.h"
 
 namespace {
 
@@ -89,7 +88,7 @@ void Table::VipBadgeStep()
         if (++VipTicks[j] < kVipStepTicks)
             continue;
         VipFrame[j] = ((VipFrame[j] + 1) % 4) + 1;
-        const int grade = c.table.PlayerInfoTable[j].VipGrade;
+        const int grade = PlayerInfoTable[j].VipGrade;
         if (grade < 1 || grade > 6) {
             badge.setVisible(false);
         } else {

@@ -69,8 +69,8 @@ void handlers::OnLoginReply(Session& p, const CommandRecord&)
     ui.Pic_sortDetail->hide();
     ui.ImgShowMatch.setVisible(false);
     ui.ImgShowSort.setVisible(false);
-    c.mainwindow.SetTurnSeconds(c.mainwindow.autoTurn.TrusteeMode != 0 ? 2
-                                                             : (reply.byte(kTurnTime) & 15) * 2);
+    c.mainwindow.SetTurnSeconds(
+        c.mainwindow.autoTurn.TrusteeMode != 0 ? 2 : (reply.byte(kTurnTime) & 15) * 2);
     p.g_bCanRecon = true;
     p.AdUrl = reply.text(kAdUrlOffset, kAdUrlBytes, gbk::ByteRule::SingleBytes);
     if (!p.AdUrl.isEmpty()) {
