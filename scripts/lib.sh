@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libssl-dev libgif-dev
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-microhei
   qt6-webengine-dev xdotool libxcb1-dev
   espeak-ng microsocks xvfb xauth

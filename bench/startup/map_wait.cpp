@@ -74,9 +74,9 @@ int main(int argc, char** argv)
         std::free(event);
         if (!mapped)
             continue;
-        const double ms = std::chrono::duration<double, std::milli>(
-                              std::chrono::steady_clock::now() - start)
-                              .count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         if (FILE* f = std::fopen(out, "w")) {
             std::fprintf(f, "%.1f %d\n", ms, static_cast<int>(child));
             std::fclose(f);

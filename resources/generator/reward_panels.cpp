@@ -177,9 +177,9 @@ QImage chest(bool open)
             p.drawRoundedRect(QRectF(12, 6, 96, 40), 8, 8);
             p.setBrush(QColor(40, 20, 8));
             p.drawEllipse(QRectF(14, 38, 92, 22));
-            for (const QPointF at : {QPointF(30, 44), QPointF(48, 40), QPointF(66, 42),
-                                     QPointF(84, 45), QPointF(40, 50), QPointF(58, 49),
-                                     QPointF(76, 51)}) {
+            for (const QPointF at :
+                 {QPointF(30, 44), QPointF(48, 40), QPointF(66, 42), QPointF(84, 45),
+                  QPointF(40, 50), QPointF(58, 49), QPointF(76, 51)}) {
                 QRadialGradient gold(at, 10);
                 gold.setColorAt(0, QColor(255, 244, 170));
                 gold.setColorAt(1, QColor(214, 150, 20));

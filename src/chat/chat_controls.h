@@ -23,10 +23,11 @@
     X(ui::Image, imgword2, 0, Hidden)
 
 struct ChatControls {
-    explicit ChatControls(ui::Surface& surface)
-        : surface(surface){MJ_CHAT_CONTROLS(MJ_DEFINE_CONTROL)}
+    explicit ChatControls(ui::Surface& surface) : surface(surface)
+    {
+        MJ_CHAT_CONTROLS(MJ_DEFINE_CONTROL);
+    }
 
-          ui::Surface
-          & surface;
-    MJ_CHAT_CONTROLS(MJ_CONTROL_MEMBER)
+    ui::Surface& surface;
+    MJ_CHAT_CONTROLS(MJ_CONTROL_MEMBER);
 };

@@ -15,10 +15,11 @@
     X(ui::ControlArray<ui::Image>, FGang, 14, Hidden)    /* wind-egg choices */
 
 struct ClaimControls {
-    explicit ClaimControls(ui::Surface& surface)
-        : surface(surface){MJ_CLAIM_CONTROLS(MJ_DEFINE_CONTROL)}
+    explicit ClaimControls(ui::Surface& surface) : surface(surface)
+    {
+        MJ_CLAIM_CONTROLS(MJ_DEFINE_CONTROL);
+    }
 
-          ui::Surface
-          & surface;
-    MJ_CLAIM_CONTROLS(MJ_CONTROL_MEMBER)
+    ui::Surface& surface;
+    MJ_CLAIM_CONTROLS(MJ_CONTROL_MEMBER);
 };

@@ -25,7 +25,7 @@ public:
     // Truth values (-1/0).
     int ClaimReplySent = 0; // the own seat has answered the current offer
     void MarkClaimAnswered() { ClaimReplySent = -1; }
-    int TingFlag = 0;       // the own seat has declared ting in this hand
+    int TingFlag = 0; // the own seat has declared ting in this hand
     int OperationFlags = 0;
     int WinClaimTile = 0;
 

@@ -3,9 +3,9 @@
 #include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "media/animation/animation.h"
+#include "net/socket.h"
 #include "platform/window_bus.h"
 #include "session/session.h"
-#include "net/socket.h"
 
 namespace {
 

@@ -18,10 +18,11 @@
     X(ui::Image, Bird, 0, Shown) /* the web panel's picture */
 
 struct MainWindowControls {
-    explicit MainWindowControls(ui::Surface& surface)
-        : surface(surface){MJ_MAIN_WINDOW_CONTROLS(MJ_DEFINE_CONTROL)}
+    explicit MainWindowControls(ui::Surface& surface) : surface(surface)
+    {
+        MJ_MAIN_WINDOW_CONTROLS(MJ_DEFINE_CONTROL);
+    }
 
-          ui::Surface
-          & surface;
-    MJ_MAIN_WINDOW_CONTROLS(MJ_CONTROL_MEMBER)
+    ui::Surface& surface;
+    MJ_MAIN_WINDOW_CONTROLS(MJ_CONTROL_MEMBER);
 };

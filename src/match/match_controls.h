@@ -28,7 +28,7 @@ struct MatchControls {
     explicit MatchControls(ui::Surface& surface);
 
     ui::Surface& surface;
-    MJ_MATCH_CONTROLS(MJ_CONTROL_MEMBER)
+    MJ_MATCH_CONTROLS(MJ_CONTROL_MEMBER);
     // The match room's texts, on its panel (0, 1 the match clock's, 2 the room value).
     ui::ControlArray<ui::Label> lbl_matchinfo{*pic_matchinfo, QStringLiteral("lbl_matchinfo")};
 };

@@ -31,8 +31,8 @@ MatchPanelControls::MatchPanelControls(ui::Surface& m, ui::Surface& s)
       LblSortTime(s, QStringLiteral("LblSortTime")), LblSortInfo(s, QStringLiteral("LblSortInfo")),
       ImgRefresh(s, QStringLiteral("ImgRefresh")),
       ImgCloseList0(m, QStringLiteral("ImgCloseList"), 0),
-      ImgCloseList1(s, QStringLiteral("ImgCloseList"), 1), ImgUppage0(m, QStringLiteral("ImgUppage"), 0),
-      ImgUppage1(s, QStringLiteral("ImgUppage"), 1),
+      ImgCloseList1(s, QStringLiteral("ImgCloseList"), 1),
+      ImgUppage0(m, QStringLiteral("ImgUppage"), 0), ImgUppage1(s, QStringLiteral("ImgUppage"), 1),
       ImgDownpage0(m, QStringLiteral("ImgDownpage"), 0),
       ImgDownpage1(s, QStringLiteral("ImgDownpage"), 1),
       LblshowPage0(m, QStringLiteral("LblshowPage"), 0),
@@ -59,8 +59,9 @@ MatchPanelControls::MatchPanelControls(ui::Surface& m, ui::Surface& s)
     // (the gap to the leader and the rules as soon as the panel opens).
     for (int i = 1; i <= 4; ++i)
         LblSortInfo.Load(i).setVisible(true);
-    for (ui::Control* hidden : std::initializer_list<ui::Control*>{
-             &ImgRefresh, &ImgUppage1, &ImgSign, &ImgShowSign, &ImgDownpage1, &LblshowPage1, &LblShowLeftTime})
+    for (ui::Control* hidden :
+         std::initializer_list<ui::Control*>{&ImgRefresh, &ImgUppage1, &ImgSign, &ImgShowSign,
+                                             &ImgDownpage1, &LblshowPage1, &LblShowLeftTime})
         hidden->setVisible(false);
     ListSort.list = new QListWidget(&s);
     ListSort.list->setObjectName(QStringLiteral("ListSort"));

@@ -7,8 +7,8 @@
 
 #include "media/inode_pic/inode_pic.h"
 #include "ui/control_array.h"
-#include "ui/image.h"
 #include "ui/control_list.h"
+#include "ui/image.h"
 #include "ui/label.h"
 #include "ui/surface.h"
 

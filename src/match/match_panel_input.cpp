@@ -24,8 +24,8 @@ std::uint32_t elapsedMs(std::int64_t from, std::int64_t to)
 
 } // namespace
 
-void Match::SlideMatchPanel(ui::Surface& panel, double fullWidth, double fullHeight,
-                            double endLeft, double endTop, double startLeft, double startTop)
+void Match::SlideMatchPanel(ui::Surface& panel, double fullWidth, double fullHeight, double endLeft,
+                            double endTop, double startLeft, double startTop)
 {
     Clock& clock = c.clock();
     panel.hide();
@@ -119,9 +119,9 @@ void Match::ConnectMatchListInput()
     t.ImgShowMatch.events().MouseDown = [this](int, const ui::MouseEvent&) {
         ImgShowMatch_MouseDown();
     };
-    for (ui::ControlEvents* row : {&u.ImgMatch.events(), &u.LblMathName.events(),
-                                   &u.LblMathStart.events(), &u.LblMathLeft.events(),
-                                   &u.LblMathNum.events()})
+    for (ui::ControlEvents* row :
+         {&u.ImgMatch.events(), &u.LblMathName.events(), &u.LblMathStart.events(),
+          &u.LblMathLeft.events(), &u.LblMathNum.events()})
         row->Click = [this](int index) { LblMathStart_Click(index); };
     u.ImgMatch.events().MouseMove = [this](int index, const ui::MouseEvent&) {
         if (index < 0 || index > 4)

@@ -24,20 +24,53 @@ constexpr int kClear = ui::Label::Transparent;
 // One list row r: the row picture, the name, the start, the countdown and the count (the last two
 // 2 pixels lower on the small screen).
 #define MJ_LIST_ROW(r)                                                                             \
-    {.control = "ImgMatch", .index = r, .units = Units::Pixels, .left = 15,                        \
-     .top = kRowTop + kRowStep * (r), .picture = 522},                                             \
-    {.control = "LblMathName", .index = r, .units = Units::Pixels, .left = 25,                     \
-     .top = 60 + kRowStep * (r), .width = 175, .height = 25},                                      \
-    {.control = "LblMathStart", .index = r, .units = Units::Pixels, .left = 202,                   \
-     .top = 66 + kRowStep * (r), .height = 13},                                                    \
-    {.control = "LblMathLeft", .index = r, .at = At::FullScale, .units = Units::Pixels,            \
-     .left = 25, .top = 85 + kRowStep * (r), .width = 175, .height = 16},                          \
-    {.control = "LblMathLeft", .index = r, .at = At::SmallScale, .units = Units::Pixels,           \
-     .left = 25, .top = 87 + kRowStep * (r), .width = 175, .height = 16},                          \
-    {.control = "LblMathNum", .index = r, .at = At::FullScale, .units = Units::Pixels,             \
-     .left = 202, .top = 85 + kRowStep * (r), .width = 96, .height = 13},                          \
-    {.control = "LblMathNum", .index = r, .at = At::SmallScale, .units = Units::Pixels,            \
-     .left = 202, .top = 87 + kRowStep * (r), .width = 96, .height = 13}
+    {.control = "ImgMatch",                                                                        \
+     .index = r,                                                                                   \
+     .units = Units::Pixels,                                                                       \
+     .left = 15,                                                                                   \
+     .top = kRowTop + kRowStep * (r),                                                              \
+     .picture = 522},                                                                              \
+        {.control = "LblMathName",                                                                 \
+         .index = r,                                                                               \
+         .units = Units::Pixels,                                                                   \
+         .left = 25,                                                                               \
+         .top = 60 + kRowStep * (r),                                                               \
+         .width = 175,                                                                             \
+         .height = 25},                                                                            \
+        {.control = "LblMathStart",                                                                \
+         .index = r,                                                                               \
+         .units = Units::Pixels,                                                                   \
+         .left = 202,                                                                              \
+         .top = 66 + kRowStep * (r),                                                               \
+         .height = 13},                                                                            \
+        {.control = "LblMathLeft",                                                                 \
+         .index = r,                                                                               \
+         .at = At::FullScale,                                                                      \
+         .units = Units::Pixels,                                                                   \
+         .left = 25,                                                                               \
+         .top = 85 + kRowStep * (r),                                                               \
+         .width = 175,                                                                             \
+         .height = 16},                                                                            \
+        {.control = "LblMathLeft",                                                                 \
+         .index = r,                                                                               \
+         .at = At::SmallScale,                                                                     \
+         .units = Units::Pixels,                                                                   \
+         .left = 25,                                                                               \
+         .top = 87 + kRowStep * (r),                                                               \
+         .width = 175,                                                                             \
+         .height = 16},                                                                            \
+        {.control = "LblMathNum",                                                                  \
+         .index = r,                                                                               \
+         .at = At::FullScale,                                                                      \
+         .units = Units::Pixels,                                                                   \
+         .left = 202,                                                                              \
+         .top = 85 + kRowStep * (r),                                                               \
+         .width = 96,                                                                              \
+         .height = 13},                                                                            \
+    {                                                                                              \
+        .control = "LblMathNum", .index = r, .at = At::SmallScale, .units = Units::Pixels,         \
+        .left = 202, .top = 87 + kRowStep * (r), .width = 96, .height = 13                         \
+    }
 
 // clang-format off
 constexpr ui::Placement kList[] = {

@@ -6,9 +6,9 @@
 #include "match/match.h"
 #include "match/match_fields.h"
 #include "match/match_handlers.h"
-#include "session/session.h"
 #include "rewards/bet_controls.h"
 #include "rewards/rewards.h"
+#include "session/session.h"
 
 using namespace matchfields;
 

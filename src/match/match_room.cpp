@@ -41,7 +41,7 @@ constexpr ui::VbColor kMatchInfoText = ui::RGB(255, 226, 90);
 
 MatchControls::MatchControls(ui::Surface& surface) : surface(surface)
 {
-    MJ_MATCH_CONTROLS(MJ_DEFINE_CONTROL)
+    MJ_MATCH_CONTROLS(MJ_DEFINE_CONTROL);
     pic_matchinfo->resize(kMatchInfoWidth, kMatchInfoHeight);
     pic_matchinfo->setBackColor(kMatchInfoBack);
     pic_matchinfo->setPictureSource(surface.pictureSource());

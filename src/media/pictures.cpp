@@ -64,8 +64,7 @@ namespace {
 // Reads the picture in the data with the reader given. A format that is known asks its own
 // decoder only; Qt's guessing would load every decoder it has (and their libraries) to ask each
 // of them.
-template <typename Read>
-auto readPicture(const QByteArray& data, Read read)
+template <typename Read> auto readPicture(const QByteArray& data, Read read)
 {
     const char* format = imageFormat(data);
     QBuffer buffer;

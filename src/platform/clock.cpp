@@ -127,8 +127,8 @@ private:
         TimerId id;
         std::function<void()> fire;
     };
-    std::unordered_map<int, Armed> armed_;      // by Qt's timer id
-    std::unordered_map<TimerId, int> qtIds_;    // Qt's timer id by ours
+    std::unordered_map<int, Armed> armed_;   // by Qt's timer id
+    std::unordered_map<TimerId, int> qtIds_; // Qt's timer id by ours
 };
 
 RealClock::~RealClock() = default;

@@ -10,7 +10,6 @@
 #include <memory>
 #include <random>
 
-
 class Clock {
 public:
     virtual ~Clock() = default;

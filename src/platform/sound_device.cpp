@@ -17,8 +17,8 @@ bool ModuleSoundDevice::open()
         return false;
     tried_ = true;
     using Make = SoundDevice* (*)();
-    const auto make =
-        reinterpret_cast<Make>(programModuleSymbol(QStringLiteral("libmjsound"), "mjMakeSoundDevice"));
+    const auto make = reinterpret_cast<Make>(
+        programModuleSymbol(QStringLiteral("libmjsound"), "mjMakeSoundDevice"));
     if (!make) {
         qCWarning(lcPlatform) << "no sound module: sound stays off";
         return false;

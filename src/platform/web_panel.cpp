@@ -2,8 +2,8 @@
 
 #include "platform/platform.h"
 
-#include <QLoggingCategory>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QUrl>
 #include <QVBoxLayout>

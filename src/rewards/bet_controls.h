@@ -37,30 +37,33 @@
 #define MJ_CHIP_INFO_CONTROLS(X) X(ui::Label, lb_chipinfo, 0, Shown) /* the five rule lines */
 
 struct PrizeStripControls {
-    explicit PrizeStripControls(ui::Surface& surface)
-        : surface(surface){MJ_PRIZE_STRIP_CONTROLS(MJ_DEFINE_CONTROL)}
+    explicit PrizeStripControls(ui::Surface& surface) : surface(surface)
+    {
+        MJ_PRIZE_STRIP_CONTROLS(MJ_DEFINE_CONTROL);
+    }
 
-          ui::Surface
-          & surface;
-    MJ_PRIZE_STRIP_CONTROLS(MJ_CONTROL_MEMBER)
+    ui::Surface& surface;
+    MJ_PRIZE_STRIP_CONTROLS(MJ_CONTROL_MEMBER);
 };
 
 struct BuyPanelControls {
-    explicit BuyPanelControls(ui::Surface& surface)
-        : surface(surface){MJ_BUY_PANEL_CONTROLS(MJ_DEFINE_CONTROL)}
+    explicit BuyPanelControls(ui::Surface& surface) : surface(surface)
+    {
+        MJ_BUY_PANEL_CONTROLS(MJ_DEFINE_CONTROL);
+    }
 
-          ui::Surface
-          & surface;
-    MJ_BUY_PANEL_CONTROLS(MJ_CONTROL_MEMBER)
+    ui::Surface& surface;
+    MJ_BUY_PANEL_CONTROLS(MJ_CONTROL_MEMBER);
 };
 
 struct ChipInfoControls {
-    explicit ChipInfoControls(ui::Surface& surface)
-        : surface(surface){MJ_CHIP_INFO_CONTROLS(MJ_DEFINE_CONTROL)}
+    explicit ChipInfoControls(ui::Surface& surface) : surface(surface)
+    {
+        MJ_CHIP_INFO_CONTROLS(MJ_DEFINE_CONTROL);
+    }
 
-          ui::Surface
-          & surface;
-    MJ_CHIP_INFO_CONTROLS(MJ_CONTROL_MEMBER)
+    ui::Surface& surface;
+    MJ_CHIP_INFO_CONTROLS(MJ_CONTROL_MEMBER);
 };
 
 // The three panels' controls, made together the first time the bet strip is needed.

@@ -318,10 +318,10 @@ void Bets::layOutBetPanels()
     const auto fitted = [this](const char* name, QSize size) {
         return [this, name, size] {
             const QPixmap art = c.media.pictures.form(QString::fromLatin1(name));
-            return ui::Picture{0, art.isNull() || art.size() == size
-                                      ? art
-                                      : art.scaled(size, Qt::IgnoreAspectRatio,
-                                                   Qt::SmoothTransformation)};
+            return ui::Picture{
+                0, art.isNull() || art.size() == size
+                       ? art
+                       : art.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
         };
     };
     t.Pic_chipinfo->setPictureWhenNeeded(fitted("bet_rules", t.Pic_chipinfo->size()));

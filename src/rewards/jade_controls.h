@@ -11,10 +11,10 @@
 
 // Columns: type, name, last element defined with the window, start visibility.
 #define MJ_JADE_CONTROLS(X)                                                                        \
-    X(media::APNG, APNG_JadeKuang, 0, Hidden)                  /* the banner behind the digits */  \
-    X(media::APNG, APNG_Jadefinish, 0, Hidden)                 /* the jade animation */            \
-    X(ui::ControlArray<media::APNG>, APNG_JadeNum, 0, Hidden)  /* the digits of the reward */      \
-    X(ui::Windowed<ui::Surface>, Pic_Jadetask, 0, Hidden)      /* the jade task panel */
+    X(media::APNG, APNG_JadeKuang, 0, Hidden)                 /* the banner behind the digits */   \
+    X(media::APNG, APNG_Jadefinish, 0, Hidden)                /* the jade animation */             \
+    X(ui::ControlArray<media::APNG>, APNG_JadeNum, 0, Hidden) /* the digits of the reward */       \
+    X(ui::Windowed<ui::Surface>, Pic_Jadetask, 0, Hidden)     /* the jade task panel */
 
 #define MJ_JADE_PANEL_CONTROLS(X)                                                                  \
     X(ui::Label, laJadetaskname, 0, Shown)                                                         \
@@ -22,20 +22,21 @@
     X(ui::Label, LbJadeprize, 0, Shown)
 
 struct JadePanelControls {
-    explicit JadePanelControls(ui::Surface& surface)
-        : surface(surface){MJ_JADE_PANEL_CONTROLS(MJ_DEFINE_CONTROL)}
+    explicit JadePanelControls(ui::Surface& surface) : surface(surface)
+    {
+        MJ_JADE_PANEL_CONTROLS(MJ_DEFINE_CONTROL);
+    }
 
-          ui::Surface
-          & surface;
-    MJ_JADE_PANEL_CONTROLS(MJ_CONTROL_MEMBER)
+    ui::Surface& surface;
+    MJ_JADE_PANEL_CONTROLS(MJ_CONTROL_MEMBER);
 };
 
 struct JadeControls {
     explicit JadeControls(ui::Surface& surface)
         : surface(surface), panel(*Pic_Jadetask.get()){MJ_JADE_CONTROLS(MJ_DEFINE_CONTROL)}
 
-          ui::Surface
-          & surface;
-    MJ_JADE_CONTROLS(MJ_CONTROL_MEMBER)
+                                ui::Surface
+                                & surface;
+    MJ_JADE_CONTROLS(MJ_CONTROL_MEMBER);
     JadePanelControls panel;
 };

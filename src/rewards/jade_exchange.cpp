@@ -3,8 +3,8 @@
 #include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
-#include "session/session.h"
 #include "rewards/rewards.h"
+#include "session/session.h"
 #include "ui/colors.h"
 
 namespace {

@@ -26,7 +26,8 @@ constexpr int kMaxJadeDigits = 9;
 bool isJadeNumber(const QString& text)
 {
     return !text.isEmpty() && text.size() <= kMaxJadeDigits &&
-           std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+           std::all_of(text.cbegin(), text.cend(),
+                       [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
 }
 double digitOffset(int n, int j)
 {

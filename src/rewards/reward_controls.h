@@ -29,10 +29,11 @@
     X(ui::Windowed<ui::Surface>, Pic_buy, 0, Hidden)           /* the purchase panel */
 
 struct RewardControls {
-    explicit RewardControls(ui::Surface& surface)
-        : surface(surface){MJ_REWARD_CONTROLS(MJ_DEFINE_CONTROL)}
+    explicit RewardControls(ui::Surface& surface) : surface(surface)
+    {
+        MJ_REWARD_CONTROLS(MJ_DEFINE_CONTROL);
+    }
 
-          ui::Surface
-          & surface;
-    MJ_REWARD_CONTROLS(MJ_CONTROL_MEMBER)
+    ui::Surface& surface;
+    MJ_REWARD_CONTROLS(MJ_CONTROL_MEMBER);
 };

@@ -32,13 +32,13 @@ void Session::DispatchServerMessage(const CommandRecord& info)
         SessionBytes[1] = msg.byte(kSessionOffset + 1);
     }
     qCDebug(lcSession) << "dispatch"
-                        << cmd::logName(info.Command, cmd::Direction::FromServer).c_str();
+                       << cmd::logName(info.Command, cmd::Direction::FromServer).c_str();
     try {
         RunHandler(info);
         c.mainwindow.controls().ImgJadeExch.ZOrder(0);
     } catch (const std::exception& e) {
         qCWarning(lcSession) << cmd::logName(info.Command, cmd::Direction::FromServer).c_str()
-                              << "failed:" << e.what();
+                             << "failed:" << e.what();
         ErrorExit();
     }
     ui::writeSceneDumpIfRequested();
@@ -101,7 +101,7 @@ void Session::RunHandler(const CommandRecord& info)
 }
 
 void Session::ViewAddTilesToHand(std::uint8_t seat, std::uint8_t count,
-                                  const std::array<std::int16_t, 4>& tiles)
+                                 const std::array<std::int16_t, 4>& tiles)
 {
     if (IsSpectator)
         c.spectator.SpectatorAddTilesToHand(seat, count, tiles);

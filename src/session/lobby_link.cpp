@@ -60,12 +60,12 @@ void Session::HookLobbyMessages()
     // lobby (the notice before each login among it) would come back to it as the lobby's request.
     if (caption == lobby.LobbyCaption) {
         qCWarning(lcSession) << "the window's caption is the lobby's" << caption
-                              << "- the lobby's messages will not arrive";
+                             << "- the lobby's messages will not arrive";
         return;
     }
     if (!lobby.MainWindowBinding.bind(caption))
         qCWarning(lcSession) << "another window is already called" << caption
-                              << "- the lobby's messages will not arrive";
+                             << "- the lobby's messages will not arrive";
 }
 
 void Session::UnhookLobbyMessages()

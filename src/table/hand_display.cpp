@@ -28,7 +28,14 @@ constexpr int kRaisedBy = 10; // a raised own tile, in pixels of the table surfa
 
 // The wall's first stack, in the order it is shown: image and the lying back of its wall.
 constexpr std::array<std::array<int, 2>, 8> kFirstStacks{{
-    {1, 8}, {0, 8}, {35, 44}, {34, 44}, {69, 80}, {68, 80}, {102, 116}, {103, 116},
+    {1, 8},
+    {0, 8},
+    {35, 44},
+    {34, 44},
+    {69, 80},
+    {68, 80},
+    {102, 116},
+    {103, 116},
 }};
 
 } // namespace
@@ -290,8 +297,8 @@ void Table::ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t /*ima
     if (c.media.SoundOn != 0) {
         // The tile's voice never stops the table.
         try {
-            const QString suffix = QStringLiteral("%1%2").arg(tiles::SuitNibble(code)).arg(
-                tiles::Rank(code));
+            const QString suffix =
+                QStringLiteral("%1%2").arg(tiles::SuitNibble(code)).arg(tiles::Rank(code));
             c.media.PlaySoundFile(c.media.VoiceFile(SeatVoice(r), suffix));
         } catch (const std::exception& e) {
             qCWarning(lcTable) << "discard voice skipped:" << e.what();

@@ -16,10 +16,11 @@
     X(ui::ControlArray<ui::Image>, OK, 3, Hidden)      /* ready marks */
 
 struct SeatControls {
-    explicit SeatControls(ui::Surface& surface)
-        : surface(surface){MJ_SEAT_CONTROLS(MJ_DEFINE_CONTROL)}
+    explicit SeatControls(ui::Surface& surface) : surface(surface)
+    {
+        MJ_SEAT_CONTROLS(MJ_DEFINE_CONTROL);
+    }
 
-          ui::Surface
-          & surface;
-    MJ_SEAT_CONTROLS(MJ_CONTROL_MEMBER)
+    ui::Surface& surface;
+    MJ_SEAT_CONTROLS(MJ_CONTROL_MEMBER);
 };

@@ -36,9 +36,9 @@ struct TableDisplayControls {
 
     explicit TableDisplayControls(ui::Surface& surface) : surface(surface)
     {
-        MJ_TABLE_DISPLAY_CONTROLS(MJ_DEFINE_CONTROL)
+        MJ_TABLE_DISPLAY_CONTROLS(MJ_DEFINE_CONTROL);
     }
 
     ui::Surface& surface;
-    MJ_TABLE_DISPLAY_CONTROLS(MJ_CONTROL_MEMBER)
+    MJ_TABLE_DISPLAY_CONTROLS(MJ_CONTROL_MEMBER);
 };

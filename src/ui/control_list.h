@@ -10,11 +10,14 @@
 //   struct SeatControls {
 //       explicit SeatControls(ui::Surface& surface) : surface(surface)
 //       {
-//           MJ_SEAT_CONTROLS(MJ_DEFINE_CONTROL)
+//           MJ_SEAT_CONTROLS(MJ_DEFINE_CONTROL);
 //       }
 //       ui::Surface& surface;
-//       MJ_SEAT_CONTROLS(MJ_CONTROL_MEMBER)
+//       MJ_SEAT_CONTROLS(MJ_CONTROL_MEMBER);
 //   };
+//
+// The semicolons after the lists make each a statement or a member declaration of its own, so that
+// clang-format lays the constructor and the members out as it lays out any other.
 //
 // Columns: the type (a windowless control, a ControlArray of one, or a windowed control: Windowed
 // or WindowedArray), the name, the highest element index defined with the window (0 for a single

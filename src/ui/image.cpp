@@ -24,8 +24,8 @@ void Image::setPicture(const Picture& picture)
 {
     // The same picture again (a timer reloading what shows) keeps its pixels and its scaled copy,
     // and repaints nothing.
-    const bool same = picture.id == picture_.id &&
-                      picture.pixmap.cacheKey() == picture_.pixmap.cacheKey();
+    const bool same =
+        picture.id == picture_.id && picture.pixmap.cacheKey() == picture_.pixmap.cacheKey();
     if (!same) {
         picture_ = picture;
         scaled_ = QPixmap();

@@ -418,8 +418,8 @@ TEST_P(OwnCounters, FollowTheOwnMeld)
     for (int k = 0; k < 3; ++k)
         own.Tiles[static_cast<std::size_t>(own.MeldSlot - 2 + k)] =
             own.Tiles[static_cast<std::size_t>(6 + k)];
-    const bool claimsADiscard = row.op == frames_op::Chi || row.op == frames_op::Peng ||
-                                row.op == frames_op::ExposedKong;
+    const bool claimsADiscard =
+        row.op == frames_op::Chi || row.op == frames_op::Peng || row.op == frames_op::ExposedKong;
     if (claimsADiscard)
         discard(1, row.tiles[2]);
     claim(0, row.op, row.tiles);

@@ -1,7 +1,7 @@
 // The match catalogue over HTTP end to end: the real client, mjserver naming the catalogue, and the
-// stand-in web server (mjwebserver) serving it. A catalogue is fetched once and cached; a second run
-// with the cache fetches nothing; a missing file, a wrong digest and names that could reach outside
-// the catalogue folder leave the match entry off and the cache as it was.
+// stand-in web server (mjwebserver) serving it. A catalogue is fetched once and cached; a second
+// run with the cache fetches nothing; a missing file, a wrong digest and names that could reach
+// outside the catalogue folder leave the match entry off and the cache as it was.
 
 #include "loopback_run.h"
 #include "web_server_run.h"
@@ -101,7 +101,8 @@ TEST(CatalogueEndToEnd, AFetchedCatalogueIsCachedAndASecondRunFetchesNothing)
     LoopbackRun second(QStringLiteral("cached"));
     ASSERT_TRUE(QDir().mkpath(catalogueFolder(second)));
     ASSERT_TRUE(writeFile(catalogueFolder(second) + QStringLiteral("/match.xml"), cached));
-    ASSERT_TRUE(second.startServer(scenario(md5(kCatalogue), web.url(QStringLiteral("match.xml")))));
+    ASSERT_TRUE(
+        second.startServer(scenario(md5(kCatalogue), web.url(QStringLiteral("match.xml")))));
     second.startLobby();
     ASSERT_TRUE(second.waitForServerLog(QStringLiteral("(MatchSignUp)"), 60000))
         << second.clientErrors().toStdString();
@@ -133,9 +134,9 @@ TEST(CatalogueEndToEnd, ADownloadWithTheWrongDigestKeepsTheOldCache)
     ASSERT_TRUE(QDir().mkpath(catalogueFolder(run)));
     ASSERT_TRUE(writeFile(catalogueFolder(run) + QStringLiteral("/match.xml"), old));
     // The server names a digest that neither the cache nor the served file has.
-    ASSERT_TRUE(run.startServer(scenario(md5("another catalogue"),
-                                         web.url(QStringLiteral("match.xml")),
-                                         /*untilSignUp=*/true)));
+    ASSERT_TRUE(
+        run.startServer(scenario(md5("another catalogue"), web.url(QStringLiteral("match.xml")),
+                                 /*untilSignUp=*/true)));
     run.startLobby();
     ASSERT_TRUE(web.waitForRequest(QStringLiteral("GET /match.xml 200")));
     ASSERT_TRUE(run.waitForClientErrors(QStringLiteral("does not have the digest")))

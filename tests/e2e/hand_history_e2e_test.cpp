@@ -1,6 +1,6 @@
-// Two hand ends end to end: the real client plays hand_end.scn, at its recorded pace and sent all at
-// once, books both settlements and answers both hand-over prompts; the history file info.KP in its
-// program folder then holds the first hand with its totals.
+// Two hand ends end to end: the real client plays hand_end.scn, at its recorded pace and sent all
+// at once, books both settlements and answers both hand-over prompts; the history file info.KP in
+// its program folder then holds the first hand with its totals.
 
 #include "loopback_run.h"
 

@@ -74,8 +74,8 @@ TEST(RewardsEndToEnd, TheJadeRewardThenTheLotteryThenTheSheetAndOneReadyReply)
         note(windowShown(scene, QStringLiteral("Score")), QStringLiteral("sheet"));
         QThread::msleep(50);
     }
-    ASSERT_EQ(readyReplies(run), 1) << run.serverLog().toStdString()
-                                    << run.clientErrors().toStdString();
+    ASSERT_EQ(readyReplies(run), 1)
+        << run.serverLog().toStdString() << run.clientErrors().toStdString();
     EXPECT_EQ(seen, (QStringList{"jade", "lottery", "sheet"})) << run.clientErrors().toStdString();
     // Nothing sends a second reply for the same hand.
     QThread::msleep(3000);

@@ -39,7 +39,7 @@ protected:
     }
     QList<QWidget*> popUps()
     {
-        return {&client.chat.talk(),       &client.chat.phrases(),       &client.vosSet(),
+        return {&client.chat.talk(),       &client.chat.phrases(),     &client.vosSet(),
                 &client.settlement.Hero(), &client.settlement.Score(), &mw.RulesWindow(),
                 &client.chat.emoticons()};
     }

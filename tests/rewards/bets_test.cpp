@@ -98,12 +98,12 @@ TEST_F(RewardsTest, TheRefreshShowsTheDefaultBetAndSendsItWhenNeeded)
         const char* text;
         int sent; // the ChipSetBet value, 0 for none
     } cases[] = {
-        {3, 0, "1", 1},   // more than held: 1, not 3
-        {3, 0, "1", 0},   // unchanged: nothing
-        {3, -1, "1", 1},  // forced: again
-        {10, 0, "5", 5},  // the default
-        {0, -1, "0", 0},  // none held: never a bet of 0
-        {5, 0, "5", 5},   // holding equal to the default
+        {3, 0, "1", 1},  // more than held: 1, not 3
+        {3, 0, "1", 0},  // unchanged: nothing
+        {3, -1, "1", 1}, // forced: again
+        {10, 0, "5", 5}, // the default
+        {0, -1, "0", 0}, // none held: never a bet of 0
+        {5, 0, "5", 5},  // holding equal to the default
     };
     for (const auto& k : cases) {
         setHeld(k.held);

@@ -76,12 +76,12 @@ TEST(JadeTaskFile, ABrokenEntryIsSkippedAndTheRestRead)
     };
     for (const auto& k : cases) {
         const bool level = QByteArray(k.entry).startsWith("<lvl");
-        const QString entries = QString::fromUtf8(k.entry) +
-                                (level ? QStringLiteral(R"(<lvl2 color="5" mutiple="6"/>)")
-                                       : QStringLiteral(R"(<task_2 id="8" des="a" des2="b" prize="1:2"/>)"));
-        const QString body =
-            level ? QStringLiteral("<j><rank n=\"2\">%1</rank></j>").arg(entries)
-                  : QStringLiteral("<j><task n=\"2\">%1</task></j>").arg(entries);
+        const QString entries =
+            QString::fromUtf8(k.entry) +
+            (level ? QStringLiteral(R"(<lvl2 color="5" mutiple="6"/>)")
+                   : QStringLiteral(R"(<task_2 id="8" des="a" des2="b" prize="1:2"/>)"));
+        const QString body = level ? QStringLiteral("<j><rank n=\"2\">%1</rank></j>").arg(entries)
+                                   : QStringLiteral("<j><task n=\"2\">%1</task></j>").arg(entries);
         const jade::JadeTables t = jade::ParseJadeTasks(gbkDocument(body));
         ASSERT_EQ(t.problems.size(), 1) << k.entry;
         EXPECT_TRUE(t.problems[0].startsWith(QString::fromUtf8(k.problem)))
@@ -202,8 +202,8 @@ TEST_F(JadeTask, TheRewardShowsItsDigitsAtTheirOffsets)
         {"345", {"170:3", "190:4", "210:5"}},
         {"100000", {"140:1", "156:0", "172:0", "188:0", "204:0", "220:0"}},
         {"5", {"190:5"}}, // a shorter reward after a longer one: the extra images are gone
-        {"987654321", {"140:9", "156:8", "172:7", "188:6", "204:5", "220:4", "236:3", "252:2",
-                       "268:1"}},
+        {"987654321",
+         {"140:9", "156:8", "172:7", "188:6", "204:5", "220:4", "236:3", "252:2", "268:1"}},
     };
     for (const auto& k : cases) {
         clock().advance(100);

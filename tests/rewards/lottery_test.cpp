@@ -132,7 +132,8 @@ TEST_F(Lottery, APoolValueIsShownAtOnceOrRolledUnitsFirst)
             settled.push_back(labels().right(before + 1).left(1));
     }
     EXPECT_FALSE(r.lottery.PrizeRollActive);
-    EXPECT_EQ(settled, (std::vector<QString>{"0", "2", "1", "5"})) << "units, tens, hundreds, thousands";
+    EXPECT_EQ(settled, (std::vector<QString>{"0", "2", "1", "5"}))
+        << "units, tens, hundreds, thousands";
     EXPECT_EQ(labels(), "--------5120");
 }
 

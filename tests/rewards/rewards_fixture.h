@@ -3,9 +3,9 @@
 // cigarette price, the holding, the gold, and the orders that reach the wire.
 
 #include "mainwindow/main_form.h"
-#include "session/session_fixture.h"
 #include "rewards/bet_controls.h"
 #include "rewards/rewards.h"
+#include "session/session_fixture.h"
 #include "support/fake_clock.h"
 
 #include <QListWidget>
@@ -77,7 +77,8 @@ protected:
     }
     static std::uint32_t le32(const GameFrame& f, std::size_t at)
     {
-        return f[at] | f[at + 1] << 8 | f[at + 2] << 16 | static_cast<std::uint32_t>(f[at + 3]) << 24;
+        return f[at] | f[at + 1] << 8 | f[at + 2] << 16 |
+               static_cast<std::uint32_t>(f[at + 3]) << 24;
     }
 
     using Stage = RewardSequence::Stage;

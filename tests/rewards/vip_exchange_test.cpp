@@ -28,7 +28,8 @@ TEST_F(Links, TheMemberPageIsSignedWithTheAccountAndTicket)
         QString url; // empty: nothing opens
     } cases[] = {
         {"abc", "123",
-         "http://127.0.0.1:8080/chongzhi/member.php?l=abc&z=123&m=fca3771af721e343520b40ee81c31464"},
+         "http://127.0.0.1:8080/chongzhi/"
+         "member.php?l=abc&z=123&m=fca3771af721e343520b40ee81c31464"},
         {"   ", "123", QString()},
         {"", "123", QString()},
     };
@@ -45,7 +46,8 @@ TEST_F(Links, QueryValuesArePercentEncoded)
     p.cmdLine.AccountName = "a b&c=d";
     p.cmdLine.LobbyTicket = "t#1";
     const QString url = r.vip.MemberPageUrl();
-    EXPECT_TRUE(url.startsWith("/chongzhi/member.php?l=a%20b%26c%3Dd&z=t%231&m=")) << url.toStdString();
+    EXPECT_TRUE(url.startsWith("/chongzhi/member.php?l=a%20b%26c%3Dd&z=t%231&m="))
+        << url.toStdString();
     EXPECT_TRUE(url.endsWith(Md5OfString(QStringLiteral("a b&c=dt#1vrelqkey"))));
 }
 
@@ -156,10 +158,9 @@ TEST_F(Links, TheExchangeButtonsOpenTheirPagesAndTheBodyDrags)
     EXPECT_EQ(w.img_buyvip.PictureId(), 422);
     w.img_buyvip_MouseUp();
     EXPECT_EQ(w.img_buyvip.PictureId(), 421);
-    EXPECT_EQ(opened(),
-              (QStringList{"http://127.0.0.1:8080/duihuan",
-                           "http://127.0.0.1:8080/chongzhi/member.php?l=abc&z=123&m="
-                           "fca3771af721e343520b40ee81c31464"}));
+    EXPECT_EQ(opened(), (QStringList{"http://127.0.0.1:8080/duihuan",
+                                     "http://127.0.0.1:8080/chongzhi/member.php?l=abc&z=123&m="
+                                     "fca3771af721e343520b40ee81c31464"}));
 
     w.move(100, 100);
     const QPoint start = w.pos();

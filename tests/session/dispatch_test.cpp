@@ -1,8 +1,8 @@
 // The dispatcher: session bytes, the route of every command number, the jade exchange button on
 // top, the spectator twins and the error exit.
 
-#include "platform/window_bus.h"
 #include "net/commands.h"
+#include "platform/window_bus.h"
 #include "session_fixture.h"
 #include "ui/surface.h"
 

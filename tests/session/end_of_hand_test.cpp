@@ -4,10 +4,10 @@
 #include "mainwindow/main_form.h"
 #include "media/animation/animation.h"
 #include "net/commands.h"
+#include "rewards/bet_controls.h"
 #include "session/handlers/coins.h"
 #include "session/handlers/settlement.h"
 #include "session_fixture.h"
-#include "rewards/bet_controls.h"
 
 #include "core/gbk.h"
 

@@ -34,7 +34,10 @@ protected:
         seatTable(ownIndex);
         deliver(frames::handStart(mask(dealer), dice));
     }
-    std::uint8_t mask(int rel) const { return client.table.custom[static_cast<std::size_t>(rel)].seat; }
+    std::uint8_t mask(int rel) const
+    {
+        return client.table.custom[static_cast<std::size_t>(rel)].seat;
+    }
     Table& t() { return client.table; }
     ui::Image& image(int i) { return controls().MJ_Image[i]; }
     int pictureOf(int tilePicture) { return tiles::kFirstPictureResource + tilePicture; }
@@ -167,8 +170,8 @@ TEST_F(HandTest, TheDealLaysFacesUnsortedThenTurnsSortsAndMarksTheEndOfTheDeal)
 {
     startHand(1, {1, 1, 1, 1}); // the left seat deals
     const int firstImage = t().WallFront;
-    deliver(frames::deal(12, {0x23, 0x81, 0x15, 0x45, 0x21, 0x29, 0x11, 0x88, 0x42, 0x43, 0x44,
-                              0x12}));
+    deliver(
+        frames::deal(12, {0x23, 0x81, 0x15, 0x45, 0x21, 0x29, 0x11, 0x88, 0x42, 0x43, 0x44, 0x12}));
     const SeatRecord& own = t().custom[0];
     EXPECT_EQ(own.Tiles[4].Image, firstImage);
     EXPECT_EQ(image(firstImage).PictureId(), pictureOf(144 + 9 + 3 - 1)) << "3 bamboo, own view";
@@ -205,7 +208,8 @@ TEST_F(HandTest, ASortExchangesCodesAndKeepsTheImagesInPlace)
     own.sum = 5;
     const std::array codes{0x23, 0x81, 0x15, 0x45, 0x21};
     for (int k = 0; k < 5; ++k)
-        own.Tiles[static_cast<std::size_t>(4 + k)] = {EntryKind::InHand, codes[static_cast<std::size_t>(k)], 10 + k};
+        own.Tiles[static_cast<std::size_t>(4 + k)] = {EntryKind::InHand,
+                                                      codes[static_cast<std::size_t>(k)], 10 + k};
     t().SortHand(0, 5);
     EXPECT_EQ(ownCodes(), (std::vector<int>{0x81, 0x45, 0x21, 0x23, 0x15}));
     for (int k = 0; k < 5; ++k)
@@ -287,8 +291,8 @@ TEST_F(HandTest, ALeftSeatDiscardIsCentredWithItsVoiceThenLaidIntoItsRow)
 TEST_F(HandTest, AnOwnClickQueuesThePassThenTheDiscardAndTheServerCorrectsIt)
 {
     startHand(0, {1, 1, 1, 1});
-    deliver(frames::deal(12, {0x23, 0x25, 0x15, 0x45, 0x21, 0x29, 0x11, 0x88, 0x42, 0x43, 0x44,
-                              0x12}));
+    deliver(
+        frames::deal(12, {0x23, 0x25, 0x15, 0x45, 0x21, 0x29, 0x11, 0x88, 0x42, 0x43, 0x44, 0x12}));
     for (int r : {0, 3, 2, 1, 0})
         deliver(frames::drawTile(mask(r), r == 0 ? 0x17 : 0));
     SeatRecord& own = t().custom[0];
@@ -329,8 +333,8 @@ TEST_F(HandTest, AnOwnClickQueuesThePassThenTheDiscardAndTheServerCorrectsIt)
 TEST_F(HandTest, AClickWhoseHandCountAllowsNoDiscardLeavesTheTileInTheHand)
 {
     startHand(1, {1, 1, 1, 1});
-    deliver(frames::deal(12, {0x23, 0x25, 0x15, 0x45, 0x21, 0x29, 0x11, 0x88, 0x42, 0x43, 0x44,
-                              0x12}));
+    deliver(
+        frames::deal(12, {0x23, 0x25, 0x15, 0x45, 0x21, 0x29, 0x11, 0x88, 0x42, 0x43, 0x44, 0x12}));
     client.mainwindow.DiscardTurn = -1;
     const int clicked = t().custom[0].Tiles[5].Image;
     client.mainwindow.MJ_Image_MouseDown(clicked, 1, 0, 0, 0);
@@ -412,14 +416,15 @@ TEST_F(HandTest, TheRevealLaysEveryHandOpenAndTheWinningDiscardBesideTheWinner)
     t().WinnerSeat = 2;
     t().LastTileImage = 60;
     t().LastTileCode = 0x13;
-    const std::array<int, 13> hand{0x11, 0x21, 0x22, 0x23, 0x41, 0x42, 0x43, 0x81, 0x82, 0x83,
-                                   0x89, 0x89, 0x13};
+    const std::array<int, 13> hand{0x11, 0x21, 0x22, 0x23, 0x41, 0x42, 0x43,
+                                   0x81, 0x82, 0x83, 0x89, 0x89, 0x13};
     for (int s : {1, 2, 3})
         for (int k = 0; k < 13; k += 4)
-            deliver(frames::revealTiles(mask(s), {k + 3 < 13 ? hand[static_cast<std::size_t>(k + 3)] : 0,
-                                                  k + 2 < 13 ? hand[static_cast<std::size_t>(k + 2)] : 0,
-                                                  k + 1 < 13 ? hand[static_cast<std::size_t>(k + 1)] : 0,
-                                                  hand[static_cast<std::size_t>(k)]}));
+            deliver(frames::revealTiles(mask(s),
+                                        {k + 3 < 13 ? hand[static_cast<std::size_t>(k + 3)] : 0,
+                                         k + 2 < 13 ? hand[static_cast<std::size_t>(k + 2)] : 0,
+                                         k + 1 < 13 ? hand[static_cast<std::size_t>(k + 1)] : 0,
+                                         hand[static_cast<std::size_t>(k)]}));
     const SeatRecord& across = t().custom[2];
     EXPECT_EQ(across.sum, 0);
     EXPECT_EQ(across.Tiles[static_cast<std::size_t>(across.First)].Code, 0x81) << "sorted";

@@ -14,8 +14,8 @@
 #include "support/test_platform.h"
 
 #include <QListWidget>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,8 +2,8 @@
 #include "chat/chat_windows.h"
 #include "mainwindow/exit_dialog.h"
 #include "mainwindow/rules_window.h"
-#include "session/other_exit.h"
 #include "rewards/bet_controls.h"
+#include "session/other_exit.h"
 #include "settlement/score_windows.h"
 #include "startup_fixture.h"
 

@@ -17,7 +17,8 @@ void runAgainInPrivateNetwork();
 bool bringLoopbackUp();
 
 // The first statement of such a test: outside the private namespace it runs the test again inside
-// one (or skips it, saying why, where the machine refuses one) and returns; inside, the test goes on.
+// one (or skips it, saying why, where the machine refuses one) and returns; inside, the test goes
+// on.
 #define MJ_RUN_IN_PRIVATE_NETWORK()                                                                \
     do {                                                                                           \
         if (!insidePrivateNetwork()) {                                                             \

@@ -95,8 +95,8 @@ void ScriptedPluginHost::rec_state(int kind, int value, int seat)
 }
 
 bool ScriptedPluginHost::SetUserinfo(const QString& nickname, const QString&, std::uint8_t seat,
-                                   int relativeSeat, int, std::uint8_t, const QString&,
-                                   const QString&)
+                                     int relativeSeat, int, std::uint8_t, const QString&,
+                                     const QString&)
 {
     calls << QStringLiteral("SetUserinfo(%1,%2,%3)").arg(nickname).arg(seat).arg(relativeSeat);
     return userinfoResult;

@@ -115,9 +115,9 @@ TEST(Scenario, DefaultsAndLaterFieldsOverwriteEarlierOnes)
 
 TEST(Scenario, AStreamSendsOneFrameManyTimesAndMayNumberThem)
 {
-    const Scenario s = parseScenario(QStringLiteral(
-        "stream 2000 every 50 ChatCommand seat 2 body 16 gbk 8 hi number 14 be16\n"
-        "stream 3 every 0 PlayerReady\n"));
+    const Scenario s = parseScenario(
+        QStringLiteral("stream 2000 every 50 ChatCommand seat 2 body 16 gbk 8 hi number 14 be16\n"
+                       "stream 3 every 0 PlayerReady\n"));
     ASSERT_EQ(s.steps.size(), 2u);
     const Step& chat = s.steps[0];
     EXPECT_EQ(chat.kind, Step::Kind::Stream);

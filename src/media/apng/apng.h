@@ -42,7 +42,8 @@ public:
     // The sheet rectangle of the cell the counter shows (bringing the counter into the grid,
     // as drawing does); empty without a sheet.
     QRect cellRect() const;
-    // Whether the sheet's picture is decoded (a sheet loaded by its id waits for its first drawing).
+    // Whether the sheet's picture is decoded (a sheet loaded by its id waits for its first
+    // drawing).
     bool sheetDecoded() const { return sheet_ && !sheet_->image.isNull(); }
     ui::Timer& Timer1() { return timer1_; }
     void Timer1_Timer();

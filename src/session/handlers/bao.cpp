@@ -79,7 +79,8 @@ void playAnimation(Session& p, int resource, const Box& box, bool withBackground
         place(ui.Img_bg, kChangedBackground, p);
     ui.bombPlayer.setVisible(false);
     place(ui.bombPlayer, box, p);
-    ui.bombPlayer.LoadAnimatedGIF_Array(media::PictureStore::bytes(QStringLiteral("GIF"), resource));
+    ui.bombPlayer.LoadAnimatedGIF_Array(
+        media::PictureStore::bytes(QStringLiteral("GIF"), resource));
     ui.bombPlayer.setLoops(1);
     ui.bombPlayer.ZOrder(0);
     p.c.clock().waitSeconds(kAnimationStartMs / 1000.0);

@@ -9,8 +9,8 @@
 #include "mainwindow/table_controls.h"
 #include "media/animation/animation.h"
 #include "net/frame_reader.h"
-#include "session/session.h"
 #include "rewards/bet_controls.h"
+#include "session/session.h"
 
 #include <limits>
 

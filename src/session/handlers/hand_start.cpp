@@ -7,11 +7,11 @@
 #include "core/vb.h"
 #include "mainwindow/exit_dialog.h"
 #include "mainwindow/table_controls.h"
-#include "platform/message_box.h"
 #include "net/commands.h"
 #include "net/frame_reader.h"
-#include "session/session.h"
+#include "platform/message_box.h"
 #include "session/reconnect_window.h"
+#include "session/session.h"
 
 namespace {
 

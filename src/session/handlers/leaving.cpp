@@ -4,8 +4,8 @@
 
 #include "app/client.h"
 #include "mainwindow/table_controls.h"
-#include "platform/message_box.h"
 #include "net/frame_reader.h"
+#include "platform/message_box.h"
 #include "session/other_exit.h"
 #include "session/session.h"
 
