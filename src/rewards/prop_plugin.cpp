@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <optional>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcProps, "mjtable.rewards.props", QtWarningMsg)
 
@@ -360,4 +361,12 @@ PropHost::PropHost(Client& c) : c(c), PropPlugin(*c.platform().plugin)
     TimerProp.setClock(&c.clock());
     TimerProp.setInterval(kTimerPropMs);
     TimerProp.onTimer = [this] { TimerProp_Timer(); };
+}
+
+PropHost::SeatPropScore PropHost::TakePropScore(int seat)
+{
+    SeatPropScore taken{std::exchange(vb::At(PropScore, seat), 0.0),
+                        std::exchange(vb::At(PropScoreText, seat), QString())};
+    PropInfo = {};
+    return taken;
 }

@@ -58,6 +58,14 @@ public:
     std::array<double, 4> PropScore{};
     std::array<QString, 4> PropScoreText{};
     std::array<std::array<QString, 4>, 2> PropInfo{};
+    // A seat's share of the hand's result: its amount and its items' text ('|' between items).
+    struct SeatPropScore {
+        double score = 0;
+        QString text;
+    };
+    // The settlement takes a seat's share: the seat's amount and text are cleared, and the info
+    // of every seat with them.
+    SeatPropScore TakePropScore(int seat);
 
     // True when the plug-in was loaded and initialised.
     bool InitPropPlugin();

@@ -193,10 +193,14 @@ void Settlement::ShowSettlement()
     for (QStringList& list : sheet.State)
         list.clear();
     if (c.table.WinnerSeat < 0) {
+        // No hu named a winner: the last seat with a gain is the winner.
+        int winner = -1;
         for (int s = 0; s < 4; ++s) {
             if (HandResult[s] > 0)
-                c.table.WinnerSeat = s;
+                winner = s;
         }
+        if (winner >= 0)
+            c.table.SetWinnerSeat(winner);
     }
     const bool noScores = std::all_of(c.table.custom.begin(), c.table.custom.end(),
                                       [](const SeatRecord& r) { return r.CoinTotal == 0; });
@@ -264,17 +268,9 @@ void Settlement::ShowFanBreakdown()
 void Settlement::Book(bool)
 {
     for (int s = 0; s < 4; ++s) {
-        PlayerInfoRecord& r = c.table.PlayerInfoTable[s];
         const double h = HandResult[s];
-        r.Coins = std::max(0.0, r.Coins + h);
         const bool won = h > 0 || (h == 0 && c.table.custom[s].CoinTotal > 0);
-        if (won)
-            r.Wins = vb::CheckLng(std::int64_t{r.Wins} + 1);
-        else
-            r.Losses = vb::CheckLng(std::int64_t{r.Losses} + 1);
-        r.ScoreValue += h;
-        if (r.ScoreValue < 0)
-            r.ScoreValue = 1;
+        c.table.BookHand(s, h, won);
     }
 }
 
@@ -315,25 +311,23 @@ void Settlement::AppendFinalLines()
     for (int s = 0; s < 4; ++s) {
         QStringList& list = sheet.State[s];
         const QString unit = UnitWord(result[s]);
-        PlayerInfoRecord& r = c.table.PlayerInfoTable[s];
+        const PlayerInfoRecord& r = c.table.PlayerInfoTable[s];
         // The sheet's own line has an ASCII colon, the final-score box a full-width one.
         list << QStringLiteral("最终分:") + vb::CStr(HandResult[s]) + unit;
         sheet.StateColor[s] = 0;
         if (!rw.plugin.PropScoreText[s].isEmpty()) {
+            const PropHost::SeatPropScore taken = rw.plugin.TakePropScore(s);
             list << QString();
-            for (const QString& item : rw.plugin.PropScoreText[s].split(u'|')) {
+            for (const QString& item : taken.text.split(u'|')) {
                 const PropItem prop = ParsePropItem(item);
                 if (prop.color)
                     sheet.StateColor[s] = *prop.color;
                 list << prop.text;
             }
             list << QString();
-            HandResult[s] += rw.plugin.PropScore[s];
-            r.Coins += rw.plugin.PropScore[s];
-            SessionTotal[s] += rw.plugin.PropScore[s];
-            rw.plugin.PropScore[s] = 0;
-            rw.plugin.PropScoreText[s].clear();
-            rw.plugin.PropInfo = {};
+            HandResult[s] += taken.score;
+            c.table.AddPlayerCoins(s, taken.score);
+            SessionTotal[s] += taken.score;
         }
         if (!ui.Cash[s].Caption().isEmpty())
             ui.Cash[s].setCaption(vb::CStr(r.Coins) + unit);

@@ -69,6 +69,24 @@ media::Voice TableModel::SeatVoice(int seat) const
     return {player.VoiceCode, player.VoiceVariant, player.Gender, player.VoiceNumber};
 }
 
+void TableModel::BookHand(int seat, double amount, bool won)
+{
+    PlayerInfoRecord& r = vb::At(PlayerInfoTable, seat);
+    r.Coins = std::max(0.0, r.Coins + amount);
+    if (won)
+        r.Wins = vb::CheckLng(std::int64_t{r.Wins} + 1);
+    else
+        r.Losses = vb::CheckLng(std::int64_t{r.Losses} + 1);
+    r.ScoreValue += amount;
+    if (r.ScoreValue < 0)
+        r.ScoreValue = 1;
+}
+
+void TableModel::AddPlayerCoins(int seat, double amount)
+{
+    vb::At(PlayerInfoTable, seat).Coins += amount;
+}
+
 void TableModel::SetVoiceCodes(const QString& code)
 {
     for (PlayerInfoRecord& player : PlayerInfoTable)

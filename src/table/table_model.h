@@ -70,6 +70,8 @@ public:
     std::array<std::array<int, kSpecialTileSlots>, 4> SpecialTileImages{};
     std::array<std::array<int, kRevealSlots>, 3> RevealedTiles{};
     int WinnerSeat = -1;
+    // The hand's winner is known: a RelSeat.
+    void SetWinnerSeat(int seat) { WinnerSeat = seat; }
 
     // The bao tile of the hand, as shown to this player (cleared by StartHandWalls).
     int g_bao = 0;         // its TileCode, 0 none
@@ -95,6 +97,11 @@ public:
 
     // The players by RelSeat, from their profiles.
     std::array<PlayerInfoRecord, 4> PlayerInfoTable{};
+    // Books a settled hand's amount for the player at a RelSeat: the coins (never below 0), a win
+    // or a loss, and the score (a score below 0 becomes 1).
+    void BookHand(int seat, double amount, bool won);
+    // Adds an amount (a prop result) to the coins of the player at a RelSeat.
+    void AddPlayerCoins(int seat, double amount);
     // The voice of the player at RelSeat 0..3 (another seat throws kSubscriptOutOfRange).
     media::Voice SeatVoice(int seat) const;
     // Gives every seat's player this voice code.
