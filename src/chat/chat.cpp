@@ -781,3 +781,8 @@ QString Chat::FilterChatText(const QString& text)
         out.replace(word, QString(), Qt::CaseSensitive);
     return out;
 }
+
+ChatControls& Chat::controls()
+{
+    return c.mainwindow.controls();
+}

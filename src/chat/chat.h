@@ -22,6 +22,7 @@
 #include <memory>
 
 class Client;
+struct ChatControls;
 class QWidget;
 class QListWidget;
 class QLineEdit;
@@ -42,6 +43,9 @@ public:
     Chat& operator=(const Chat&) = delete;
 
     Client& c;
+
+    // The chat's panel on the table surface.
+    ChatControls& controls();
 
     // ---- Typed lines and whispers
     // ----------------------------------------------------------------

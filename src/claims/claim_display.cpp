@@ -279,3 +279,8 @@ void Claims::StopClaimBubble()
 {
     ClaimBubbleOn = false;
 }
+
+ClaimControls& Claims::controls()
+{
+    return c.mainwindow.controls();
+}

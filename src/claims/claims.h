@@ -11,6 +11,7 @@
 #include <vector>
 
 class Client;
+struct ClaimControls;
 
 class Claims {
 public:
@@ -19,6 +20,9 @@ public:
     Claims& operator=(const Claims&) = delete;
 
     Client& c;
+
+    // The claim display's panel on the table surface.
+    ClaimControls& controls();
 
     using OperationTiles = std::array<std::int16_t, 3>;
 

@@ -597,3 +597,8 @@ void Match::ShowListRow(int l, int r)
     u.LMatchShow->show();
     u.LMatchShow->QWidget::raise();
 }
+
+MatchControls& Match::tableControls()
+{
+    return c.mainwindow.controls();
+}

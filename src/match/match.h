@@ -27,6 +27,7 @@ class Client;
 class CatalogueTransport;
 class FrmGoods;
 struct DownloadEnd;
+struct MatchControls;
 struct MatchPanelControls;
 struct TableControls;
 
@@ -205,6 +206,8 @@ public:
     // The controls of the two match panels, made on first use.
     MatchPanelControls& controls();
     TableControls& table();
+    // The match's own panel on the table surface (entry buttons, scores, notices).
+    MatchControls& tableControls();
 
 private:
     void RotateEntryCaptions(std::int64_t now);

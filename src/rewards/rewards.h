@@ -17,6 +17,7 @@
 #include "rewards/vip.h"
 
 class Client;
+struct RewardControls;
 
 class Rewards {
 public:
@@ -25,6 +26,9 @@ public:
     Rewards& operator=(const Rewards&) = delete;
 
     Client& c;
+
+    // The rewards' panel on the table surface.
+    RewardControls& controls();
 
     PropHost plugin;
     TreasureChests chests;

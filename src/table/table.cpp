@@ -203,3 +203,13 @@ void Table::UpdateWealthLabel()
     ui.Imgwealth.setVisible(true);
     ui.lbwealth.setVisible(true);
 }
+
+TableDisplayControls& Table::controls()
+{
+    return c.mainwindow.controls();
+}
+
+SeatControls& Table::seatControls()
+{
+    return c.mainwindow.controls();
+}

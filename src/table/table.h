@@ -13,6 +13,8 @@
 #include <cstdint>
 
 class Client;
+struct SeatControls;
+struct TableDisplayControls;
 
 class Table : public TableModel {
 public:
@@ -21,6 +23,10 @@ public:
     Table& operator=(const Table&) = delete;
 
     Client& c;
+
+    // The table's two panels on the table surface: the walls, hands and table marks, and the seats.
+    TableDisplayControls& controls();
+    SeatControls& seatControls();
 
     // Per-hand and start-up procedures.
     void ResetTableForHand();
