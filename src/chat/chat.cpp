@@ -786,3 +786,30 @@ ChatControls& Chat::controls()
 {
     return c.mainwindow.controls();
 }
+
+// ---- Notices between hands (the continue prompt and the settlement) ---------------------------
+
+void Chat::ShowNotice(const QString& line)
+{
+    QListWidget& notices = *controls().Sysmsg[0];
+    notices.clear();
+    notices.addItem(line);
+}
+
+void Chat::AppendNotice(const QString& line)
+{
+    controls().Sysmsg[0]->addItem(line);
+}
+
+void Chat::ClearNotice()
+{
+    controls().Sysmsg[0]->clear();
+}
+
+void Chat::ShowContinueNotices()
+{
+    ShowNotice(QStringLiteral("请点击【继续】按钮继续游戏！"));
+    QListWidget& next = *controls().Sysmsg[1];
+    next.clear();
+    next.addItem(QStringLiteral("游戏将在15秒内开始"));
+}

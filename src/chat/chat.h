@@ -180,6 +180,16 @@ public:
     void ConnectChatControls();
     QLineEdit& chatBox();
 
+    // ---- Notices between hands (the continue prompt and the settlement) ------------------------
+    // The first notice line shows only this line.
+    void ShowNotice(const QString& line);
+    // A line added under the first notice line's.
+    void AppendNotice(const QString& line);
+    // The first notice line emptied.
+    void ClearNotice();
+    // A hand is over: press continue, and the next hand starts within 15 seconds.
+    void ShowContinueNotices();
+
 private:
     void sendChatCommand(CommandRecord& record, const QString& text);
     CommandRecord chatRecord(int kind) const;

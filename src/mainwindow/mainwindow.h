@@ -27,6 +27,9 @@ class Client;
 struct TableControls;
 class frmExit;
 class rule;
+namespace media {
+class Animation;
+} // namespace media
 namespace ui {
 class Form;
 struct MouseEvent;
@@ -205,6 +208,21 @@ public:
     void Pic1_Click();
     void Pic2_Click();
     void WireClaimInput(TableControls& ui);
+
+    // ---- Between hands: the seat shuffle and the start countdown (web_panels.cpp) --------------
+    // The server will shuffle the seats at the next start.
+    void MarkSeatShufflePending();
+    // The shuffle picture in its place, its caption on it and the shuffle page under it, as wide
+    // as the picture and twice as high.
+    void PlaceSeatShuffle();
+    // The seat shuffle shows: picture and caption in front, the caption cycling every 300 ms
+    // from `caption`, the shuffle page loading `pageUrl` in front.
+    void ShowSeatShuffle(const QString& caption, const QString& pageUrl);
+    // The shuffle picture, caption and page hidden (the caption's timer runs on).
+    void HideSeatShuffle();
+    // The start countdown's three pictures placed over the table and in front, played by
+    // `animation` on Timer_ani as a flip-book of pageMs a page; the first page shows at once.
+    void PlayStartCountdown(media::Animation& animation, int pageMs);
 
 private:
     // Connects the table controls' events to the handlers above (wire.cpp).

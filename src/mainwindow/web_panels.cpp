@@ -59,3 +59,59 @@ void MainWindow::Timer_ani_Timer()
     // animation is stopped.
     static_cast<void>(c.session.GlobalAnimation().Render());
 }
+
+// ---- Between hands: the seat shuffle and the start countdown -----------------------------------
+
+void MainWindow::MarkSeatShufflePending()
+{
+    SeatShufflePending = vb::kTrue;
+}
+
+void MainWindow::PlaceSeatShuffle()
+{
+    TableControls& ui = controls();
+    ui.ImgShuffle.Move(136 * c.scale.ScaleX, 520 * c.scale.ScaleY);
+    ui.LblShuffle.Move(ui.ImgShuffle.Left(), ui.ImgShuffle.Top() + 6 * c.scale.ScaleY);
+    const ui::Image& picture = ui.ImgShuffle;
+    ui.WebBrowser2.Move(picture.Left(), picture.Top() + picture.Height(), picture.Width(),
+                        2 * picture.Height());
+}
+
+void MainWindow::ShowSeatShuffle(const QString& caption, const QString& pageUrl)
+{
+    TableControls& ui = controls();
+    ui.ImgShuffle.setVisible(true);
+    ui.ImgShuffle.ZOrder(0);
+    ui.LblShuffle.setVisible(true);
+    ui.LblShuffle.ZOrder(0);
+    TimerShuffle.setInterval(300);
+    TimerShuffle.start();
+    ui.LblShuffle.setCaption(caption);
+    ui.WebBrowser2.Navigate(pageUrl);
+    ui.WebBrowser2.ZOrder(0);
+    ui.WebBrowser2.setVisible(true);
+}
+
+void MainWindow::HideSeatShuffle()
+{
+    TableControls& ui = controls();
+    ui.ImgShuffle.setVisible(false);
+    ui.LblShuffle.setVisible(false);
+    ui.WebBrowser2.setVisible(false);
+}
+
+void MainWindow::PlayStartCountdown(media::Animation& animation, int pageMs)
+{
+    TableControls& ui = controls();
+    ui.Picture_ani1.Move(458 * c.scale.ScaleX, 370 * c.scale.ScaleY, 111 * c.scale.ScaleX,
+                         133 * c.scale.ScaleY);
+    for (ui::Image* picture : {&ui.Picture_ani1, &ui.Picture_ani2, &ui.Picture_ani3})
+        picture->ZOrder(0);
+    auto whole = [](double v) { return static_cast<int>(vb::RoundHalfEven(v)); };
+    animation.SetControl(&ui.Timer_ani, {&ui.Picture_ani1, &ui.Picture_ani2, &ui.Picture_ani3},
+                         whole(ui.Picture_ani1.Top()), whole(ui.Picture_ani1.Left()),
+                         whole(ui.Picture_ani1.Width()), whole(ui.Picture_ani1.Height()), true);
+    animation.Play(true, pageMs, false);
+    // Timer_ani's tick turns the pages; until it runs, the first page shows.
+    animation.Render();
+}

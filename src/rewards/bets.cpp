@@ -496,3 +496,16 @@ void Bets::SkipNextResend()
 {
     ChipResendSkip = true;
 }
+
+// ---- The hand's end ----------------------------------------------------------------------------
+
+void Bets::HandBalancesIn()
+{
+    constexpr int kBetButtonPicture = 652;
+    OrderPendingBuy();
+    ui::Image& chip = controls().strip.Img_chip_bt;
+    chip.setEnabled(true);
+    c.media.LoadResGif(kBetButtonPicture, QStringLiteral("GIF"), chip);
+    chip.Tag = QStringLiteral("0");
+    ResendBet();
+}

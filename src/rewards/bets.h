@@ -104,6 +104,11 @@ public:
     // A click on the table: the rules pop-up, the prize list and the VIP panel hide.
     void HideTablePopups();
 
+    // ---- The hand's end ------------------------------------------------------------------------
+    // The hand's four coin balances are in: the purchase parked during the hand is ordered, the
+    // bet button takes clicks again with its normal picture, and the bet goes to the server again.
+    void HandBalancesIn();
+
 private:
     // Hover pictures of the bet buttons.
     void hoverOn(ui::Image& button, int picture);

@@ -84,3 +84,10 @@ void Session::TakeFrame(const GameFrame& frame)
         ErrorExit();
     }
 }
+
+// ---- The settlement ----------------------------------------------------------------------------
+
+void Session::DispatchHeldFrames()
+{
+    connection.StopHoldingBack();
+}

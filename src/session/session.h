@@ -314,6 +314,10 @@ public:
     // not told. Unset in the program; tests and debugging tools set it.
     std::function<void(int command, std::string_view taker)> dispatchTrace;
 
+    // ---- The settlement (frames.cpp) -----------------------------------------------------------
+    // The settlement is shown: the frames held back since the hand's end are dispatched again.
+    void DispatchHeldFrames();
+
 private:
     std::unique_ptr<media::Animation> globalAnimation_;
     std::unique_ptr<frmReconnect> reconnectWindow_;

@@ -2,7 +2,6 @@
 
 #include "app/client.h"
 #include "chat/chat.h"
-#include "chat/chat_windows.h"
 #include "mainwindow/main_form.h"
 #include "session/session.h"
 #include "settlement/score_sheet.h"
@@ -207,10 +206,7 @@ void Score::BossKey()
     showMinimized();
     c.mainForm().showMinimized();
     // The chat windows are hidden, not destroyed, so the chat history survives the boss key.
-    if (c.chat.talkLoaded())
-        c.chat.talk().hide();
-    if (c.chat.phrasesLoaded())
-        c.chat.phrases().hide();
+    c.chat.HideHistoryAndPhrases();
     c.settlement.UnloadInformation();
     c.session.MinimizeLobbyWindow();
 }

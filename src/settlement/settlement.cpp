@@ -6,14 +6,12 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
 #include "media/ini_file.h"
 #include "session/session.h"
 #include "settlement/fan_breakdown.h"
 #include "settlement/hand_history.h"
 #include "settlement/score_windows.h"
-
-#include <QListWidget>
+#include "table/table_display_controls.h"
 
 namespace {
 
@@ -229,16 +227,12 @@ void Settlement::ShowSettlement()
         c.rewards.sequence.StartAfterSettlement();
     }
 
-    TableControls& ui = c.mainwindow.controls();
-    ui.Sysmsg[0]->clear();
-    ui.Sysmsg[0]->addItem(QStringLiteral("请点击【继续】按钮继续游戏！"));
+    c.chat.ShowContinueNotices();
     c.mainwindow.AwaitReadyPress();
     p.EndGame();
     p.ForgetTableSetUp();
-    ui.Sysmsg[1]->clear();
-    ui.Sysmsg[1]->addItem(QStringLiteral("游戏将在15秒内开始"));
     c.rewards.jade.ResetJadeTask();
-    p.connection.StopHoldingBack();
+    p.DispatchHeldFrames();
     if (!p.IsSpectator)
         p.StartContinueCountdown(kContinueSeconds);
     SaveRoundToInfoFile(juNum);
@@ -278,7 +272,7 @@ void Settlement::AppendSubtotals(bool noScores)
 {
     const Session& p = c.session;
     const double w = WholeNumberOf(WealthCaption);
-    const double d = WholeNumberOf(c.mainwindow.controls().lblDifen.Caption());
+    const double d = WholeNumberOf(c.table.controls().lblDifen.Caption());
     for (int s = 0; s < 4; ++s) {
         QStringList& list = sheet.State[s];
         const double score = c.table.custom[s].CoinTotal;
@@ -307,11 +301,9 @@ void Settlement::AppendSubtotals(bool noScores)
 void Settlement::AppendFinalLines()
 {
     Rewards& rw = c.rewards;
-    TableControls& ui = c.mainwindow.controls();
     for (int s = 0; s < 4; ++s) {
         QStringList& list = sheet.State[s];
         const QString unit = UnitWord(result[s]);
-        const PlayerInfoRecord& r = c.table.PlayerInfoTable[s];
         // The sheet's own line has an ASCII colon, the final-score box a full-width one.
         list << QStringLiteral("最终分:") + vb::CStr(HandResult[s]) + unit;
         sheet.StateColor[s] = 0;
@@ -329,8 +321,7 @@ void Settlement::AppendFinalLines()
             c.table.AddPlayerCoins(s, taken.score);
             SessionTotal[s] += taken.score;
         }
-        if (!ui.Cash[s].Caption().isEmpty())
-            ui.Cash[s].setCaption(vb::CStr(r.Coins) + unit);
+        c.table.RefreshSeatCoins(s, unit);
         sheet.State[s + 4] << QStringLiteral("最终分：") + vb::CStr(HandResult[s]) + unit;
         HeroRows.back().Grade[s] = vb::CStr(HandResult[s]).rightJustified(9, u' ') + unit;
         sumScore[s] = vb::CStr(SessionTotal[s]) + unit;
@@ -361,4 +352,20 @@ void Settlement::ShowHistoryRow(int row)
         LoadRoundFromInfoFile(HeroRows[static_cast<std::size_t>(row)].hand);
     PlaceScoreWindow();
     ShowScoreWindow();
+}
+
+// ---- The hand's end frames ---------------------------------------------------------------------
+
+void Settlement::ClearSeatSheet(int seat)
+{
+    sheet.State[static_cast<std::size_t>(seat)].clear();
+    sheet.State[static_cast<std::size_t>(seat) + 4].clear();
+}
+
+void Settlement::TakeSettlementRow(int seat, const ResultRow& row, double amount,
+                                   const QString& remark)
+{
+    result[static_cast<std::size_t>(seat)] = row;
+    HandResult[static_cast<std::size_t>(seat)] = amount;
+    WinnerRemark = remark;
 }

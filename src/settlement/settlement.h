@@ -120,6 +120,12 @@ public:
         return std::span<QStringList, 4>(sheet.State.data(), 4);
     }
 
+    // ---- The hand's end frames -----------------------------------------------------------------
+    // A seat's coin balance came: its two lists of the sheet start empty.
+    void ClearSeatSheet(int seat);
+    // A settlement frame's row for a seat (a RelSeat), the seat's amount and the winner's remark.
+    void TakeSettlementRow(int seat, const ResultRow& row, double amount, const QString& remark);
+
 private:
     std::unique_ptr<settlement::Score> score_;
     std::unique_ptr<settlement::Hero> hero_;

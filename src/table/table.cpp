@@ -188,11 +188,27 @@ void Table::LoadTableControls()
 
 void Table::UpdateWealthLabel()
 {
-    TableControls& ui = c.mainwindow.controls();
+    ShowWealthLabel(LeastPositiveCoins());
+}
+
+TableDisplayControls& Table::controls()
+{
+    return c.mainwindow.controls();
+}
+
+SeatControls& Table::seatControls()
+{
+    return c.mainwindow.controls();
+}
+
+// ---- Between hands: the continue prompt and the settlement ------------------------------------
+
+void Table::ShowWealthLabel(std::int32_t value)
+{
+    TableDisplayControls& ui = controls();
     const ui::Scale& scale = c.scale;
-    const std::int32_t least = LeastPositiveCoins();
-    ui.lbwealth.setCaption(QString::number(least));
-    const bool large = least >= 100;
+    ui.lbwealth.setCaption(QString::number(value));
+    const bool large = value >= 100;
     ui.lbwealth.setFontSize(large ? 13 : 18);
     double left = (LayoutBaseX + 56) * scale.ScaleX;
     if (large)
@@ -204,12 +220,71 @@ void Table::UpdateWealthLabel()
     ui.lbwealth.setVisible(true);
 }
 
-TableDisplayControls& Table::controls()
+void Table::SetWealthMultiple(std::int32_t multiple)
 {
-    return c.mainwindow.controls();
+    WealthMultiple = multiple;
+    if (multiple != 0) {
+        ShowWealthLabel(multiple);
+        return;
+    }
+    TableDisplayControls& ui = controls();
+    ui.Imgwealth.setVisible(false);
+    ui.lbwealth.setVisible(false);
 }
 
-SeatControls& Table::seatControls()
+void Table::MarkNextDealer(std::uint8_t dealer)
 {
-    return c.mainwindow.controls();
+    const QString winds = QStringLiteral("北西南东北西南");
+    controls().Zhuang.setCaption(winds.mid(SeatIndexFromBit(dealer), 1));
+    for (SeatRecord& seat : custom) {
+        if (seat.seat == dealer) {
+            seat.IsDealer = vb::kTrue;
+            break;
+        }
+    }
+}
+
+void Table::EmptyOpponentSeat(int seat)
+{
+    SeatControls& ui = seatControls();
+    const auto i = static_cast<std::size_t>(seat);
+    ui.OK[seat].setVisible(false);
+    ui.Tou[seat].clearPicture();
+    ui.Nid[seat].setCaption(QString());
+    ui.Cash[seat].setCaption(QString());
+    ui.Level[seat].setCaption(QString());
+    custom[i].name.clear();
+    PlayerInfoTable[i].ClearProfile();
+    ui.img_vip[seat].setVisible(false);
+    ClearVipBadge(seat);
+}
+
+void Table::ForgetSeatCoins(int seat)
+{
+    TableDisplayControls& ui = controls();
+    if (WealthMultiple == 0) {
+        ui.Imgwealth.setVisible(false);
+        ui.lbwealth.setVisible(false);
+        return;
+    }
+    SeatCoinValues[static_cast<std::size_t>(seat)] = 0;
+    const std::int32_t least = LeastPositiveCoins();
+    ui.lbwealth.setCaption(QString::number(least));
+    const bool wide = least >= 100;
+    ui.lbwealth.setFontSize(c.scale.ScaleX < 1 ? (wide ? 11 : 15) : (wide ? 12 : 16));
+    ui.Imgwealth.setVisible(true);
+    ui.lbwealth.setVisible(true);
+}
+
+void Table::RefreshSeatCoins(int seat, const QString& unit)
+{
+    ui::Label& cash = seatControls().Cash[seat];
+    if (!cash.Caption().isEmpty())
+        cash.setCaption(vb::CStr(PlayerInfoTable[static_cast<std::size_t>(seat)].Coins) + unit);
+}
+
+void Table::SetSeatLevelTitle(int seat, const QString& title)
+{
+    PlayerInfoTable[static_cast<std::size_t>(seat)].LevelText = title;
+    seatControls().Level[seat].setCaption(title);
 }

@@ -97,4 +97,23 @@ public:
     // No badge animates.
     void StopVipBadges();
     void VipBadgeStep();
+
+    // ---- Between hands: the continue prompt and the settlement ---------------------------------
+    // The wealth label shows a value: its font by the value's size, placed from the layout base.
+    void ShowWealthLabel(std::int32_t value);
+    // The hand-over's wealth multiple: kept, and shown in the wealth label (hidden when 0).
+    void SetWealthMultiple(std::int32_t multiple);
+    // The next hand's dealer (a seat mask): the dealer mark shows its wind and its seat record is
+    // the dealer's.
+    void MarkNextDealer(std::uint8_t dealer);
+    // The own player leaves for lack of coins: an opponent's seat (RelSeat 1..3) is emptied, its
+    // ready mark, avatar, nick, coins, level and VIP badge gone, its name and profile cleared.
+    void EmptyOpponentSeat(int seat);
+    // That seat's coins no longer count: with a wealth multiple the wealth label shows the least
+    // positive coins left, in its smaller font; without one it hides.
+    void ForgetSeatCoins(int seat);
+    // The settlement's coins of an occupied seat (its coins label not empty), in the unit word.
+    void RefreshSeatCoins(int seat, const QString& unit);
+    // A settlement frame's level title for a seat: kept in its profile and shown.
+    void SetSeatLevelTitle(int seat, const QString& title);
 };

@@ -356,3 +356,11 @@ int TableModel::CompassSeatIndex()
         custom[0].seat = 1;
     return SeatIndexFromBit(custom[0].seat);
 }
+
+// ---- Between hands: the coin balances ----------------------------------------------------------
+
+void TableModel::TakeCoinBalance(int seat, std::int32_t total)
+{
+    RoundFlag = 0;
+    custom[static_cast<std::size_t>(seat)].CoinTotal = total;
+}

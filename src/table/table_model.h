@@ -180,4 +180,8 @@ public:
     static int DrawSeatWindTile(Clock& clock);
     // The seat index the compass shows; a seat mask of 0 becomes 1 (North) first.
     int CompassSeatIndex();
+
+    // ---- Between hands: the coin balances ------------------------------------------------------
+    // A seat's coin balance at the hand's end: the round is over and the seat's total is kept.
+    void TakeCoinBalance(int seat, std::int32_t total);
 };

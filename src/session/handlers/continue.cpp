@@ -5,12 +5,9 @@
 #include "session/handlers/continue.h"
 #include "app/client.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
 #include "media/animation/animation.h"
 #include "net/frame_reader.h"
 #include "session/session.h"
-
-#include <QListWidget>
 
 namespace {
 
@@ -31,40 +28,6 @@ std::int32_t PositiveLong(const GameFrame& msg, std::size_t offset)
     return v;
 }
 
-// The wealth label's font size and place, by scale and by the value's size.
-struct WealthPlace {
-    double fontSize;
-    double left;
-    double top;
-};
-
-WealthPlace PlaceOfWealth(const Session& p, std::int32_t value)
-{
-    const double x0 = p.c.table.LayoutBaseX;
-    const double y0 = p.c.table.LayoutBaseY;
-    const bool wide = value >= 100;
-    const double left = (x0 + 56) * p.c.scale.ScaleX - (wide ? 4 * p.c.scale.ScaleX : 0) +
-                        (p.c.scale.ScaleX < 1 ? (wide ? 10 : 8) : 0);
-    const double top = (608 - y0) * p.c.scale.ScaleY + (wide ? 83 : 80) * p.c.scale.ScaleY;
-    return {wide ? 13.0 : 18.0, left, top};
-}
-
-void ShowWealth(Session& p, std::int32_t value)
-{
-    TableControls& ui = p.c.mainwindow.controls();
-    if (value == 0) {
-        ui.Imgwealth.setVisible(false);
-        ui.lbwealth.setVisible(false);
-        return;
-    }
-    const WealthPlace place = PlaceOfWealth(p, value);
-    ui.lbwealth.setCaption(QString::number(value));
-    ui.lbwealth.setFontSize(place.fontSize);
-    ui.lbwealth.Move(place.left, place.top);
-    ui.Imgwealth.setVisible(true);
-    ui.lbwealth.setVisible(true);
-}
-
 // Shows the continue countdown at `seconds` in the turn countdown's place.
 void StartContinueCountdown(Session& p, int seconds)
 {
@@ -76,7 +39,6 @@ void OnHandOver(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
     MainWindow& mw = c.mainwindow;
-    TableControls& ui = mw.controls();
     if (info.Value[1] == 0)
         p.RoundComplete = vb::kTrue;
     if (p.ContinueArmed != 0) {
@@ -84,42 +46,24 @@ void OnHandOver(Session& p, const CommandRecord& info)
         p.GameRunning = false;
         p.BuyDeferredFlag = false;
         if (!p.IsSpectator) {
-            ui.Sysmsg[0]->clear();
-            ui.Sysmsg[0]->addItem(QStringLiteral("请点击【继续】按钮继续游戏！"));
+            c.chat.ShowContinueNotices();
             mw.AwaitReadyPress();
-            ui.Sysmsg[1]->clear();
             // The countdown starts at 12 although the notice promises 15 seconds.
-            ui.Sysmsg[1]->addItem(QStringLiteral("游戏将在15秒内开始"));
             StartContinueCountdown(p, kHandOverCountdown);
             if (info.Value[1] == 1)
-                mw.SeatShufflePending = vb::kTrue;
-            ui.ImgShuffle.Move(136 * p.c.scale.ScaleX, 520 * p.c.scale.ScaleY);
-            ui.LblShuffle.Move(ui.ImgShuffle.Left(), ui.ImgShuffle.Top() + 6 * p.c.scale.ScaleY);
+                mw.MarkSeatShufflePending();
+            mw.PlaceSeatShuffle();
             p.SeatShuffleArmed = true;
-            // The shuffle page under the picture, as wide as it and twice as high.
-            const ui::Image& picture = ui.ImgShuffle;
-            ui.WebBrowser2.Move(picture.Left(), picture.Top() + picture.Height(), picture.Width(),
-                                2 * picture.Height());
             if (info.Value[2] == 1) {
-                ui.ImgShuffle.setVisible(true);
-                ui.ImgShuffle.ZOrder(0);
-                ui.LblShuffle.setVisible(true);
-                ui.LblShuffle.ZOrder(0);
-                mw.TimerShuffle.setInterval(300);
-                mw.TimerShuffle.start();
-                ui.LblShuffle.setCaption(p.ShuffleTexts[0]);
                 p.SeatShuffleShown = true;
                 p.ShuffleCaptionIndex = 0;
-                ui.WebBrowser2.Navigate(p.ShufflePageUrl);
-                ui.WebBrowser2.ZOrder(0);
-                ui.WebBrowser2.setVisible(true);
+                mw.ShowSeatShuffle(p.ShuffleTexts[0], p.ShufflePageUrl);
             }
         }
     }
     if (info.Value[2] == 1)
         return;
-    p.c.table.WealthMultiple = PositiveLong(p.Msg, kWealth);
-    ShowWealth(p, p.c.table.WealthMultiple);
+    c.table.SetWealthMultiple(PositiveLong(p.Msg, kWealth));
 }
 
 // The seats whose bit is set in mask, in bit order 1, 2, 4, 8.
@@ -161,12 +105,11 @@ void OnPlayersLeft(Session& p, const CommandRecord& info)
     const QTime now = c.clock().now().time();
     const QString time =
         QStringLiteral("%1:%2:%3").arg(now.hour()).arg(now.minute()).arg(now.second());
-    TableControls& ui = c.mainwindow.controls();
     if (p.RoundComplete != 0) {
-        ui.Sysmsg[0]->addItem(who + QStringLiteral("退出了游戏！ ") + time);
+        c.chat.AppendNotice(who + QStringLiteral("退出了游戏！ ") + time);
         p.OtherExitText = who + QStringLiteral("退出了游戏！游戏结束！");
     } else {
-        ui.Sysmsg[0]->addItem(who + QStringLiteral("逃跑，已被扣分！ ") + time);
+        c.chat.AppendNotice(who + QStringLiteral("逃跑，已被扣分！ ") + time);
         p.OtherExitText = who + QStringLiteral("逃跑，已被扣分，游戏结束！");
     }
     p.ClearOpponentSeats();
@@ -179,16 +122,7 @@ void OnPlayersLeft(Session& p, const CommandRecord& info)
 void OnNextHand(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
-    TableControls& ui = c.mainwindow.controls();
-    const std::uint8_t dealer = info.seat & 15;
-    const QString winds = QStringLiteral("北西南东北西南");
-    ui.Zhuang.setCaption(winds.mid(Table::SeatIndexFromBit(dealer), 1));
-    for (SeatRecord& seat : c.table.custom) {
-        if (seat.seat == dealer) {
-            seat.IsDealer = vb::kTrue;
-            break;
-        }
-    }
+    c.table.MarkNextDealer(info.seat & 15);
     MainForm& form = c.mainForm();
     if ((form.isMinimized() || form.isMaximized()) && c.mainwindow.BossKeyActive == 0) {
         form.showNormal();
@@ -196,9 +130,7 @@ void OnNextHand(Session& p, const CommandRecord& info)
         form.activateWindow();
     }
     p.ReconnectTicket = PositiveLong(p.Msg, kTicket);
-    ui.ImgShuffle.setVisible(false);
-    ui.LblShuffle.setVisible(false);
-    ui.WebBrowser2.setVisible(false);
+    c.mainwindow.HideSeatShuffle();
     p.ContinueArmed = vb::kTrue;
     p.BuyDeferredFlag = true;
 }
@@ -233,7 +165,6 @@ namespace {
 void LeaveTable(Session& p)
 {
     Client& c = p.c;
-    TableControls& ui = c.mainwindow.controls();
     p.tick.LoginPending = false;
     p.g_bCanRecon = false;
     p.tick.LinkWatchOn = false;
@@ -243,31 +174,11 @@ void LeaveTable(Session& p)
     for (int i = 1; i <= 3; ++i) {
         p.Connected = false;
         --p.OpponentCount;
-        ui.OK[i].setVisible(false);
-        ui.Tou[i].clearPicture();
-        ui.Nid[i].setCaption(QString());
-        ui.Cash[i].setCaption(QString());
-        ui.Level[i].setCaption(QString());
-        ui.Sysmsg[0]->clear();
-        c.table.custom[i].name.clear();
-        PlayerInfoRecord& r = p.c.table.PlayerInfoTable[i];
-        r.ClearProfile();
-        ui.img_vip[i].setVisible(false);
-        c.table.ClearVipBadge(i);
+        c.chat.ClearNotice();
+        c.table.EmptyOpponentSeat(i);
         if (c.rewards.plugin.Prop_GameDllState > 0)
             c.rewards.plugin.PropPlugin.ClearUser(i);
-        if (p.c.table.WealthMultiple != 0) {
-            p.c.table.SeatCoinValues[i] = 0;
-            const std::int32_t least = p.c.table.LeastPositiveCoins();
-            ui.lbwealth.setCaption(QString::number(least));
-            const bool wide = least >= 100;
-            ui.lbwealth.setFontSize(p.c.scale.ScaleX < 1 ? (wide ? 11 : 15) : (wide ? 12 : 16));
-            ui.Imgwealth.setVisible(true);
-            ui.lbwealth.setVisible(true);
-        } else {
-            ui.Imgwealth.setVisible(false);
-            ui.lbwealth.setVisible(false);
-        }
+        c.table.ForgetSeatCoins(i);
     }
     if (p.TimerKeepAlive.isActive())
         p.TimerKeepAlive.stop();
@@ -276,13 +187,9 @@ void LeaveTable(Session& p)
 void OnShortOfCoins(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
-    MainWindow& mw = c.mainwindow;
-    TableControls& ui = mw.controls();
     p.GameRunning = false;
     p.BuyDeferredFlag = false;
-    ui.LblShuffle.setVisible(false);
-    ui.ImgShuffle.setVisible(false);
-    ui.WebBrowser2.setVisible(false);
+    c.mainwindow.HideSeatShuffle();
     p.SeatShuffleArmed = false;
     p.SeatShuffleShown = false;
 
@@ -297,9 +204,8 @@ void OnShortOfCoins(Session& p, const CommandRecord& info)
     QString ownPart;
     if (shortSeats & own)
         ownPart = (o.isEmpty() ? QString() : QStringLiteral("，")) + c.table.custom[0].name;
-    ui.Sysmsg[0]->clear();
-    ui.Sysmsg[0]->addItem(QStringLiteral("玩家") + o + ownPart +
-                          QStringLiteral("金币不够，退出游戏！"));
+    c.chat.ShowNotice(QStringLiteral("玩家") + o + ownPart +
+                      QStringLiteral("金币不够，退出游戏！"));
     if (!c.mainForm().isMinimized()) {
         c.rewards.sequence.StartAfterSettlement();
     }

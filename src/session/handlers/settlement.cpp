@@ -3,7 +3,6 @@
 
 #include "session/handlers/settlement.h"
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
 #include "net/frame_reader.h"
 #include "session/session.h"
 
@@ -79,13 +78,11 @@ void handlers::OnHandSettlement(Session& p, const CommandRecord& info)
     ResultRow row{};
     double amount = 0;
     DecodeSettlementRow(p.Msg, info, row, amount);
-    s.result[r] = row;
-    s.HandResult[r] = amount;
-    s.WinnerRemark = body.text(kRemark, kRemarkBytes, gbk::ByteRule::MixedTrailPastEnd).trimmed();
+    s.TakeSettlementRow(
+        r, row, amount,
+        body.text(kRemark, kRemarkBytes, gbk::ByteRule::MixedTrailPastEnd).trimmed());
     // The level title: byte pairs until a pair starting with 0.
-    const QString title = body.text(kTitle, kTitleBytes, gbk::ByteRule::BytePairs);
-    p.c.table.PlayerInfoTable[r].LevelText = title;
-    c.mainwindow.controls().Level[r].setCaption(title);
+    c.table.SetSeatLevelTitle(r, body.text(kTitle, kTitleBytes, gbk::ByteRule::BytePairs));
 
     if (++p.EndFrameCount != kEndFrames)
         return;
