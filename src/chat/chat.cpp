@@ -377,17 +377,8 @@ void Chat::Lbchat_Click()
 
 void Chat::Text1_KeyDown(int keyCode, int)
 {
-    if (keyCode == 18) {
-        AltCKeys[0] = 1;
-    } else if (keyCode == 67) {
-        AltCKeys[1] = 1;
-    } else {
-        AltCKeys = {0, 0};
-    }
-    if (AltCKeys[0] == 1 && AltCKeys[1] == 1) {
-        AltCKeys = {0, 0};
+    if (AltCPressed(keyCode))
         talk().hide();
-    }
 }
 
 void Chat::imgword1_MouseMove()
@@ -812,4 +803,20 @@ void Chat::ShowContinueNotices()
     QListWidget& next = *controls().Sysmsg[1];
     next.clear();
     next.addItem(QStringLiteral("游戏将在15秒内开始"));
+}
+
+// ---- Keys the table shares with the chat history -----------------------------------------------
+
+bool Chat::AltCPressed(int keyCode)
+{
+    if (keyCode == 18)
+        AltCKeys[0] = 1;
+    else if (keyCode == 67)
+        AltCKeys[1] = 1;
+    else
+        AltCKeys = {0, 0};
+    if (AltCKeys[0] != 1 || AltCKeys[1] != 1)
+        return false;
+    AltCKeys = {0, 0};
+    return true;
 }

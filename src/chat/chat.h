@@ -190,6 +190,11 @@ public:
     // A hand is over: press continue, and the next hand starts within 15 seconds.
     void ShowContinueNotices();
 
+    // ---- Keys the table shares with the chat history -------------------------------------------
+    // One key towards Alt then C (either order): true once both are pressed, and the keys start
+    // again.
+    bool AltCPressed(int keyCode);
+
 private:
     void sendChatCommand(CommandRecord& record, const QString& text);
     CommandRecord chatRecord(int kind) const;

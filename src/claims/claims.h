@@ -112,6 +112,28 @@ public:
     // The step no longer hides a bubble.
     void StopClaimBubble();
 
+    // ---- The claim buttons and choice pictures under the player's hand ------------------------
+    // Claim button index back to its idle picture and disabled; its visibility stays. All seven
+    // of them so.
+    void IdleClaimButton(int index);
+    void IdleClaimButtons();
+    // The claim buttons from `first` on hidden.
+    void HideClaimButtons(int first = 0);
+    // The seven claim buttons back to their idle pictures, disabled and hidden.
+    void ResetClaimButtons();
+    // The claim buttons reset, the kong and chi choice pictures disabled and hidden, the wind-egg
+    // choices hidden: nothing of the offer is left to click.
+    void WithdrawClaimButtons();
+    // The chosen chi pair (two concealed entries) recorded in ChiChoices and sent.
+    void SendChiPair(int a, int b);
+    // A ting hand's kong of the tile its win claim names; that tile is used up.
+    void KongWithWinClaimTile();
+    // A choice picture of the chi, kong or wind-egg chooser picked: the chooser closes and the
+    // chosen meld is sent.
+    void PickChiChoice(int index);
+    void PickKongChoice(int index);
+    void PickWindEggChoice(int index);
+
 private:
     void ShowClaimBubble(std::int16_t op, int rel);
 };

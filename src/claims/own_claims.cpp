@@ -514,3 +514,129 @@ void Claims::ChooseWindEgg()
                 left + j * kChoiceScale * c.table.TileWidth[0], top, i);
     own.restartHalfCountdown();
 }
+
+// ---- The claim buttons and choice pictures under the player's hand -----------------------------
+
+namespace {
+
+void hideChoicePictures(ui::ControlArray<ui::Image>& pictures, bool disable)
+{
+    for (int k = 0; k <= pictures.UBound(); ++k) {
+        if (!pictures.loaded(k))
+            continue;
+        if (disable)
+            pictures[k].setEnabled(false);
+        pictures[k].setVisible(false);
+    }
+}
+
+} // namespace
+
+void Claims::IdleClaimButton(int index)
+{
+    ui::Image& button = controls().Operation[index];
+    c.media.LoadResGif(
+        c.media.GifOperations[static_cast<std::size_t>(vb::At(claim_buttons::kIdleSlots, index))],
+        QStringLiteral("GIF"), button);
+    button.setEnabled(false);
+}
+
+void Claims::IdleClaimButtons()
+{
+    for (int i = 0; i < claim_buttons::kCount; ++i)
+        IdleClaimButton(i);
+}
+
+void Claims::HideClaimButtons(int first)
+{
+    Own(c).hideButtons(first, claim_buttons::kCount - 1);
+}
+
+void Claims::ResetClaimButtons()
+{
+    for (int i = 0; i < claim_buttons::kCount; ++i) {
+        IdleClaimButton(i);
+        controls().Operation[i].setVisible(false);
+    }
+}
+
+void Claims::WithdrawClaimButtons()
+{
+    ClaimControls& ui = controls();
+    ResetClaimButtons();
+    hideChoicePictures(ui.Gang, true);
+    hideChoicePictures(ui.Chi, true);
+    hideChoicePictures(ui.FGang, false);
+}
+
+void Claims::SendChiPair(int a, int b)
+{
+    ChiChoices[0] = a;
+    ChiChoices[1] = b;
+    SendChi(a, b);
+}
+
+void Claims::KongWithWinClaimTile()
+{
+    KongWithTile(WinClaimTile);
+    WinClaimTile = 0;
+}
+
+void Claims::PickChiChoice(int index)
+{
+    const int j = index / 2;
+    SendChiPair(vb::At(ChiChoices, 2 * j), vb::At(ChiChoices, 2 * j + 1));
+    hideChoicePictures(controls().Chi, true);
+    controls().Operation[claim_buttons::Chi].setVisible(false);
+}
+
+void Claims::PickKongChoice(int index)
+{
+    hideChoicePictures(controls().Gang, true);
+    HideClaimButtons();
+    Own own(c);
+    const SeatRecord& seat = own.seat;
+    const int e = KongChoices.at(static_cast<std::size_t>(index));
+    const int end = seat.First + seat.sum; // one past the last concealed entry
+    const auto low = [&seat](int entry) { return lowByte(code(seat, entry)); };
+    const int tile = low(e);
+    const bool honour = tiles::SuitNibble(tile) == 1;
+    const bool wind = honour && tiles::Rank(tile) <= 4;
+    const int flags = OperationFlags;
+    if (flags & AddedKong) {
+        own.voice("03");
+        bool added = false;
+        if (honour && ((DragonsLaid(seat) >= kEggOfThree && !wind) ||
+                       (WindsLaid(seat) >= kEggOfThree && wind)))
+            added = true; // a fourth honour onto the wind egg
+        else if (e + 1 < end)
+            added = tile != low(e + 1);
+        else
+            added = tile != low(e - 1);
+        if (added) {
+            KongChoices[0] = e;
+            SendAddedKong(e);
+            return;
+        }
+    }
+    if (e + 3 < end && (flags & ConcealedKong) && tile == low(e + 3) &&
+        !(wind && WindsLaid(seat) >= kEggOfThree)) {
+        own.voice("03");
+        KongChoices[0] = e;
+        SendConcealedKong(e);
+    } else if (e + 2 < end && (flags & ExposedKong) && tile == low(e + 2)) {
+        own.voice("03");
+        KongChoices[0] = e;
+        SendExposedKong(e);
+    }
+}
+
+void Claims::PickWindEggChoice(int index)
+{
+    hideChoicePictures(controls().FGang, true);
+    HideClaimButtons();
+    Own(c).voice("03");
+    WindEggChoices[0] = vb::At(WindEggChoices, index / 3);
+    const auto& row = WindEggChoices[0];
+    SendWindEgg(row[0], row[1], row[2]);
+}

@@ -9,13 +9,9 @@
 #include "core/vb.h"
 #include "mainwindow/claim_buttons.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/table_controls.h"
 #include "session/session.h"
-#include "table/tiles.h"
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcAutoTurn, "mj.autoturn")
 
 constexpr int kOffered = 2;
 
@@ -32,27 +28,6 @@ void ClaimVoice(Client& c, const char* suffix)
     c.media.SetSoundVolume(3000);
 }
 
-// The won discard stands face up right after the own hand, at the hand's size.
-void ShowWonDiscard(Client& c)
-{
-    Table& t = c.table;
-    const SeatRecord& own = t.custom[0];
-    const int image = t.LastTileImage;
-    const int last = own.First + own.sum - 1;
-    if (image < 0 || image >= tiles::kTileCount || last < own.First) {
-        qCWarning(lcAutoTurn) << "no discard image to show with the hu:" << image;
-        return;
-    }
-    t.SetSeatTileSize(0, TileSizeSet::Hand);
-    TableControls& ui = c.mainwindow.controls();
-    const int lastImage = vb::At(own.Tiles, last).Image;
-    const double left = (lastImage >= 0 && lastImage < tiles::kTileCount)
-                            ? ui.MJ_Image[lastImage].Left() + t.TileWidth[0]
-                            : own.HandX + (last + 1) * t.TileWidth[0];
-    ui.MJ_Image[image].Move(left, own.HandY, t.TileWidth[0], t.TileHeight[0]);
-    t.FaceTile(image, t.LastTileCode, tiles::Upright);
-}
-
 } // namespace
 
 void AutoTurn::AutoPlayTurn()
@@ -63,14 +38,14 @@ void AutoTurn::AutoPlayTurn()
     Claims& claims = c.claims;
     MainWindow& mw = c.mainwindow;
     Table& t = c.table;
-    SeatRecord& own = t.custom[0];
+    const SeatRecord& own = t.custom[0];
     using namespace claim_buttons;
 
-    mw.WithdrawClaimButtons();
+    claims.WithdrawClaimButtons();
     bool acted = false;
     const auto open = [&] { return claims.ClaimReplySent == 0 && !acted; };
     const auto answer = [&] {
-        claims.ClaimReplySent = vb::kTrue;
+        claims.MarkClaimAnswered();
         acted = true;
     };
 
@@ -78,7 +53,7 @@ void AutoTurn::AutoPlayTurn()
         answer();
         ClaimVoice(c, "04");
         if (vb::Mod(own.sum - 2, 3) != 0)
-            ShowWonDiscard(c);
+            t.ShowWonDiscard();
         claims.SendWin();
     }
     if (open() && IsOffered(p, Kong) && CanWinByValue()) {
@@ -98,9 +73,7 @@ void AutoTurn::AutoPlayTurn()
     if (open() && IsOffered(p, Chi) && ShouldClaim(1, t.LastTileCode)) {
         answer();
         ClaimVoice(c, "01");
-        claims.ChiChoices[0] = AiChiPick;
-        claims.ChiChoices[1] = AiChiPick2;
-        claims.SendChi(AiChiPick, AiChiPick2);
+        claims.SendChiPair(AiChiPick, AiChiPick2);
     }
     mw.SendPass();
 
@@ -121,5 +94,5 @@ void AutoTurn::AutoPlayTurn()
     const int discardTurn = mw.DiscardTurn;
     mw.MoveOutDiscard(entry, MainWindow::DiscardVariant::Click);
     mw.DiscardTurn = discardTurn;
-    p.AutoDiscardIndex = 0;
+    p.ForgetAutoDiscardList();
 }

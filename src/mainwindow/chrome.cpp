@@ -7,7 +7,6 @@
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/table_controls.h"
 #include "session/session.h"
 #include "settlement/score_windows.h"
 #include "ui/form.h"
@@ -15,7 +14,6 @@
 #include "ui/window_drag.h"
 
 #include <QMouseEvent>
-#include <algorithm>
 
 namespace {
 
@@ -26,18 +24,6 @@ constexpr int kPressed = 3;
 
 constexpr int kCloseButton = 8; // the tool bar's exit button
 constexpr int kHideButton = 4;  // the tool bar's hide button
-
-// Pictures of the hover reset.
-constexpr int kMatchOpenerShown = 564;
-constexpr int kMatchOpenerHidden = 562;
-constexpr int kJadeExchange = 560;
-constexpr int kBagNormal = 450;
-
-// A raised own tile stands this much above the hand row; the gap below it still counts as the
-// tile.
-constexpr double kRaise = 10;
-// The last hand entry the hover looks at.
-constexpr int kLastHandEntry = 17;
 
 void showPicture(ui::ControlArray<ui::Image>& chrome, int from)
 {
@@ -138,26 +124,10 @@ void MainWindow::Pic1_MouseMove(int button, int shift, double x, double y)
 {
     static_cast<void>(button);
     static_cast<void>(shift);
-    TableControls& ui = controls();
-    const QString gif = QStringLiteral("GIF");
     step("phrase tabs", [this] { c.chat.ResetPhraseTabs(); });
-    step("match opener", [&] {
-        if (ui.ImgOpenMatchBtn.Tag == QLatin1String("0"))
-            return;
-        ui.ImgOpenMatchBtn.Tag = QStringLiteral("0");
-        c.media.LoadResGif(ui.ImgShowMatch.Visible() ? kMatchOpenerShown : kMatchOpenerHidden, gif,
-                           ui.ImgOpenMatchBtn);
-    });
-    step("jade exchange", [&] {
-        if (ui.ImgJadeExch.Tag == QLatin1String("0"))
-            return;
-        ui.ImgJadeExch.Tag = QStringLiteral("0");
-        c.media.LoadResGif(kJadeExchange, gif, ui.ImgJadeExch);
-    });
-    step("match list buttons", [&] {
-        ui.ImgShowMatch.MouseOut();
-        ui.ImgShowSort.MouseOut();
-    });
+    step("match opener", [this] { c.match.ResetOpenerHover(); });
+    step("jade exchange", [this] { c.rewards.exchange.ResetJadeExchangeHover(); });
+    step("match list buttons", [this] { c.match.ResetListButtonHovers(); });
     step("match panels", [this] { c.match.ResetMatchPanelHovers(); });
     step("jade task", [this] { c.rewards.jade.ResetJadeTaskHover(); });
     step("prize list", [this] { c.rewards.prizeList.ResetPrizeSortHover(); });
@@ -174,11 +144,11 @@ void MainWindow::Pic1_MouseMove(int button, int shift, double x, double y)
         if (c.settlement.InformationLoaded() && c.settlement.Information().isVisible())
             c.settlement.Information().hide();
     });
-    step("bag", [&] {
+    step("bag", [this] {
         if (BankHover == 0)
             return;
         BankHover = vb::kFalse;
-        c.media.LoadResGif(kBagNormal, gif, ui.Bank);
+        c.table.ShowBagButtonNormal();
     });
     step("chrome", [this] { ChromeReset(); });
 }
@@ -189,23 +159,5 @@ void MainWindow::lowerRaisedTile(double x, double y)
     // choices of a claim offer stand raised.
     if (AnNiuState[2] == 0 || c.session.IsSpectator || c.session.AutoDiscardIndex != 0)
         return;
-    const SeatRecord& own = c.table.custom[0];
-    TableControls& ui = controls();
-    // The scan stays within the hand entries; the seat record is only read here.
-    const int first = std::max(own.First, 0);
-    const int last = std::min(own.First + own.sum - 1, kLastHandEntry);
-    for (int i = first; i <= last; ++i) {
-        const int image = own.Tiles[static_cast<std::size_t>(i)].Image;
-        if (!ui.MJ_Image.loaded(image))
-            continue;
-        ui::Image& tile = ui.MJ_Image[image];
-        if (tile.Top() != own.HandY - kRaise)
-            continue;
-        const bool under = tile.Left() < x && x < tile.Left() + tile.Width() && tile.Top() < y &&
-                           y < tile.Top() + tile.Height() + kRaise;
-        if (under)
-            continue;
-        tile.Move(tile.Left(), own.HandY, tile.Width(), tile.Height());
-        return;
-    }
+    c.table.LowerRaisedOwnTile(x, y);
 }

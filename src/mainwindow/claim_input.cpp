@@ -29,23 +29,6 @@ bool discardFits(int sum)
     return vb::Mod(sum - 2, 3) == 0;
 }
 
-void hideButtons(TableControls& ui)
-{
-    for (int i = 0; i < kCount; ++i)
-        ui.Operation[i].setVisible(false);
-}
-
-void hideChoices(ui::ControlArray<ui::Image>& pictures, bool disable)
-{
-    for (int k = 0; k <= pictures.UBound(); ++k) {
-        if (!pictures.loaded(k))
-            continue;
-        if (disable)
-            pictures[k].setEnabled(false);
-        pictures[k].setVisible(false);
-    }
-}
-
 } // namespace
 
 void MainWindow::WireClaimInput(TableControls& ui)
@@ -77,13 +60,12 @@ void MainWindow::Operation_Click(int index)
     Session& p = c.session;
     Claims& claims = c.claims;
     Table& t = c.table;
-    TableControls& ui = controls();
     c.chat.HideHistoryAndPhrases();
     if (!p.InGame || vb::At(p.OfferedClaims, index) < kOffered || InputState > 0)
         return;
     InputState = 2;
-    p.OfferedClaims.fill(0);
-    IdleClaimButton(index);
+    p.ForgetOfferedClaims();
+    claims.IdleClaimButton(index);
     if (index <= WindEgg)
         StopTurnCountdown(false);
     t.SetSeatTileSize(0, TileSizeSet::Hand);
@@ -95,149 +77,78 @@ void MainWindow::Operation_Click(int index)
         c.media.PlaySoundFile(c.media.VoiceFile(c.table.SeatVoice(0), QString::fromLatin1(suffix)));
         c.media.SetSoundVolume(3000);
     };
-    SeatRecord& own = t.custom[0];
+    const SeatRecord& own = t.custom[0];
     switch (index) {
     case Chi:
         DiscardTurn = 0;
-        for (int i = Peng; i < kCount; ++i)
-            ui.Operation[i].setVisible(false);
+        claims.HideClaimButtons(Peng);
         voice("01");
         claims.ChooseChi(t.LastTileCode);
         break;
     case Peng:
         DiscardTurn = 0;
-        hideButtons(ui);
+        claims.HideClaimButtons();
         voice("02");
         claims.SendPeng(t.LastTileCode & 0xFF);
         break;
     case Kong:
         DiscardTurn = 0;
-        hideButtons(ui);
+        claims.HideClaimButtons();
         if (claims.OperationFlags & own_claims::ConcealedKong)
             t.SortHand(0, own.sum);
-        if (claims.TingFlag != 0 && claims.WinClaimTile > 0) {
-            claims.KongWithTile(claims.WinClaimTile);
-            claims.WinClaimTile = 0;
-        } else {
+        if (claims.TingFlag != 0 && claims.WinClaimTile > 0)
+            claims.KongWithWinClaimTile();
+        else
             claims.ChooseKong();
-        }
         break;
     case WindEgg:
         DiscardTurn = 0;
-        hideButtons(ui);
+        claims.HideClaimButtons();
         voice("03");
         claims.ChooseWindEgg();
         break;
     case Ting:
         DiscardTurn = 0;
         claims.SendTing();
-        hideButtons(ui);
+        claims.HideClaimButtons();
         break;
     case Hu:
         DiscardTurn = 0;
         claims.SendWin();
-        hideButtons(ui);
-        for (int k = own.First; k < own.First + own.sum; ++k) {
-            ui::Image& tile = ui.MJ_Image[vb::At(own.Tiles, k).Image];
-            tile.Move(tile.Left(), own.HandY);
-        }
+        claims.HideClaimButtons();
+        t.LowerOwnHand();
         break;
     default:
-        hideButtons(ui);
+        claims.HideClaimButtons();
         if (!discardFits(own.sum))
             StopTurnCountdown(true);
         SendPass();
         if (TipShown != 0) {
             TipShown = 0;
-            ui.img_Tip.setVisible(false);
+            controls().img_Tip.setVisible(false);
         }
         break;
     }
-    for (int i = 0; i < kCount; ++i)
-        IdleClaimButton(i);
+    claims.IdleClaimButtons();
     InputState = 1;
 }
 
 void MainWindow::Chi_Click(int index)
 {
-    if (InputState == 3)
-        return;
-    Claims& claims = c.claims;
-    TableControls& ui = controls();
-    const int j = index / 2;
-    claims.ChiChoices[0] = vb::At(claims.ChiChoices, 2 * j);
-    claims.ChiChoices[1] = vb::At(claims.ChiChoices, 2 * j + 1);
-    claims.SendChi(claims.ChiChoices[0], claims.ChiChoices[1]);
-    hideChoices(ui.Chi, true);
-    ui.Operation[Chi].setVisible(false);
+    if (InputState != 3)
+        c.claims.PickChiChoice(index);
 }
 
 void MainWindow::Gang_Click(int index)
 {
-    using namespace own_claims;
-    if (InputState == 3)
-        return;
-    Claims& claims = c.claims;
-    TableControls& ui = controls();
-    hideChoices(ui.Gang, true);
-    hideButtons(ui);
-    const SeatRecord& own = c.table.custom[0];
-    const int e = claims.KongChoices.at(static_cast<std::size_t>(index));
-    const int end = own.First + own.sum; // one past the last concealed entry
-    const auto code = [&own](int entry) { return vb::At(own.Tiles, entry).Code & 0xFF; };
-    const auto voice = [this] {
-        if (c.media.SoundOn != vb::kTrue)
-            return;
-        c.media.PlaySoundFile(c.media.VoiceFile(c.table.SeatVoice(0), QStringLiteral("03")));
-        c.media.SetSoundVolume(3000);
-    };
-    const int tile = code(e);
-    const bool honour = tiles::SuitNibble(tile) == 1;
-    const bool wind = honour && tiles::Rank(tile) <= 4;
-    const int flags = claims.OperationFlags;
-    if (flags & AddedKong) {
-        voice();
-        bool added = false;
-        if (honour &&
-            ((DragonsLaid(own) >= kEggOfThree && !wind) || (WindsLaid(own) >= kEggOfThree && wind)))
-            added = true; // a fourth honour onto the wind egg
-        else if (e + 1 < end)
-            added = tile != code(e + 1);
-        else
-            added = tile != code(e - 1);
-        if (added) {
-            claims.KongChoices[0] = e;
-            claims.SendAddedKong(e);
-            return;
-        }
-    }
-    if (e + 3 < end && (flags & ConcealedKong) && tile == code(e + 3) &&
-        !(wind && WindsLaid(own) >= kEggOfThree)) {
-        voice();
-        claims.KongChoices[0] = e;
-        claims.SendConcealedKong(e);
-    } else if (e + 2 < end && (flags & ExposedKong) && tile == code(e + 2)) {
-        voice();
-        claims.KongChoices[0] = e;
-        claims.SendExposedKong(e);
-    }
+    if (InputState != 3)
+        c.claims.PickKongChoice(index);
 }
 
 void MainWindow::FGang_Click(int index)
 {
-    if (InputState == 3)
-        return;
-    Claims& claims = c.claims;
-    TableControls& ui = controls();
-    hideChoices(ui.FGang, true);
-    hideButtons(ui);
-    if (c.media.SoundOn != 0) {
-        c.media.PlaySoundFile(c.media.VoiceFile(c.table.SeatVoice(0), QStringLiteral("03")));
-        c.media.SetSoundVolume(3000);
-    }
-    claims.WindEggChoices[0] = vb::At(claims.WindEggChoices, index / 3);
-    const auto& row = claims.WindEggChoices[0];
-    claims.SendWindEgg(row[0], row[1], row[2]);
+    if (InputState != 3)
+        c.claims.PickWindEggChoice(index);
 }
 
 void MainWindow::Pic1_MouseDown(int button, int, double, double)
@@ -251,17 +162,16 @@ void MainWindow::Pic1_MouseDown(int button, int, double, double)
 
 void MainWindow::Pic2_MouseUp(int button, int, double, double)
 {
-    TableControls& ui = controls();
     // The offer shows all seven buttons together: the ting button stands for them.
-    if (!c.session.InGame || button != 2 || !ui.Operation[Ting].Visible() || InputState > 0)
+    if (!c.session.InGame || button != 2 || !c.claims.controls().Operation[Ting].Visible() ||
+        InputState > 0)
         return;
     InputState = 2;
-    hideButtons(ui);
+    c.claims.HideClaimButtons();
     if (!discardFits(c.table.custom[0].sum))
         StopTurnCountdown(true);
     SendPass();
-    for (int i = 0; i < kCount; ++i)
-        IdleClaimButton(i);
+    c.claims.IdleClaimButtons();
     InputState = 1;
 }
 
@@ -271,7 +181,7 @@ void MainWindow::TimeoutAutoPlay()
     // A spectator never answers for the watched player.
     if (p.IsSpectator)
         return;
-    WithdrawClaimButtons();
+    c.claims.WithdrawClaimButtons();
     SendPass();
     const SeatRecord& own = c.table.custom[0];
     if (!discardFits(own.sum))
@@ -292,15 +202,6 @@ void MainWindow::TimeoutAutoPlay()
     }
     MoveOutDiscard(entry, DiscardVariant::Timeout);
     p.ForgetAutoDiscardList();
-}
-
-void MainWindow::WithdrawClaimButtons()
-{
-    TableControls& ui = controls();
-    ResetClaimButtons();
-    hideChoices(ui.Gang, true);
-    hideChoices(ui.Chi, true);
-    hideChoices(ui.FGang, false);
 }
 
 void MainWindow::Pic1_Click()

@@ -45,10 +45,10 @@ void AutoTurn::CountHandTiles()
         row.fill(0);
     for (auto& row : AiMeldCount)
         row.fill(0);
-    SeatRecord& own = c.table.custom[0];
+    c.table.PlainOwnHandCodes();
+    const SeatRecord& own = c.table.custom[0];
     for (int k = own.First; k <= own.First + own.sum - 1; ++k) {
-        TileEntry& entry = vb::At(own.Tiles, k);
-        entry.Code &= 0xFF;
+        const TileEntry& entry = vb::At(own.Tiles, k);
         const int s = tiles::SuitIndex(entry.Code);
         const int r = tiles::Rank(entry.Code);
         if (s >= 0 && s <= 3 && r >= 1 && r <= 9)
@@ -186,7 +186,7 @@ std::int16_t AutoTurn::EvaluateSuit(int mode, int tile)
 
 int AutoTurn::ChooseDiscard()
 {
-    SeatRecord& own = c.table.custom[0];
+    const SeatRecord& own = c.table.custom[0];
     const int last = own.First + own.sum - 1;
     int best = -kNoScore;
     int choice = last;

@@ -9,7 +9,6 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/rules_window.h"
-#include "mainwindow/table_controls.h"
 #include "media/sound_settings.h"
 #include "session/session.h"
 #include "settlement/score_windows.h"
@@ -21,8 +20,6 @@
 namespace {
 
 constexpr int kEsc = 27;
-constexpr int kAlt = 18;
-constexpr int kC = 67;
 constexpr int kF1 = 112;
 constexpr int kF6 = 117;
 
@@ -162,15 +159,7 @@ void MainWindow::Pic1_KeyDown(int keyCode, int shift)
     }
     if (keyCode == kF1)
         BossKey(kPic1Order);
-    std::array<int, 2>& altC = c.chat.AltCKeys;
-    if (keyCode == kAlt)
-        altC[0] = 1;
-    else if (keyCode == kC)
-        altC[1] = 1;
-    else
-        altC = {0, 0};
-    if (altC[0] == 1 && altC[1] == 1) {
-        altC = {0, 0};
+    if (c.chat.AltCPressed(keyCode)) {
         c.chat.talk().show();
         c.chat.PlaceTalkWindow();
     }
@@ -205,7 +194,7 @@ void MainWindow::Chat_KeyDown(int keyCode, int shift)
 void MainWindow::Form_KeyDown(int keyCode, int shift)
 {
     static_cast<void>(shift);
-    const bool chatHasFocus = controls().Chat->hasFocus();
+    const bool chatHasFocus = c.chat.chatBox().hasFocus();
     if (c.rewards.plugin.Prop_GameDllState > 0 &&
         (keyCode == kF1 || (isPluginKey(keyCode) && !chatHasFocus)))
         c.rewards.plugin.PropPlugin.SetKeyDown(keyCode);
@@ -217,14 +206,9 @@ void MainWindow::EscChain(bool matchPanels)
 {
     if (c.rewards.plugin.Prop_GameDllState > 0)
         c.rewards.plugin.PropPlugin.setbankstate(2);
-    if (matchPanels) {
-        TableControls& ui = controls();
-        // The match panels are hidden and the chain goes on.
-        if (ui.Pic_matchDetail->isVisible())
-            ui.Pic_matchDetail->hide();
-        if (ui.Pic_sortDetail->isVisible())
-            ui.Pic_sortDetail->hide();
-    }
+    // The match panels are hidden and the chain goes on.
+    if (matchPanels)
+        c.match.HideDetailPanels();
     if (c.rewards.bets.HideTopRewardPanel())
         return;
     ToggleExitDialog(!matchPanels);

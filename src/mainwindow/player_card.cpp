@@ -6,7 +6,6 @@
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/table_controls.h"
 #include "session/session.h"
 #include "settlement/score_windows.h"
 
@@ -89,20 +88,12 @@ void MainWindow::Tou_Click(int index)
 
 void MainWindow::imgBeishu_MouseMove()
 {
-    TableControls& ui = controls();
-    if (c.session.DiceDouble == 0)
-        return;
-    const QString tip = QStringLiteral("骰子加倍 ×") + ui.lblDifen.Caption();
-    ui.imgBeishu.setToolTipText(tip);
-    ui.lblDifen.setToolTipText(tip);
+    if (c.session.DiceDouble != 0)
+        c.table.ShowDiceMultipleTip();
 }
 
 void MainWindow::Imgwealth_MouseMove()
 {
-    TableControls& ui = controls();
-    if (c.table.WealthMultiple == 0)
-        return;
-    const QString tip = QStringLiteral("财富加倍 ×") + ui.lbwealth.Caption();
-    ui.Imgwealth.setToolTipText(tip);
-    ui.lbwealth.setToolTipText(tip);
+    if (c.table.WealthMultiple != 0)
+        c.table.ShowWealthTip();
 }

@@ -118,7 +118,7 @@ void InstallScriptedInput(Client& c)
     auto steps = std::make_shared<std::vector<ScriptedClick>>(
         ParseInputScript(QString::fromUtf8(file.readAll())));
     auto seen = std::make_shared<std::map<QString, int>>();
-    c.session.dispatchTrace = [&c, steps, seen](int command, std::string_view) {
+    c.session.TraceDispatch([&c, steps, seen](int command, std::string_view) {
         const std::string_view name = cmd::fromServer(command).name;
         const QString key = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
         const int n = ++(*seen)[key];
@@ -127,5 +127,5 @@ void InstallScriptedInput(Client& c)
             if (step.command == key && step.occurrence == n)
                 QTimer::singleShot(0, &c.mainForm(), [&c, step] { play(c, step); });
         }
-    };
+    });
 }

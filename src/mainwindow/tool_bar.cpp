@@ -97,12 +97,9 @@ void MainWindow::AnNiu_Click(int index)
         FirstStartPending = vb::kFalse;
         c.media.LoadResGif(c.media.GifButtons[kContinuePicture], QStringLiteral("GIF"),
                            ui.AnNiu[Start]);
-        ui.OK[0].setVisible(true);
-        ui.OK[0].ZOrder(0);
+        c.table.ShowReadyMark(0);
         ReadyPressed = vb::kTrue;
-        p.ContinueCountdown.Stop();
-        ui.Time_Img.setVisible(false);
-        ui.Number.setVisible(false);
+        p.StopContinueCountdown();
         AnNiuState[Start] = vb::kTrue;
         p.SetUpTableForNextHand();
         r.bets.ResendBet();

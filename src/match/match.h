@@ -209,6 +209,15 @@ public:
     // The match's own panel on the table surface (entry buttons, scores, notices).
     MatchControls& tableControls();
 
+    // ---- What the main window's hover reset and keys ask of the match --------------------------
+    // The opener button back to its normal picture (for the list shown or hidden), unless it
+    // shows it already.
+    void ResetOpenerHover();
+    // The match list and ranking buttons lose the mouse.
+    void ResetListButtonHovers();
+    // The match list and ranking panels hidden where shown.
+    void HideDetailPanels();
+
 private:
     void RotateEntryCaptions(std::int64_t now);
     void StepOpenPanel(std::int64_t now);

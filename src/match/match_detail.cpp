@@ -345,3 +345,39 @@ void Match::ConnectPanelInput()
         ImgShowSort_MouseDown();
     };
 }
+
+// ---- What the main window's hover reset and keys ask of the match ------------------------------
+
+namespace {
+
+// The opener's normal pictures, with the match list shown and hidden.
+constexpr int kOpenerListShown = 564;
+constexpr int kOpenerListHidden = 562;
+
+} // namespace
+
+void Match::ResetOpenerHover()
+{
+    MatchControls& t = tableControls();
+    if (t.ImgOpenMatchBtn.Tag == QLatin1String("0"))
+        return;
+    t.ImgOpenMatchBtn.Tag = QStringLiteral("0");
+    c.media.LoadResGif(t.ImgShowMatch.Visible() ? kOpenerListShown : kOpenerListHidden,
+                       QStringLiteral("GIF"), t.ImgOpenMatchBtn);
+}
+
+void Match::ResetListButtonHovers()
+{
+    MatchControls& t = tableControls();
+    t.ImgShowMatch.MouseOut();
+    t.ImgShowSort.MouseOut();
+}
+
+void Match::HideDetailPanels()
+{
+    MatchControls& t = tableControls();
+    if (t.Pic_matchDetail->isVisible())
+        t.Pic_matchDetail->hide();
+    if (t.Pic_sortDetail->isVisible())
+        t.Pic_sortDetail->hide();
+}

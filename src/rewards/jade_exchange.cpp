@@ -357,3 +357,14 @@ void JadeExchange::HideJadeExchange()
     if (exchange_)
         exchange_->hide();
 }
+
+// ---- The table's hover reset -------------------------------------------------------------------
+
+void JadeExchange::ResetJadeExchangeHover()
+{
+    ui::Image& button = c.rewards.controls().ImgJadeExch;
+    if (button.Tag == QLatin1String("0"))
+        return;
+    button.Tag = QStringLiteral("0");
+    c.media.LoadResGif(560, QStringLiteral("GIF"), button);
+}

@@ -92,6 +92,10 @@ public:
     // Hides the jade exchange window (leaving the table).
     void HideJadeExchange();
 
+    // ---- The table's hover reset ---------------------------------------------------------------
+    // The exchange button back to its normal picture, unless it shows it already.
+    void ResetJadeExchangeHover();
+
 private:
     std::unique_ptr<exchangeFrm> exchange_;
 };

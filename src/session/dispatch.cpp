@@ -116,3 +116,10 @@ void Session::ViewShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t
     else
         c.table.ShowDiscard(seat, code, image);
 }
+
+// ---- What the main window's input asks of the session ------------------------------------------
+
+void Session::TraceDispatch(std::function<void(int command, std::string_view taker)> trace)
+{
+    dispatchTrace = std::move(trace);
+}

@@ -318,6 +318,14 @@ public:
     // The settlement is shown: the frames held back since the hand's end are dispatched again.
     void DispatchHeldFrames();
 
+    // ---- What the main window's input asks of the session --------------------------------------
+    // The current offer's answers are no longer offered (one was given).
+    void ForgetOfferedClaims();
+    // The continue countdown stops, its digits and clock hidden (the player pressed start).
+    void StopContinueCountdown();
+    // Every frame the dispatcher hands on is told to `trace` from now on (see dispatchTrace).
+    void TraceDispatch(std::function<void(int command, std::string_view taker)> trace);
+
 private:
     std::unique_ptr<media::Animation> globalAnimation_;
     std::unique_ptr<frmReconnect> reconnectWindow_;

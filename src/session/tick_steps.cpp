@@ -131,3 +131,11 @@ void Session::TimerKeepAlive_Timer()
     keepAlive.seat = c.table.custom[0].seat;
     SendCommand(keepAlive);
 }
+
+// ---- What the main window's input asks of the session ------------------------------------------
+
+void Session::StopContinueCountdown()
+{
+    ContinueCountdown.Stop();
+    c.table.HideCountdown();
+}

@@ -12,8 +12,10 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "session/session.h"
+#include "ui/pointers.h"
 
 #include <QLoggingCategory>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcTable, "mj.table")
 
@@ -461,4 +463,143 @@ void Table::RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& til
             break;
         }
     }
+}
+
+// ---- What the main window's input asks of the own tiles ----------------------------------------
+
+namespace {
+
+// The last own hand entry that a raised tile is looked for in.
+constexpr int kLastHandEntry = 17;
+
+} // namespace
+
+void Table::LiftOwnTile(int image)
+{
+    TableDisplayControls& ui = controls();
+    const SeatRecord& own = custom[0];
+    ui::Image& tile = ui.MJ_Image[image];
+    if (tile.MousePointer() != ui::pointer::Custom) {
+        tile.setMouseIcon(QCursor(Qt::PointingHandCursor));
+        tile.setMousePointer(ui::pointer::Custom);
+    }
+    if (tile.Top() != own.HandY)
+        return;
+    for (int k = own.First; k < own.First + own.sum; ++k) {
+        ui::Image& other = ui.MJ_Image[vb::At(own.Tiles, k).Image];
+        if (other.Top() == own.HandY - kRaisedBy)
+            other.Move(other.Left(), own.HandY);
+    }
+    tile.Move(tile.Left(), own.HandY - kRaisedBy);
+}
+
+void Table::ShowDefaultTilePointer(int image)
+{
+    ui::Image& tile = controls().MJ_Image[image];
+    if (tile.MousePointer() != ui::pointer::Default)
+        tile.setMousePointer(ui::pointer::Default);
+}
+
+void Table::LowerRaisedOwnTile(double x, double y)
+{
+    const SeatRecord& own = custom[0];
+    TableDisplayControls& ui = controls();
+    // The scan stays within the hand entries; the seat record is only read here.
+    const int first = std::max(own.First, 0);
+    const int last = std::min(own.First + own.sum - 1, kLastHandEntry);
+    for (int i = first; i <= last; ++i) {
+        const int image = own.Tiles[static_cast<std::size_t>(i)].Image;
+        if (!ui.MJ_Image.loaded(image))
+            continue;
+        ui::Image& tile = ui.MJ_Image[image];
+        if (tile.Top() != own.HandY - kRaisedBy)
+            continue;
+        const bool under = tile.Left() < x && x < tile.Left() + tile.Width() && tile.Top() < y &&
+                           y < tile.Top() + tile.Height() + kRaisedBy;
+        if (under)
+            continue;
+        tile.Move(tile.Left(), own.HandY, tile.Width(), tile.Height());
+        return;
+    }
+}
+
+void Table::LowerOwnHand()
+{
+    TableDisplayControls& ui = controls();
+    const SeatRecord& own = custom[0];
+    for (int k = own.First; k < own.First + own.sum; ++k) {
+        ui::Image& tile = ui.MJ_Image[vb::At(own.Tiles, k).Image];
+        tile.Move(tile.Left(), own.HandY);
+    }
+}
+
+void Table::TurnUpChiTile(int image)
+{
+    if (WinnerSeat < 0 || WinnerSeat > 3)
+        return;
+    for (int k = 0; k < ChiTileCount && k < static_cast<int>(ChiTileImages.size()); ++k) {
+        if (ChiTileImages[static_cast<std::size_t>(k)] != image)
+            continue;
+        const int code = ChiTileCodes[static_cast<std::size_t>(k)];
+        if (tiles::IsTileCode(code))
+            ShowWallTile(image, tiles::TilePicture(code, tiles::Upright));
+        ChiTileImages[static_cast<std::size_t>(k)] = -1;
+        break;
+    }
+}
+
+void Table::MoveOutOwnDiscard(int entry, bool timedOut)
+{
+    TableDisplayControls& ui = controls();
+    SeatRecord& own = custom[0];
+    const int image = vb::At(own.Tiles, entry).Image;
+    const int code = own.Tiles[static_cast<std::size_t>(entry)].Code;
+    SetSeatTileSize(0, TileSizeSet::Discard);
+    FaceTile(image, code, tiles::Upright);
+    LastTileImage = image;
+    TileRaised = 1;
+    RaisedIndex = code;
+    LastDiscardSide = 0;
+    if (timedOut) {
+        ui::Image& tile = ui.MJ_Image[image];
+        tile.Move(tile.Left(), tile.Top(), TileWidth[0], TileHeight[0]);
+        CentreOnTable(image, TileWidth[0], TileHeight[0]);
+    } else {
+        CentreOnTable(image, TileWidth[0], TileHeight[0]);
+        ui.MJ_Image[image].ZOrder(1);
+    }
+    SetSeatTileSize(0, TileSizeSet::Hand);
+    for (int k = entry; k <= own.First + own.sum - 2; ++k) {
+        vb::At(own.Tiles, k) = vb::At(own.Tiles, k + 1);
+        ui.MJ_Image[own.Tiles[static_cast<std::size_t>(k)].Image].Move(own.HandX + k * TileWidth[0],
+                                                                       own.HandY);
+    }
+    SortHand(0, own.sum - 1);
+    --own.sum;
+}
+
+void Table::ShowWonDiscard()
+{
+    const SeatRecord& own = custom[0];
+    const int image = LastTileImage;
+    const int last = own.First + own.sum - 1;
+    if (image < 0 || image >= tiles::kTileCount || last < own.First) {
+        qCWarning(lcTable) << "no discard image to show with the hu:" << image;
+        return;
+    }
+    SetSeatTileSize(0, TileSizeSet::Hand);
+    TableDisplayControls& ui = controls();
+    const int lastImage = vb::At(own.Tiles, last).Image;
+    const double left = (lastImage >= 0 && lastImage < tiles::kTileCount)
+                            ? ui.MJ_Image[lastImage].Left() + TileWidth[0]
+                            : own.HandX + (last + 1) * TileWidth[0];
+    ui.MJ_Image[image].Move(left, own.HandY, TileWidth[0], TileHeight[0]);
+    FaceTile(image, LastTileCode, tiles::Upright);
+}
+
+void Table::PlainOwnHandCodes()
+{
+    SeatRecord& own = custom[0];
+    for (int k = own.First; k <= own.First + own.sum - 1; ++k)
+        vb::At(own.Tiles, k).Code &= 0xFF;
 }

@@ -288,3 +288,86 @@ void Table::SetSeatLevelTitle(int seat, const QString& title)
     PlayerInfoTable[static_cast<std::size_t>(seat)].LevelText = title;
     seatControls().Level[seat].setCaption(title);
 }
+
+// ---- What the main window's input and countdowns ask of the table ------------------------------
+
+namespace {
+
+// The countdown's digits: green, red for the last five seconds.
+constexpr ui::VbColor kCountdownGreen = 0xFF00;
+constexpr ui::VbColor kCountdownRed = 0xFF;
+constexpr int kCountdownLastSeconds = 5;
+
+constexpr int kBagNormal = 450;
+
+} // namespace
+
+void Table::PlaceCountdown()
+{
+    // Design units: ten left of the dealer mark, the digits 48 right and 5 down of the clock; on a
+    // small screen the clock stands at the compass and its digits 2 pixels further, in 12 points.
+    TableDisplayControls& ui = controls();
+    ui::Image& clock = ui.Time_Img;
+    ui::Label& digits = ui.Number;
+    clock.Move(ui.Host.Left() - 10 * c.scale.ScaleX, 570 * c.scale.ScaleY);
+    digits.Move(clock.Left() + 48 * c.scale.ScaleX, clock.Top() + 5 * c.scale.ScaleY);
+    if (c.scale.ScaleX < 1) {
+        clock.Move(ui.ZhiNan.Left(), clock.Top());
+        digits.setFontSize(12);
+        digits.Move(clock.Left() + 48 * c.scale.ScaleX + 2, digits.Top());
+    }
+}
+
+void Table::ShowCountdown(int seconds, bool keepColour)
+{
+    TableDisplayControls& ui = controls();
+    ui.Number.setCaption(QString::number(seconds));
+    if (!keepColour)
+        ui.Number.setForeColor(kCountdownGreen);
+    ui.Number.setVisible(true);
+    ui.Time_Img.setVisible(true);
+    ui.Time_Img.ZOrder(0);
+    ui.Number.ZOrder(0);
+}
+
+void Table::ShowCountdownSecond(int seconds)
+{
+    ui::Label& number = controls().Number;
+    number.setCaption(QString::number(seconds));
+    number.setForeColor(seconds <= kCountdownLastSeconds ? kCountdownRed : kCountdownGreen);
+}
+
+void Table::HideCountdown()
+{
+    TableDisplayControls& ui = controls();
+    ui.Time_Img.setVisible(false);
+    ui.Number.setVisible(false);
+}
+
+void Table::ShowReadyMark(int rel)
+{
+    ui::Image& mark = seatControls().OK[rel];
+    mark.setVisible(true);
+    mark.ZOrder(0);
+}
+
+void Table::ShowDiceMultipleTip()
+{
+    TableDisplayControls& ui = controls();
+    const QString tip = QStringLiteral("骰子加倍 ×") + ui.lblDifen.Caption();
+    ui.imgBeishu.setToolTipText(tip);
+    ui.lblDifen.setToolTipText(tip);
+}
+
+void Table::ShowWealthTip()
+{
+    TableDisplayControls& ui = controls();
+    const QString tip = QStringLiteral("财富加倍 ×") + ui.lbwealth.Caption();
+    ui.Imgwealth.setToolTipText(tip);
+    ui.lbwealth.setToolTipText(tip);
+}
+
+void Table::ShowBagButtonNormal()
+{
+    c.media.LoadResGif(kBagNormal, QStringLiteral("GIF"), controls().Bank);
+}

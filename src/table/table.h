@@ -116,4 +116,42 @@ public:
     void RefreshSeatCoins(int seat, const QString& unit);
     // A settlement frame's level title for a seat: kept in its profile and shown.
     void SetSeatLevelTitle(int seat, const QString& title);
+
+    // ---- What the main window's input and countdowns ask of the table --------------------------
+    // The countdown's clock and digits, for the turn and the continue countdown alike: placed
+    // beside the dealer mark (at the compass on a small screen); `seconds` shown (green unless
+    // keepColour) with the clock, both in front; the next second's digits, red for the last five;
+    // both hidden.
+    void PlaceCountdown();
+    void ShowCountdown(int seconds, bool keepColour);
+    void ShowCountdownSecond(int seconds);
+    void HideCountdown();
+    // The ready mark of RelSeat rel shown, in front.
+    void ShowReadyMark(int rel);
+    // The pointer over an own concealed tile: the hand cursor, and the tile raised out of the row
+    // (any other raised tile lowered) unless it stands raised already.
+    void LiftOwnTile(int image);
+    // The default pointer over a tile image.
+    void ShowDefaultTilePointer(int image);
+    // The raised own tile goes back into the row unless the point (x, y) is on it or in the gap
+    // below it.
+    void LowerRaisedOwnTile(double x, double y);
+    // Every own concealed tile back into the row.
+    void LowerOwnHand();
+    // After the hand a face-down tile that a chi laid turns face up when clicked, once.
+    void TurnUpChiTile(int image);
+    // Own concealed entry `entry` leaves the hand as the own discard before the server's echo:
+    // faced up in the middle of the table, remembered as the raised discard; the row closes up
+    // and is sorted. A timed-out discard is sized first and keeps its stacking, a clicked one
+    // goes behind the others.
+    void MoveOutOwnDiscard(int entry, bool timedOut);
+    // The won discard stands face up right after the own hand, at the hand's size.
+    void ShowWonDiscard();
+    // The own concealed entries keep only the plain code, the low byte.
+    void PlainOwnHandCodes();
+    // The multiplier pictures and labels carry the dice and the wealth multiple as tool tips.
+    void ShowDiceMultipleTip();
+    void ShowWealthTip();
+    // The bag button shows its normal picture.
+    void ShowBagButtonNormal();
 };

@@ -144,3 +144,10 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
         }
     }
 }
+
+// ---- What the main window's input asks of the session ------------------------------------------
+
+void Session::ForgetOfferedClaims()
+{
+    OfferedClaims.fill(0);
+}
