@@ -820,3 +820,21 @@ bool Chat::AltCPressed(int keyCode)
     AltCKeys = {0, 0};
     return true;
 }
+
+// ---- The session's start-up, seats and login ----------------------------------------------------
+
+void Chat::StartUp()
+{
+    ChatReady = vb::kTrue;
+    StopChatButtonBlink();
+}
+
+void Chat::ShowNotices(const QString& first, const QString& second)
+{
+    auto& lists = controls().Sysmsg;
+    lists[0]->clear();
+    lists[1]->clear();
+    lists[0]->addItem(first);
+    if (!second.isEmpty())
+        lists[1]->addItem(second);
+}

@@ -195,6 +195,12 @@ public:
     // again.
     bool AltCPressed(int keyCode);
 
+    // ---- The session's start-up, seats and login ------------------------------------------------
+    // The start-up: a typed line may be sent, and the chat button does not blink.
+    void StartUp();
+    // Both notice lines emptied; the first shows `first` and the second `second`, if any.
+    void ShowNotices(const QString& first, const QString& second = QString());
+
 private:
     void sendChatCommand(CommandRecord& record, const QString& text);
     CommandRecord chatRecord(int kind) const;

@@ -74,3 +74,17 @@ void MainWindow::HideRulesWindow()
     if (rules_)
         rules_->hide();
 }
+
+// ---- The session's start-up ---------------------------------------------------------------------
+
+void MainWindow::StartUp()
+{
+    autoTurn.TrusteeMode = vb::kFalse;
+    ToolBarHoverOn = vb::kTrue;
+    HideShufflePage();
+    TurnCountdown.Stop();
+    AdPageFailed = ShufflePageFailed = vb::kFalse;
+    StopSeatShuffle();
+    ReadyPressed = 0;
+    StayOnNextStart();
+}

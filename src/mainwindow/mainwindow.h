@@ -223,6 +223,32 @@ public:
     // `animation` on Timer_ani as a flip-book of pageMs a page; the first page shows at once.
     void PlayStartCountdown(media::Animation& animation, int pageMs);
 
+    // ---- The session's start-up, seats and login (mainwindow.cpp, tool_bar.cpp, web_panels.cpp)
+    // The start-up's window state: no trustee mode, the tool bar reacting to the mouse, the
+    // shuffle page hidden and the seat shuffle stopped, the turn countdown off, neither web page
+    // failed, no ready press, and the start button not leaving the table.
+    void StartUp();
+    // The start button no longer leaves the table (a profile or a hand arrived).
+    void StayOnNextStart() { LeaveOnStart = 0; }
+    // The start button takes a click again.
+    void ArmStartButton() { AnNiuState[2] = 0; }
+    // The start button takes a click again and shows its start picture (a new login).
+    void ShowStartButtonReady();
+    // The record and history buttons take a click again (the seats' winds are drawn).
+    void EnableRecordAndHistoryButtons()
+    {
+        AnNiuState[5] = 0;
+        AnNiuState[6] = 0;
+    }
+    // The seat shuffle ends: its caption's timer stops, the caption and its picture hide.
+    void StopSeatShuffle();
+    // The seat-shuffle page hidden.
+    void HideShufflePage();
+    // The seats are being named: no shuffle is pending; its caption, picture and page hide.
+    void CancelSeatShuffle();
+    // The login reply's ad page, loaded and shown.
+    void ShowAdPage(const QString& url);
+
 private:
     // Connects the table controls' events to the handlers above (wire.cpp).
     void wireControls(TableControls& ui);

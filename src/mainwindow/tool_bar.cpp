@@ -181,3 +181,12 @@ void MainWindow::AnNiu_Click(int index)
         break;
     }
 }
+
+// ---- The start button as the session's seats and login change it -------------------------------
+
+void MainWindow::ShowStartButtonReady()
+{
+    ArmStartButton();
+    c.media.LoadResGif(c.media.GifButtons[kStartPicture], QStringLiteral("GIF"),
+                       controls().AnNiu[Start]);
+}

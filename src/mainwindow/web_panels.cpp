@@ -115,3 +115,31 @@ void MainWindow::PlayStartCountdown(media::Animation& animation, int pageMs)
     // Timer_ani's tick turns the pages; until it runs, the first page shows.
     animation.Render();
 }
+
+// ---- The seat shuffle and the ad page as the session's start-up, seats and login change them ----
+
+void MainWindow::StopSeatShuffle()
+{
+    TimerShuffle.stop();
+    TableControls& ui = controls();
+    ui.LblShuffle.setVisible(false);
+    ui.ImgShuffle.setVisible(false);
+}
+
+void MainWindow::HideShufflePage()
+{
+    controls().WebBrowser2.setVisible(false);
+}
+
+void MainWindow::CancelSeatShuffle()
+{
+    SeatShufflePending = 0;
+    HideSeatShuffle();
+}
+
+void MainWindow::ShowAdPage(const QString& url)
+{
+    WebPanel& panel = controls().WebBrowser1;
+    panel.Navigate(url);
+    panel.setVisible(true);
+}

@@ -218,6 +218,16 @@ public:
     // The match list and ranking panels hidden where shown.
     void HideDetailPanels();
 
+    // ---- The session's start-up and login -----------------------------------------------------
+    // The start-up: the match data reset (ResetMatchData) and no room kind yet.
+    void StartUp();
+    // The room's kind from its id, and the table laid out for it (ApplyRoomKindLayout).
+    void SetUpRoom();
+    // A new login: the player has not left the table.
+    void ClearExitRequested() { ExitRequested = 0; }
+    // The match list and ranking panels and their two show buttons hidden.
+    void HideMatchPanels();
+
 private:
     void RotateEntryCaptions(std::int64_t now);
     void StepOpenPanel(std::int64_t now);

@@ -381,3 +381,14 @@ void Match::HideDetailPanels()
     if (t.Pic_sortDetail->isVisible())
         t.Pic_sortDetail->hide();
 }
+
+// ---- The session's login ------------------------------------------------------------------------
+
+void Match::HideMatchPanels()
+{
+    MatchControls& ui = tableControls();
+    ui.Pic_matchDetail->hide();
+    ui.Pic_sortDetail->hide();
+    ui.ImgShowMatch.setVisible(false);
+    ui.ImgShowSort.setVisible(false);
+}

@@ -103,3 +103,17 @@ void Match::HandleMatchRoomStandings(const GameFrame& msg)
         c.session.SeatNames[static_cast<std::size_t>(j)].clear();
     }
 }
+
+// ---- The session's start-up and login ---------------------------------------------------------
+
+void Match::StartUp()
+{
+    ResetMatchData();
+    RoomKind = 0;
+}
+
+void Match::SetUpRoom()
+{
+    RoomKind = GetMatchTypeById(MatchRoomId);
+    ApplyRoomKindLayout();
+}

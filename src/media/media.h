@@ -92,6 +92,10 @@ public:
     // "0207" a phrase): SoundPath & "v" & code & variant & gender & voice number & suffix & ".wav".
     QString VoiceFile(const media::Voice& voice, const QString& suffix) const;
 
+    // ---- The session's start-up -----------------------------------------------------------------
+    // Every sound switch on, and the sound paths set (InitSoundPaths).
+    void SwitchSoundOn();
+
 private:
     SoundDevice& sound() const;
 };

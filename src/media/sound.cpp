@@ -92,3 +92,11 @@ QString Media::VoiceFile(const media::Voice& voice, const QString& suffix) const
            QString::number(voice.Gender) + QString::number(voice.Number) + suffix +
            QStringLiteral(".wav");
 }
+
+// ---- The session's start-up ---------------------------------------------------------------------
+
+void Media::SwitchSoundOn()
+{
+    MusicOn = SystemSoundOn = SoundOn = vb::kTrue;
+    InitSoundPaths();
+}

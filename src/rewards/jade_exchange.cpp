@@ -368,3 +368,10 @@ void JadeExchange::ResetJadeExchangeHover()
     button.Tag = QStringLiteral("0");
     c.media.LoadResGif(560, QStringLiteral("GIF"), button);
 }
+
+// ---- The session's dispatch ---------------------------------------------------------------------
+
+void JadeExchange::BringButtonToFront()
+{
+    c.rewards.controls().ImgJadeExch.ZOrder(0);
+}

@@ -96,6 +96,10 @@ public:
     // The exchange button back to its normal picture, unless it shows it already.
     void ResetJadeExchangeHover();
 
+    // ---- The session's dispatch ---------------------------------------------------------------
+    // The exchange button back in front of the table (after every server command).
+    void BringButtonToFront();
+
 private:
     std::unique_ptr<exchangeFrm> exchange_;
 };

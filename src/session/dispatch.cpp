@@ -4,7 +4,6 @@
 // common error exit.
 
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
 #include "match/match_handlers.h"
 #include "net/commands.h"
 #include "net/frame_reader.h"
@@ -35,7 +34,7 @@ void Session::DispatchServerMessage(const CommandRecord& info)
                        << cmd::logName(info.Command, cmd::Direction::FromServer).c_str();
     try {
         RunHandler(info);
-        c.mainwindow.controls().ImgJadeExch.ZOrder(0);
+        c.rewards.exchange.BringButtonToFront();
     } catch (const std::exception& e) {
         qCWarning(lcSession) << cmd::logName(info.Command, cmd::Direction::FromServer).c_str()
                              << "failed:" << e.what();

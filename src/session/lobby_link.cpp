@@ -4,7 +4,6 @@
 
 #include "app/client.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
 #include "platform/window_bus.h"
 #include "session/session.h"
 
@@ -135,11 +134,8 @@ int Session::subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t l
             tick.LoginPending = false;
             ConnectViaProxy();
         }
-        TableControls& ui = c.mainwindow.controls();
-        c.mainwindow.AnNiuState[2] = 0;
-        c.media.LoadResGif(c.media.GifButtons[4], QStringLiteral("GIF"), ui.AnNiu[2]);
-        ui.Time_Img.setVisible(false);
-        ui.Number.setVisible(false);
+        c.mainwindow.ShowStartButtonReady();
+        c.table.HideCountdown();
         return 0;
     }
     default:

@@ -3,12 +3,9 @@
 
 #include "app/client.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
 #include "net/frame_reader.h"
 #include "session/other_exit.h"
 #include "session/session.h"
-
-#include <QListWidget>
 
 namespace {
 
@@ -18,14 +15,8 @@ constexpr std::size_t kSeatByte = 6;
 // score and history windows.
 void showPlayer(Client& c, int r)
 {
-    TableControls& ui = c.mainwindow.controls();
     const PlayerInfoRecord& info = c.table.PlayerInfoTable[static_cast<std::size_t>(r)];
-    const int avatar = AvatarPicture(info.Avatar);
-    c.media.LoadResGif(c.media.GifAvatars[static_cast<std::size_t>(avatar)], QStringLiteral("GIF"),
-                       ui.Tou[r]);
-    ui.Nid[r].setCaption(QStringLiteral("[") + info.NameTag + QStringLiteral("] ") + info.Nick);
-    ui.Cash[r].setCaption(vb::CStr(info.Coins) + QStringLiteral("金币"));
-    ui.Level[r].setCaption(info.LevelText);
+    const int avatar = c.table.ShowSeatPlayer(r);
     c.settlement.ShowScorePlayer(r, info.Nick, avatar);
     // Also the names the next score sheet takes, so that a watcher's sheet keeps them.
     c.settlement.SeatPlayer(r, info.Nick, avatar);
@@ -55,31 +46,20 @@ void Session::SetupSpectatorSeats()
     for (std::size_t k = 0; k < records.size(); ++k) {
         if (records[k].UserId != c.table.PlayerInfoTable[0].UserId)
             continue;
-        t.custom[0].seat = frame::Reader(SpectatorFrames[k]).byte(kSeatByte) & 15;
-        t.custom[0].name = records[k].Account;
+        t.SeatWatchedPlayer(0, frame::Reader(SpectatorFrames[k]).byte(kSeatByte) & 15, records[k]);
         t.ShowCompass();
-        c.table.PlayerInfoTable[0] = records[k];
         const std::uint8_t own = t.custom[0].seat;
         for (std::size_t j = 0; j < records.size(); ++j) {
             const std::uint8_t s = frame::Reader(SpectatorFrames[j]).byte(kSeatByte) & 15;
             SpectatorFrames[j][kSeatByte] = s;
             const int r = watchedRelSeat(s, own);
-            if (r < 0)
-                continue;
-            SeatRecord& record = t.custom[static_cast<std::size_t>(r)];
-            record.seat = s;
-            record.name = records[j].Account;
-            c.table.PlayerInfoTable[static_cast<std::size_t>(r)] = records[j];
+            if (r >= 0)
+                t.SeatWatchedPlayer(r, s, records[j]);
         }
         break;
     }
 
-    for (int r = 0; r < 4; ++r) {
-        if (t.custom[static_cast<std::size_t>(r)].seat != SnapshotDealer)
-            continue;
-        t.custom[static_cast<std::size_t>(r)].IsDealer = vb::kTrue;
-        break;
-    }
+    t.MarkDealerSeat(SnapshotDealer);
     PlaceSnapshotWall();
     for (int r = 0; r < 4; ++r)
         showPlayer(c, r);
@@ -95,8 +75,7 @@ void Session::PlaceSnapshotWall()
         const int front = ((((r + 13 - d0) % 4) * 17 + d0 + d1) * 2) % 136;
         if (front < 0)
             throw vb::Error(vb::kSubscriptOutOfRange, "snapshot dice outside the wall");
-        t.WallFront = front;
-        t.WallBack = (front + 134) % 136;
+        t.PlaceWallEnds(front);
         return;
     }
 }

@@ -3,10 +3,7 @@
 // it fails.
 
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
 #include "session/session.h"
-
-#include <QListWidget>
 
 namespace {
 
@@ -49,9 +46,7 @@ void Session::OnProxyLinkUp()
 void Session::ProxyConnectedThrough()
 {
     PostToLobby(LobbyMsgClose);
-    QListWidget& notices = *c.mainwindow.controls().Sysmsg[0];
-    notices.clear();
-    notices.addItem(QStringLiteral("连接代理服务器成功！"));
+    c.chat.ShowNotice(QStringLiteral("连接代理服务器成功！"));
     connection.Winsock1.SendData(LoginFrame);
     c.tick.Start();
     qCDebug(lcSession) << "through the proxy; login sent";
@@ -64,8 +59,7 @@ void Session::ProxyFailed(socks5::Refusal refusal)
     if (ReconnectWindowLoaded()) {
         // The reconnect window's next attempt starts a new proxy connection; a message box every
         // three seconds would only stand in the way.
-        QListWidget& notices = *c.mainwindow.controls().Sysmsg[0];
-        notices.addItem(text);
+        c.chat.AppendNotice(text);
         return;
     }
     c.msgBox(text, vbmsg::OKOnly, QString());

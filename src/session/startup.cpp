@@ -6,7 +6,6 @@
 #include "core/gbk.h"
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
 #include "net/commands.h"
 #include "platform/message_box.h"
 #include "session/session.h"
@@ -15,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QScreen>
 
 namespace {
@@ -124,16 +122,13 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
             c.end(ProgramEnd::kPlanned);
         }
         MainForm& form = c.mainForm();
-        TableControls& ui = c.mainwindow.controls();
         form.Resized = [this] { Form_Resize(); };
         form.Unloading = [this] { Form_Unload(); };
 
-        // The turn time until the login reply says, and the panels' switches.
+        // The turn time until the login reply says, and the main window's switches.
         c.mainwindow.SetTurnSeconds(8);
         connection.StopHoldingBack();
-        c.mainwindow.autoTurn.TrusteeMode = vb::kFalse;
-        c.mainwindow.ToolBarHoverOn = vb::kTrue;
-        ui.WebBrowser2.setVisible(false);
+        c.mainwindow.StartUp();
 
         // The window: the whole screen up to 1024 x 768, the framed design size beyond; the frame
         // is drawn once the size is settled.
@@ -178,25 +173,19 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         connection.rings.SendPending = connection.rings.ReceivePending = tick.LoginPending =
             tick.LinkWatchOn = false;
         c.table.StopBlinking();
-        c.mainwindow.TurnCountdown.Stop();
         ContinueCountdown.Stop();
         tick.LinkWatchTicks = 0;
-        c.mainwindow.AdPageFailed = c.mainwindow.ShufflePageFailed = vb::kFalse;
         c.claims.StopClaimBubble();
-        c.chat.ChatReady = vb::kTrue;
+        c.chat.StartUp();
         LoginAwaited = false;
 
         // Sound on; the background music starts looping once the window shows.
         Media& m = c.media;
-        m.MusicOn = m.SystemSoundOn = m.SoundOn = vb::kTrue;
-        m.InitSoundPaths();
+        m.SwitchSoundOn();
 
-        // The seat-shuffle display.
+        // The seat-shuffle display (the main window's part is stopped above).
         g_bCanRecon = false;
         ShuffleCaptionIndex = 0;
-        c.mainwindow.TimerShuffle.stop();
-        ui.LblShuffle.setVisible(false);
-        ui.ImgShuffle.setVisible(false);
         SeatShuffleArmed = SeatShuffleShown = false;
         ShuffleTexts = {QStringLiteral("正在随机换座中.."), QStringLiteral("正在随机换座中..."),
                         QStringLiteral("正在随机换座中...."),
@@ -204,31 +193,22 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
 
         // The table's state and layout at the chosen scale.
         Connected = false;
-        c.chat.StopChatButtonBlink();
         OpponentCount = 0;
-        c.table.HandStarted = 0;
-        c.mainwindow.ReadyPressed = 0;
         m.InitImageIdTables(c.scale);
-        c.table.InitTableLayout();
-        c.settlement.juNum = 0;
-        c.table.RoundFlag = 0;
-        c.table.LastTileImage = -1;
-        c.table.PrevBlinkImage = -15;
+        c.table.StartUp();
+        c.settlement.StartUp();
         c.rewards.bets.DropPendingBuy();
         BuyDeferredFlag = false;
-        c.match.ResetMatchData();
+        c.match.StartUp();
         c.rewards.bets.InitPrizeChipPanel();
-        c.match.RoomKind = 0;
         cmdLine.WindowCaptionMode = false;
 
         // The lobby's command line.
         ParseCommandLine(commandLine);
-        c.match.RoomKind = c.match.GetMatchTypeById(c.match.MatchRoomId);
-        c.match.ApplyRoomKindLayout();
+        c.match.SetUpRoom();
 
         // The login frame, sent once the connection is up.
-        ui.Sysmsg[0]->clear();
-        ui.Sysmsg[0]->addItem(QStringLiteral("正在连接服务器..."));
+        c.chat.ShowNotice(QStringLiteral("正在连接服务器..."));
         c.tick.Stop();
         connection.rings.ProxyThrough = true;
         BuildLoginFrame();
@@ -274,9 +254,8 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         c.rewards.jade.InitJadeTaskPanel();
 
         // No seat yet; from here on the lobby's messages reach the window.
-        c.table.custom[0].seat = 0;
+        c.table.ClearOwnSeat();
         Reconnected = false;
-        c.mainwindow.LeaveOnStart = 0;
         HookLobbyMessages();
         LobbyWatch.setEnabled(true);
     } catch (const std::exception& e) {
@@ -295,7 +274,6 @@ void Session::ParseCommandLine(const QString& commandLine)
     }
     IsSpectator = !line.endsWith(QLatin1Char('$'));
 
-    TableControls& ui = c.mainwindow.controls();
     QString rest = line;
     for (int k = 1; k <= 15; ++k) {
         const qsizetype end = rest.indexOf(QLatin1Char('$'));
@@ -306,7 +284,7 @@ void Session::ParseCommandLine(const QString& commandLine)
         switch (k) {
         case 1:
             cmdLine.AccountName = field;
-            c.table.custom[0].name = field;
+            c.table.TakeOwnAccount(field);
             break;
         case 2:
             cmdLine.LobbyTicket = field;
@@ -318,14 +296,9 @@ void Session::ParseCommandLine(const QString& commandLine)
             cmdLine.ServerPort = port(field);
             break;
         case 5:
-            if (c.scale.ScaleX < 1)
-                ui.Location.setFontSize(10);
-            if (field.size() > 10)
-                ui.Location.setFontSize(ui.Location.Font().size - 2);
-            ui.Location.setCaption(field);
-            ui.Location.ZOrder(0);
+            c.table.ShowRoomTitle(field);
             if (IsSpectator)
-                c.table.PlayerInfoTable[0].UserId = number(rest);
+                c.table.TakeWatcherUserId(number(rest));
             break;
         case 6:
             cmdLine.ConnectMode = vb::CLng(number(field));

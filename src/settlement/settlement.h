@@ -126,6 +126,16 @@ public:
     // A settlement frame's row for a seat (a RelSeat), the seat's amount and the winner's remark.
     void TakeSettlementRow(int seat, const ResultRow& row, double amount, const QString& remark);
 
+    // ---- The session's start-up and login -----------------------------------------------------
+    // The start-up: no hand played at this table yet.
+    void StartUp() { juNum = 0; }
+    // A new login: no hand played and the session's totals back to 0.
+    void StartSession()
+    {
+        SessionTotal = {};
+        juNum = 0;
+    }
+
 private:
     std::unique_ptr<settlement::Score> score_;
     std::unique_ptr<settlement::Hero> hero_;

@@ -236,12 +236,7 @@ void Table::MarkNextDealer(std::uint8_t dealer)
 {
     const QString winds = QStringLiteral("北西南东北西南");
     controls().Zhuang.setCaption(winds.mid(SeatIndexFromBit(dealer), 1));
-    for (SeatRecord& seat : custom) {
-        if (seat.seat == dealer) {
-            seat.IsDealer = vb::kTrue;
-            break;
-        }
-    }
+    MarkDealerSeat(dealer);
 }
 
 void Table::EmptyOpponentSeat(int seat)
@@ -370,4 +365,141 @@ void Table::ShowWealthTip()
 void Table::ShowBagButtonNormal()
 {
     c.media.LoadResGif(kBagNormal, QStringLiteral("GIF"), controls().Bank);
+}
+
+// ---- The seats as the session's seat and login handlers fill them -------------------------------
+
+namespace {
+
+constexpr int kFirstVipBadge = 906; // picture of grade g is 906 + 4 g
+constexpr int kVipBadgeStep = 4;
+
+} // namespace
+
+void Table::StartUp()
+{
+    ForgetHandStarted();
+    InitTableLayout();
+    RoundFlag = 0;
+    LastTileImage = -1;
+    PrevBlinkImage = -15;
+}
+
+void Table::ShowRoomTitle(const QString& title)
+{
+    ui::Label& label = controls().Location;
+    if (c.scale.ScaleX < 1)
+        label.setFontSize(10);
+    if (title.size() > 10)
+        label.setFontSize(label.Font().size - 2);
+    label.setCaption(title);
+    label.ZOrder(0);
+}
+
+const PlayerInfoRecord& Table::TakeSeatProfile(int rel, const GameFrame& profile, bool ready)
+{
+    const auto seat = static_cast<std::size_t>(rel);
+    custom[seat].name = ProfileAccount(profile);
+    if (ready)
+        ShowReadyMark(rel);
+    PlayerInfoRecord& player = PlayerInfoTable[seat];
+    ParsePlayerInfo(player, profile);
+    return player;
+}
+
+int Table::ShowSeatPlayer(int rel)
+{
+    SeatControls& ui = seatControls();
+    const PlayerInfoRecord& player = PlayerInfoTable[static_cast<std::size_t>(rel)];
+    const int avatar = AvatarPicture(player.Avatar);
+    c.media.LoadResGif(c.media.GifAvatars[static_cast<std::size_t>(avatar)], QStringLiteral("GIF"),
+                       ui.Tou[rel]);
+    ui.Nid[rel].setCaption(QStringLiteral("[") + player.NameTag + QStringLiteral("] ") +
+                           player.Nick);
+    ui.Cash[rel].setCaption(vb::CStr(player.Coins) + QStringLiteral("金币"));
+    ui.Level[rel].setCaption(player.LevelText);
+    return avatar;
+}
+
+void Table::ShowSeatVip(int rel)
+{
+    SeatControls& ui = seatControls();
+    const PlayerInfoRecord& player = PlayerInfoTable[static_cast<std::size_t>(rel)];
+    if (const auto colour = VipNameColor(player.VipGrade))
+        ui.Nid[rel].setForeColor(*colour);
+    ui::Image& badge = ui.img_vip[rel];
+    if (player.VipGrade >= 1 && player.VipGrade <= 6) {
+        c.media.LoadResGif(kFirstVipBadge + kVipBadgeStep * player.VipGrade, QStringLiteral("GIF"),
+                           badge);
+        badge.setVisible(true);
+        badge.ZOrder(0);
+        StartVipBadge(rel);
+    } else {
+        badge.setVisible(false);
+        RestartVipBadgeTicks(rel);
+    }
+}
+
+void Table::LeaveAvatarToPlugin(int rel)
+{
+    ui::Image& avatar = seatControls().Tou[rel];
+    avatar.setVisible(false);
+    avatar.setEnabled(false);
+}
+
+void Table::ShowAvatars()
+{
+    SeatControls& ui = seatControls();
+    for (int r = 0; r < 4; ++r)
+        ui.Tou[r].setVisible(true);
+}
+
+void Table::ShowOwnWealth(std::int32_t wealth)
+{
+    TableDisplayControls& ui = controls();
+    WealthMultiple = wealth;
+    const bool shown = WealthMultiple != 0;
+    if (shown) {
+        SeatCoinValues[0] = WealthMultiple;
+        ui.lbwealth.setCaption(QString::number(LeastPositiveCoins()));
+    }
+    ui.lbwealth.setVisible(shown);
+    ui.Imgwealth.setVisible(shown);
+}
+
+void Table::ShowSeatWealth(int rel, std::int32_t wealth, bool firstRuleLine)
+{
+    TableDisplayControls& ui = controls();
+    WealthMultiple = wealth;
+    ui.lbfont[0].setVisible(firstRuleLine);
+    if (WealthMultiple != 0) {
+        ui.lbfont[1].setVisible(true);
+        ui.lbfont[2].setVisible(true);
+        SeatCoinValues[static_cast<std::size_t>(rel)] = WealthMultiple;
+        UpdateWealthLabel();
+    } else {
+        ui.Imgwealth.setVisible(false);
+        ui.lbwealth.setVisible(false);
+    }
+}
+
+void Table::ShowSeatWinds()
+{
+    SeatedCount = 5;
+    ShowSeatWindDraw(SeatIndexFromBit(custom[0].seat));
+    ShowCompass();
+}
+
+void Table::ForgetOpponents()
+{
+    SeatControls& ui = seatControls();
+    for (int i = 1; i <= 3; ++i) {
+        ui.OK[i].setVisible(false);
+        ui.Tou[i].clearPicture();
+        custom[static_cast<std::size_t>(i)].name.clear();
+        PlayerInfoRecord& player = PlayerInfoTable[static_cast<std::size_t>(i)];
+        const std::int16_t vipGrade = player.VipGrade; // the grade stays with the emptied seat
+        player.ClearProfile();
+        player.VipGrade = vipGrade;
+    }
 }

@@ -154,4 +154,40 @@ public:
     void ShowWealthTip();
     // The bag button shows its normal picture.
     void ShowBagButtonNormal();
+
+    // ---- The seats as the session's seat and login handlers fill them ---------------------------
+    // The start-up's table: no hand started, the layout at the chosen scale, no last discard and
+    // no image toggled by the blink.
+    void StartUp();
+    // The room's title from the command line, in front; a long title (or a small screen) in a
+    // smaller font.
+    void ShowRoomTitle(const QString& title);
+    // A profile seats its player at RelSeat rel: the account on the seat record, the ready mark
+    // when the profile says so, and the player's record from the profile (ParsePlayerInfo),
+    // which is returned.
+    const PlayerInfoRecord& TakeSeatProfile(int rel, const GameFrame& profile, bool ready);
+    // The player's avatar, name, coins and level at RelSeat rel, from the seat's record; returns
+    // the avatar's picture (index into GifAvatars).
+    int ShowSeatPlayer(int rel);
+    // The name's VIP colour and the animated VIP badge at RelSeat rel (grades 1..6; any other
+    // grade hides the badge).
+    void ShowSeatVip(int rel);
+    // The props plug-in shows the avatar of RelSeat rel: the table's own is hidden and disabled.
+    void LeaveAvatarToPlugin(int rel);
+    // The four avatars shown (no props plug-in to show them).
+    void ShowAvatars();
+    // The own profile's wealth multiple: a room that has one shows the wealth label with the
+    // least positive seat value; one that has none hides it.
+    void ShowOwnWealth(std::int32_t wealth);
+    // Another seat's profile: the wealth multiple becomes that seat's value and the wealth label
+    // is placed anew, or hidden when there is none; the first rule line shows when the profile
+    // says so, the other two with a wealth multiple.
+    void ShowSeatWealth(int rel, std::int32_t wealth, bool firstRuleLine);
+    // The four profiles are in: the count marks the winds drawn, the seat-wind draw runs and the
+    // compass shows the own wind.
+    void ShowSeatWinds();
+    // The game at this table is over for the own player: the three opponents' ready marks and
+    // avatar pictures go, their names and profiles are cleared (each keeps its VIP grade, and the
+    // seats' captions stay).
+    void ForgetOpponents();
 };

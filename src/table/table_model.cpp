@@ -364,3 +364,58 @@ void TableModel::TakeCoinBalance(int seat, std::int32_t total)
     RoundFlag = 0;
     custom[static_cast<std::size_t>(seat)].CoinTotal = total;
 }
+
+// ---- Seating the players (the session's seat and login handlers) -------------------------------
+
+void TableModel::SeatByNames(const std::array<QString, 4>& names)
+{
+    SeatedCount = 0;
+    for (int own = 3; own >= 0; --own) {
+        if (names[static_cast<std::size_t>(own)] != custom[0].name)
+            continue;
+        for (int k = 0; k < 4; ++k) {
+            SeatRecord& record = custom[static_cast<std::size_t>(k)];
+            record.seat = SeatBitFromIndex(static_cast<std::uint8_t>((own + 4 - k) % 4));
+            record.name = names[SeatIndexFromBit(record.seat)];
+        }
+        break;
+    }
+}
+
+void TableModel::SeatWatchedPlayer(int rel, std::uint8_t seat, const PlayerInfoRecord& player)
+{
+    SeatRecord& record = vb::At(custom, rel);
+    record.seat = seat;
+    record.name = player.Account;
+    vb::At(PlayerInfoTable, rel) = player;
+}
+
+void TableModel::MarkDealerSeat(std::uint8_t seatMask)
+{
+    for (SeatRecord& record : custom) {
+        if (record.seat != seatMask)
+            continue;
+        record.IsDealer = vb::kTrue;
+        break;
+    }
+}
+
+void TableModel::PlaceWallEnds(int front)
+{
+    WallFront = front;
+    WallBack = (front + 134) % 136;
+}
+
+void TableModel::GiveVoices(const QString& code, const std::array<QString, 4>& variants)
+{
+    constexpr std::uint8_t kVoiceOfWomen = 2, kVoiceOfMen = 3;
+    for (std::size_t k = 0; k < PlayerInfoTable.size(); ++k) {
+        PlayerInfoRecord& player = PlayerInfoTable[k];
+        if (player.Gender > 1)
+            continue;
+        player.VoiceCode = code;
+        player.VoiceVariant = variants[k];
+    }
+    for (PlayerInfoRecord& player : PlayerInfoTable)
+        player.VoiceNumber = player.Gender == 0 ? kVoiceOfWomen : kVoiceOfMen;
+}

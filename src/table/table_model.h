@@ -184,4 +184,29 @@ public:
     // ---- Between hands: the coin balances ------------------------------------------------------
     // A seat's coin balance at the hand's end: the round is over and the seat's total is kept.
     void TakeCoinBalance(int seat, std::int32_t total);
+
+    // ---- Seating the players (the session's seat and login handlers) ---------------------------
+    // A PlayerName or a profile counted towards the four; the count so far.
+    int CountSeated() { return ++SeatedCount; }
+    // The four PlayerName frames are in (names by seat index): the count starts again for the
+    // profiles, and the seats turn so that the seat named with the own account is RelSeat 0; when
+    // no name is the own account the seats stay.
+    void SeatByNames(const std::array<QString, 4>& names);
+    // A new login: no hand has started at this table yet.
+    void ForgetHandStarted() { HandStarted = 0; }
+    // The command line names the own account, and (watching) the own user id.
+    void TakeOwnAccount(const QString& account) { custom[0].name = account; }
+    void TakeWatcherUserId(double userId) { PlayerInfoTable[0].UserId = userId; }
+    // No own seat yet: the start-up's seat mask 0.
+    void ClearOwnSeat() { custom[0].seat = 0; }
+    // A watched table's player with seat mask `seat` sits at RelSeat rel: the seat record's mask
+    // and account name, and the player's record.
+    void SeatWatchedPlayer(int rel, std::uint8_t seat, const PlayerInfoRecord& player);
+    // The first seat with this seat mask is the hand's dealer; none, none is marked.
+    void MarkDealerSeat(std::uint8_t seatMask);
+    // A snapshot's wall: the next draw at `front`, the next replacement two images before it.
+    void PlaceWallEnds(int front);
+    // Every player's voice: a player of gender 0 or 1 takes the voice code and the variant drawn
+    // for their RelSeat; every player's voice number follows the gender (2 women, 3 men).
+    void GiveVoices(const QString& code, const std::array<QString, 4>& variants);
 };

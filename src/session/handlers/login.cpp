@@ -3,11 +3,8 @@
 
 #include "session/handlers/login.h"
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
 #include "net/frame_reader.h"
 #include "session/session.h"
-
-#include <QListWidget>
 
 namespace {
 
@@ -35,23 +32,19 @@ void handlers::OnLoginReply(Session& p, const CommandRecord&)
         p.TimerKeepAlive.start();
     p.connection.ForgetHeldFrames();
     p.PropSeatStateDue = 0;
-    c.match.ExitRequested = 0;
-    c.table.HandStarted = 0;
-    c.settlement.SessionTotal = {};
-    c.settlement.juNum = 0;
+    c.match.ClearExitRequested();
+    c.table.ForgetHandStarted();
+    c.settlement.StartSession();
     p.ContinueArmed = vb::kTrue;
     p.LoginAwaited = false;
 
-    TableControls& ui = c.mainwindow.controls();
     const frame::Reader reply(p.Msg);
     const int result = reply.byte(kResult);
     if (result != kAccepted) {
         p.PostToLobby(LobbyMsgReconnect);
-        ui.Sysmsg[0]->clear();
-        ui.Sysmsg[1]->clear();
-        ui.Sysmsg[0]->addItem(result == kStartFailed
-                                  ? QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！")
-                                  : QStringLiteral("验证错误，请重新登陆游戏！"));
+        c.chat.ShowNotices(result == kStartFailed
+                               ? QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！")
+                               : QStringLiteral("验证错误，请重新登陆游戏！"));
         qCInfo(lcSession) << "login refused, result" << result;
         p.RestoreLobbyWindow();
         c.end(ProgramEnd::kPlanned);
@@ -60,22 +53,15 @@ void handlers::OnLoginReply(Session& p, const CommandRecord&)
     p.InGame = true;
     p.PostToLobby(LobbyMsgClose);
     p.TimeoutLimit = reply.byte(kTimeoutLimit);
-    ui.Sysmsg[0]->clear();
-    ui.Sysmsg[1]->clear();
-    ui.Sysmsg[0]->addItem(QStringLiteral("连接服务器成功！"));
-    ui.Sysmsg[1]->addItem(kWelcome);
+    c.chat.ShowNotices(QStringLiteral("连接服务器成功！"), kWelcome);
     c.match.ResetMatchData();
-    ui.Pic_matchDetail->hide();
-    ui.Pic_sortDetail->hide();
-    ui.ImgShowMatch.setVisible(false);
-    ui.ImgShowSort.setVisible(false);
+    c.match.HideMatchPanels();
     c.mainwindow.SetTurnSeconds(
         c.mainwindow.autoTurn.TrusteeMode != 0 ? 2 : (reply.byte(kTurnTime) & 15) * 2);
     p.g_bCanRecon = true;
     p.AdUrl = reply.text(kAdUrlOffset, kAdUrlBytes, gbk::ByteRule::SingleBytes);
     if (!p.AdUrl.isEmpty()) {
-        ui.WebBrowser1.Navigate(p.AdUrl);
         p.ShufflePageUrl = p.AdUrl + QStringLiteral(".gamead");
-        ui.WebBrowser1.setVisible(true);
+        c.mainwindow.ShowAdPage(p.AdUrl);
     }
 }

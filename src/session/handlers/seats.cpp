@@ -13,8 +13,6 @@
 #include "net/frame_reader.h"
 #include "session/session.h"
 
-#include <QListWidget>
-
 namespace {
 
 constexpr std::size_t kReadyMark = 208;
@@ -26,15 +24,11 @@ constexpr std::size_t kNameOffset = 16, kNameBytes = 16;
 
 constexpr std::uint8_t kOwnProfile = 15;
 constexpr std::uint8_t kNotYetSeated = 0;
-constexpr int kContinueButton = 6;  // GifButtons: the start button's continue face
-constexpr int kFirstVipBadge = 906; // picture of grade g is 906 + 4 g
-constexpr int kVipBadgeStep = 4;
 
 // The voice variant of each of the four slots of a gender; the fourth repeats the third.
 const std::array<QString, 4> kVoiceVariants{QStringLiteral("10"), QStringLiteral("20"),
                                             QStringLiteral("30"), QStringLiteral("30")};
 const QString kVoiceCode = QStringLiteral("27");
-constexpr std::uint8_t kVoiceOfWomen = 2, kVoiceOfMen = 3;
 
 bool isSeatMask(std::uint8_t s)
 {
@@ -54,12 +48,11 @@ std::int32_t wealthOf(const GameFrame& msg)
 void allReadyCheck(Session& p)
 {
     Client& c = p.c;
-    TableControls& ui = c.mainwindow.controls();
+    const SeatControls& ui = c.table.seatControls();
     if (!(ui.OK[1].Visible() && ui.OK[2].Visible() && ui.OK[3].Visible() &&
           c.table.HandStarted > 0))
         return;
-    c.media.LoadResGif(c.media.GifButtons[kContinueButton], QStringLiteral("GIF"), ui.AnNiu[2]);
-    c.mainwindow.AnNiuState[2] = vb::kTrue;
+    c.mainwindow.ShowStartButtonUsed();
     c.table.ResetTableForHand();
     c.table.ClearTableDisplay();
     c.table.SetInit();
@@ -85,9 +78,7 @@ void tellPlugin(Session& p, int r, std::uint8_t seat, bool tellState)
         rw.plugin.ExitPropPlugin(mode);
         rw.plugin.DisablePropPlugin();
     }
-    ui::Image& avatar = c.mainwindow.controls().Tou[r];
-    avatar.setVisible(false);
-    avatar.setEnabled(false);
+    c.table.LeaveAvatarToPlugin(r);
     if (tellState && rw.plugin.Prop_GameDllState > 0)
         rw.plugin.PropPlugin.rec_state(2, vb::kTrue, r);
 }
@@ -96,7 +87,7 @@ void tellPlugin(Session& p, int r, std::uint8_t seat, bool tellState)
 int profileTarget(Session& p, std::uint8_t s)
 {
     Client& c = p.c;
-    TableControls& ui = c.mainwindow.controls();
+    const SeatControls& ui = c.table.seatControls();
     if (s == kOwnProfile)
         return 0;
     if (isSeatMask(s))
@@ -117,31 +108,17 @@ int profileTarget(Session& p, std::uint8_t s)
 void updateOwnSeat(Session& p)
 {
     Client& c = p.c;
-    TableControls& ui = c.mainwindow.controls();
     tellPlugin(p, 0, c.table.custom[0].seat, false);
-    p.c.table.WealthMultiple = wealthOf(p.Msg);
-    const bool shown = p.c.table.WealthMultiple != 0;
-    if (shown) {
-        p.c.table.SeatCoinValues[0] = p.c.table.WealthMultiple;
-        ui.lbwealth.setCaption(QString::number(p.c.table.LeastPositiveCoins()));
-    }
-    ui.lbwealth.setVisible(shown);
-    ui.Imgwealth.setVisible(shown);
+    c.table.ShowOwnWealth(wealthOf(p.Msg));
 }
 
 void showSeat(Session& p, int r)
 {
     Client& c = p.c;
-    TableControls& ui = c.mainwindow.controls();
     Rewards& rw = c.rewards;
     const auto seat = static_cast<std::size_t>(r);
-    c.table.custom[seat].name = ProfileAccount(p.Msg);
-    if (frame::Reader(p.Msg).byte(kReadyMark) == 1) {
-        ui.OK[r].setVisible(true);
-        ui.OK[r].ZOrder(0);
-    }
-    PlayerInfoRecord& info = p.c.table.PlayerInfoTable[seat];
-    ParsePlayerInfo(info, p.Msg);
+    const PlayerInfoRecord& info =
+        c.table.TakeSeatProfile(r, p.Msg, frame::Reader(p.Msg).byte(kReadyMark) == 1);
     if (frame::Reader(p.Msg).byte(kNoProps) != 0 || p.cmdLine.Prop_swicth != 1)
         rw.plugin.DisablePropPlugin();
     else if (rw.plugin.Prop_GameDllState == 0)
@@ -149,24 +126,8 @@ void showSeat(Session& p, int r)
     tellPlugin(p, r, c.table.custom[seat].seat, true);
     allReadyCheck(p);
 
-    const int avatar = AvatarPicture(info.Avatar);
-    c.media.LoadResGif(c.media.GifAvatars[static_cast<std::size_t>(avatar)], QStringLiteral("GIF"),
-                       ui.Tou[r]);
-    ui.Nid[r].setCaption(QStringLiteral("[") + info.NameTag + QStringLiteral("] ") + info.Nick);
-    ui.Cash[r].setCaption(vb::CStr(info.Coins) + QStringLiteral("金币"));
-    ui.Level[r].setCaption(info.LevelText);
-    if (const auto colour = VipNameColor(info.VipGrade))
-        ui.Nid[r].setForeColor(*colour);
-    if (info.VipGrade >= 1 && info.VipGrade <= 6) {
-        c.media.LoadResGif(kFirstVipBadge + kVipBadgeStep * info.VipGrade, QStringLiteral("GIF"),
-                           ui.img_vip[r]);
-        ui.img_vip[r].setVisible(true);
-        ui.img_vip[r].ZOrder(0);
-        c.table.StartVipBadge(seat);
-    } else {
-        ui.img_vip[r].setVisible(false);
-        c.table.RestartVipBadgeTicks(seat);
-    }
+    const int avatar = c.table.ShowSeatPlayer(r);
+    c.table.ShowSeatVip(r);
     c.settlement.SeatPlayer(r, info.Nick, avatar);
 
     if (p.OpponentCount == 3 && !p.Connected) {
@@ -174,21 +135,10 @@ void showSeat(Session& p, int r)
         c.table.ClearTableDisplay();
         c.table.SetInit();
         p.Connected = true;
-        ui.Sysmsg[0]->clear();
-        ui.Sysmsg[0]->addItem(QStringLiteral("游戏将在15秒内开始"));
+        c.chat.ShowNotice(QStringLiteral("游戏将在15秒内开始"));
     }
 
-    p.c.table.WealthMultiple = wealthOf(p.Msg);
-    ui.lbfont[0].setVisible(frame::Reader(p.Msg).byte(kWealthFont) != 0);
-    if (p.c.table.WealthMultiple != 0) {
-        ui.lbfont[1].setVisible(true);
-        ui.lbfont[2].setVisible(true);
-        p.c.table.SeatCoinValues[seat] = p.c.table.WealthMultiple;
-        p.c.table.UpdateWealthLabel();
-    } else {
-        ui.Imgwealth.setVisible(false);
-        ui.lbwealth.setVisible(false);
-    }
+    c.table.ShowSeatWealth(r, wealthOf(p.Msg), frame::Reader(p.Msg).byte(kWealthFont) != 0);
 }
 
 // Every player gets a voice: per gender four slots, drawn at random, never twice the same.
@@ -198,7 +148,9 @@ void giveVoices(Session& p)
     p.MaleVoiceSlots.fill(0);
     p.FemaleVoiceSlots.fill(0);
     clock.randomize();
-    for (PlayerInfoRecord& info : p.c.table.PlayerInfoTable) {
+    std::array<QString, 4> variants;
+    for (std::size_t seat = 0; seat < variants.size(); ++seat) {
+        const PlayerInfoRecord& info = p.c.table.PlayerInfoTable[seat];
         if (info.Gender > 1)
             continue;
         std::array<int, 4>& taken = info.Gender == 0 ? p.FemaleVoiceSlots : p.MaleVoiceSlots;
@@ -207,25 +159,20 @@ void giveVoices(Session& p)
             for (k = 0; k < taken.size() - 1 && taken[k] != 0; ++k) {
             }
         taken[k] = vb::kTrue;
-        info.VoiceCode = kVoiceCode;
-        info.VoiceVariant = kVoiceVariants[k];
+        variants[seat] = kVoiceVariants[k];
     }
-    for (PlayerInfoRecord& info : p.c.table.PlayerInfoTable)
-        info.VoiceNumber = info.Gender == 0 ? kVoiceOfWomen : kVoiceOfMen;
+    p.c.table.GiveVoices(kVoiceCode, variants);
 }
 
 void endSeatShuffle(Session& p)
 {
     MainWindow& mw = p.c.mainwindow;
-    TableControls& ui = mw.controls();
-    if (p.SeatShuffleArmed || mw.TimerShuffle.isActive() || ui.LblShuffle.Visible()) {
-        mw.TimerShuffle.stop();
-        ui.LblShuffle.setVisible(false);
-        ui.ImgShuffle.setVisible(false);
+    if (p.SeatShuffleArmed || mw.TimerShuffle.isActive() || mw.controls().LblShuffle.Visible()) {
+        mw.StopSeatShuffle();
         p.SeatShuffleArmed = false;
         p.SeatShuffleShown = false;
     }
-    ui.WebBrowser2.setVisible(false);
+    mw.HideShufflePage();
 }
 
 } // namespace
@@ -233,35 +180,18 @@ void endSeatShuffle(Session& p)
 void handlers::OnPlayerName(Session& p, const CommandRecord&)
 {
     Client& c = p.c;
-    MainWindow& mw = c.mainwindow;
-    TableControls& ui = mw.controls();
-    Table& t = c.table;
-    mw.SeatShufflePending = 0;
-    ui.LblShuffle.setVisible(false);
-    ui.ImgShuffle.setVisible(false);
-    ui.WebBrowser2.setVisible(false);
+    c.mainwindow.CancelSeatShuffle();
     if (!p.IsSpectator)
         p.TimerKeepAlive.stop();
-    ++t.SeatedCount;
+    const int seated = c.table.CountSeated();
     p.ProfilesCounting = vb::kTrue;
     p.BuyDeferredFlag = true;
-    if (t.SeatedCount != 4)
+    if (seated != 4)
         return;
 
-    t.SeatedCount = 0;
-    c.media.LoadResGif(c.media.GifButtons[kContinueButton], QStringLiteral("GIF"), ui.AnNiu[2]);
-    mw.AnNiuState[2] = vb::kTrue;
+    c.mainwindow.ShowStartButtonUsed();
     // The own name's seat index turns every seat so that the own player sits at the bottom.
-    for (int own = 3; own >= 0; --own) {
-        if (p.SeatNames[static_cast<std::size_t>(own)] != t.custom[0].name)
-            continue;
-        for (int k = 0; k < 4; ++k) {
-            SeatRecord& record = t.custom[static_cast<std::size_t>(k)];
-            record.seat = Table::SeatBitFromIndex(static_cast<std::uint8_t>((own + 4 - k) % 4));
-            record.name = p.SeatNames[Table::SeatIndexFromBit(record.seat)];
-        }
-        break;
-    }
+    c.table.SeatByNames(p.SeatNames);
     if (c.rewards.plugin.Prop_GameDllState > 0)
         for (int i = 1; i <= 3; ++i)
             c.rewards.plugin.PropPlugin.ClearUser(i);
@@ -273,7 +203,7 @@ void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
     MainWindow& mw = c.mainwindow;
     Table& t = c.table;
     const std::uint8_t s = info.seat & 15;
-    mw.LeaveOnStart = 0;
+    mw.StayOnNextStart();
     if (p.IsSpectator) {
         // A watcher collects the four profiles and places them all at the fourth.
         std::size_t row = 0;
@@ -292,16 +222,16 @@ void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
 
     if (isSeatMask(s) && s == t.custom[0].seat) {
         if (p.ProfilesCounting != 0)
-            ++t.SeatedCount;
+            t.CountSeated();
         updateOwnSeat(p);
     } else {
         const int r = profileTarget(p, s);
         if (r < 0)
             return;
         if (p.ProfilesCounting != 0)
-            ++t.SeatedCount;
+            t.CountSeated();
         if (s == kOwnProfile)
-            mw.AnNiuState[2] = 0;
+            mw.ArmStartButton();
         if (s == kNotYetSeated && ++p.OpponentCount == 3 && t.HandStarted == 0) {
             MainForm& form = c.mainForm();
             form.showNormal();
@@ -313,30 +243,24 @@ void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
 
     if (p.ProfilesCounting != 0 && t.SeatedCount == 4) {
         p.ProfilesCounting = 0;
-        t.SeatedCount = 5;
-        t.ShowSeatWindDraw(Table::SeatIndexFromBit(t.custom[0].seat));
-        t.ShowCompass();
-        mw.AnNiuState[5] = 0;
-        mw.AnNiuState[6] = 0;
+        t.ShowSeatWinds();
+        mw.EnableRecordAndHistoryButtons();
         giveVoices(p);
     }
     if (c.rewards.plugin.Prop_GameDllState == -1)
-        for (int i = 0; i < 4; ++i)
-            mw.controls().Tou[i].setVisible(true);
+        t.ShowAvatars();
 }
 
 void handlers::OnPlayerReady(Session& p, const CommandRecord&)
 {
     Client& c = p.c;
-    TableControls& ui = c.mainwindow.controls();
+    const SeatControls& ui = c.table.seatControls();
     const frame::Reader body(p.Msg);
     const QString name = body.text(kNameOffset, kNameBytes, gbk::ByteRule::SingleBytes);
     if (body.byte(kReadyValue) == 1)
         for (int i = 0; i < 4; ++i)
             if (c.table.custom[static_cast<std::size_t>(i)].name == name &&
-                !ui.Nid[i].Caption().isEmpty()) {
-                ui.OK[i].setVisible(true);
-                ui.OK[i].ZOrder(0);
-            }
+                !ui.Nid[i].Caption().isEmpty())
+                c.table.ShowReadyMark(i);
     allReadyCheck(p);
 }
