@@ -115,3 +115,11 @@ void MainWindow::PlayStartCountdown(media::Animation& animation, int pageMs)
     // Timer_ani's tick turns the pages; until it runs, the first page shows.
     animation.Render();
 }
+
+// ---- Leaving, reconnecting and the seat shuffle, as the session asks ----------------------------
+
+void MainWindow::StopSeatShuffle()
+{
+    HideSeatShuffle();
+    TimerShuffle.stop();
+}

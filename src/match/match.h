@@ -218,6 +218,11 @@ public:
     // The match list and ranking panels hidden where shown.
     void HideDetailPanels();
 
+    // ---- The table left, as the session asks ----------------------------------------------------
+    // The entry buttons hidden and disabled, both panels hidden, the notice strip's time emptied
+    // and hidden.
+    void HideMatchEntryAndPanels();
+
 private:
     void RotateEntryCaptions(std::int64_t now);
     void StepOpenPanel(std::int64_t now);
