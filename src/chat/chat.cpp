@@ -19,7 +19,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -624,6 +626,13 @@ void Chat::ResetSpeakBoxes()
         box->hide();
         box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
+    for (QWidget* box : SpeakBoxes()) {
+        if (auto* fadeIn = box->findChild<QTimer*>(QStringLiteral("tmrFadeIn")))
+            fadeIn->stop();
+        box->setWindowOpacity(0);
+        box->hide();
+        box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
 }
 
 // ---- Emoticons ----------------------------------------------------------------------------------
@@ -837,4 +846,43 @@ void Chat::ShowNotices(const QString& first, const QString& second)
     lists[0]->addItem(first);
     if (!second.isEmpty())
         lists[1]->addItem(second);
+}
+
+// ---- The table left, lost or rejoined, as the session asks --------------------------------------
+
+void Chat::ClearNoticeLines()
+{
+    ChatControls& ui = controls();
+    ui.Sysmsg[0]->clear();
+    ui.Sysmsg[1]->clear();
+}
+
+void Chat::ShowOnlyNotice(const QString& line)
+{
+    ShowNotice(line);
+    controls().Sysmsg[1]->clear();
+}
+
+void Chat::ResetEmoticons()
+{
+    DBQS_flag = 0;
+    DBQS_Num = 0;
+    DBQ_click_time = 0;
+}
+
+void Chat::ClearChatBox()
+{
+    controls().Chat->clear();
+}
+
+void Chat::HideSpeakBoxes()
+{
+    for (QWidget* box : SpeakBoxes())
+        box->hide();
+}
+
+void Chat::CloseSpeakBoxes()
+{
+    for (QWidget* box : SpeakBoxes())
+        box->close();
 }

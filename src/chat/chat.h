@@ -137,7 +137,8 @@ public:
     frmSpeakBox* speakBox(int seat) const;
     // The loaded speech-bubble windows: every top-level window whose caption is "speakbox".
     static QList<QWidget*> SpeakBoxes();
-    // The main window restored after a hand: every bubble stopped, transparent, hidden, pinned.
+    // The main window restored after a hand: every bubble stopped, transparent, hidden, pinned,
+    // the bubbles of this chat and any other window titled "speakbox" alike.
     void ResetSpeakBoxes();
 
     // ---- Emoticons ------------------------------------------------------------------------------
@@ -200,6 +201,19 @@ public:
     void StartUp();
     // Both notice lines emptied; the first shows `first` and the second `second`, if any.
     void ShowNotices(const QString& first, const QString& second = QString());
+
+    // ---- The table left, lost or rejoined, as the session asks ----------------------------------
+    // The two notice lines emptied.
+    void ClearNoticeLines();
+    // The notice lines show this line alone: ShowNotice, and the second line emptied.
+    void ShowOnlyNotice(const QString& line);
+    // No emoticon shows or is counted, and the next click on one is not held back.
+    void ResetEmoticons();
+    // The chat box emptied.
+    void ClearChatBox();
+    // The speech-bubble windows hidden (the main window minimised), or closed (the table left).
+    void HideSpeakBoxes();
+    void CloseSpeakBoxes();
 
 private:
     void sendChatCommand(CommandRecord& record, const QString& text);

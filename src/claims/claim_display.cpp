@@ -284,3 +284,13 @@ ClaimControls& Claims::controls()
 {
     return c.mainwindow.controls();
 }
+
+// ---- The table left, as the session asks --------------------------------------------------------
+
+void Claims::HideClaimBubbles()
+{
+    ClaimControls& ui = controls();
+    for (int i = 0; i <= 5; ++i)
+        ui.Speak[i].setVisible(false);
+    ui.Words.setVisible(false);
+}

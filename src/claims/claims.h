@@ -134,6 +134,10 @@ public:
     void PickKongChoice(int index);
     void PickWindEggChoice(int index);
 
+    // ---- The table left, as the session asks ----------------------------------------------------
+    // Every bubble and the action word hidden.
+    void HideClaimBubbles();
+
 private:
     void ShowClaimBubble(std::int16_t op, int rel);
 };

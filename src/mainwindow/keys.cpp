@@ -213,3 +213,14 @@ void MainWindow::EscChain(bool matchPanels)
         return;
     ToggleExitDialog(!matchPanels);
 }
+
+// ---- Leaving, reconnecting and the seat shuffle, as the session asks ----------------------------
+
+void MainWindow::WindowRestored()
+{
+    if (BossKeyActive != 0) {
+        SetTurnSeconds(8);
+        BossKeyActive = 0;
+    }
+    TimeoutCount = 0;
+}

@@ -249,6 +249,22 @@ public:
     // The login reply's ad page, loaded and shown.
     void ShowAdPage(const QString& url);
 
+    // ---- Leaving, reconnecting and the seat shuffle, as the session asks ------------------------
+    // The start button takes no click (tool_bar.cpp).
+    void LockStartButton();
+    // The player sits at no table: no timeouts counted, the boss key off, the exit dialog
+    // unloaded, the start button back at its start picture with the next press a first start, and
+    // the tool bar reacting to the mouse (tool_bar.cpp).
+    void ResetForNoTable();
+    // A table snapshot begins: the send, chat and start buttons take no click, disabled with
+    // their second pictures (tool_bar.cpp).
+    void DisableButtonsForSnapshot();
+    // The turn countdown stops where it stands; its digits stay as they are (tile_input.cpp).
+    void HaltTurnCountdown();
+    // The main window restored: a boss key's hiding ends, the turn back at eight seconds, and the
+    // timeouts in a row count from 0 again (keys.cpp).
+    void WindowRestored();
+
 private:
     // Connects the table controls' events to the handlers above (wire.cpp).
     void wireControls(TableControls& ui);

@@ -210,3 +210,10 @@ void MainWindow::MoveOutDiscard(int entry, DiscardVariant variant)
     }
     c.table.MoveOutOwnDiscard(entry, variant == DiscardVariant::Timeout);
 }
+
+// ---- Leaving, reconnecting and the seat shuffle, as the session asks ----------------------------
+
+void MainWindow::HaltTurnCountdown()
+{
+    TurnCountdown.Stop();
+}

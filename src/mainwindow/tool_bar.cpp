@@ -190,3 +190,32 @@ void MainWindow::ShowStartButtonReady()
     c.media.LoadResGif(c.media.GifButtons[kStartPicture], QStringLiteral("GIF"),
                        controls().AnNiu[Start]);
 }
+
+// ---- Leaving, reconnecting and the seat shuffle, as the session asks ----------------------------
+
+void MainWindow::LockStartButton()
+{
+    AnNiuState[Start] = vb::kTrue;
+}
+
+void MainWindow::ResetForNoTable()
+{
+    TimeoutCount = 0;
+    BossKeyActive = 0;
+    FirstStartPending = vb::kTrue;
+    UnloadExitDialog();
+    c.media.LoadResGif(c.media.GifButtons[kStartPicture], QStringLiteral("GIF"),
+                       controls().AnNiu[Start]);
+    ToolBarHoverOn = vb::kTrue;
+}
+
+void MainWindow::DisableButtonsForSnapshot()
+{
+    TableControls& ui = controls();
+    for (int i = Send; i <= Start; ++i) {
+        AnNiuState[static_cast<std::size_t>(i)] = vb::kTrue;
+        ui.AnNiu[i].setEnabled(false);
+        c.media.LoadResGif(c.media.GifButtons[static_cast<std::size_t>(2 * i + 1)],
+                           QStringLiteral("GIF"), ui.AnNiu[i]);
+    }
+}

@@ -143,3 +143,4 @@ void MainWindow::ShowAdPage(const QString& url)
     panel.Navigate(url);
     panel.setVisible(true);
 }
+

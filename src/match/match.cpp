@@ -602,3 +602,15 @@ MatchControls& Match::tableControls()
 {
     return c.mainwindow.controls();
 }
+
+// ---- The table left, as the session asks --------------------------------------------------------
+
+void Match::HideMatchEntryAndPanels()
+{
+    MatchControls& t = tableControls();
+    HideMatchEntry();
+    t.Pic_matchDetail->hide();
+    t.Pic_sortDetail->hide();
+    t.lbl_matchtime.setCaption(QString());
+    t.lbl_matchtime.setVisible(false);
+}

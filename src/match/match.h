@@ -228,6 +228,11 @@ public:
     // The match list and ranking panels and their two show buttons hidden.
     void HideMatchPanels();
 
+    // ---- The table left, as the session asks ----------------------------------------------------
+    // The entry buttons hidden and disabled, both panels hidden, the notice strip's time emptied
+    // and hidden.
+    void HideMatchEntryAndPanels();
+
 private:
     void RotateEntryCaptions(std::int64_t now);
     void StepOpenPanel(std::int64_t now);

@@ -3,17 +3,13 @@
 // player again.
 
 #include "app/client.h"
-#include "core/vb.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
 #include "net/commands.h"
 #include "session/session.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QListWidget>
 
 namespace {
 
@@ -27,11 +23,9 @@ void silenceScheduler(Session& p, Chat& chat)
         p.tick.LinkWatchOn = false;
     p.c.table.StopBlinking();
     p.tick.LoginWaitingForLink = false;
-    chat.DBQS_flag = 0;
-    chat.DBQS_Num = 0;
-    chat.DBQ_click_time = 0;
+    chat.ResetEmoticons();
     p.tick.LinkWatchTicks = 0;
-    p.c.mainwindow.TurnCountdown.Stop();
+    p.c.mainwindow.HaltTurnCountdown();
     p.ContinueCountdown.Stop();
     p.c.claims.StopClaimBubble();
 }
@@ -56,28 +50,23 @@ void Session::SendLeaveTable()
     connection.Winsock1.SendData(frame);
     c.clock().waitSeconds(Reconnected ? 0.8 : 0.4);
     g_bCanRecon = false;
-    TableControls& ui = c.mainwindow.controls();
-    ui.LblShuffle.setVisible(false);
-    ui.ImgShuffle.setVisible(false);
-    c.mainwindow.TimerShuffle.stop();
+    c.mainwindow.StopSeatShuffle();
     SeatShuffleArmed = SeatShuffleShown = false;
-    ui.WebBrowser2.setVisible(false);
+    c.mainwindow.HideShufflePage();
 }
 
 void Session::ResetTableState()
 {
-    TableControls& ui = c.mainwindow.controls();
     MainWindow& mw = c.mainwindow;
     // No hand, no tick, no notices.
     GameRunning = false;
-    mw.AnNiuState[2] = vb::kTrue;
+    mw.LockStartButton();
     silenceScheduler(*this, c.chat);
     connection.StopHoldingBack();
     c.tick.Stop();
     TimerKeepAlive.stop();
     ConnectWatch.stop();
-    ui.Sysmsg[0]->clear();
-    ui.Sysmsg[1]->clear();
+    c.chat.ClearNoticeLines();
 
     // The connection closed.
     connection.Winsock1.Close();
@@ -86,20 +75,9 @@ void Session::ResetTableState()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 
     // The seats emptied (account, name tag, voice and user id stay).
-    for (int i = 0; i < 4; ++i) {
-        ui.Tou[i].clearPicture();
-        ui.Nid[i].setCaption(QString());
-        ui.Cash[i].setCaption(QString());
-        ui.Level[i].setCaption(QString());
-        c.table.custom[i].name.clear();
-        c.table.custom[i].seat = 0;
-        PlayerInfoRecord& r = c.table.PlayerInfoTable[i];
-        r.ClearProfile();
-        r.Coins = 0;
-        ui.img_vip[i].setVisible(false);
-        c.table.ClearVipBadge(i);
-        ui.OK[i].setVisible(false);
-    }
+    for (int i = 0; i < 4; ++i)
+        c.table.EmptySeatWithCoins(i);
+    c.table.ClearSeatNumbers();
     c.table.StopVipBadges();
     mw.HideRulesWindow();
 
@@ -110,50 +88,31 @@ void Session::ResetTableState()
         QFile::remove(history);
 
     // Bubbles, the chat history, counters, the bao tile; the window minimised.
-    for (int i = 0; i <= 5; ++i)
-        ui.Speak[i].setVisible(false);
-    ui.Words.setVisible(false);
+    c.claims.HideClaimBubbles();
     c.chat.ClearTalkHistory();
     OpponentCount = 0;
     GameRunning = false;
     BuyDeferredFlag = false;
     c.rewards.bets.DropPendingBuy();
-    ui.KP_Image.setVisible(false);
+    c.table.HideBaoTile();
     Connected = false;
     c.mainForm().showMinimized();
-    mw.TimeoutCount = 0;
-    mw.BossKeyActive = 0;
-    mw.FirstStartPending = vb::kTrue;
-    // Either dialog may have called this reset: an unloaded one goes once its click is over.
+    // Either dialog may have called this reset: an unloaded one goes once its click is over. The
+    // start button shows its start face again.
     c.unloadOtherExit();
-    mw.UnloadExitDialog();
+    mw.ResetForNoTable();
 
-    // The start button's face, the speech bubbles, the props plug-in.
-    c.media.LoadResGif(c.media.GifButtons[4], QStringLiteral("GIF"), ui.AnNiu[2]);
-    mw.ToolBarHoverOn = vb::kTrue;
-    for (QWidget* box : Chat::SpeakBoxes())
-        box->close();
+    // The speech bubbles, the props plug-in.
+    c.chat.CloseSpeakBoxes();
     if (c.rewards.plugin.Prop_GameDllState > 0) {
         int mode = 0;
         c.rewards.plugin.ExitPropPlugin(mode);
     }
 
     // Chat line, wealth, match panels, bet and jade-task panels.
-    ui.Chat->clear();
-    ui.lbwealth.setCaption(QStringLiteral("0"));
-    ui.lbwealth.setVisible(false);
-    ui.Imgwealth.setVisible(false);
-    c.table.SeatCoinValues = {};
-    for (media::inode_pic* button : {&ui.ImgShowMatch, &ui.ImgShowSort}) {
-        button->setVisible(false);
-        button->setEnabled(false);
-    }
-    ui.Pic_matchDetail->hide();
-    ui.Pic_sortDetail->hide();
-    ui.ImgOpenMatchBtn.setVisible(false);
-    ui.ImgOpenMatchBtn.setEnabled(false);
+    c.chat.ClearChatBox();
+    c.table.ClearWealth();
+    c.match.HideMatchEntryAndPanels();
     c.rewards.bets.InitPrizeChipPanel();
-    ui.lbl_matchtime.setCaption(QString());
-    ui.lbl_matchtime.setVisible(false);
     c.rewards.jade.InitJadeTaskPanel();
 }

@@ -76,7 +76,7 @@ void frmOtherExit::imgCancel_Click()
 {
     if (c.session.GameRunning)
         return;
-    c.mainwindow.LeaveOnStart = vb::kTrue;
+    c.mainwindow.LeaveOnNextStart();
     c.mainForm().showNormal();
     hide();
     c.unloadOtherExit();

@@ -5,12 +5,9 @@
 
 #include "app/client.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
 #include "net/commands.h"
 #include "session/other_exit.h"
 #include "session/session.h"
-
-#include <QListWidget>
 
 namespace {
 
@@ -139,10 +136,7 @@ void Session::UnloadReconnectWindow()
 
 void Session::SendReconnectRequest(GameFrame& frame)
 {
-    TableControls& ui = c.mainwindow.controls();
-    ui.Sysmsg[0]->clear();
-    ui.Sysmsg[1]->clear();
-    ui.Sysmsg[0]->addItem(QStringLiteral("正在重新连接服务器..."));
+    c.chat.ShowOnlyNotice(QStringLiteral("正在重新连接服务器..."));
 
     frame[3] = cmd::ReconnectRequest;
     frame[kSessionOffset] = SessionBytes[0];

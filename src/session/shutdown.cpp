@@ -6,37 +6,22 @@
 #include "session/session.h"
 
 #include <QApplication>
-#include <QTimer>
 
 void Session::Form_Resize()
 {
     MainForm& form = c.mainForm();
     if (form.isMinimized()) {
-        for (QWidget* box : Chat::SpeakBoxes())
-            box->hide();
+        c.chat.HideSpeakBoxes();
         return;
     }
     form.raise();
     form.activateWindow();
-    MainWindow& mw = c.mainwindow;
-    if (mw.BossKeyActive != 0) {
-        mw.SetTurnSeconds(8);
-        mw.BossKeyActive = 0;
-    }
+    c.mainwindow.WindowRestored();
     MinimizeLobbyWindow();
-    mw.TimeoutCount = 0;
     if (c.rewards.plugin.Prop_GameDllState > 0)
         c.rewards.plugin.PropPlugin.FixBuffPos();
-    if (c.settlement.juNum > 0) {
-        c.chat.ResetSpeakBoxes(); // the bubbles' own fade timers
-        for (QWidget* box : Chat::SpeakBoxes()) {
-            if (auto* fadeIn = box->findChild<QTimer*>(QStringLiteral("tmrFadeIn")))
-                fadeIn->stop();
-            box->setWindowOpacity(0);
-            box->hide();
-            box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        }
-    }
+    if (c.settlement.juNum > 0)
+        c.chat.ResetSpeakBoxes();
 }
 
 void Session::Form_Unload()

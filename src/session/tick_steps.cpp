@@ -3,7 +3,6 @@
 
 #include "app/client.h"
 #include "core/vb.h"
-#include "mainwindow/table_controls.h"
 #include "net/commands.h"
 #include "platform/window_bus.h"
 #include "session/session.h"
@@ -59,9 +58,7 @@ void Session::ContinueCountdownSecond()
         return;
     }
     MainWindow& mw = c.mainwindow;
-    TableControls& ui = mw.controls();
-    ui.Number.setVisible(false);
-    ui.Time_Img.setVisible(false);
+    c.table.HideCountdown();
     if (!Connected)
         mw.ShowStartButtonUsed();
     SetUpTableForNextHand();
@@ -105,20 +102,8 @@ void Session::SendReadyReply()
 
 void Session::StartSeatShuffle()
 {
-    MainWindow& mw = c.mainwindow;
-    TableControls& ui = mw.controls();
-    for (SeatRecord& seat : c.table.custom)
-        seat.seat = 0;
-    ui.ImgShuffle.setVisible(true);
-    ui.ImgShuffle.ZOrder(0);
-    ui.LblShuffle.setVisible(true);
-    ui.LblShuffle.ZOrder(0);
-    mw.TimerShuffle.setInterval(300);
-    mw.TimerShuffle.start();
-    ui.LblShuffle.setCaption(ShuffleTexts[0]);
-    ui.WebBrowser2.Navigate(ShufflePageUrl);
-    ui.WebBrowser2.setVisible(true);
-    ui.WebBrowser2.ZOrder(0);
+    c.table.ClearSeatNumbers();
+    c.mainwindow.ShowSeatShuffle(ShuffleTexts[0], ShufflePageUrl);
     ShuffleCaptionIndex = 0;
     SeatShuffleArmed = false;
     SeatShuffleShown = true;

@@ -28,6 +28,12 @@ constexpr int kDrawSound = 3; // SoundNames: "qupai.wav"
 // The compass on a small screen, in design units.
 constexpr double kCompassLeft = 10, kCompassTop = 104, kCompassSize = 77;
 
+// The dealer mark's caption for a seat index: its wind (North, West, South, East).
+QString dealerWind(int seatIndex)
+{
+    return QStringLiteral("北西南东北西南").mid(seatIndex, 1);
+}
+
 } // namespace
 
 void Table::ResetTableForHand()
@@ -234,8 +240,7 @@ void Table::SetWealthMultiple(std::int32_t multiple)
 
 void Table::MarkNextDealer(std::uint8_t dealer)
 {
-    const QString winds = QStringLiteral("北西南东北西南");
-    controls().Zhuang.setCaption(winds.mid(SeatIndexFromBit(dealer), 1));
+    controls().Zhuang.setCaption(dealerWind(SeatIndexFromBit(dealer)));
     MarkDealerSeat(dealer);
 }
 
@@ -502,4 +507,60 @@ void Table::ForgetOpponents()
         player.ClearProfile();
         player.VipGrade = vipGrade;
     }
+}
+
+// ---- Seats emptied, the wealth label and a rejoined table's marks -------------------------------
+
+void Table::EmptySeatWithCoins(int seat)
+{
+    EmptyOpponentSeat(seat);
+    PlayerInfoTable[static_cast<std::size_t>(seat)].Coins = 0;
+}
+
+void Table::ClearSeatNumbers()
+{
+    for (SeatRecord& record : custom)
+        record.seat = 0;
+}
+
+void Table::DropSeatWealth(int seat)
+{
+    if (WealthMultiple != 0) {
+        SeatCoinValues[static_cast<std::size_t>(seat)] = 0;
+        UpdateWealthLabel();
+    } else {
+        TableDisplayControls& ui = controls();
+        ui.Imgwealth.setVisible(false);
+        ui.lbwealth.setVisible(false);
+    }
+}
+
+void Table::ClearWealth()
+{
+    TableDisplayControls& ui = controls();
+    ui.lbwealth.setCaption(QStringLiteral("0"));
+    ui.lbwealth.setVisible(false);
+    ui.Imgwealth.setVisible(false);
+    SeatCoinValues = {};
+}
+
+void Table::ShowOpponentAvatars()
+{
+    for (int i = 1; i <= 3; ++i)
+        seatControls().Tou[i].setVisible(true);
+}
+
+void Table::HideBaoTile()
+{
+    controls().KP_Image.setVisible(false);
+}
+
+void Table::MarkSnapshotDealer(int dealerIndex, int markedTile)
+{
+    TableDisplayControls& ui = controls();
+    ui.Zhuang.setCaption(dealerWind(dealerIndex));
+    ui.Host.setVisible(true);
+    ui.Zhuang.setVisible(true);
+    ui.Zhuang.ZOrder(0);
+    MarkedTile = markedTile;
 }

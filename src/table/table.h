@@ -190,4 +190,23 @@ public:
     // avatar pictures go, their names and profiles are cleared (each keeps its VIP grade, and the
     // seats' captions stay).
     void ForgetOpponents();
+
+    // ---- Seats emptied, the wealth label and a rejoined table's marks ---------------------------
+    // Any seat, the own one too, emptied as EmptyOpponentSeat empties an opponent's, and its
+    // player's coins forgotten as well.
+    void EmptySeatWithCoins(int seat);
+    // No seat record keeps a seat mask: the server deals the seats anew.
+    void ClearSeatNumbers();
+    // The seat's coins leave the wealth label: in a room that shows coins the label follows the
+    // seats that stay (UpdateWealthLabel), in any other the label and its picture hide.
+    void DropSeatWealth(int seat);
+    // No seat's coins are known: the wealth label at "0" and hidden with its picture.
+    void ClearWealth();
+    // The three opponents' avatars shown.
+    void ShowOpponentAvatars();
+    // The bao tile's face hidden.
+    void HideBaoTile();
+    // A snapshot of the table begins: the dealer mark shows the wind of the dealer's seat index in
+    // front, and the marked tile is the snapshot's.
+    void MarkSnapshotDealer(int dealerIndex, int markedTile);
 };

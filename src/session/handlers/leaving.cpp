@@ -3,13 +3,11 @@
 #include "session/handlers/leaving.h"
 
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
 #include "net/frame_reader.h"
 #include "platform/message_box.h"
 #include "session/other_exit.h"
 #include "session/session.h"
 
-#include <QListWidget>
 #include <QTime>
 #include <algorithm>
 
@@ -37,38 +35,17 @@ QString leaverName(const GameFrame& msg)
 void emptySeat(Session& p, int i)
 {
     Client& c = p.c;
-    TableControls& ui = c.mainwindow.controls();
-    const auto seat = static_cast<std::size_t>(i);
     p.Connected = false;
     p.OpponentCount = std::max(0, p.OpponentCount - 1);
-    ui.OK[i].setVisible(false);
-    ui.Tou[i].clearPicture();
-    ui.Nid[i].setCaption(QString());
-    ui.Cash[i].setCaption(QString());
-    ui.Level[i].setCaption(QString());
-
-    PlayerInfoRecord& r = p.c.table.PlayerInfoTable[seat];
     const QTime now = c.clock().now().time();
-    ui.Sysmsg[0]->clear();
-    ui.Sysmsg[0]->addItem(
-        r.Nick +
-        QStringLiteral("退出了游戏 %1:%2:%3").arg(now.hour()).arg(now.minute()).arg(now.second()));
-    ui.Sysmsg[1]->clear();
-
-    c.table.custom[seat].name.clear();
-    r.ClearProfile();
-    r.Coins = 0;
-    ui.img_vip[i].setVisible(false);
-    c.table.ClearVipBadge(seat);
+    const QString notice =
+        c.table.PlayerInfoTable[static_cast<std::size_t>(i)].Nick +
+        QStringLiteral("退出了游戏 %1:%2:%3").arg(now.hour()).arg(now.minute()).arg(now.second());
+    c.table.EmptySeatWithCoins(i);
+    c.chat.ShowOnlyNotice(notice);
     if (c.rewards.plugin.Prop_GameDllState > 0)
         c.rewards.plugin.PropPlugin.ClearUser(i);
-    if (p.c.table.WealthMultiple != 0) {
-        p.c.table.SeatCoinValues[seat] = 0;
-        p.c.table.UpdateWealthLabel();
-    } else {
-        ui.Imgwealth.setVisible(false);
-        ui.lbwealth.setVisible(false);
-    }
+    c.table.DropSeatWealth(i);
 }
 
 void startContinueCountdown(Session& p)
@@ -89,13 +66,10 @@ void handlers::OnPlayerLeft(Session& p, const CommandRecord&)
 {
     Client& c = p.c;
     MainWindow& mw = c.mainwindow;
-    TableControls& ui = mw.controls();
     Table& t = c.table;
-    ui.LblShuffle.setVisible(false);
-    ui.ImgShuffle.setVisible(false);
+    mw.HideSeatShuffle();
     p.SeatShuffleArmed = false;
     p.SeatShuffleShown = false;
-    ui.WebBrowser2.setVisible(false);
 
     // An empty name matches nobody, not even an own record that has no name yet.
     const QString name = leaverName(p.Msg);
@@ -110,14 +84,12 @@ void handlers::OnPlayerLeft(Session& p, const CommandRecord&)
     Rewards& rw = c.rewards;
     if (rw.plugin.Prop_GameDllState > 0 && t.HandStarted != 0 && p.PropSeatStateDue != 0) {
         p.PropSeatStateDue = 0;
-        for (int i = 1; i <= 3; ++i) {
+        for (int i = 1; i <= 3; ++i)
             rw.plugin.PropPlugin.rec_state(2, vb::kFalse, i);
-            ui.Tou[i].setVisible(true);
-        }
+        t.ShowOpponentAvatars();
         rw.plugin.PropPlugin.Ainit(QStringLiteral("newkpp") + QStringLiteral(".xml"));
     }
-    for (SeatRecord& record : t.custom)
-        record.seat = 0;
+    t.ClearSeatNumbers();
     if (p.ContinueArmed != 0) {
         mw.AwaitReadyPress();
         p.GameRunning = false;

@@ -5,26 +5,19 @@
 #include "session/handlers/reconnect.h"
 
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
 #include "net/frame_reader.h"
 #include "session/session.h"
-
-#include <QListWidget>
 
 namespace {
 
 constexpr std::size_t kResultOffset = 15;
 constexpr int kAccepted = 1;
 
-// Banker label captions by seat index (North, West, South, East).
-const QString kWinds = QStringLiteral("北西南东北西南");
-
 } // namespace
 
 void handlers::OnReconnectReply(Session& p, const CommandRecord&)
 {
     Client& c = p.c;
-    TableControls& ui = c.mainwindow.controls();
     const int result = frame::Reader(p.Msg).byte(kResultOffset);
     if (result != kAccepted) {
         qCInfo(lcSession) << "reconnect refused, result" << result;
@@ -40,9 +33,7 @@ void handlers::OnReconnectReply(Session& p, const CommandRecord&)
     p.Reconnected = true;
     // The player is seated again: the lobby's leave request is answered as at a table.
     p.LoginAwaited = false;
-    ui.Sysmsg[0]->clear();
-    ui.Sysmsg[1]->clear();
-    ui.Sysmsg[0]->addItem(QStringLiteral("正在重连服务器，请等待...！"));
+    c.chat.ShowOnlyNotice(QStringLiteral("正在重连服务器，请等待...！"));
     p.connection.rings.SendPending = true;
     if (p.CountdownAnimOn != 0)
         p.StopCountdownAnimation();
@@ -53,25 +44,13 @@ void handlers::OnReconnectReply(Session& p, const CommandRecord&)
 void handlers::OnSnapshotStart(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
-    TableControls& ui = c.mainwindow.controls();
-    for (int i = 0; i <= 2; ++i)
-        c.mainwindow.AnNiuState[static_cast<std::size_t>(i)] = vb::kTrue;
     c.table.ResetTableForHand();
     c.table.ClearTableDisplay();
     c.table.SetInit();
     p.Connected = true;
-    for (int i = 0; i <= 2; ++i) {
-        ui.AnNiu[i].setEnabled(false);
-        c.media.LoadResGif(c.media.GifButtons[static_cast<std::size_t>(2 * i + 1)],
-                           QStringLiteral("GIF"), ui.AnNiu[i]);
-    }
-    const int dealer = Table::SeatIndexFromBit(info.seat);
-    ui.Zhuang.setCaption(kWinds.mid(dealer, 1));
-    ui.Host.setVisible(true);
-    ui.Zhuang.setVisible(true);
-    ui.Zhuang.ZOrder(0);
+    c.mainwindow.DisableButtonsForSnapshot();
+    c.table.MarkSnapshotDealer(Table::SeatIndexFromBit(info.seat), info.Value[2] & 0xFF);
     p.SnapshotDealer = info.seat;
-    c.table.MarkedTile = info.Value[2] & 0xFF;
     p.SnapshotDice[0] = info.Value[0] & 0xFF;
     p.SnapshotDice[1] = info.Value[1] & 0xFF;
     // A player who comes back lays the snapshot from the wall's break, as a spectator does: from
