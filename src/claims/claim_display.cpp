@@ -284,3 +284,13 @@ ClaimControls& Claims::controls()
 {
     return c.mainwindow.controls();
 }
+
+// ---- Steps of the hand's frames: bao tile -------------------------------------------------------
+
+void Claims::HideBubbles()
+{
+    ClaimControls& ui = controls();
+    for (int k = 0; k <= 2; ++k)
+        ui.Speak[k].setVisible(false);
+    ui.Words.setVisible(false);
+}

@@ -74,3 +74,13 @@ void MainWindow::HideRulesWindow()
     if (rules_)
         rules_->hide();
 }
+
+// ---- Steps of the hand's frames: hand start -----------------------------------------------------
+
+void MainWindow::StartHand()
+{
+    SeatShufflePending = 0;
+    if (exitDialogLoaded() && ExitDialog().isVisible())
+        UnloadExitDialog();
+    LeaveOnStart = 0;
+}

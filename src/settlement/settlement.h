@@ -126,6 +126,10 @@ public:
     // A settlement frame's row for a seat (a RelSeat), the seat's amount and the winner's remark.
     void TakeSettlementRow(int seat, const ResultRow& row, double amount, const QString& remark);
 
+    // ---- Steps of the hand's frames: hand start ------------------------------------------------
+    // A hand starts at this table: juNum counts it.
+    void CountHand();
+
 private:
     std::unique_ptr<settlement::Score> score_;
     std::unique_ptr<settlement::Hero> hero_;

@@ -364,3 +364,31 @@ void TableModel::TakeCoinBalance(int seat, std::int32_t total)
     RoundFlag = 0;
     custom[static_cast<std::size_t>(seat)].CoinTotal = total;
 }
+
+// ---- Steps of the hand's frames: deal, ting, snapshot -------------------------------------------
+
+void TableModel::BeginDeal()
+{
+    HandLocked = 0;
+}
+
+void TableModel::MarkTingSeat(int rel)
+{
+    if (FirstTingSeat < 0)
+        FirstTingSeat = rel;
+}
+
+int TableModel::CountSnapshotSeat(int rel)
+{
+    if (rel == 0)
+        PlayerInfoTable[0].WatchedHandVisible = 0;
+    return ++SeatedCount;
+}
+
+void TableModel::EndSnapshot(int wallTaken)
+{
+    // Every discard of the snapshot lies in its row: none waits in the centre for the next draw
+    // to put it away.
+    LastTileImage = -1;
+    WallFront = (wallTaken + WallFront) % tiles::kTileCount;
+}

@@ -184,4 +184,16 @@ public:
     // ---- Between hands: the coin balances ------------------------------------------------------
     // A seat's coin balance at the hand's end: the round is over and the seat's total is kept.
     void TakeCoinBalance(int seat, std::int32_t total);
+
+    // ---- Steps of the hand's frames: deal, ting, snapshot --------------------------------------
+    // The deal begins: no kong display holds the hand.
+    void BeginDeal();
+    // A seat (RelSeat) declared ting; the first one is kept.
+    void MarkTingSeat(int rel);
+    // A snapshot frame of a seat (RelSeat) came: the own seat's watched hand stops showing its
+    // faces; returns how many seats are in.
+    int CountSnapshotSeat(int rel);
+    // The snapshot is complete: no discard waits in the centre, and the wall front is past the
+    // tiles taken.
+    void EndSnapshot(int wallTaken);
 };
