@@ -294,3 +294,13 @@ void Claims::HideClaimBubbles()
         ui.Speak[i].setVisible(false);
     ui.Words.setVisible(false);
 }
+
+// ---- Steps of the hand's frames: bao tile -------------------------------------------------------
+
+void Claims::HideBubbles()
+{
+    ClaimControls& ui = controls();
+    for (int k = 0; k <= 2; ++k)
+        ui.Speak[k].setVisible(false);
+    ui.Words.setVisible(false);
+}

@@ -138,6 +138,16 @@ public:
     // Every bubble and the action word hidden.
     void HideClaimBubbles();
 
+    // ---- Steps of the hand's frames: bao tile, own offer ---------------------------------------
+    // The seats' claim bubbles and the word hide (claim_display.cpp).
+    void HideBubbles();
+    // An offer to the own seat (own_claims.cpp): no answer is sent yet, the offered buttons
+    // (`offered` by button, claim_buttons::kOffered) are lit, a kong offered keeps the offer's
+    // mask and, in ting, the kong tile; every claim button shows in front.
+    void ShowOffer(const std::array<int, 7>& offered, int mask, int kongTile);
+    // A claim button shows in front.
+    void ShowClaimButton(int button);
+
 private:
     void ShowClaimBubble(std::int16_t op, int rel);
 };

@@ -640,3 +640,33 @@ void Claims::PickWindEggChoice(int index)
     const auto& row = WindEggChoices[0];
     SendWindEgg(row[0], row[1], row[2]);
 }
+
+// ---- Steps of the hand's frames: own offer ------------------------------------------------------
+
+void Claims::ShowOffer(const std::array<int, 7>& offered, int mask, int kongTile)
+{
+    ClaimControls& ui = controls();
+    ClaimReplySent = vb::kFalse;
+    for (int button = 0; button < claim_buttons::kCount; ++button) {
+        if (offered[static_cast<std::size_t>(button)] != claim_buttons::kOffered)
+            continue;
+        ui::Image& b = ui.Operation[button];
+        b.setEnabled(true);
+        c.media.LoadResGif(c.media.GifOperations[static_cast<std::size_t>(
+                               claim_buttons::kOfferedSlots[static_cast<std::size_t>(button)])],
+                           QStringLiteral("GIF"), b);
+    }
+    if (offered[claim_buttons::Kong] == claim_buttons::kOffered) {
+        OperationFlags = mask;
+        WinClaimTile = TingFlag != 0 ? kongTile : 0;
+    }
+    for (int i = 0; i < claim_buttons::kCount; ++i)
+        ShowClaimButton(i);
+}
+
+void Claims::ShowClaimButton(int button)
+{
+    ui::Image& b = controls().Operation[button];
+    b.setVisible(true);
+    b.ZOrder(0);
+}

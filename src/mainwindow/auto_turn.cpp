@@ -96,3 +96,19 @@ void AutoTurn::AutoPlayTurn()
     mw.DiscardTurn = discardTurn;
     p.ForgetAutoDiscardList();
 }
+
+// ---- Steps of the hand's frames: the tiles seen -------------------------------------------------
+
+void AutoTurn::ForgetSeenTiles()
+{
+    for (auto& suit : SeenTiles)
+        suit.fill(0);
+}
+
+void AutoTurn::CountSeenTile(int code, int times)
+{
+    if (!tiles::IsTileCode(code))
+        return;
+    SeenTiles[static_cast<std::size_t>(tiles::SuitIndex(code))]
+             [static_cast<std::size_t>(tiles::Rank(code))] += times;
+}

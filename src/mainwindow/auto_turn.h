@@ -55,4 +55,10 @@ public:
     // offer with the best claim the evaluator approves, else passes, and on the own turn discards
     // the evaluator's tile. A spectator never plays for the watched player.
     void AutoPlayTurn();
+
+    // ---- Steps of the hand's frames: the tiles seen (auto_turn.cpp) ----------------------------
+    // A new hand: no tile seen yet.
+    void ForgetSeenTiles();
+    // A tile (a code) was seen `times` times; a code that is no tile is not counted.
+    void CountSeenTile(int code, int times);
 };

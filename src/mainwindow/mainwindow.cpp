@@ -88,3 +88,13 @@ void MainWindow::StartUp()
     ReadyPressed = 0;
     StayOnNextStart();
 }
+
+// ---- Steps of the hand's frames: hand start -----------------------------------------------------
+
+void MainWindow::StartHand()
+{
+    SeatShufflePending = 0;
+    if (exitDialogLoaded() && ExitDialog().isVisible())
+        UnloadExitDialog();
+    LeaveOnStart = 0;
+}

@@ -265,6 +265,18 @@ public:
     // timeouts in a row count from 0 again (keys.cpp).
     void WindowRestored();
 
+    // ---- Steps of the hand's frames: hand start, turn end, own offer ---------------------------
+    // A hand starts (mainwindow.cpp): no seat shuffle is pending, an exit dialog still shown from
+    // before the deal is unloaded (its texts are of that time), and the start button no longer
+    // leaves the table.
+    void StartHand();
+    // A discard, draw or claim operation ends the turn (tile_input.cpp): no discard turn, the
+    // turn countdown stopped and the claim buttons back to idle, hidden.
+    void EndTurn();
+    // An offer to the own seat is open: input is taken again, on a full hand it is the discard
+    // turn, and the turn countdown is placed and started from `seconds`.
+    void OpenOffer(int seconds, bool discardTurn);
+
 private:
     // Connects the table controls' events to the handlers above (wire.cpp).
     void wireControls(TableControls& ui);

@@ -217,3 +217,21 @@ void MainWindow::HaltTurnCountdown()
 {
     TurnCountdown.Stop();
 }
+
+// ---- Steps of the hand's frames: turn end, own offer --------------------------------------------
+
+void MainWindow::EndTurn()
+{
+    DiscardTurn = 0;
+    StopTurnCountdown(false);
+    c.claims.ResetClaimButtons();
+}
+
+void MainWindow::OpenOffer(int seconds, bool discardTurn)
+{
+    InputState = 0;
+    if (discardTurn)
+        DiscardTurn = vb::kTrue;
+    c.table.PlaceCountdown();
+    StartTurnCountdown(seconds);
+}

@@ -369,3 +369,10 @@ void Settlement::TakeSettlementRow(int seat, const ResultRow& row, double amount
     HandResult[static_cast<std::size_t>(seat)] = amount;
     WinnerRemark = remark;
 }
+
+// ---- Steps of the hand's frames: hand start -----------------------------------------------------
+
+void Settlement::CountHand()
+{
+    ++juNum;
+}

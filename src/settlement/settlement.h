@@ -136,6 +136,10 @@ public:
         juNum = 0;
     }
 
+    // ---- Steps of the hand's frames: hand start ------------------------------------------------
+    // A hand starts at this table: juNum counts it.
+    void CountHand();
+
 private:
     std::unique_ptr<settlement::Score> score_;
     std::unique_ptr<settlement::Hero> hero_;

@@ -4,7 +4,10 @@
 #include "spectator/spectator.h"
 
 #include "app/client.h"
+#include "core/vb.h"
 #include "table/tiles.h"
+
+#include <algorithm>
 
 void Spectator::LaySnapshotDiscards()
 {
@@ -21,4 +24,30 @@ void Spectator::LaySnapshotDiscards()
         }
     }
     t.LastDiscardSide = t.LastTileImage / 34;
+}
+
+// ---- Steps of the snapshot frames ---------------------------------------------------------------
+
+void Spectator::CountSnapshotSeat(int rel, int discards, int wallTaken, int backTaken, bool first)
+{
+    SnapshotDiscardCount[static_cast<std::size_t>(rel)] = discards;
+    if (first) {
+        SnapshotWallTaken = wallTaken;
+        SnapshotBackTaken = backTaken;
+        SnapshotImagesUsed = 0;
+    }
+    SnapshotWallTaken = std::max(SnapshotWallTaken, wallTaken);
+    SnapshotBackTaken = std::min(SnapshotBackTaken, backTaken);
+}
+
+void Spectator::TakeSnapshotImages(int count)
+{
+    SnapshotImagesUsed += count;
+}
+
+void Spectator::CompleteSnapshot()
+{
+    ++SnapshotImagesUsed;
+    LaySnapshotDiscards();
+    SnapshotReceived = vb::kTrue;
 }

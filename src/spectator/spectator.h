@@ -70,6 +70,16 @@ public:
     int SnapshotBackTaken = 0;  // tiles counted at the wall back (the smallest of the frames)
     int SnapshotImagesUsed = 0; // images the snapshot took from WallFront on
 
+    // ---- Steps of the snapshot frames (snapshot_discards.cpp) ----------------------------------
+    // A seat's frame (RelSeat) came with its discards and the wall counts it saw; the first
+    // frame of a snapshot starts the counts afresh.
+    void CountSnapshotSeat(int rel, int discards, int wallTaken, int backTaken, bool first);
+    // The table laid `count` more images of the snapshot.
+    void TakeSnapshotImages(int count);
+    // The last seat is in and the wall laid: past one image the discards are laid, and the
+    // snapshot counts as received.
+    void CompleteSnapshot();
+
 private:
     bool WatchedHandVisible() const;
     // The image of an MJ_Image index, or nullptr (logged) for an index that names none.

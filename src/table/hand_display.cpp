@@ -603,3 +603,29 @@ void Table::PlainOwnHandCodes()
     for (int k = own.First; k <= own.First + own.sum - 1; ++k)
         vb::At(own.Tiles, k).Code &= 0xFF;
 }
+
+// ---- Steps of the hand's frames: the own offer --------------------------------------------------
+
+void Table::RaiseListedTiles(std::span<const int> listed)
+{
+    TableDisplayControls& ui = controls();
+    const SeatRecord& own = custom[0];
+    const auto sameTile = [](int a, int b) {
+        return tiles::SuitNibble(a) == tiles::SuitNibble(b) && tiles::Rank(a) == tiles::Rank(b);
+    };
+    for (int k = own.First; k < own.First + own.sum; ++k) {
+        ui::Image& tile = ui.MJ_Image[vb::At(own.Tiles, k).Image];
+        tile.Move(tile.Left(), own.HandY);
+    }
+    for (const int code : listed) {
+        if (code <= 1)
+            continue;
+        for (int k = own.First; k < own.First + own.sum; ++k) {
+            const TileEntry& entry = vb::At(own.Tiles, k);
+            if (sameTile(entry.Code, code)) {
+                ui::Image& tile = ui.MJ_Image[entry.Image];
+                tile.Move(tile.Left(), own.HandY - kRaisedBy);
+            }
+        }
+    }
+}

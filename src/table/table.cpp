@@ -488,6 +488,44 @@ void Table::ShowSeatWealth(int rel, std::int32_t wealth, bool firstRuleLine)
     }
 }
 
+// ---- Steps of the hand's frames: hand start -----------------------------------------------------
+
+void Table::StartHand(int dealer, const std::array<int, 4>& dice)
+{
+    StartBlinking();
+    HandStarted = 1;
+    for (int k = 0; k < 4; ++k)
+        seatControls().OK[k].setVisible(false);
+    RoundFlag = vb::kTrue;
+    ClearTableDisplay();
+    StartHandWalls();
+    if (dealer >= 0)
+        StartWall(dealer, dice);
+}
+
+void Table::ShowStakesAtHandStart(bool diceDouble, int diceSum)
+{
+    TableDisplayControls& ui = controls();
+    if (diceDouble)
+        ui.lblDifen.setCaption(QString::number(diceSum));
+    for (int i = 0; i <= 2; ++i) {
+        ui.lbfont[i].setVisible(false);
+        if (!diceDouble)
+            ui.lbfont[i].ZOrder(0);
+    }
+    for (ui::Control* hidden : std::initializer_list<ui::Control*>{&ui.lblDifen, &ui.imgBeishu,
+                                                                   &ui.imgsezi[0], &ui.imgsezi[1]})
+        hidden->setVisible(false);
+    if (WealthMultiple != 0) {
+        WealthText = ui.lbwealth.Caption();
+        ui.Imgwealth.setVisible(true);
+        ui.lbwealth.setVisible(true);
+    } else {
+        ui.Imgwealth.setVisible(false);
+        ui.lbwealth.setVisible(false);
+    }
+}
+
 void Table::ShowSeatWinds()
 {
     SeatedCount = 5;
@@ -563,4 +601,13 @@ void Table::MarkSnapshotDealer(int dealerIndex, int markedTile)
     ui.Zhuang.setVisible(true);
     ui.Zhuang.ZOrder(0);
     MarkedTile = markedTile;
+}
+
+void Table::ShowDealerMark()
+{
+    TableDisplayControls& ui = controls();
+    ui.ZhiNan.setVisible(true);
+    ui.Host.setVisible(true);
+    ui.Zhuang.setVisible(true);
+    ui.Zhuang.ZOrder(0);
 }

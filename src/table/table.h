@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <span>
 
 class Client;
 struct SeatControls;
@@ -209,4 +210,39 @@ public:
     // A snapshot of the table begins: the dealer mark shows the wind of the dealer's seat index in
     // front, and the marked tile is the snapshot's.
     void MarkSnapshotDealer(int dealerIndex, int markedTile);
+
+    // ---- Steps of the hand's frames: hand start, bao tile, own offer, win, snapshot ------------
+    // The hand starts (table.cpp): the blink runs, the seats' ready marks go, the display is
+    // cleared, the walls rise and, with a dealer (a RelSeat, -1 none), the wall breaks where the
+    // dice say.
+    void StartHand(int dealer, const std::array<int, 4>& dice);
+    // The stakes panel at hand start: doubling dice show their sum as the base, the multiplier
+    // labels and the dice go, and in a room that shows coins the wealth label shows again.
+    void ShowStakesAtHandStart(bool diceDouble, int diceSum);
+    // The compass and the dealer mark show, the mark in front.
+    void ShowDealerMark();
+    // The bao tile (bao_display.cpp). Shown: the animation plays, the bao position is counted
+    // back from the wall end and marked, the bao panel shows the tile's face (a TileCode).
+    void ShowBaoTile(int code);
+    // Set: the face of the bao tile changes, its place stays.
+    void SetBaoFace(int code);
+    // Changed: the old bao tile (`retired`, as on the wire) is laid face up as the next discard
+    // of the first ting seat, then the next position is taken with the new face and the
+    // animation plays. False when the change is refused (the same face, no old tile although a
+    // new one, or the hand's bao tiles used up); with no bao position yet only the face is taken.
+    bool ChangeBaoTile(int code, int retired);
+    // A win names the bao tile (a TileCode, shown large in the bao panel when it is a tile) and
+    // the winning tile (as the last tile, on the bao tile's image); 0 names none.
+    void ShowWinningBao(int bao, int winningTile);
+    // In ting only the listed tiles (codes) may leave the own hand: those stand raised, the
+    // others at the hand's line (hand_display.cpp).
+    void RaiseListedTiles(std::span<const int> listed);
+    // One seat (RelSeat) of a table snapshot (snapshot_display.cpp), laid on the images from
+    // WallFront + `used` on: its Red dragons and marked tiles set aside, its melds face up, its
+    // concealed hand (codes, 0 for a hidden one) as standing backs. Returns the images it took;
+    // more than four tiles on a pile throws kSubscriptOutOfRange.
+    int LaySnapshotSeat(int rel, std::vector<int> exposed, const std::vector<int>& hand, int used);
+    // The snapshot's last seat is in: the bao panel shows the bao tile known, the wall that is
+    // left shows from the tiles taken at the front to those counted at the back.
+    void ShowSnapshotWall(int wallTaken, int backTaken);
 };

@@ -419,3 +419,31 @@ void TableModel::GiveVoices(const QString& code, const std::array<QString, 4>& v
     for (PlayerInfoRecord& player : PlayerInfoTable)
         player.VoiceNumber = player.Gender == 0 ? kVoiceOfWomen : kVoiceOfMen;
 }
+
+// ---- Steps of the hand's frames: deal, ting, snapshot -------------------------------------------
+
+void TableModel::BeginDeal()
+{
+    HandLocked = 0;
+}
+
+void TableModel::MarkTingSeat(int rel)
+{
+    if (FirstTingSeat < 0)
+        FirstTingSeat = rel;
+}
+
+int TableModel::CountSnapshotSeat(int rel)
+{
+    if (rel == 0)
+        PlayerInfoTable[0].WatchedHandVisible = 0;
+    return ++SeatedCount;
+}
+
+void TableModel::EndSnapshot(int wallTaken)
+{
+    // Every discard of the snapshot lies in its row: none waits in the centre for the next draw
+    // to put it away.
+    LastTileImage = -1;
+    WallFront = (wallTaken + WallFront) % tiles::kTileCount;
+}

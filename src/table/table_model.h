@@ -209,4 +209,16 @@ public:
     // Every player's voice: a player of gender 0 or 1 takes the voice code and the variant drawn
     // for their RelSeat; every player's voice number follows the gender (2 women, 3 men).
     void GiveVoices(const QString& code, const std::array<QString, 4>& variants);
+
+    // ---- Steps of the hand's frames: deal, ting, snapshot --------------------------------------
+    // The deal begins: no kong display holds the hand.
+    void BeginDeal();
+    // A seat (RelSeat) declared ting; the first one is kept.
+    void MarkTingSeat(int rel);
+    // A snapshot frame of a seat (RelSeat) came: the own seat's watched hand stops showing its
+    // faces; returns how many seats are in.
+    int CountSnapshotSeat(int rel);
+    // The snapshot is complete: no discard waits in the centre, and the wall front is past the
+    // tiles taken.
+    void EndSnapshot(int wallTaken);
 };

@@ -5,8 +5,6 @@
 
 #include "app/client.h"
 #include "core/vb.h"
-#include "mainwindow/exit_dialog.h"
-#include "mainwindow/table_controls.h"
 #include "net/commands.h"
 #include "net/frame_reader.h"
 #include "platform/message_box.h"
@@ -23,8 +21,6 @@ void handlers::OnHandStart(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
     Table& t = c.table;
-    MainWindow& mw = c.mainwindow;
-    TableControls& ui = mw.controls();
 
     // The wall break counts whole stacks from the dice: a face outside 1..6 is a malformed frame.
     std::array<int, 4> dice{};
@@ -39,69 +35,34 @@ void handlers::OnHandStart(Session& p, const CommandRecord& info)
         held[6] = c.table.custom[0].seat;
         p.QueueFrame(held);
     }
-    t.HandStarted = 1;
-    mw.SeatShufflePending = 0;
     p.PropSeatStateDue = vb::kTrue;
-    // An exit dialog still up from before the deal would show the texts of the time before it.
-    if (mw.exitDialogLoaded() && mw.ExitDialog().isVisible())
-        mw.UnloadExitDialog();
-    mw.LeaveOnStart = 0;
+    c.mainwindow.StartHand();
     if (p.IsSpectator) {
         t.ResetTableForHand();
         t.ClearTableDisplay();
         t.SetInit();
         p.Connected = true;
     }
-    t.StartBlinking();
-    t.HandStarted = 1;
     p.GameRunning = true;
     p.BuyDeferredFlag = true;
-    for (int k = 0; k < 4; ++k)
-        ui.OK[k].setVisible(false);
-
-    t.RoundFlag = vb::kTrue;
-    ++c.settlement.juNum;
-    t.ClearTableDisplay();
-    t.StartHandWalls();
+    c.settlement.CountHand();
 
     int dealer = -1;
     for (int d = 0; d < 4 && dealer < 0; ++d)
         if (t.custom[static_cast<std::size_t>(d)].seat == info.seat)
             dealer = d;
-    if (dealer >= 0)
-        t.StartWall(dealer, dice);
+    t.StartHand(dealer, dice);
 
     const std::uint8_t diceDouble = frame::Reader(p.Msg).byte(kDiceDoubleOffset);
     p.DiceDouble = diceDouble;
-    if (diceDouble != 0)
-        ui.lblDifen.setCaption(QString::number(dice[2] + dice[3]));
-    for (int i = 0; i <= 2; ++i) {
-        ui.lbfont[i].setVisible(false);
-        if (diceDouble == 0)
-            ui.lbfont[i].ZOrder(0);
-    }
-    for (ui::Control* hidden : std::initializer_list<ui::Control*>{&ui.lblDifen, &ui.imgBeishu,
-                                                                   &ui.imgsezi[0], &ui.imgsezi[1]})
-        hidden->setVisible(false);
-    if (p.c.table.WealthMultiple != 0) {
-        p.c.table.WealthText = ui.lbwealth.Caption();
-        ui.Imgwealth.setVisible(true);
-        ui.lbwealth.setVisible(true);
-    } else {
-        ui.Imgwealth.setVisible(false);
-        ui.lbwealth.setVisible(false);
-    }
+    t.ShowStakesAtHandStart(diceDouble != 0, dice[2] + dice[3]);
     if (dealer < 0) {
         c.msgBox(QStringLiteral("有玩家退出，游戏结束！"), vbmsg::OKOnly, QString());
         p.ErrorExit();
     }
-    ui.ZhiNan.setVisible(true);
-    ui.Host.setVisible(true);
-    ui.Zhuang.setVisible(true);
-    ui.Zhuang.ZOrder(0);
-    for (auto& suit : c.mainwindow.autoTurn.SeenTiles)
-        suit.fill(0);
-    mw.ResetClaimButtons();
+    t.ShowDealerMark();
+    c.mainwindow.autoTurn.ForgetSeenTiles();
+    c.claims.ResetClaimButtons();
     if (frmReconnect* reconnect = p.reconnectWindow()) {
         reconnect->ReconnectCountdown = 0;
         reconnect->ReconnectTries = 0;

@@ -8,7 +8,6 @@
 
 #include "app/client.h"
 #include "core/vb.h"
-#include "mainwindow/table_controls.h"
 #include "net/frame_reader.h"
 #include "session/session.h"
 #include "table/tiles.h"
@@ -20,7 +19,6 @@ constexpr int kDealSound = 3;    // SoundNames: "qupai.wav"
 constexpr int kDealCodes = 12;
 constexpr std::size_t kDealOffset = 16;
 constexpr int kMostDealtPerSeat = 13; // three groups of four at most
-constexpr int kLargeOwnHandPicture = 345;
 
 bool isOneSeat(std::uint8_t seat)
 {
@@ -45,32 +43,13 @@ void playEffect(Client& c, int sound)
     }
 }
 
-// Every discard, draw and claim operation ends the turn: the countdown stops and the claim
-// buttons go back to their idle pictures, hidden.
-void endTurn(Session& p)
-{
-    MainWindow& mw = p.c.mainwindow;
-    mw.DiscardTurn = 0;
-    mw.StopTurnCountdown(false);
-    mw.ResetClaimButtons();
-}
-
-// Counts a seen tile; a code that is no tile is not counted.
-void countSeen(Client& c, int code, int times)
-{
-    if (!tiles::IsTileCode(code))
-        return;
-    c.mainwindow.autoTurn.SeenTiles[static_cast<std::size_t>(tiles::SuitIndex(code))]
-                                   [static_cast<std::size_t>(tiles::Rank(code))] += times;
-}
-
 // A claimed tile counts only as a tile; a rank outside 1..9 is a malformed frame.
 void countClaimed(Client& c, int code, int times)
 {
     const int rank = tiles::Rank(code);
     if (rank < 1 || rank > 9)
         throw vb::Error(vb::kSubscriptOutOfRange, "claimed tile with no rank");
-    countSeen(c, code, times);
+    c.mainwindow.autoTurn.CountSeenTile(code, times);
 }
 
 } // namespace
@@ -78,7 +57,7 @@ void countClaimed(Client& c, int code, int times)
 void handlers::OnDeal(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
-    c.table.HandLocked = 0;
+    c.table.BeginDeal();
     playEffect(c, kDealSound);
     if (info.Value[1] > kMostDealtPerSeat || info.Value[1] < 0)
         throw vb::Error(vb::kSubscriptOutOfRange, "more than three groups dealt");
@@ -107,19 +86,19 @@ void handlers::OnDeal(Session& p, const CommandRecord& info)
 void handlers::OnDiscard(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
-    endTurn(p);
+    c.mainwindow.EndTurn();
     playEffect(c, kDiscardSound);
     const auto seat = seatOf(info, "Discard");
     if (!seat)
         return;
     p.ViewShowDiscard(*seat, info.Value[3], static_cast<std::int16_t>(c.table.LastTileImage));
     if (!p.IsSpectator)
-        countSeen(c, info.Value[3], 1);
+        c.mainwindow.autoTurn.CountSeenTile(info.Value[3], 1);
 }
 
 void handlers::OnDrawTile(Session& p, const CommandRecord& info)
 {
-    endTurn(p);
+    p.c.mainwindow.EndTurn();
     const auto seat = seatOf(info, "DrawTile");
     if (!seat)
         return;
@@ -130,7 +109,7 @@ void handlers::OnClaimOperation(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
     Table& t = c.table;
-    endTurn(p);
+    c.mainwindow.EndTurn();
     const auto seat = seatOf(info, "ClaimOperation");
     if (!seat)
         return;
@@ -157,25 +136,13 @@ void handlers::OnClaimOperation(Session& p, const CommandRecord& info)
             countClaimed(c, tile, 1);
         break;
     case 2:
-        if (t.FirstTingSeat < 0)
-            t.FirstTingSeat = t.RelSeatOf(*seat);
+        t.MarkTingSeat(t.RelSeatOf(*seat));
         break;
     default:
         break;
     }
-    if (op == 128) {
-        TableControls& ui = c.mainwindow.controls();
-        if (info.Value[2] > 0 && tiles::IsTileCode(info.Value[2])) {
-            c.media.LoadResGif(kLargeOwnHandPicture + 9 * tiles::SuitIndex(info.Value[2]) +
-                                   tiles::Rank(info.Value[2]) - 1,
-                               QStringLiteral("GIF"), ui.KP_Image);
-            ui.KP_Image.ZOrder(0);
-        }
-        if (info.Value[3] > 0) {
-            t.LastTileCode = info.Value[3];
-            t.LastTileImage = t.BaoTileImage;
-        }
-    }
+    if (op == 128)
+        t.ShowWinningBao(info.Value[2], info.Value[3]);
     c.claims.ApplyClaimOperation(op, *seat, tiles);
 }
 

@@ -1,0 +1,274 @@
+// A table snapshot laid on the table: per seat its tiles laid aside, its melds face up and its
+// concealed hand as standing backs, each on the next image from WallFront on; once every seat is
+// in, the rest of the wall. The snapshot's counts (the images used, the wall taken) are the
+// spectator's; the session hands them over.
+
+#include "table/table.h"
+
+#include "app/client.h"
+#include "core/vb.h"
+#include "mainwindow/table_controls.h"
+#include "spectator/spectator.h"
+#include "table/tiles.h"
+
+namespace {
+
+constexpr int kPileSize = 4; // Red dragons, or marked tiles, laid aside per seat
+constexpr int kMarkedPile = 4;
+constexpr int kStackStep = 18; // a laid-aside tile lies this far above the one before
+constexpr int kOverlap = 17;
+
+[[noreturn]] void malformed(const char* what)
+{
+    throw vb::Error(vb::kSubscriptOutOfRange, what);
+}
+
+struct Layer {
+    Table& t;
+    TableDisplayControls& ui;
+    int r;
+    int used; // images the snapshot took from WallFront on
+
+    SeatRecord& seat() { return t.custom[static_cast<std::size_t>(r)]; }
+    double W() const { return t.TileWidth[static_cast<std::size_t>(r)]; }
+    double H() const { return t.TileHeight[static_cast<std::size_t>(r)]; }
+    // The image the next placed tile takes; counted once placed.
+    int nextImage() const { return (used + t.WallFront) % tiles::kTileCount; }
+    ui::Image& place(int image, double left, double top, int picture)
+    {
+        ui::Image& tile = ui.MJ_Image[image];
+        tile.Move(left, top, W(), H());
+        t.ShowWallTile(image, picture);
+        ++used;
+        return tile;
+    }
+
+    void layRedDragon()
+    {
+        SeatRecord& rec = seat();
+        const int n = rec.RedDragonCount;
+        if (n >= kPileSize)
+            malformed("more than four Red dragons laid aside");
+        const int image = nextImage();
+        const double X = rec.HandX, Y = rec.HandY;
+        ui::Image& tile = place(image, r == 3 ? X - 10 : X, Y - kStackStep * n,
+                                tiles::TilePicture(tiles::kRedDragon, r));
+        t.SpecialTileImages[static_cast<std::size_t>(r)][static_cast<std::size_t>(n)] = image;
+        ++rec.RedDragonCount;
+        if (r == 1) {
+            tile.ZOrder(1);
+            if (rec.RedDragonCount > 1)
+                tile.ZOrder(0);
+        } else {
+            tile.ZOrder(0);
+        }
+    }
+
+    void layMarkedTile()
+    {
+        SeatRecord& rec = seat();
+        const int n = rec.MarkedTileCount;
+        if (n >= kPileSize)
+            malformed("more than four marked tiles laid aside");
+        const int image = nextImage();
+        const double X = rec.HandX, Y = rec.HandY;
+        double left = 0, top = 0;
+        switch (r) {
+        case 0:
+            left = X + W() - 2, top = Y - kStackStep * n;
+            break;
+        case 1:
+            left = X - 5, top = Y + H() - kOverlap - kStackStep * n;
+            break;
+        case 2:
+            left = X - W(), top = Y - kStackStep * n;
+            break;
+        default:
+            left = X - 15, top = Y - (H() - kOverlap) - kStackStep * n;
+            break;
+        }
+        ui::Image& tile = place(image, left, top, tiles::TilePicture(t.MarkedTile, r));
+        t.SpecialTileImages[static_cast<std::size_t>(r)]
+                           [static_cast<std::size_t>(kMarkedPile + n)] = image;
+        ++rec.MarkedTileCount;
+        tile.ZOrder(r == 1 ? 1 : 0);
+    }
+
+    // One meld tile at entry MeldSlot; the fourth tile of a kong lies on the middle one of the
+    // three before it and leaves MeldSlot where it is.
+    void layMeldTile(int code, bool kongFourth)
+    {
+        SeatRecord& rec = seat();
+        const int slot = rec.MeldSlot;
+        const int image = nextImage();
+        TileEntry& entry = vb::At(rec.Tiles, slot);
+        entry.Image = image;
+        entry.Code = code;
+        const double X = rec.HandX, Y = rec.HandY;
+        double left = 0, top = 0;
+        switch (r) {
+        case 0:
+            left = X + (slot - 2) * (W() - 2), top = Y;
+            break;
+        case 1:
+            left = X - 5 * slot + 10, top = Y + (slot - 2) * (H() - kOverlap);
+            break;
+        case 2:
+            left = X - (slot - 2) * W(), top = Y;
+            break;
+        default:
+            left = X - 5 * slot, top = Y - (slot - 2) * (H() - kOverlap);
+            break;
+        }
+        ui::Image& tile = place(image, left, top, tiles::TilePicture(code, r));
+        if (r == 0 || r == 1)
+            tile.ZOrder(0);
+        else if (r == 3)
+            tile.ZOrder(1);
+        if (kongFourth) {
+            const ui::Image& middle =
+                ui.MJ_Image[(image + tiles::kTileCount - 2) % tiles::kTileCount];
+            tile.Move(middle.Left(), middle.Top() - kOverlap);
+            tile.ZOrder(0);
+        } else {
+            rec.MeldSlot = slot + 1;
+        }
+    }
+
+    // One concealed tile, a standing back whatever its code, at the hand size.
+    void layConcealedTile(int code)
+    {
+        t.SetTileSizes(TileSizeSet::Hand, t.c.scale.ScaleX, t.c.scale.ScaleY);
+        SeatRecord& rec = seat();
+        ++rec.sum;
+        const int k = rec.First + rec.sum - 1;
+        const int image = nextImage();
+        TileEntry& entry = vb::At(rec.Tiles, k);
+        entry.Kind = EntryKind::InHand;
+        entry.Image = image;
+        entry.Code = code;
+        const double X = rec.HandX, Y = rec.HandY;
+        double left = 0, top = 0;
+        switch (r) {
+        case 0:
+            left = X + k * W(), top = Y;
+            break;
+        case 1:
+            left = X - 5 * k, top = Y + k * W() / 2;
+            break;
+        case 2:
+            left = X - k * W(), top = Y;
+            break;
+        default:
+            left = X - 5 * (k + 1), top = Y - (k + 1) * W() / 2;
+            break;
+        }
+        ui::Image& tile = place(image, left, top, tiles::StandingBack(r));
+        if (r == 1)
+            tile.ZOrder(0);
+        else if (r == 3)
+            tile.ZOrder(1);
+    }
+
+    // The side seats' hands overlap their piles of laid-aside tiles.
+    void restack()
+    {
+        SeatRecord& rec = seat();
+        const auto& pile = t.SpecialTileImages[static_cast<std::size_t>(r)];
+        if (r == 1) {
+            for (int k = rec.First; k < rec.First + rec.sum; ++k)
+                ui.MJ_Image[vb::At(rec.Tiles, k).Image].ZOrder(0);
+            for (int j = 1; j < rec.MarkedTileCount; ++j)
+                ui.MJ_Image[pile[static_cast<std::size_t>(kMarkedPile + j)]].ZOrder(0);
+        } else if (r == 3) {
+            for (int k = rec.First; k < rec.First + rec.sum; ++k)
+                ui.MJ_Image[vb::At(rec.Tiles, k).Image].ZOrder(1);
+            for (int j = 0; j < rec.MarkedTileCount; ++j)
+                ui.MJ_Image[pile[static_cast<std::size_t>(kMarkedPile + j)]].ZOrder(0);
+            for (int j = 0; j < rec.RedDragonCount; ++j)
+                ui.MJ_Image[pile[static_cast<std::size_t>(j)]].ZOrder(0);
+        }
+    }
+};
+
+// The bao tile's small picture: the face of the hand's bao tile when this client knows it, else
+// nothing (no snapshot field carries it).
+void showKnownBaoTile(Table& t)
+{
+    Client& c = t.c;
+    TableDisplayControls& ui = t.controls();
+    const int bao = t.g_bao;
+    if (!tiles::IsTileCode(bao)) {
+        ui.KP_Image.setVisible(false);
+        return;
+    }
+    c.media.LoadResGif(
+        c.media.GifTiles[static_cast<std::size_t>(tiles::TilePicture(bao, tiles::OwnHand))],
+        QStringLiteral("GIF"), ui.KP_Image);
+    ui.KP_Image.setVisible(true);
+}
+
+} // namespace
+
+int Table::LaySnapshotSeat(int rel, std::vector<int> exposed, const std::vector<int>& hand,
+                           int used)
+{
+    Layer layer{*this, controls(), rel, used};
+    SetTileSizes(TileSizeSet::SnapshotMeld, c.scale.ScaleX, c.scale.ScaleY);
+    for (std::size_t k = 0; k < exposed.size();) {
+        if (exposed[k] == tiles::kRedDragon)
+            layer.layRedDragon();
+        else if (exposed[k] == MarkedTile)
+            layer.layMarkedTile();
+        else {
+            ++k;
+            continue;
+        }
+        exposed.erase(exposed.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+
+    SeatRecord& rec = layer.seat();
+    const int m = static_cast<int>(exposed.size());
+    rec.First += m;
+    Spectator::SortTiles(exposed, m);
+    const int s0 = rec.MeldSlot;
+    for (int j = 0; j + 2 < m; ++j) {
+        const auto at = [&](int k) { return exposed[static_cast<std::size_t>(k)]; };
+        if (at(j) == at(j + 1) && at(j + 1) == at(j + 2))
+            for (int k = 0; k < 3; ++k)
+                vb::At(rec.Tiles, s0 + j + k).Kind = EntryKind::Peng;
+    }
+    for (int j = 0; j < m; ++j) {
+        const int code = exposed[static_cast<std::size_t>(j)];
+        layer.layMeldTile(code, j >= 3 && code == exposed[static_cast<std::size_t>(j - 3)]);
+    }
+    for (int code : hand)
+        layer.layConcealedTile(code);
+    layer.restack();
+    return layer.used - used;
+}
+
+void Table::ShowSnapshotWall(int wallTaken, int backTaken)
+{
+    SeatedCount = 0;
+    showKnownBaoTile(*this);
+
+    const bool evenEnd = (135 - backTaken) % 2 == 0;
+    WallBack = (backTaken + WallBack + (evenEnd ? 1 : 3)) % tiles::kTileCount;
+    const int B = WallBack;
+    const int F = (wallTaken + WallFront) % tiles::kTileCount;
+    const auto showWall = [&](int j) { ShowWallTile(j, tiles::LyingBack(j / 34)); };
+    if (F <= B) {
+        for (int j = F; j <= B; ++j)
+            showWall(j);
+    } else {
+        for (int j = F; j < tiles::kTileCount; ++j)
+            showWall(j);
+        for (int j = 0; j <= B; ++j)
+            showWall(j);
+    }
+    if (evenEnd)
+        showWall((B + 1) % tiles::kTileCount);
+    else
+        controls().MJ_Image[(B + tiles::kTileCount - 1) % tiles::kTileCount].setVisible(false);
+}
