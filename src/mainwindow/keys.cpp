@@ -213,3 +213,10 @@ void MainWindow::EscChain(bool matchPanels)
         return;
     ToggleExitDialog(!matchPanels);
 }
+
+// ---- Asked by the props plug-in -----------------------------------------------------------------
+
+void MainWindow::PreviewTableKeys()
+{
+    c.mainForm().KeyPreview = true;
+}

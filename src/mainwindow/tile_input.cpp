@@ -210,3 +210,10 @@ void MainWindow::MoveOutDiscard(int entry, DiscardVariant variant)
     }
     c.table.MoveOutOwnDiscard(entry, variant == DiscardVariant::Timeout);
 }
+
+// ---- Asked by the table -------------------------------------------------------------------------
+
+void MainWindow::EndDiscardTurn()
+{
+    DiscardTurn = 0;
+}

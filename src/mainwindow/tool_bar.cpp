@@ -181,3 +181,12 @@ void MainWindow::AnNiu_Click(int index)
         break;
     }
 }
+
+// ---- Asked by the chat --------------------------------------------------------------------------
+
+void MainWindow::ShowChatButtonLit(bool lit)
+{
+    c.media.LoadResGif(
+        c.media.GifButtons[static_cast<std::size_t>(ToolBarPictureEntry(ChatHistory, lit))],
+        QStringLiteral("GIF"), controls().AnNiu[ChatHistory]);
+}

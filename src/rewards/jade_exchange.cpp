@@ -338,14 +338,14 @@ void JadeExchange::ImgJadeExch_MouseUp()
         return;
     }
     exchangeFrm& w = ExchangeWindow();
-    MainForm& main = c.mainForm();
+    const MainForm& main = c.mainForm();
     w.move(main.x() + (main.width() - w.width()) / 2, main.y() + (main.height() - w.height()) / 2);
     w.show();
 }
 
 void JadeExchange::ImgJadeExch_MouseMove()
 {
-    ui::Image& button = c.mainwindow.controls().ImgJadeExch;
+    ui::Image& button = c.rewards.controls().ImgJadeExch;
     if (button.Tag == QLatin1String("1"))
         return;
     button.Tag = QStringLiteral("1");
@@ -367,4 +367,11 @@ void JadeExchange::ResetJadeExchangeHover()
         return;
     button.Tag = QStringLiteral("0");
     c.media.LoadResGif(560, QStringLiteral("GIF"), button);
+}
+
+// ---- Asked by the table -------------------------------------------------------------------------
+
+void JadeExchange::BringButtonToFront()
+{
+    c.rewards.controls().ImgJadeExch.ZOrder(0);
 }

@@ -96,6 +96,10 @@ public:
     // The exchange button back to its normal picture, unless it shows it already.
     void ResetJadeExchangeHover();
 
+    // ---- Asked by the table ---------------------------------------------------------------------
+    // The jade exchange button to the front (over a new hand's walls).
+    void BringButtonToFront();
+
 private:
     std::unique_ptr<exchangeFrm> exchange_;
 };

@@ -369,3 +369,14 @@ void Settlement::TakeSettlementRow(int seat, const ResultRow& row, double amount
     HandResult[static_cast<std::size_t>(seat)] = amount;
     WinnerRemark = remark;
 }
+
+// ---- Asked by the rewards -----------------------------------------------------------------------
+
+void Settlement::ShowScoreWindowOverMain()
+{
+    settlement::Score& score = Score();
+    const MainForm& main = c.mainForm();
+    score.move(main.x() + (main.width() - score.width()) / 2,
+               main.y() + (main.height() - score.height()) / 2);
+    ShowScoreWindow();
+}

@@ -126,6 +126,10 @@ public:
     // A settlement frame's row for a seat (a RelSeat), the seat's amount and the winner's remark.
     void TakeSettlementRow(int seat, const ResultRow& row, double amount, const QString& remark);
 
+    // ---- Asked by the rewards -------------------------------------------------------------------
+    // Shows Score with the sheet, centred on the main window (the reward sequence's score sheet).
+    void ShowScoreWindowOverMain();
+
 private:
     std::unique_ptr<settlement::Score> score_;
     std::unique_ptr<settlement::Hero> hero_;
