@@ -106,7 +106,7 @@ const QString& Chat::ownNick() const
 
 QLineEdit& Chat::chatBox()
 {
-    return *c.mainwindow.controls().Chat.get();
+    return *controls().Chat.get();
 }
 
 CommandRecord Chat::chatRecord(int kind) const
@@ -120,15 +120,14 @@ CommandRecord Chat::chatRecord(int kind) const
 
 void Chat::sendChatCommand(CommandRecord& record, const QString& text)
 {
-    c.session.ChatSendText = text;
-    c.session.SendCommand(record);
+    c.session.SendChatCommand(record, text);
 }
 
 // ---- Typed lines and whispers -------------------------------------------------------------------
 
 void Chat::Chat_KeyPress(int keyAscii)
 {
-    Session& p = c.session;
+    const Session& p = c.session;
     if (!p.InGame)
         return;
     if (talkLoaded() && historyList().count() > 100)
@@ -223,7 +222,7 @@ int Chat::WhisperTargetNow() const
 
 void Chat::StartWhisper(int relSeat)
 {
-    Session& p = c.session;
+    const Session& p = c.session;
     if (!p.InGame || relSeat < 1 || relSeat > 3)
         return;
     const QString& nick = c.table.PlayerInfoTable[relSeat].Nick;
@@ -307,7 +306,7 @@ void Chat::AddHistoryText(const QString& text, int width)
 
 void Chat::PushNoticeLine(const QString& line)
 {
-    auto& lists = c.mainwindow.controls().Sysmsg;
+    auto& lists = controls().Sysmsg;
     if (lists[1]->count() > 0) {
         const QString previous = lists[1]->item(0)->text();
         lists[0]->clear();
@@ -385,7 +384,7 @@ void Chat::Text1_KeyDown(int keyCode, int)
 
 void Chat::imgword1_MouseMove()
 {
-    TableControls& ui = c.mainwindow.controls();
+    ChatControls& ui = controls();
     if (ui.imgword1.Enabled() && vb::Val(ui.imgword1.Tag) == 0) {
         ui.imgword1.Tag = QStringLiteral("1");
         ui.imgword1.setPicture(662);
@@ -394,7 +393,7 @@ void Chat::imgword1_MouseMove()
 
 void Chat::imgword2_MouseMove()
 {
-    TableControls& ui = c.mainwindow.controls();
+    ChatControls& ui = controls();
     if (ui.imgword2.Enabled() && vb::Val(ui.imgword2.Tag) == 0) {
         ui.imgword2.Tag = QStringLiteral("1");
         ui.imgword2.setPicture(666);
@@ -404,17 +403,17 @@ void Chat::imgword2_MouseMove()
 void Chat::Bank_MouseMove()
 {
     if (BankHover == 0) {
-        c.mainwindow.controls().Bank.setPicture(451);
+        c.table.ShowBagButtonHover(true);
         BankHover = vb::kTrue;
     }
 }
 
 void Chat::imgLocation_MouseMove()
 {
-    TableControls& ui = c.mainwindow.controls();
+    ChatControls& ui = controls();
     if (BankHover != 0) {
         BankHover = vb::kFalse;
-        ui.Bank.setPicture(450);
+        c.table.ShowBagButtonHover(false);
     }
     if (vb::Val(ui.imgword1.Tag) == 1) {
         ui.imgword1.Tag = QStringLiteral("0");
@@ -448,7 +447,7 @@ void Chat::ConnectChatControls()
     if (chatControlsConnected_)
         return;
     chatControlsConnected_ = true;
-    TableControls& ui = c.mainwindow.controls();
+    ChatControls& ui = controls();
     ui.Lbchat.setCaption(QStringLiteral("聊天"));
     ui.imgword1.Tag = QStringLiteral("0");
     ui.imgword2.Tag = QStringLiteral("0");
@@ -459,10 +458,9 @@ void Chat::ConnectChatControls()
     ui.Lbchat.events().Click = [this](int) { Lbchat_Click(); };
     ui.imgword1.events().Click = [this](int) { imgword1_Click(); };
     ui.imgword2.events().Click = [this](int) { imgword2_Click(); };
-    ui.Bank.events().Click = [this](int) { Bank_Click(); };
+    c.table.WireBagButton();
     ui.imgword1.events().MouseMove = [this](int, const ui::MouseEvent&) { imgword1_MouseMove(); };
     ui.imgword2.events().MouseMove = [this](int, const ui::MouseEvent&) { imgword2_MouseMove(); };
-    ui.Bank.events().MouseMove = [this](int, const ui::MouseEvent&) { Bank_MouseMove(); };
     ui.imgLocation.events().MouseMove = [this](int, const ui::MouseEvent&) {
         imgLocation_MouseMove();
     };
@@ -522,7 +520,7 @@ void Chat::imgword2_Click()
 
 void Chat::SendPhrase(int list, int position)
 {
-    Session& p = c.session;
+    const Session& p = c.session;
     if (!p.InGame)
         return;
     CommandRecord record = chatRecord(0);
@@ -665,14 +663,14 @@ void Chat::imgword1_Click()
 
 void Chat::PlaceEmoticonSlots()
 {
-    c.mainwindow.controls(); // the slots are made with the table's controls
+    controls(); // the slots are made with the table's controls
     ui::applyPlacements(chat::kEmoticonSlotLayout, c.mainForm().Pic1, c.scale.ScaleX,
                         c.scale.ScaleY);
 }
 
 void Chat::PlayEmoticon(int slot, int id)
 {
-    media::ucAniGIF& cell = c.mainwindow.controls().ucAni_BBQS[slot];
+    media::ucAniGIF& cell = controls().ucAni_BBQS[slot];
     cell.setAnimatedGIF(media::GifPicture{});
     cell.setVisible(true);
     cell.ZOrder(0);
@@ -738,13 +736,12 @@ void Chat::ReceiveEmoticon(int id, int relSeat)
 
 void Chat::BlinkChatButton()
 {
-    int button = 2;
+    bool lit = false;
     if (ChatBlinkCount > 0) {
         --ChatBlinkCount;
-        button = ChatBlinkCount % 2 == 0 ? 3 : 2;
+        lit = ChatBlinkCount % 2 == 0;
     }
-    c.media.LoadResGif(c.media.GifButtons[button], QStringLiteral("GIF"),
-                       c.mainwindow.controls().AnNiu[1]);
+    c.mainwindow.ShowChatButtonLit(lit);
 }
 
 void Chat::CountEmoticonTick()
@@ -757,7 +754,7 @@ void Chat::EmoticonStep()
     constexpr int kEmoticonTicks = 60;
     if (DBQS_flag != 0 && DBQS_Num >= kEmoticonTicks) {
         for (int slot = 0; slot < 4; ++slot)
-            c.mainwindow.controls().ucAni_BBQS[slot].setAnimatedGIF(media::GifPicture{});
+            controls().ucAni_BBQS[slot].setAnimatedGIF(media::GifPicture{});
         DBQS_flag = 0;
         DBQS_Num = 0;
     }

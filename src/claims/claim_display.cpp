@@ -11,8 +11,10 @@
 #include "claims/claims.h"
 
 #include "app/client.h"
+#include "claims/claim_controls.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
+#include "table/seat_controls.h"
 #include "table/tiles.h"
 
 #include <QLoggingCategory>
@@ -64,6 +66,17 @@ constexpr BubblePlace kBubblePlaces[] = {
 };
 constexpr double kWordDown = 0.24; // the word's place inside its bubble, as parts of the bubble
 constexpr double kWordRight = 0.17;
+// Where the bubbles of the left and the right seat wait while the table is cleared.
+constexpr double kClearedTop = 280;
+constexpr double kClearedLeftBubble = 8;
+constexpr double kClearedRightBubble = 936;
+
+// The place of the bubble of the seat across: below that seat's avatar.
+QPointF acrossBubble(const ui::Image& avatar, double sy)
+{
+    return {avatar.Left() + 0.8 * avatar.Width() - 60 * sy,
+            avatar.Top() + 0.8 * avatar.Height() + 65 * sy};
+}
 
 bool isOneSeat(std::uint8_t seat)
 {
@@ -162,7 +175,7 @@ void Claims::ApplyClaimOperation(std::int16_t op, std::uint8_t seat, const Opera
 void Claims::ShowClaimBubble(std::int16_t op, int rel)
 {
     ShowBubbleWord(op, rel, true);
-    TableControls& ui = c.mainwindow.controls();
+    ClaimControls& ui = controls();
     ClaimBubbleOn = true;
     BubbleTicks = 0;
     ClaimBubbleIndex = rel - 1;
@@ -173,7 +186,7 @@ void Claims::ShowClaimBubble(std::int16_t op, int rel)
 
 void Claims::ShowBubbleWord(std::int16_t op, int rel, bool discardEffect)
 {
-    TableControls& ui = c.mainwindow.controls();
+    ClaimControls& ui = controls();
     const double sx = c.scale.ScaleX, sy = c.scale.ScaleY;
     const BubblePlace& place = vb::At(kBubblePlaces, rel - 1);
     ui::Image& bubble = ui.Speak[rel - 1];
@@ -182,9 +195,9 @@ void Claims::ShowBubbleWord(std::int16_t op, int rel, bool discardEffect)
     if (op > 1) {
         double left = place.left * sx, top = place.top * sy;
         if (place.belowAvatar) {
-            const ui::Image& avatar = ui.Tou[2];
-            left = avatar.Left() + 0.8 * avatar.Width() - 60 * sy;
-            top = avatar.Top() + 0.8 * avatar.Height() + 65 * sy;
+            const QPointF across = acrossBubble(c.table.seatControls().Tou[2], sy);
+            left = across.x();
+            top = across.y();
         }
         bubble.Move(left, top, kBubbleSize * sx, kBubbleSize * sy);
         ui.Words.Move(bubble.Left() + kWordRight * bubble.Width(),
@@ -229,32 +242,19 @@ void Claims::ShowBubbleWord(std::int16_t op, int rel, bool discardEffect)
 
 void Claims::ShowTing(int rel)
 {
-    c.mainwindow.controls().imgTing[rel].setVisible(true);
+    c.table.ShowTingMark(rel);
     if (rel == 0)
         TingFlag = vb::kTrue;
 }
 
 void Claims::ShowWin(int rel)
 {
-    Table& t = c.table;
-    if (t.WinnerSeat >= 0)
+    if (c.table.WinnerSeat >= 0)
         return; // only the first hu of a hand counts
-    t.WinnerSeat = rel;
+    c.table.SetWinnerSeat(rel);
     c.settlement.MarkWinnerName(rel);
-    if (rel != 0)
-        return;
-
-    t.SetSeatTileSize(0, TileSizeSet::Hand);
-    const SeatRecord& own = t.custom[0];
-    if (vb::Mod(own.sum - 2, 3) == 0)
-        return; // self-drawn: the winning tile is in the hand already
-    if (t.LastTileImage < 0)
-        throw vb::Error(vb::kSubscriptOutOfRange, "won on a tile that has no image");
-    TableControls& ui = c.mainwindow.controls();
-    const ui::Image& last = ui.MJ_Image[vb::At(own.Tiles, own.First + own.sum - 1).Image];
-    ui.MJ_Image[t.LastTileImage].Move(last.Left() + t.TileWidth[0], own.HandY, t.TileWidth[0],
-                                      t.TileHeight[0]);
-    t.FaceTile(t.LastTileImage, t.LastTileCode, tiles::Upright);
+    if (rel == 0)
+        c.table.LayOwnWinningTile();
 }
 
 void Claims::CountBubbleTick()
@@ -267,11 +267,8 @@ void Claims::ClaimBubbleStep()
     constexpr int kBubbleTicks = 40;
     if (BubbleTicks < kBubbleTicks)
         return;
-    if (ClaimBubbleOn) {
-        TableControls& ui = c.mainwindow.controls();
-        ui.Speak[ClaimBubbleIndex].setVisible(false);
-        ui.Words.setVisible(false);
-    }
+    if (ClaimBubbleOn)
+        HideBubble(ClaimBubbleIndex + 1);
     BubbleTicks = 0;
 }
 
@@ -303,4 +300,61 @@ void Claims::HideBubbles()
     for (int k = 0; k <= 2; ++k)
         ui.Speak[k].setVisible(false);
     ui.Words.setVisible(false);
+}
+
+// ---- Asked by the table display and the side view -----------------------------------------------
+
+void Claims::DisableAndHideClaimButtons()
+{
+    ClaimControls& ui = controls();
+    for (int i = 0; i <= ui.Operation.UBound(); ++i) {
+        ui.Operation[i].setEnabled(false);
+        ui.Operation[i].setVisible(false);
+    }
+}
+
+void Claims::ClearClaimDisplay()
+{
+    ClaimControls& ui = controls();
+    const double sx = c.scale.ScaleX, sy = c.scale.ScaleY;
+    HideClaimButtons();
+    for (int k = 0; k <= 2; ++k)
+        ui.Speak[k].setVisible(false);
+    ui.Words.setVisible(false);
+
+    // The bubbles of the left and right seats at their places, the one across under its avatar.
+    ui.Speak[0].Move(kClearedLeftBubble * sx, kClearedTop * sy);
+    const QPointF across = acrossBubble(c.table.seatControls().Tou[2], sy);
+    ui.Speak[1].Move(across.x(), across.y());
+    ui.Speak[2].Move(kClearedRightBubble * sx, kClearedTop * sy);
+    for (auto* choices : {&ui.Chi, &ui.Gang, &ui.FGang})
+        for (int i = 0; i <= choices->UBound(); ++i)
+            (*choices)[i].setVisible(false);
+}
+
+void Claims::ForgetOwnTing()
+{
+    TingFlag = 0;
+}
+
+void Claims::BringBubbleToFront(int rel)
+{
+    ClaimControls& ui = controls();
+    ui.Speak[rel - 1].ZOrder(0);
+    ui.Words.ZOrder(0);
+}
+
+void Claims::HideBubble(int rel)
+{
+    ClaimControls& ui = controls();
+    ui.Speak[rel - 1].setVisible(false);
+    ui.Words.setVisible(false);
+}
+
+void Claims::ShowPassingBubble(std::int16_t op, int rel, double seconds)
+{
+    ShowBubbleWord(op, rel, false);
+    BringBubbleToFront(rel);
+    c.clock().sleepSeconds(seconds);
+    HideBubble(rel);
 }

@@ -10,7 +10,7 @@
 
 #include "app/client.h"
 #include "core/vb.h"
-#include "mainwindow/table_controls.h"
+#include "table/table_display_controls.h"
 #include "table/tiles.h"
 
 namespace {
@@ -43,10 +43,16 @@ const MeldRow& rowOf(int rel)
     return vb::At(kMeldRows, rel);
 }
 
-void stack(ui::Image& image, int order)
+void stack(Table& t, int image, int order)
 {
     if (order >= 0)
-        image.ZOrder(order);
+        t.StackTile(image, order);
+}
+
+// Where a tile image stands now.
+QPointF tileAt(const TableDisplayControls& ui, int image)
+{
+    return {ui.MJ_Image[image].Left(), ui.MJ_Image[image].Top()};
 }
 
 int honourColumn(int code)
@@ -73,82 +79,50 @@ QPointF Claims::MeldPlace(int rel, double p) const
 void Claims::ShowChiPeng(std::int16_t op, int rel, const OperationTiles& tiles)
 {
     Table& t = c.table;
-    SeatRecord& r = vb::At(t.custom, rel);
     if (rel == 0) {
         if (op == 4)
             LayOwnChi(ChiChoices[0], ChiChoices[1], tiles);
         else
             LayOwnPeng(tiles);
-        r.sum -= 2;
-        r.First += 3;
-        r.MeldSlot += 3;
+        t.AdvancePastMeld(0, 2);
         return;
     }
 
     // The record: two hand backs and the claimed discard become the meld; the third tile taken
     // from the front of the hand stays concealed at its end.
-    vb::At(r.Tiles, r.MeldSlot - 2) = vb::At(r.Tiles, r.First);
-    vb::At(r.Tiles, r.MeldSlot - 1) = vb::At(r.Tiles, r.First + 1);
-    vb::At(r.Tiles, r.MeldSlot).Image = t.LastTileImage;
-    const EntryKind kind = op == 8 ? EntryKind::Peng : EntryKind::Chi;
-    for (int i = 0; i < 3; ++i) {
-        TileEntry& entry = vb::At(r.Tiles, r.MeldSlot - i);
-        entry.Kind = kind;
-        entry.Code = tiles::CodeFromWire(tiles[static_cast<std::size_t>(2 - i)]);
-    }
-    const int claimed = tiles::CodeFromWire(tiles[2]);
-    if (op == 8 && claimed == (t.LastTileCode & 0xFF) && tiles::SuitNibble(claimed) == 1) {
-        // The claimed honour was the newest copy laid in a seat's wind egg: that copy is gone.
-        const int h = honourColumn(claimed);
-        for (SeatRecord& seat : t.custom) {
-            int& count = vb::At(seat.HonourCount, h);
-            if (count >= 2 && vb::At(vb::At(seat.WindSetImages, h), count - 1) == t.LastTileImage)
-                --count;
-        }
-    }
-    vb::At(r.Tiles, r.First + r.sum) = vb::At(r.Tiles, r.First + 2);
-    r.sum -= 2;
-    r.First += 3;
+    const int m = t.TakeSeatChiPeng(rel, op == 8, tiles);
+    const SeatRecord& r = vb::At(t.custom, rel);
 
     // The three meld tiles, the claimed one last.
-    TableControls& ui = c.mainwindow.controls();
-    const int m = r.MeldSlot;
     for (int i = 2; i >= 0; --i) {
         const int j = m - i;
         const int image = vb::At(r.Tiles, j).Image;
         const int code = tiles::CodeFromWire(tiles[static_cast<std::size_t>(2 - i)]);
-        if (i == 0 && op == 4 && tiles::SuitNibble(code) == 1) {
-            // A chi completed with an honour keeps that tile face down, and the hand logs it.
-            c.table.ShowWallTile(image, tiles::LyingBack(rel));
-            t.ChiTileImages.push_back(image);
-            t.ChiTileCodes.push_back(code);
-            ++t.ChiTileCount;
-        } else {
-            c.table.ShowWallTile(image, tiles::TilePicture(code, rel));
-        }
+        // A chi completed with an honour keeps that tile face down (the table logs it).
+        const bool faceDown = i == 0 && op == 4 && tiles::SuitNibble(code) == 1;
+        t.ShowWallTile(image, faceDown ? tiles::LyingBack(rel) : tiles::TilePicture(code, rel));
         const QPointF at = MeldPlace(rel, j);
-        ui::Image& tile = ui.MJ_Image[image];
-        tile.Move(at.x(), at.y(), t.TileWidth[static_cast<std::size_t>(rel)],
-                  t.TileHeight[static_cast<std::size_t>(rel)]);
-        stack(tile, rowOf(rel).meldOrder);
+        t.MoveTile(image, at.x(), at.y(), t.TileWidth[static_cast<std::size_t>(rel)],
+                   t.TileHeight[static_cast<std::size_t>(rel)]);
+        stack(t, image, rowOf(rel).meldOrder);
     }
-    r.MeldSlot += 3;
 
     // The hand's last tile (the one moved to its end) goes after the tile before it.
+    const TableDisplayControls& ui = t.controls();
     const int n = r.First + r.sum - 1;
-    ui::Image& last = ui.MJ_Image[vb::At(r.Tiles, n).Image];
-    const ui::Image& before = ui.MJ_Image[vb::At(r.Tiles, n - 1).Image];
+    const int last = vb::At(r.Tiles, n).Image;
+    const QPointF before = tileAt(ui, vb::At(r.Tiles, n - 1).Image);
     const double sx = c.scale.ScaleX;
     const int w = t.TileWidth[static_cast<std::size_t>(rel)];
     switch (rel) {
     case 1:
-        last.Move(before.Left() - 5 * sx, before.Top() + 0.65 * w);
+        t.MoveTile(last, before.x() - 5 * sx, before.y() + 0.65 * w);
         break;
     case 2:
-        last.Move(r.HandX - (n + 1.3) * w);
+        t.MoveTile(last, r.HandX - (n + 1.3) * w);
         break;
     default:
-        last.Move(before.Left() - 5 * sx, before.Top() - 0.65 * w);
+        t.MoveTile(last, before.x() - 5 * sx, before.y() - 0.65 * w);
         break;
     }
 }
@@ -156,101 +130,74 @@ void Claims::ShowChiPeng(std::int16_t op, int rel, const OperationTiles& tiles)
 void Claims::ShowKong(std::int16_t op, int rel, const OperationTiles& tiles)
 {
     Table& t = c.table;
-    TableControls& ui = c.mainwindow.controls();
-    SeatRecord& r = vb::At(t.custom, rel);
+    const TableDisplayControls& ui = t.controls();
+    const SeatRecord& r = vb::At(t.custom, rel);
     const std::size_t rs = static_cast<std::size_t>(rel);
-    t.NextDrawFromFront = 0;
-    t.HandLocked = vb::kTrue;
+    t.AwaitKongReplacement();
 
+    int m = r.MeldSlot;
     if (rel > 0) {
-        vb::At(r.Tiles, r.MeldSlot) = vb::At(r.Tiles, r.First);
-        vb::At(r.Tiles, r.MeldSlot - 1) = vb::At(r.Tiles, r.First + 1);
-        vb::At(r.Tiles, r.MeldSlot - 2) = vb::At(r.Tiles, r.First + 2);
-        if (op == 32)
-            t.LastTileImage = vb::At(r.Tiles, r.First + r.sum - 1).Image;
-        ui.MJ_Image[t.LastTileImage].ZOrder(0);
-        r.sum -= 3;
-        r.First += 3;
+        m = t.TakeSeatKong(rel, op == 32);
+        t.StackTile(t.LastTileImage, 0);
     }
-    for (int k = r.MeldSlot - 2; k <= r.MeldSlot; ++k) {
-        ui::Image& tile = ui.MJ_Image[vb::At(r.Tiles, k).Image];
-        tile.setHeight(t.TileHeight[rs]);
-        tile.setWidth(t.TileWidth[rs]);
-    }
+    for (int k = m - 2; k <= m; ++k)
+        t.SizeTile(vb::At(r.Tiles, k).Image, t.TileWidth[rs], t.TileHeight[rs]);
 
     if (rel == 0) {
         if (op == 16)
             LayOwnExposedKong(KongChoices[0], tiles);
         else
             LayOwnConcealedKong(KongChoices[0], tiles);
-        r.sum -= 3;
-        r.First += 3;
-        if (op == 32)
-            r.sum -= 1;
-        r.MeldSlot += 3;
+        t.AdvancePastMeld(0, op == 32 ? 4 : 3);
         return;
     }
 
-    ui::Image& fourth = ui.MJ_Image[t.LastTileImage];
-    fourth.setHeight(t.TileHeight[rs]);
-    fourth.setWidth(t.TileWidth[rs]);
+    const int fourth = t.LastTileImage;
+    t.SizeTile(fourth, t.TileWidth[rs], t.TileHeight[rs]);
     const MeldRow& row = rowOf(rel);
     const int kongTile = tiles::CodeFromWire(tiles[2]);
-    for (int k = r.MeldSlot - 2; k <= r.MeldSlot; ++k) {
+    for (int k = m - 2; k <= m; ++k) {
         const int image = vb::At(r.Tiles, k).Image;
         const QPointF at = MeldPlace(rel, k);
-        ui::Image& tile = ui.MJ_Image[image];
-        tile.Move(at.x(), at.y());
-        stack(tile, row.meldOrder);
-        const int n = k - r.MeldSlot + 2;
-        c.table.ShowWallTile(
-            image, op == 16 ? tiles::TilePicture(
-                                  tiles::CodeFromWire(tiles[static_cast<std::size_t>(n)]), rel)
-                            : tiles::LyingBack(rel));
+        t.MoveTile(image, at.x(), at.y());
+        stack(t, image, row.meldOrder);
+        const int n = k - m + 2;
+        t.ShowWallTile(image,
+                       op == 16 ? tiles::TilePicture(
+                                      tiles::CodeFromWire(tiles[static_cast<std::size_t>(n)]), rel)
+                                : tiles::LyingBack(rel));
     }
     // The fourth tile lies on the middle one, raised.
     const double sy = c.scale.ScaleY;
     if (rel == 2) {
-        fourth.Move(r.HandX - (r.MeldSlot - 1) * t.TileWidth[rs], r.HandY - kRaised * sy);
+        t.MoveTile(fourth, r.HandX - (m - 1) * t.TileWidth[rs], r.HandY - kRaised * sy);
     } else {
-        const ui::Image& middle = ui.MJ_Image[vb::At(r.Tiles, r.MeldSlot - 1).Image];
-        fourth.Move(middle.Left(), middle.Top() - kRaised * sy);
-        fourth.ZOrder(0);
+        const QPointF middle = tileAt(ui, vb::At(r.Tiles, m - 1).Image);
+        t.MoveTile(fourth, middle.x(), middle.y() - kRaised * sy);
+        t.StackTile(fourth, 0);
     }
-    c.table.ShowWallTile(t.LastTileImage, tiles::TilePicture(kongTile, rel));
-    if (op == 32)
-        r.sum -= 1;
-    r.MeldSlot += 3;
+    t.ShowWallTile(fourth, tiles::TilePicture(kongTile, rel));
 }
 
 void Claims::ShowAddedKong(int rel, const OperationTiles& tiles)
 {
     Table& t = c.table;
-    TableControls& ui = c.mainwindow.controls();
-    SeatRecord& r = vb::At(t.custom, rel);
+    const TableDisplayControls& ui = t.controls();
+    const SeatRecord& r = vb::At(t.custom, rel);
     const std::size_t rs = static_cast<std::size_t>(rel);
     const int code = tiles::CodeFromWire(tiles[2]);
-    t.NextDrawFromFront = 0;
-    t.HandLocked = vb::kTrue;
+    t.AwaitKongReplacement();
 
     // The added tile travels in the first entry of the seat's next meld, which that meld will
     // overwrite.
-    TileEntry& spare = vb::At(r.Tiles, r.MeldSlot - 2);
-    if (rel > 0) {
-        spare = vb::At(r.Tiles, r.First + r.sum - 1);
-        ui.MJ_Image[spare.Image].setVisible(false);
-        t.LastTileImage = spare.Image;
-        t.LastTileCode = code;
-        r.sum -= 1;
-    }
-    const int added = spare.Image;
-    ui::Image& tile = ui.MJ_Image[added];
-    tile.ZOrder(0);
-    tile.setHeight(t.TileHeight[rs]);
-    tile.setWidth(t.TileWidth[rs]);
+    if (rel > 0)
+        t.HideTile(t.TakeSeatAddedTile(rel, code));
+    const int added = vb::At(r.Tiles, r.MeldSlot - 2).Image;
+    t.StackTile(added, 0);
+    t.SizeTile(added, t.TileWidth[rs], t.TileHeight[rs]);
     if (rel == 0) {
         RemoveOwnHandTile(KongChoices[0]);
-        r.sum -= 1;
+        t.RemoveFromHand(0, 1);
         // The own placement below reads the hand width, which the removal leaves in force.
         t.SetSeatTileSize(0, TileSizeSet::Hand);
     }
@@ -258,18 +205,17 @@ void Claims::ShowAddedKong(int rel, const OperationTiles& tiles)
     const double sx = c.scale.ScaleX, sy = c.scale.ScaleY;
     const int w = t.TileWidth[rs];
     const int h = t.TileHeight[rs];
-    const auto paint = [&] { c.table.ShowWallTile(added, tiles::TilePicture(code, rel)); };
+    const auto paint = [&] { t.ShowWallTile(added, tiles::TilePicture(code, rel)); };
     const bool honour = tiles::SuitNibble(code) == 1;
     const int column = honourColumn(code);
-    auto& copies = vb::At(r.WindSetImages, honour ? column : 0);
+    const auto& copies = vb::At(r.WindSetImages, honour ? column : 0);
     if (honour && vb::At(r.HonourCount, column) >= 1) {
         // Stacked on the newest copy of this honour in the seat's wind eggs.
-        int& count = r.HonourCount[static_cast<std::size_t>(column)];
-        const ui::Image& newest = ui.MJ_Image[vb::At(copies, count - 1)];
-        tile.Move(newest.Left(), newest.Top() - kRaised * sy);
+        const int count = r.HonourCount[static_cast<std::size_t>(column)];
+        const QPointF newest = tileAt(ui, vb::At(copies, count - 1));
+        t.MoveTile(added, newest.x(), newest.y() - kRaised * sy);
         paint();
-        vb::At(copies, count) = added;
-        ++count;
+        t.AddHonourCopy(rel, column, added);
     } else if (honour && tiles::Rank(code) < 5 && r.WindSlotCount == 3) {
         // The fourth wind beside the seat's three.
         double left = 0;
@@ -287,14 +233,11 @@ void Claims::ShowAddedKong(int rel, const OperationTiles& tiles)
             left = r.HandX - 10 * sx - 0.84 * w;
             break;
         }
-        tile.Move(left, r.HandY);
+        t.MoveTile(added, left, r.HandY);
         paint();
-        r.WindSlots[3].Code = code;
-        copies[0] = added;
-        r.HonourCount[static_cast<std::size_t>(column)] = 1;
-        r.WindSlotCount = 4;
+        t.AddFourthWind(rel, code, added);
         if (rel == 3)
-            tile.ZOrder(1);
+            t.StackTile(added, 1);
     } else {
         // The fourth tile of a peng: over its middle tile, raised.
         const int start = rel == 0 ? 1 : 2;
@@ -307,43 +250,40 @@ void Claims::ShowAddedKong(int rel, const OperationTiles& tiles)
             if (first.Kind != EntryKind::Peng || !matches)
                 continue;
             const int mid = i + 1;
-            const ui::Image& middle = ui.MJ_Image[vb::At(r.Tiles, mid).Image];
+            const QPointF middle = tileAt(ui, vb::At(r.Tiles, mid).Image);
             switch (rel) {
             case 0:
-                tile.Move(middle.Left(), r.HandY - kRaised * sy);
+                t.MoveTile(added, middle.x(), r.HandY - kRaised * sy);
                 break;
             case 1:
-                tile.Move(r.HandX - 5 * mid * sx,
-                          r.HandY + mid * (h - kSideStep * sy) - kSideStep * sy);
+                t.MoveTile(added, r.HandX - 5 * mid * sx,
+                           r.HandY + mid * (h - kSideStep * sy) - kSideStep * sy);
                 break;
             case 2:
-                tile.Move(r.HandX - mid * w, r.HandY - kRaised * sy);
+                t.MoveTile(added, r.HandX - mid * w, r.HandY - kRaised * sy);
                 break;
             default:
-                tile.Move(middle.Left(), r.HandY - mid * (h - kSideStep * sy) - kSideStep * sy);
+                t.MoveTile(added, middle.x(),
+                           r.HandY - mid * (h - kSideStep * sy) - kSideStep * sy);
                 break;
             }
             paint();
             break;
         }
     }
-    tile.setVisible(true);
+    t.ShowTile(added);
 }
 
 void Claims::ShowWindEgg(int rel, const OperationTiles& tiles)
 {
     if (rel == 0) {
-        SeatRecord& r = c.table.custom[0];
         const bool dragons = tiles::Rank(tiles::CodeFromWire(tiles[2])) >= 5;
         const auto& chosen = WindEggChoices[0];
         LayOwnWindEgg(chosen[0], chosen[1], chosen[2]);
-        if (dragons) {
-            r.First += 3;
-            r.MeldSlot += 3;
-        } else {
-            r.WindSlotCount = 3;
-        }
-        r.sum -= 3;
+        if (dragons)
+            c.table.AdvancePastMeld(0, 3);
+        else
+            c.table.AdvancePastWindEgg(0);
         return;
     }
     LaySeatWindEgg(rel, tiles);
@@ -352,7 +292,6 @@ void Claims::ShowWindEgg(int rel, const OperationTiles& tiles)
 void Claims::LaySeatWindEgg(int rel, const OperationTiles& tiles)
 {
     Table& t = c.table;
-    SeatRecord& r = vb::At(t.custom, rel);
     const bool dragons = tiles::Rank(tiles::CodeFromWire(tiles[2])) >= 5;
     const auto code = [&](int n) {
         return tiles::CodeFromWire(tiles[static_cast<std::size_t>(n)]);
@@ -360,45 +299,21 @@ void Claims::LaySeatWindEgg(int rel, const OperationTiles& tiles)
 
     // The record: dragons take the hand's first three backs into the next meld, winds its last
     // three into the wind slots.
-    if (dragons) {
-        // In this order: with the meld entries just before the hand, the first copy empties the
-        // entry that the last one fills.
-        for (int i = 2; i >= 0; --i) {
-            TileEntry& entry = vb::At(r.Tiles, r.MeldSlot - i);
-            entry = vb::At(r.Tiles, r.First + 2 - i);
-            entry.Kind = EntryKind::WindEgg;
-            entry.Code = code(2 - i);
-        }
-        r.First += 3;
-    } else {
-        for (int k = 0; k < 3; ++k) {
-            TileEntry& slot = r.WindSlots[static_cast<std::size_t>(k)];
-            slot = vb::At(r.Tiles, r.First + r.sum - 3 + k);
-            slot.Kind = EntryKind::WindEgg;
-            slot.Code = code(k);
-        }
-        r.WindSlotCount = 3;
-    }
-    r.sum -= 3;
+    const int m = t.TakeSeatWindEgg(rel, tiles);
+    const SeatRecord& r = vb::At(t.custom, rel);
 
-    TableControls& ui = c.mainwindow.controls();
     const MeldRow& row = rowOf(rel);
     const auto lay = [&](int image, int n, double place, int order) {
-        c.table.ShowWallTile(image, tiles::TilePicture(code(n), rel));
+        t.ShowWallTile(image, tiles::TilePicture(code(n), rel));
         const QPointF at = MeldPlace(rel, place);
-        ui::Image& tile = ui.MJ_Image[image];
-        tile.Move(at.x(), at.y(), t.TileWidth[static_cast<std::size_t>(rel)],
-                  t.TileHeight[static_cast<std::size_t>(rel)]);
-        stack(tile, order);
-        const int h = honourColumn(code(n));
-        vb::At(r.WindSetImages, h)[0] = image;
-        vb::At(r.HonourCount, h) = 1;
+        t.MoveTile(image, at.x(), at.y(), t.TileWidth[static_cast<std::size_t>(rel)],
+                   t.TileHeight[static_cast<std::size_t>(rel)]);
+        stack(t, image, order);
+        t.FirstWindEggCopy(rel, honourColumn(code(n)), image);
     };
     if (dragons) {
-        const int m = r.MeldSlot;
         for (int i = 2; i >= 0; --i)
             lay(vb::At(r.Tiles, m - i).Image, 2 - i, m - i, row.dragonOrder);
-        r.MeldSlot += 3;
     } else {
         // The side seats lay the slots -1..+1 from the last; the seat across -2..0 from the first.
         const std::array<int, 3> order = rel == 2 ? std::array{0, 1, 2} : std::array{2, 1, 0};

@@ -8,7 +8,6 @@
 
 #include "app/client.h"
 #include "core/vb.h"
-#include "mainwindow/table_controls.h"
 #include "table/tiles.h"
 
 namespace {
@@ -30,13 +29,12 @@ void Claims::RestackAfterOperation(int rel, std::int16_t op)
     if (rel == 0)
         return;
     Table& t = c.table;
-    TableControls& ui = c.mainwindow.controls();
     const SeatRecord& r = vb::At(t.custom, rel);
     const auto count = [&](int h) { return vb::At(r.HonourCount, h - 1); };
     // Copies from..count(h) - 1 of honour h to the front, in order.
     const auto copiesToFront = [&](int h, int from) {
         for (int copy = from; copy < count(h); ++copy)
-            ui.MJ_Image[vb::At(vb::At(r.WindSetImages, h - 1), copy)].ZOrder(kFront);
+            t.StackTile(vb::At(vb::At(r.WindSetImages, h - 1), copy), kFront);
     };
 
     if (rel == 1 && op == kAddedKong) {
@@ -45,7 +43,7 @@ void Claims::RestackAfterOperation(int rel, std::int16_t op)
             for (int i = 3; i >= 0; --i) {
                 const int h = honourOf(r.WindSlots[static_cast<std::size_t>(i)]);
                 if (h >= 1 && count(h) >= 1)
-                    ui.MJ_Image[vb::At(vb::At(r.WindSetImages, h - 1), 0)].ZOrder(kBack);
+                    t.StackTile(vb::At(vb::At(r.WindSetImages, h - 1), 0), kBack);
             }
             for (int i = 0; i <= 3; ++i) {
                 const int h = honourOf(r.WindSlots[static_cast<std::size_t>(i)]);
@@ -73,7 +71,6 @@ void Claims::RestackAfterOperation(int rel, std::int16_t op)
 
     const int order = rel == 1 ? kFront : kBack;
     for (int k = r.First; k < r.First + r.sum; ++k)
-        ui.MJ_Image[vb::At(r.Tiles, k).Image].ZOrder(order);
-    ui.Speak[rel - 1].ZOrder(kFront);
-    ui.Words.ZOrder(kFront);
+        t.StackTile(vb::At(r.Tiles, k).Image, order);
+    BringBubbleToFront(rel);
 }

@@ -148,6 +148,21 @@ public:
     // A claim button shows in front.
     void ShowClaimButton(int button);
 
+    // ---- Asked by the table display and the side view -------------------------------------------
+    // A new hand: every claim button disabled and hidden.
+    void DisableAndHideClaimButtons();
+    // The table display cleared: the claim buttons, the bubbles and the word hidden, the bubbles
+    // of the left, across and right seats back at their places, the choice pictures hidden.
+    void ClearClaimDisplay();
+    // A new hand: the own seat has not declared ting.
+    void ForgetOwnTing();
+    // The bubble of RelSeat `rel` (1..3) and the word in front; both hidden.
+    void BringBubbleToFront(int rel);
+    void HideBubble(int rel);
+    // The side view's bubble: another seat's operation shown in front (ShowBubbleWord without the
+    // discard effect) for `seconds`, the table waiting, then hidden.
+    void ShowPassingBubble(std::int16_t op, int rel, double seconds);
+
 private:
     void ShowClaimBubble(std::int16_t op, int rel);
 };

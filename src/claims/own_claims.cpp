@@ -9,10 +9,10 @@
 #include "claims/claims.h"
 
 #include "app/client.h"
+#include "claims/claim_controls.h"
 #include "claims/own_claims.h"
 #include "core/vb.h"
 #include "mainwindow/claim_buttons.h"
-#include "mainwindow/table_controls.h"
 #include "net/commands.h"
 #include "session/session.h"
 #include "table/tiles.h"
@@ -71,11 +71,11 @@ QString ownHandFace(const Client& c, int tileCode)
 
 struct Own {
     Client& c;
-    SeatRecord& seat;
-    TableControls& ui;
+    const SeatRecord& seat;
+    ClaimControls& ui;
 
     explicit Own(Client& client)
-        : c(client), seat(client.table.custom[0]), ui(client.mainwindow.controls())
+        : c(client), seat(client.table.custom[0]), ui(client.claims.controls())
     {
     }
 
@@ -88,17 +88,13 @@ struct Own {
                    static_cast<std::int16_t>(v2), static_cast<std::int16_t>(v3)};
         c.session.SendCommand(r);
         if (answers)
-            c.claims.ClaimReplySent = vb::kTrue;
+            c.claims.MarkClaimAnswered();
     }
 
-    // Copies an own entry into an entry (or a wind slot), as a meld of that kind.
-    void copyAs(TileEntry& into, int from, EntryKind kind)
+    const TileEntry& slot(int fromMeldSlot) const
     {
-        into = vb::At(seat.Tiles, from);
-        into.Kind = kind;
+        return vb::At(seat.Tiles, seat.MeldSlot + fromMeldSlot);
     }
-
-    TileEntry& slot(int fromMeldSlot) { return vb::At(seat.Tiles, seat.MeldSlot + fromMeldSlot); }
 
     void voice(const char* suffix)
     {
@@ -148,9 +144,7 @@ ui::Image& choicePicture(ui::ControlArray<ui::Image>& array, int k)
 void Claims::SendChi(int a, int b)
 {
     Own own(c);
-    own.copyAs(own.slot(-2), a, EntryKind::Chi);
-    own.copyAs(own.slot(-1), b, EntryKind::Chi);
-    own.slot(0) = {EntryKind::Chi, c.table.LastTileCode, c.table.LastTileImage};
+    c.table.NoteOwnClaim(EntryKind::Chi, {a, b}, c.table.LastTileCode);
     own.send(Chi, tiles::ClaimToWire(own.slot(-2).Code), tiles::ClaimToWire(own.slot(-1).Code),
              tiles::ClaimToWire(own.slot(0).Code));
 }
@@ -168,9 +162,7 @@ void Claims::SendPeng(int tileCode)
         own.restartHalfCountdown();
         return;
     }
-    own.copyAs(own.slot(-2), pair, EntryKind::Peng);
-    own.copyAs(own.slot(-1), pair + 1, EntryKind::Peng);
-    own.slot(0) = {EntryKind::Peng, wanted, c.table.LastTileImage};
+    c.table.NoteOwnClaim(EntryKind::Peng, {pair, pair + 1}, wanted);
     const int wire = tiles::ClaimToWire(own.slot(-2).Code);
     own.send(Peng, wire, wire, wire);
 }
@@ -178,8 +170,7 @@ void Claims::SendPeng(int tileCode)
 void Claims::SendExposedKong(int a)
 {
     Own own(c);
-    for (int k = 0; k < 3; ++k)
-        own.copyAs(own.slot(k - 2), a + k, EntryKind::ExposedKong);
+    c.table.NoteOwnClaim(EntryKind::ExposedKong, {a, a + 1, a + 2});
     const int wire = tiles::ClaimToWire(own.slot(-2).Code);
     own.send(ExposedKong, wire, wire, wire);
 }
@@ -187,8 +178,7 @@ void Claims::SendExposedKong(int a)
 void Claims::SendConcealedKong(int a)
 {
     Own own(c);
-    for (int k = 0; k < 3; ++k)
-        own.copyAs(own.slot(k - 2), a + k, EntryKind::ConcealedKong);
+    c.table.NoteOwnClaim(EntryKind::ConcealedKong, {a, a + 1, a + 2});
     const int wire = tiles::ClaimToWire(code(own.seat, a));
     own.send(ConcealedKong, wire, wire, wire);
 }
@@ -197,7 +187,7 @@ void Claims::SendAddedKong(int a)
 {
     Own own(c);
     // A scratch copy only: MeldSlot stays, and the next meld overwrites it.
-    own.copyAs(own.slot(-2), a, EntryKind::AddedKong);
+    c.table.NoteOwnClaim(EntryKind::AddedKong, {a});
     own.send(AddedKong, 0, 0, tiles::ClaimToWire(own.slot(-2).Code));
 }
 
@@ -215,19 +205,14 @@ void Claims::SendWin()
 void Claims::SendWindEgg(int a, int b, int cc)
 {
     Own own(c);
-    const std::array entries{a, b, cc};
-    std::array<TileEntry*, 3> into{};
-    if (tiles::Rank(code(own.seat, a)) <= kLastWind) {
-        for (int k = 0; k < 3; ++k)
-            into[static_cast<std::size_t>(k)] = &own.seat.WindSlots[static_cast<std::size_t>(k)];
-    } else {
-        for (int k = 0; k < 3; ++k)
-            into[static_cast<std::size_t>(k)] = &own.slot(k - 2);
-    }
-    for (std::size_t k = 0; k < 3; ++k)
-        own.copyAs(*into[k], entries[k], EntryKind::WindEgg);
-    own.send(WindEgg, tiles::ClaimToWire(into[0]->Code), tiles::ClaimToWire(into[1]->Code),
-             tiles::ClaimToWire(into[2]->Code));
+    const bool winds = tiles::Rank(code(own.seat, a)) <= kLastWind;
+    c.table.NoteOwnWindEgg(a, b, cc);
+    std::array<const TileEntry*, 3> laid{};
+    for (int k = 0; k < 3; ++k)
+        laid[static_cast<std::size_t>(k)] =
+            winds ? &own.seat.WindSlots[static_cast<std::size_t>(k)] : &own.slot(k - 2);
+    own.send(WindEgg, tiles::ClaimToWire(laid[0]->Code), tiles::ClaimToWire(laid[1]->Code),
+             tiles::ClaimToWire(laid[2]->Code));
 }
 
 // ---- Chi chooser
@@ -238,9 +223,8 @@ void Claims::ChooseChi(int claimed)
     Own own(c);
     Table& t = c.table;
     t.SetTileSizes(TileSizeSet::WideAcrossHand, c.scale.ScaleX, c.scale.ScaleY);
-    SeatRecord& seat = own.seat;
-    t.SortHand(0, seat.sum);
-    seat.ScanStart = 0;
+    const SeatRecord& seat = own.seat;
+    t.SortHand(0, seat.sum); // the sort restarts the scan at the first concealed entry
 
     // The run: every concealed tile of the claimed suit; for an honour the dragons, which the
     // sorted hand keeps last.

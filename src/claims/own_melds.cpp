@@ -12,7 +12,7 @@
 
 #include "app/client.h"
 #include "core/vb.h"
-#include "mainwindow/table_controls.h"
+#include "table/table_display_controls.h"
 #include "table/tiles.h"
 
 #include <algorithm>
@@ -27,19 +27,19 @@ constexpr int kLastWind = 4;
 struct OwnRow {
     Client& c;
     Table& t;
-    SeatRecord& seat;
-    TableControls& ui;
+    const SeatRecord& seat;
+    const TableDisplayControls& ui;
     double sx;
     double sy;
 
     explicit OwnRow(Client& client)
-        : c(client), t(client.table), seat(client.table.custom[0]),
-          ui(client.mainwindow.controls()), sx(client.scale.ScaleX), sy(client.scale.ScaleY)
+        : c(client), t(client.table), seat(client.table.custom[0]), ui(client.table.controls()),
+          sx(client.scale.ScaleX), sy(client.scale.ScaleY)
     {
     }
 
-    TileEntry& entry(int i) { return vb::At(seat.Tiles, i); }
-    ui::Image& image(int i) { return ui.MJ_Image[entry(i).Image]; }
+    const TileEntry& entry(int i) const { return vb::At(seat.Tiles, i); }
+    double leftOf(int i) const { return ui.MJ_Image[entry(i).Image].Left(); }
     int width() const { return t.TileWidth[0]; }
     int height() const { return t.TileHeight[0]; }
 
@@ -47,10 +47,10 @@ struct OwnRow {
     void handSize() { t.SetSeatTileSize(0, TileSizeSet::Hand); }
 
     // Meld slot s, at the meld size.
-    void toMeldSlot(ui::Image& tile, int s)
+    void toMeldSlot(int imageIndex, int s)
     {
-        tile.Move(seat.HandX + (s + 2) * (width() - kMeldOverlap * sx), seat.HandY, width(),
-                  height());
+        t.MoveTile(imageIndex, seat.HandX + (s + 2) * (width() - kMeldOverlap * sx), seat.HandY,
+                   width(), height());
     }
     // The three meld slots at the meld size, from the first: each image moved to its place, then
     // shown by `show`(image, k) with k = 2, 1, 0 counting down to the last slot.
@@ -60,37 +60,24 @@ struct OwnRow {
         const int m = seat.MeldSlot;
         for (int k = 2; k >= 0; --k) {
             const int imageIndex = entry(m - k).Image;
-            toMeldSlot(ui.MJ_Image[imageIndex], m - k);
+            toMeldSlot(imageIndex, m - k);
             show(imageIndex, k);
         }
     }
     // A kong's fourth tile over the middle of its meld, in front, showing the kong's face.
     void fourthTile(int imageIndex, int kongCode)
     {
-        ui::Image& fourth = ui.MJ_Image[imageIndex];
-        fourth.Move(image(seat.MeldSlot - 1).Left(), seat.HandY - kFourthAbove * sy, width(),
-                    height());
-        fourth.ZOrder(0);
+        t.MoveTile(imageIndex, leftOf(seat.MeldSlot - 1), seat.HandY - kFourthAbove * sy, width(),
+                   height());
+        t.StackTile(imageIndex, 0);
         t.FaceTile(imageIndex, kongCode, tiles::Upright);
     }
-    void faceDown(int imageIndex)
-    {
-        c.table.ShowWallTile(imageIndex, tiles::LyingBack(tiles::Upright));
-    }
-    // Entry i takes a whole copy of entry `from`; its image moves by the places it moved, in
-    // hand widths (right for a lower `from`, left for a higher one).
-    void shiftFrom(int i, int from)
-    {
-        entry(i) = entry(from);
-        ui::Image& tile = image(i);
-        tile.Move(tile.Left() + (i - from) * width());
-    }
+    void faceDown(int imageIndex) { t.ShowWallTile(imageIndex, tiles::LyingBack(tiles::Upright)); }
+    // Entries lo..hi each take a whole copy of the entry `offset` places away; their images move
+    // by the places they moved, in hand widths (right for a lower entry, left for a higher one).
+    void shift(int lo, int hi, int offset) { t.ShiftHandEntries(lo, hi, offset, width()); }
     // Entries First + 3 .. First + sum take the concealed row shifted one place right from the end.
-    void shiftRowRightByOne()
-    {
-        for (int i = seat.First + seat.sum; i >= seat.First + 3; --i)
-            shiftFrom(i, i - 1);
-    }
+    void shiftRowRightByOne() { shift(seat.First + 3, seat.First + seat.sum, -1); }
 };
 
 Claims::OperationTiles codesOf(const Claims::OperationTiles& wire)
@@ -111,19 +98,15 @@ void Claims::LayOwnChi(int a, int b, const OperationTiles& wire)
         if (k == 0 && tiles::SuitNibble(op[2]) == kHonourSuit) {
             // A claimed honour lies face down; the log turns it over after the hand.
             row.faceDown(imageIndex);
-            row.t.ChiTileImages.push_back(imageIndex);
-            row.t.ChiTileCodes.push_back(op[2]);
-            ++row.t.ChiTileCount;
+            row.t.LogChiHonour(imageIndex, op[2]);
         } else {
             row.t.FaceTile(imageIndex, op[static_cast<std::size_t>(2 - k)], tiles::Upright);
         }
-        row.ui.MJ_Image[imageIndex].ZOrder(0);
+        row.t.StackTile(imageIndex, 0);
     });
     row.handSize();
-    for (int i = b; i >= a + 2; --i)
-        row.shiftFrom(i, i - 1);
-    for (int i = a + 1; i >= row.seat.First + 2; --i)
-        row.shiftFrom(i, i - 2);
+    row.shift(a + 2, b, -1);
+    row.shift(row.seat.First + 2, a + 1, -2);
     row.shiftRowRightByOne();
 }
 
@@ -133,7 +116,7 @@ void Claims::LayOwnPeng(const OperationTiles& wire)
     const OperationTiles op = codesOf(wire);
     row.layMeldSlots([&](int imageIndex, int k) {
         row.t.FaceTile(imageIndex, op[static_cast<std::size_t>(2 - k)], tiles::Upright);
-        row.ui.MJ_Image[imageIndex].ZOrder(0);
+        row.t.StackTile(imageIndex, 0);
     });
     row.handSize();
     int pair = -1;
@@ -142,24 +125,17 @@ void Claims::LayOwnPeng(const OperationTiles& wire)
             pair = i;
     if (pair < 0)
         throw vb::Error(vb::kSubscriptOutOfRange, "confirmed peng without its pair in hand");
-    for (int i = pair + 1; i >= row.seat.First + 2; --i)
-        row.shiftFrom(i, i - 2);
+    row.shift(row.seat.First + 2, pair + 1, -2);
     row.shiftRowRightByOne();
 
     // A peng of an honour that a seat had just added to its wind egg takes it back from there.
-    Table& t = row.t;
+    const Table& t = row.t;
     const int claimed = op[2];
     const int rank = tiles::Rank(claimed);
     if (tiles::SuitNibble(claimed) != kHonourSuit || rank < 1 || rank > 7 ||
         tiles::SuitNibble(t.LastTileCode) != kHonourSuit || tiles::Rank(t.LastTileCode) != rank)
         return;
-    const std::size_t h = static_cast<std::size_t>(rank - 1);
-    for (SeatRecord& seat : t.custom) {
-        const int n = seat.HonourCount[h];
-        if (n > 1 && n <= 4 &&
-            seat.WindSetImages[h][static_cast<std::size_t>(n - 1)] == t.LastTileImage)
-            seat.HonourCount[h] = n - 1;
-    }
+    row.t.TakeBackWindEggCopy(rank);
 }
 
 void Claims::LayOwnExposedKong(int a, const OperationTiles& wire)
@@ -170,8 +146,7 @@ void Claims::LayOwnExposedKong(int a, const OperationTiles& wire)
         [&](int imageIndex, int) { row.t.FaceTile(imageIndex, op[2], tiles::Upright); });
     row.fourthTile(row.t.LastTileImage, op[2]);
     row.handSize();
-    for (int i = a + 2; i >= row.seat.First + 3; --i)
-        row.shiftFrom(i, i - 3);
+    row.shift(row.seat.First + 3, a + 2, -3);
 }
 
 void Claims::LayOwnConcealedKong(int a, const OperationTiles& wire)
@@ -179,50 +154,40 @@ void Claims::LayOwnConcealedKong(int a, const OperationTiles& wire)
     OwnRow row(c);
     const OperationTiles op = codesOf(wire);
     row.layMeldSlots([&](int imageIndex, int) { row.faceDown(imageIndex); });
-    row.t.LastTileImage = row.entry(a + 3).Image;
+    row.t.MarkLastTile(row.entry(a + 3).Image);
     row.fourthTile(row.t.LastTileImage, op[2]);
     row.handSize();
-    SeatRecord& seat = row.seat;
-    for (int i = a + 3; i >= seat.First + 4; --i)
-        row.entry(i) = row.entry(i - 4);
+    row.t.ShiftEntries(0, row.seat.First + 4, a + 3, -4);
     // The row is laid afresh from its new first entry.
-    for (int i = seat.First + 3; i <= seat.First + seat.sum - 2; ++i) {
-        row.entry(i) = row.entry(i + 1);
-        row.image(i).Move(seat.HandX + i * row.width(), seat.HandY, row.width(), row.height());
-    }
+    row.t.CloseUpOwnHand(row.seat.First + 3);
 }
 
 void Claims::RemoveOwnHandTile(int a)
 {
     OwnRow row(c);
-    SeatRecord& seat = row.seat;
-    row.t.LastTileImage = row.entry(seat.MeldSlot - 2).Image;
-    row.t.LastTileCode = row.entry(a).Code;
+    const SeatRecord& seat = row.seat;
+    row.t.MarkLastTile(row.entry(seat.MeldSlot - 2).Image, row.entry(a).Code);
     row.handSize();
-    for (int i = a; i <= seat.First + seat.sum - 2; ++i)
-        row.shiftFrom(i, i + 1);
+    row.shift(a, seat.First + seat.sum - 2, 1);
 }
 
 void Claims::LayOwnWindEgg(int a, int b, int cc)
 {
     OwnRow row(c);
-    SeatRecord& seat = row.seat;
+    const SeatRecord& seat = row.seat;
     const int first = row.entry(a).Code;
     if (tiles::SuitNibble(first) != kHonourSuit)
         return;
     row.meldSize();
     const auto lay = [&](int e, int position) {
         const TileEntry& laid = row.entry(e);
-        ui::Image& tile = row.ui.MJ_Image[laid.Image];
-        tile.Move(seat.HandX + position * (row.width() - kMeldOverlap * row.sx), seat.HandY,
-                  row.width(), row.height());
+        row.t.MoveTile(laid.Image, seat.HandX + position * (row.width() - kMeldOverlap * row.sx),
+                       seat.HandY, row.width(), row.height());
         row.t.FaceTile(laid.Image, laid.Code, tiles::Upright);
         const int rank = tiles::Rank(laid.Code);
         if (rank < 1 || rank > kHonourRanks)
             throw vb::Error(vb::kSubscriptOutOfRange, "wind egg of a tile that is no honour");
-        const std::size_t h = static_cast<std::size_t>(rank - 1);
-        seat.WindSetImages[h][0] = laid.Image;
-        seat.HonourCount[h] = 1;
+        row.t.FirstWindEggCopy(0, rank - 1, laid.Image);
     };
     const bool winds = tiles::Rank(first) <= kLastWind;
     if (winds) {
@@ -241,14 +206,9 @@ void Claims::LayOwnWindEgg(int a, int b, int cc)
     std::sort(sorted.begin(), sorted.end());
     const auto [lo, mid, hi] = sorted;
     row.handSize();
-    for (int i = lo; i <= mid - 2; ++i)
-        row.shiftFrom(i, i + 1);
-    for (int i = mid - 1; i <= hi - 3; ++i)
-        row.shiftFrom(i, i + 2);
-    for (int i = hi - 2; i <= seat.First + seat.sum - 4; ++i)
-        row.shiftFrom(i, i + 3);
-    if (!winds) {
-        for (int i = seat.First + seat.sum - 1; i >= seat.First + 3; --i)
-            row.shiftFrom(i, i - 3);
-    }
+    row.shift(lo, mid - 2, 1);
+    row.shift(mid - 1, hi - 3, 2);
+    row.shift(hi - 2, seat.First + seat.sum - 4, 3);
+    if (!winds)
+        row.shift(seat.First + 3, seat.First + seat.sum - 1, -3);
 }

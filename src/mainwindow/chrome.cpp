@@ -161,3 +161,10 @@ void MainWindow::lowerRaisedTile(double x, double y)
         return;
     c.table.LowerRaisedOwnTile(x, y);
 }
+
+// ---- Asked by the match room --------------------------------------------------------------------
+
+void MainWindow::ShowTablePicture(int picture)
+{
+    c.media.LoadResGif(picture, QStringLiteral("GIF"), c.mainForm().Pic1);
+}

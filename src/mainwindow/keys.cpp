@@ -224,3 +224,10 @@ void MainWindow::WindowRestored()
     }
     TimeoutCount = 0;
 }
+
+// ---- Asked by the props plug-in -----------------------------------------------------------------
+
+void MainWindow::PreviewTableKeys()
+{
+    c.mainForm().KeyPreview = true;
+}

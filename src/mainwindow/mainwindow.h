@@ -277,6 +277,18 @@ public:
     // turn, and the turn countdown is placed and started from `seconds`.
     void OpenOffer(int seconds, bool discardTurn);
 
+    // ---- Asked by the table, the chat, the props plug-in and the match room ---------------------
+    // The seat records were emptied: the own seat has no discard to make.
+    void EndDiscardTurn();
+    // The tool bar's chat button shows its hover picture (lit) or its normal one: the blink of an
+    // unread line.
+    void ShowChatButtonLit(bool lit);
+    // The props plug-in runs: the table's keys go to Form_KeyDown first, so that its function keys
+    // reach it.
+    void PreviewTableKeys();
+    // The table surface shows a GIF resource as its picture (a match room's table).
+    void ShowTablePicture(int picture);
+
 private:
     // Connects the table controls' events to the handlers above (wire.cpp).
     void wireControls(TableControls& ui);

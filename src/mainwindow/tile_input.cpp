@@ -235,3 +235,10 @@ void MainWindow::OpenOffer(int seconds, bool discardTurn)
     c.table.PlaceCountdown();
     StartTurnCountdown(seconds);
 }
+
+// ---- Asked by the table -------------------------------------------------------------------------
+
+void MainWindow::EndDiscardTurn()
+{
+    DiscardTurn = 0;
+}

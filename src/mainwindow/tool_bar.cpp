@@ -219,3 +219,12 @@ void MainWindow::DisableButtonsForSnapshot()
                            QStringLiteral("GIF"), ui.AnNiu[i]);
     }
 }
+
+// ---- Asked by the chat --------------------------------------------------------------------------
+
+void MainWindow::ShowChatButtonLit(bool lit)
+{
+    c.media.LoadResGif(
+        c.media.GifButtons[static_cast<std::size_t>(ToolBarPictureEntry(ChatHistory, lit))],
+        QStringLiteral("GIF"), controls().AnNiu[ChatHistory]);
+}

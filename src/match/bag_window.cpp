@@ -128,7 +128,7 @@ void FrmGoods::Toggle()
     int page = TagNumber(Tag);
     c.match.ShowBagPage(page);
     // Owned by the main window: it stays over the table and goes with it.
-    MainForm& main = c.mainForm();
+    const MainForm& main = c.mainForm();
     if (!isVisible() && x() == 0 && y() == 0)
         move(main.x() + (main.width() - kWidth) / 2, main.y() + (main.height() - kHeight) / 2);
     show();

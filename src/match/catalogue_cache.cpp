@@ -170,7 +170,7 @@ void Match::Inet1_Finished(const DownloadEnd& end)
             return;
         }
         ShowMatchEntry();
-        TableControls& t = table();
+        MatchControls& t = tableControls();
         for (int i = 1; i <= LiveMatchCount; ++i) {
             const LiveMatch& m = live(i);
             if (!m.StartText.isEmpty() && m.Running == 1 && m.SignedUp == 1) {

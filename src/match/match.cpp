@@ -88,15 +88,10 @@ std::int64_t Match::SecondsBetween(const QString& from, const QString& to) const
     return matchtime::SecondsBetween(from, to, matchtime::YearOf(ServerClock));
 }
 
-TableControls& Match::table()
-{
-    return c.mainwindow.controls();
-}
-
 MatchPanelControls& Match::controls()
 {
     if (!controls_) {
-        TableControls& t = table();
+        MatchControls& t = tableControls();
         for (ui::Surface* panel : {t.Pic_matchDetail.get(), t.Pic_sortDetail.get()}) {
             panel->resize(620, 400);
             panel->setPictureSource(c.mainForm().Pic1.pictureSource());
@@ -151,7 +146,7 @@ void Match::AddSystemNotice(const QString& text)
 
 void Match::HideMatchEntry()
 {
-    TableControls& t = table();
+    MatchControls& t = tableControls();
     t.ImgShowMatch.setVisible(false);
     t.ImgShowSort.setVisible(false);
     t.ImgShowMatch.setEnabled(false);
@@ -168,7 +163,7 @@ void Match::SwitchOffMatchEntry()
 
 void Match::ShowMatchEntry()
 {
-    TableControls& t = table();
+    MatchControls& t = tableControls();
     MatchPanelEnabled = vb::kTrue;
     t.ImgShowMatch.setVisible(true);
     t.ImgShowMatch.setEnabled(true);
@@ -182,7 +177,7 @@ void Match::ShowMatchEntry()
 
 void Match::ShowRankingEntry()
 {
-    TableControls& t = table();
+    MatchControls& t = tableControls();
     if (t.ImgShowSort.Visible())
         return;
     t.ImgShowSort.setVisible(true);
@@ -206,7 +201,7 @@ int Match::FindShownRow(const QString& title, const QString& start) const
 void Match::RefreshDetailOf(std::int32_t id)
 {
     MatchPanelControls& m = controls();
-    if (!table().Pic_matchDetail->isVisible() || m.LblShowName.Caption().isEmpty() ||
+    if (!tableControls().Pic_matchDetail->isVisible() || m.LblShowName.Caption().isEmpty() ||
         ShownMatchCount <= 0)
         return;
     const int row = FindShownRow(m.LblShowName.Caption(), m.LblShowInfo[0].Caption());
@@ -216,7 +211,7 @@ void Match::RefreshDetailOf(std::int32_t id)
 
 void Match::RefreshDetailPage(std::int32_t id)
 {
-    TableControls& t = table();
+    MatchControls& t = tableControls();
     MatchPanelControls& m = controls();
     if (ShownMatchCount <= 0 || !t.Pic_matchDetail->isVisible())
         return;
@@ -338,7 +333,7 @@ void clearLabels(std::initializer_list<ui::Label*> labels, bool hide)
 
 void Match::InitMatchPanels()
 {
-    TableControls& t = table();
+    MatchControls& t = tableControls();
     MatchPanelControls& m = controls();
     if (!panelsLaidOut_) {
         panelsLaidOut_ = true;
@@ -468,7 +463,7 @@ bool Match::ShowMatchList(int& page)
 {
     if (LiveMatchCount == 0)
         return false;
-    TableControls& t = table();
+    MatchControls& t = tableControls();
     if (live(1).DefIndex < 1) {
         for (int l = 1; l <= LiveMatchCount; ++l) {
             LiveMatch& m = live(l);

@@ -205,7 +205,6 @@ public:
 
     // The controls of the two match panels, made on first use.
     MatchPanelControls& controls();
-    TableControls& table();
     // The match's own panel on the table surface (entry buttons, scores, notices).
     MatchControls& tableControls();
 

@@ -57,7 +57,7 @@ void Match::MatchTimerTick()
     ServerClock += elapsed / 1000;
     ClockTick = now - elapsed % 1000;
     MatchPanelControls& ui = controls();
-    TableControls& t = table();
+    MatchControls& t = tableControls();
     ui.LblServerTime.setCaption(matchtime::ClockCaption(ServerClock));
     ServerClockText = ClockText(ServerClock);
 
@@ -109,7 +109,7 @@ void Match::MatchTimerTick()
 
 void Match::RotateEntryCaptions(std::int64_t now)
 {
-    media::inode_pic& button = table().ImgShowMatch;
+    media::inode_pic& button = tableControls().ImgShowMatch;
     bool shownAtOnce = false;
     if (button.Enabled()) {
         auto fits = [this](bool running) -> LiveMatch* {
@@ -165,7 +165,7 @@ void Match::RotateEntryCaptions(std::int64_t now)
 
 void Match::StepOpenPanel(std::int64_t now)
 {
-    TableControls& t = table();
+    MatchControls& t = tableControls();
     MatchPanelControls& ui = controls();
     if (t.Pic_sortDetail->isVisible()) {
         const int index = FindLiveMatchById(TagNumber(ui.ListSort.Tag));

@@ -167,7 +167,7 @@ void Match::ResetRankingPanelHovers()
 void Match::ResetMatchPanelHovers()
 {
     MatchPanelControls& u = controls();
-    TableControls& t = table();
+    MatchControls& t = tableControls();
     for (ui::Image* close : u.ImgCloseList)
         match::showNormal(*close, kClose);
     if (!t.Pic_matchDetail->isHidden())
@@ -210,9 +210,9 @@ void Match::PanelMouseUp(ui::Surface& panel, QString& dragFlag, const ui::MouseE
 void Match::ImgCloseList_Click(int index)
 {
     if (index == 0)
-        table().Pic_matchDetail->hide();
+        tableControls().Pic_matchDetail->hide();
     else if (index == 1)
-        table().Pic_sortDetail->hide();
+        tableControls().Pic_sortDetail->hide();
 }
 
 void Match::ImgSign_Click()
@@ -246,7 +246,7 @@ void Match::ImgRefresh_Click()
 
 void Match::ImgOpenMatchBtn_MouseUp()
 {
-    TableControls& t = table();
+    MatchControls& t = tableControls();
     const double left = 3 * c.scale.ScaleX;
     t.ImgOpenMatchBtn.Tag = QStringLiteral("0");
     if (t.ImgShowMatch.Visible()) {
@@ -263,7 +263,7 @@ void Match::ImgOpenMatchBtn_MouseUp()
 
 void Match::ConnectPanelInput()
 {
-    TableControls& t = table();
+    MatchControls& t = tableControls();
     MatchPanelControls& u = controls();
     ui::Surface& list = *t.Pic_matchDetail;
     ui::Surface& ranking = *t.Pic_sortDetail;
@@ -335,7 +335,7 @@ void Match::ConnectPanelInput()
     u.ImgDownpage[1]->events().Click = [this](int) { PageRanking(1); };
 
     t.ImgOpenMatchBtn.events().MouseMove = [this](int, const ui::MouseEvent&) {
-        TableControls& tc = table();
+        MatchControls& tc = tableControls();
         match::showHover(tc.ImgOpenMatchBtn, tc.ImgShowMatch.Visible() ? 565 : 563);
     };
     t.ImgOpenMatchBtn.events().MouseUp = [this](int, const ui::MouseEvent&) {

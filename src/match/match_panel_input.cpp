@@ -70,7 +70,7 @@ void Match::ImgShowMatch_MouseDown()
     // inside the first would leave both panels standing over each other.
     if (SlideTick != 0)
         return;
-    TableControls& t = table();
+    MatchControls& t = tableControls();
     if (!t.Pic_matchDetail->isHidden()) { // its own Visible, whatever the window shows
         t.Pic_matchDetail->hide();
         return;
@@ -103,7 +103,7 @@ void Match::LblMathStart_Click(int index)
 
 void Match::PageMatchList(int step)
 {
-    const int page = TagNumber(table().Pic_matchDetail->Tag);
+    const int page = TagNumber(tableControls().Pic_matchDetail->Tag);
     const int pages = TagNumber(controls().LblshowPage[0]->Tag);
     if ((step < 0 && page <= 1) || (step > 0 && page >= pages))
         return;
@@ -114,7 +114,7 @@ void Match::PageMatchList(int step)
 
 void Match::ConnectMatchListInput()
 {
-    TableControls& t = table();
+    MatchControls& t = tableControls();
     MatchPanelControls& u = controls();
     t.ImgShowMatch.events().MouseDown = [this](int, const ui::MouseEvent&) {
         ImgShowMatch_MouseDown();

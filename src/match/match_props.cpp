@@ -1,9 +1,9 @@
 // Props held, gold changes and the broadcast notices.
 
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
 #include "match/bag_window.h"
 #include "match/match.h"
+#include "match/match_controls.h"
 #include "match/match_fields.h"
 #include "match/match_handlers.h"
 #include "rewards/bet_controls.h"
@@ -23,13 +23,6 @@ double goldAmount(const frame::Reader& f)
 {
     const double magnitude = Big(f, 17);
     return f.byte(16) != 0 ? -magnitude : magnitude;
-}
-
-void changeCoins(Session& p, int seat, double amount)
-{
-    double& coins = p.c.table.PlayerInfoTable[static_cast<std::size_t>(seat)].Coins;
-    coins = std::max(coins + amount, 0.0);
-    p.c.mainwindow.controls().Cash[seat].setCaption(vb::CStr(coins) + QStringLiteral("金币"));
 }
 
 // The whole text as a number, as a broadcast's numbers are read; anything else is a fault.
@@ -59,18 +52,12 @@ void handlers::OnPropInventoryList(Session& p, const CommandRecord&)
         stack.CatalogueIndex = static_cast<std::int16_t>(m.FindPropById(stack.ItemId));
     }
     m.PropInventory = std::move(inventory);
-    ui::Image& bank = m.table().Bank;
-    if (!(bank.Visible() && bank.Enabled())) {
-        bank.setEnabled(true);
-        bank.setVisible(true);
-        bank.ZOrder(0);
-    }
+    p.c.table.EnableBagButton();
     m.BuildBagSlots();
     int page = TagNumber(m.Goods().Tag);
     m.ShowBagPage(page);
     Rewards& r = p.c.rewards;
-    r.bets.controls().strip.Lb_mysmoke.setCaption(
-        QString::number(r.bets.GetHeldItemCount(kCigaretteItemId)));
+    r.bets.ShowHeldCigarettes(r.bets.GetHeldItemCount(kCigaretteItemId));
     r.bets.RefreshChipText(0);
     r.bets.RequestPrizePool();
 }
@@ -103,20 +90,20 @@ void handlers::OnPropCountChange(Session& p, const CommandRecord&)
     // player's default, sets the bet again.
     const std::int16_t bet = r.bets.LoadDefaultChip();
     const std::int32_t now = r.bets.GetHeldItemCount(kCigaretteItemId);
-    PrizeStripControls& strip = r.bets.controls().strip;
+    const PrizeStripControls& strip = r.bets.controls().strip;
     const double typed = vb::Val(strip.Txt_chip->text());
     if ((now < before && typed > now) || (now > before && typed != bet))
         r.bets.RefreshChipText(0);
     if (now < before)
         r.bets.SkipNextResend();
-    strip.Lb_mysmoke.setCaption(QString::number(now));
+    r.bets.ShowHeldCigarettes(now);
 }
 
 void handlers::OnGoldChange(Session& p, const CommandRecord&)
 {
     const frame::Reader f(p.Msg);
     const double amount = goldAmount(f);
-    changeCoins(p, 0, amount);
+    p.c.table.ChangePlayerGold(0, amount);
     QString text = Text(f, 25);
     text.replace(QStringLiteral("%d"), vb::CStr(std::abs(amount)), Qt::CaseInsensitive);
     p.c.match.AddSystemNotice(text);
@@ -131,7 +118,7 @@ void handlers::OnPlayerGoldChange(Session& p, const CommandRecord&)
         return;
     for (int seat = 1; seat <= 3; ++seat) {
         if (p.c.table.PlayerInfoTable[static_cast<std::size_t>(seat)].Account == name) {
-            changeCoins(p, seat, amount);
+            p.c.table.ChangePlayerGold(seat, amount);
             return;
         }
     }
@@ -139,7 +126,7 @@ void handlers::OnPlayerGoldChange(Session& p, const CommandRecord&)
 
 void handlers::OnScrollNotice(Session& p, const CommandRecord&)
 {
-    p.c.mainwindow.controls().moveWord1.Add(Text(frame::Reader(p.Msg), 16));
+    p.c.match.tableControls().moveWord1.Add(Text(frame::Reader(p.Msg), 16));
 }
 
 void handlers::OnPrizeList(Session& p, const CommandRecord&)
@@ -154,7 +141,7 @@ void handlers::OnMatchBroadcast95(Session& p, const CommandRecord&)
     const frame::Reader f(p.Msg);
     const int kind = WordInt(f, 16);
     QString text = Text(f, kind == 7 || kind == 8 ? 19 : 18);
-    TableControls& t = p.c.mainwindow.controls();
+    MatchControls& t = m.tableControls();
     switch (kind) {
     case 1: {
         const double value = numberOf(text);
@@ -187,8 +174,7 @@ void handlers::OnMatchBroadcast95(Session& p, const CommandRecord&)
         break;
     }
     case 8:
-        t.lbwealth.setCaption(text);
-        p.c.table.WealthText = text;
+        p.c.table.ShowWealthText(text);
         break;
     default:
         m.AddSystemNotice(text);

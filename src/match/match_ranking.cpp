@@ -27,7 +27,7 @@ double lineHeight(const ui::FontSpec& font)
 bool Match::DrawRankingList(const std::vector<RankingEntry>& ranking, QString& pageText,
                             QString& pagesText, QString& pageLabel, int& startRow)
 {
-    ui::Surface& panel = *table().Pic_sortDetail;
+    ui::Surface& panel = *tableControls().Pic_sortDetail;
     const int n = static_cast<int>(ranking.size()) - 1;
     panel.Cls();
     if (n <= 0)
@@ -108,7 +108,7 @@ void Match::ImgShowSort_MouseDown()
     // One guard for both entry buttons: a press on either while a panel slides is ignored.
     if (SlideTick != 0)
         return;
-    TableControls& t = table();
+    MatchControls& t = tableControls();
     if (!t.Pic_sortDetail->isHidden()) {
         t.Pic_sortDetail->hide();
         return;

@@ -2,9 +2,8 @@
 // (command 47).
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
 #include "match/match.h"
+#include "match/match_controls.h"
 #include "match/match_fields.h"
 #include "session/session.h"
 
@@ -58,21 +57,20 @@ MatchControls::MatchControls(ui::Surface& surface) : surface(surface)
 
 void Match::ApplyRoomKindLayout()
 {
-    TableControls& t = table();
+    MatchControls& t = tableControls();
     const bool matchRoom = RoomKind >= 2;
     if (matchRoom)
-        c.media.LoadResGif(kMatchRoomTable, QStringLiteral("GIF"), c.mainForm().Pic1);
+        c.mainwindow.ShowTablePicture(kMatchRoomTable);
     // The cigarette bet panel belongs to the rewards: shown at a normal table only.
-    t.Pic_prize->setVisible(!matchRoom);
+    c.rewards.bets.ShowBetStrip(!matchRoom);
     if (matchRoom)
         t.pic_matchinfo->move(static_cast<int>(kMatchInfoLeft), static_cast<int>(kMatchInfoTop));
     t.pic_matchinfo->setVisible(matchRoom);
     for (int i = 0; i <= 3; ++i) {
         t.lbl_score[i].setVisible(matchRoom);
         t.lbl_sort[i].setVisible(matchRoom);
-        t.Cash[i].setVisible(!matchRoom);
-        t.Level[i].setVisible(!matchRoom);
     }
+    c.table.ShowSeatCoinsAndLevels(!matchRoom);
     if (!matchRoom) {
         t.lbl_matchtime.setCaption(QString());
         t.lbl_matchtime.setVisible(false);
@@ -83,7 +81,7 @@ void Match::HandleMatchRoomStandings(const GameFrame& msg)
 {
     const frame::Reader body(msg);
     if (RoomKind >= 2)
-        c.session.TimerKeepAlive.stop();
+        c.session.StopKeepAlive();
     const int room = smallValue(body, 16);
     smallValue(body, 20);
     const int n = smallValue(body, 24);
@@ -96,12 +94,9 @@ void Match::HandleMatchRoomStandings(const GameFrame& msg)
         entry.Value1 = matchfields::Long(body, at + 20);
         entry.Value2 = matchfields::Long(body, at + 24);
     }
-    table().lbl_matchinfo[2].setCaption(QString::number(room));
-    c.table.SeatedCount = 0;
-    for (int j = 0; j <= 3; ++j) {
-        c.table.custom[static_cast<std::size_t>(j)].seat = 0;
-        c.session.SeatNames[static_cast<std::size_t>(j)].clear();
-    }
+    tableControls().lbl_matchinfo[2].setCaption(QString::number(room));
+    c.table.EmptySeats();
+    c.session.ForgetSeatNames();
 }
 
 // ---- The session's start-up and login ---------------------------------------------------------

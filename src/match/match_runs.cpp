@@ -81,7 +81,7 @@ void handlers::OnMatchRunState(Session& p, const CommandRecord&)
     const QString st = m.ClockText(start);
     if (index > 0 && st == m.live(index).StartText) {
         LiveMatch& lm = m.live(index);
-        TableControls& t = m.table();
+        MatchControls& t = m.tableControls();
         MatchPanelControls& ui = m.controls();
         lm.Running = static_cast<std::uint8_t>(state);
         m.LastRunState = state;
@@ -192,6 +192,6 @@ void handlers::OnMatchPrizeValue(Session& p, const CommandRecord&)
     if (!m.CopyPrizeTableToLiveMatch(id, value, m.ClockText(start)))
         return;
     m.BuildShownMatchList();
-    if (m.ShownMatchCount > 0 && m.table().Pic_matchDetail->isVisible())
+    if (m.ShownMatchCount > 0 && m.tableControls().Pic_matchDetail->isVisible())
         m.ShowMatchDetail(TagNumber(m.controls().LblMathStart[0].Tag));
 }

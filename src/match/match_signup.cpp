@@ -105,7 +105,7 @@ void handlers::OnMatchSignUpList(Session& p, const CommandRecord&)
     if (n > kMaxSignUpEntries)
         throw vb::Error(vb::kSubscriptOutOfRange, "sign-up list longer than the frame");
     m.LiveListReceived = vb::kTrue;
-    TableControls& t = m.table();
+    MatchControls& t = m.tableControls();
     for (int k = 0; k < n; ++k) {
         const std::size_t at = 17 + 9 * static_cast<std::size_t>(k);
         const std::int32_t id = Long(f, at);
@@ -164,7 +164,7 @@ void handlers::OnMatchSignUpCount(Session& p, const CommandRecord&)
         m.CopyPrizeTableToLiveMatch(id, value, st);
     }
     m.BuildShownMatchList();
-    TableControls& t = m.table();
+    MatchControls& t = m.tableControls();
     if (m.ShownMatchCount > 0 && t.Pic_matchDetail->isVisible()) {
         const int row = TagNumber(m.controls().LblMathStart[0].Tag);
         int page = TagNumber(t.Pic_matchDetail->Tag);

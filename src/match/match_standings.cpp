@@ -122,7 +122,7 @@ void handlers::OnMatchRanking(Session& p, const CommandRecord&)
             }
         }
     }
-    if (ui.ListSort.Tag == id && m.table().Pic_sortDetail->isVisible()) {
+    if (ui.ListSort.Tag == id && m.tableControls().Pic_sortDetail->isVisible()) {
         const int upper = static_cast<int>(lm->Ranking.size()) - 1;
         if (first > 10) {
             const int pages = upper / 10 + (upper % 10 != 0 ? 1 : 0);
@@ -153,14 +153,14 @@ void handlers::OnMatchChampion(Session& p, const CommandRecord&)
                       lm.ChampionName);
     m.AddSystemNotice(QStringLiteral("冠军奖励：") + lm.ChampionReward);
     m.AddSystemNotice(QStringLiteral("下一场比赛开始接受报名!"));
-    media::moveWord& strip = m.table().moveWord1;
+    media::moveWord& strip = m.tableControls().moveWord1;
     strip.Add(lm.PrevStartText + QStringLiteral("的比赛已经结束，玩家") + lm.ChampionName +
               QStringLiteral("夺得了冠军，获得了") + lm.ChampionReward + QStringLiteral("奖励！"));
     if (lm.PrevInfo == lm.PrevStartText && !lm.StartText.isEmpty())
         strip.Add(lm.StartText +
                   QStringLiteral("的比赛开始接受报名，请大家点击左上按钮参与报名！"));
     m.BuildShownMatchList();
-    TableControls& t = m.table();
+    MatchControls& t = m.tableControls();
     if (m.ShownMatchCount >= 1 && t.Pic_matchDetail->isVisible()) {
         int page = TagNumber(t.Pic_matchDetail->Tag);
         m.ShowMatchList(page);

@@ -191,7 +191,7 @@ protected:
 BetControls& Bets::controls()
 {
     if (!controls_) {
-        TableControls& t = c.mainwindow.controls();
+        RewardControls& t = c.rewards.controls();
         for (ui::Surface* panel : {t.Pic_prize.get(), t.Pic_buy.get(), t.Pic_chipinfo.get()}) {
             panel->setPictureSource(c.mainForm().Pic1.pictureSource());
             panel->setClock(c.mainForm().Pic1.clock());
@@ -214,7 +214,7 @@ BetControls& Bets::controls()
 
 void Bets::wireBetControls(BetControls& b)
 {
-    TableControls& t = c.mainwindow.controls();
+    RewardControls& t = c.rewards.controls();
     PrizeStripControls& s = b.strip;
     BuyPanelControls& u = b.buy;
     s.Txt_chip->setFrame(false);
@@ -273,7 +273,7 @@ void Bets::wireBetControls(BetControls& b)
 
     click(t.bt_prizesort, [this] { c.rewards.prizeList.bt_prizesort_Click(); });
     move(t.bt_prizesort, [this] { c.rewards.prizeList.bt_prizesort_MouseMove(); });
-    t.img_vip.events().Click = [this](int index) { c.rewards.vip.img_vip_Click(index); };
+    c.table.WireVipBadges();
     click(t.img_vipclose, [this] { c.rewards.vip.img_vipclose_Click(); });
     click(t.img_buyvip, [this] { c.rewards.vip.img_buyvip_Click(); });
     move(t.img_buyvip, [this] { c.rewards.vip.img_buyvip_MouseMove(); });
@@ -301,7 +301,7 @@ void Bets::MirrorBetTexts()
 
 void Bets::layOutBetPanels()
 {
-    TableControls& t = c.mainwindow.controls();
+    RewardControls& t = c.rewards.controls();
     BetControls& b = controls();
     const double sx = c.scale.ScaleX;
     const double sy = c.scale.ScaleY;
@@ -345,7 +345,7 @@ void Bets::layOutBetPanels()
 
 void Bets::InitPrizeChipPanel()
 {
-    TableControls& t = c.mainwindow.controls();
+    RewardControls& t = c.rewards.controls();
     BetControls& b = controls();
     PrizeStripControls& s = b.strip;
     BuyPanelControls& u = b.buy;
@@ -498,7 +498,7 @@ void Bets::Pic_buy_MouseMove()
 
 void Bets::Img_yan_Click()
 {
-    ui::Surface& info = *c.mainwindow.controls().Pic_chipinfo;
+    ui::Surface& info = *c.rewards.controls().Pic_chipinfo;
     if (!info.isHidden()) {
         info.hide();
         return;
@@ -510,33 +510,33 @@ void Bets::Img_yan_Click()
 
 void Bets::jc_num_MouseMove()
 {
-    c.mainwindow.controls().Pic_chipinfo->show();
+    c.rewards.controls().Pic_chipinfo->show();
 }
 
 void Bets::jc_numbj_MouseMove()
 {
-    ui::Surface& info = *c.mainwindow.controls().Pic_chipinfo;
+    ui::Surface& info = *c.rewards.controls().Pic_chipinfo;
     if (!info.isHidden())
         info.hide();
 }
 
 void Bets::Pic_buy_KeyDown(int keyCode)
 {
-    ui::Surface& panel = *c.mainwindow.controls().Pic_buy;
+    ui::Surface& panel = *c.rewards.controls().Pic_buy;
     if (keyCode == kEscKey && !panel.isHidden())
         panel.hide();
 }
 
 void Bets::Pic_chipinfo_KeyDown(int keyCode)
 {
-    ui::Surface& panel = *c.mainwindow.controls().Pic_chipinfo;
+    ui::Surface& panel = *c.rewards.controls().Pic_chipinfo;
     if (keyCode == kEscKey && !panel.isHidden())
         panel.hide();
 }
 
 bool Bets::HideTopRewardPanel()
 {
-    TableControls& t = c.mainwindow.controls();
+    RewardControls& t = c.rewards.controls();
     for (QWidget* panel :
          {static_cast<QWidget*>(t.Pic_buy.get()), static_cast<QWidget*>(t.Pic_chipinfo.get()),
           static_cast<QWidget*>(t.Pic_prizesort.get())}) {
@@ -550,10 +550,22 @@ bool Bets::HideTopRewardPanel()
 
 void Bets::HideTablePopups()
 {
-    TableControls& t = c.mainwindow.controls();
+    RewardControls& t = c.rewards.controls();
     t.Pic_prizesort->hide();
     t.Pic_chipinfo->hide();
     t.img_vipshow.setVisible(false);
     t.img_buyvip.setVisible(false);
     t.img_vipclose.setVisible(false);
+}
+
+// ---- Asked by the match subsystem ---------------------------------------------------------------
+
+void Bets::ShowBetStrip(bool shown)
+{
+    c.rewards.controls().Pic_prize->setVisible(shown);
+}
+
+void Bets::ShowHeldCigarettes(std::int32_t count)
+{
+    controls().strip.Lb_mysmoke.setCaption(QString::number(count));
 }

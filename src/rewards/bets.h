@@ -109,6 +109,12 @@ public:
     // bet button takes clicks again with its normal picture, and the bet goes to the server again.
     void HandBalancesIn();
 
+    // ---- Asked by the match subsystem -----------------------------------------------------------
+    // The bet strip shows at a normal table and hides in a match room.
+    void ShowBetStrip(bool shown);
+    // The strip's count of the cigarettes held (the bag's contents changed).
+    void ShowHeldCigarettes(std::int32_t count);
+
 private:
     // Hover pictures of the bet buttons.
     void hoverOn(ui::Image& button, int picture);

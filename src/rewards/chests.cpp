@@ -84,7 +84,7 @@ void placeClosedChest(ui::ControlArray<ui::Image>& chests, int k, const ChestLay
 
 void TreasureChests::ShowTreasureChests()
 {
-    TableControls& ui = c.mainwindow.controls();
+    RewardControls& ui = c.rewards.controls();
     ChestPicked = false;
     try {
         ui.LbProp.setCaption(QString());
@@ -133,9 +133,7 @@ void TreasureChests::ShowTreasureChests()
         // Without the chests the hand is settled at once, so that its result is not lost.
         qCWarning(lcChests) << "treasure chests not shown:" << e.what();
         ChestCountdownOn = false;
-        for (int k = 0; k <= ui.ImgProp.UBound(); ++k)
-            if (ui.ImgProp.loaded(k))
-                ui.ImgProp[k].setVisible(false);
+        HideChests();
         plugin().SettlePropHand();
     }
 }
@@ -150,7 +148,7 @@ void TreasureChests::ChestCountdownTick()
         ChestCountdownOn = false;
         return;
     }
-    ui::Label& label = c.mainwindow.controls().LbProp;
+    ui::Label& label = c.rewards.controls().LbProp;
     const QString seconds = QString::number(ChestSeconds);
     // The same test as the chests' display: the own seat has chests when it takes part.
     if (!TakesPartInChests(0)) {
@@ -175,7 +173,7 @@ void TreasureChests::ImgProp_Click(int index)
             OpenTreasureChest(index);
         return;
     }
-    ui::ControlArray<ui::Image>& chests = c.mainwindow.controls().ImgProp;
+    ui::ControlArray<ui::Image>& chests = c.rewards.controls().ImgProp;
     for (int k = chests.UBound(); k >= 1; --k)
         if (chests.loaded(k))
             chests.Unload(k);
@@ -183,7 +181,7 @@ void TreasureChests::ImgProp_Click(int index)
 
 void TreasureChests::OpenTreasureChest(int chest)
 {
-    ui::ControlArray<ui::Image>& chests = c.mainwindow.controls().ImgProp;
+    ui::ControlArray<ui::Image>& chests = c.rewards.controls().ImgProp;
     // One opening per hand: from here no chest takes a click.
     ChestPicked = true;
     ChestCountdownOn = false;
@@ -218,7 +216,7 @@ void TreasureChests::OpenTreasureChest(int chest)
 
 void TreasureChests::RevealChestPrize(int& chest, bool opening, int seat)
 {
-    ui::ControlArray<ui::Image>& chests = c.mainwindow.controls().ImgProp;
+    ui::ControlArray<ui::Image>& chests = c.rewards.controls().ImgProp;
     const int k = chest;
     if (!chests.loaded(k))
         return;
@@ -269,7 +267,7 @@ QString coinAmount(double amount, int digits)
 
 void TreasureChests::AnimateCoinTotals(int& step)
 {
-    ui::Label& label = c.mainwindow.controls().LbProp;
+    ui::Label& label = c.rewards.controls().LbProp;
     if (step == -1) {
         CoinAnim = {};
         int lines = 0;
@@ -370,7 +368,7 @@ bool TreasureChests::CoinCountTick()
     plugin().SettlePropHand();
     if (plugin().Prop_GameDllState > 0) {
         c.clock().sleepSeconds(1);
-        c.mainwindow.controls().LbProp.setVisible(false);
+        c.rewards.controls().LbProp.setVisible(false);
     }
     return false;
 }
@@ -402,4 +400,14 @@ bool TreasureChests::MoveControlSmooth(double x1, double y1, double x2, double y
 void TreasureChests::DelayMs(int ms)
 {
     c.clock().waitSeconds(ms / 1000.0);
+}
+
+// ---- Asked by the table -------------------------------------------------------------------------
+
+void TreasureChests::HideChests()
+{
+    ui::ControlArray<ui::Image>& chests = c.rewards.controls().ImgProp;
+    for (int k = 0; k <= chests.UBound(); ++k)
+        if (chests.loaded(k))
+            chests[k].setVisible(false);
 }

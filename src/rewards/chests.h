@@ -64,6 +64,10 @@ public:
     // Waits ms milliseconds while window events keep being handled.
     void DelayMs(int ms);
 
+    // ---- Asked by the table ---------------------------------------------------------------------
+    // The chests that are loaded hide (a new hand's walls rise).
+    void HideChests();
+
 private:
     // The plug-in host: the chests' layout and the hand's prop result.
     PropHost& plugin() const;

@@ -338,14 +338,14 @@ void JadeExchange::ImgJadeExch_MouseUp()
         return;
     }
     exchangeFrm& w = ExchangeWindow();
-    MainForm& main = c.mainForm();
+    const MainForm& main = c.mainForm();
     w.move(main.x() + (main.width() - w.width()) / 2, main.y() + (main.height() - w.height()) / 2);
     w.show();
 }
 
 void JadeExchange::ImgJadeExch_MouseMove()
 {
-    ui::Image& button = c.mainwindow.controls().ImgJadeExch;
+    ui::Image& button = c.rewards.controls().ImgJadeExch;
     if (button.Tag == QLatin1String("1"))
         return;
     button.Tag = QStringLiteral("1");
@@ -370,6 +370,8 @@ void JadeExchange::ResetJadeExchangeHover()
 }
 
 // ---- The session's dispatch ---------------------------------------------------------------------
+
+// ---- Asked by the table -------------------------------------------------------------------------
 
 void JadeExchange::BringButtonToFront()
 {

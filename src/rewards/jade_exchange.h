@@ -98,6 +98,9 @@ public:
 
     // ---- The session's dispatch ---------------------------------------------------------------
     // The exchange button back in front of the table (after every server command).
+
+    // ---- Asked by the table ---------------------------------------------------------------------
+    // The jade exchange button to the front (over a new hand's walls).
     void BringButtonToFront();
 
 private:

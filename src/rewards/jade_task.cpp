@@ -267,7 +267,7 @@ void JadeTaskPanel::HideJadeReward()
 
 void JadeTaskPanel::ResetJadeTaskHover()
 {
-    ui::Image& icon = c.mainwindow.controls().ImgJadeTask;
+    ui::Image& icon = c.rewards.controls().ImgJadeTask;
     if (icon.Tag == QLatin1String("0"))
         return;
     icon.Tag = QStringLiteral("0");

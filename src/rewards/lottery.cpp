@@ -84,7 +84,7 @@ void Lottery::AnimatePrizeReels()
         LotteryRunning = false;
         return;
     }
-    TableControls& t = c.mainwindow.controls();
+    RewardControls& t = c.rewards.controls();
     const int n = static_cast<int>(s.size());
     const int last = t.APNG_prizenum.UBound();
     const std::int64_t now = c.clock().milliseconds();
@@ -199,7 +199,7 @@ void Lottery::AnimatePrizeLabels()
 
 void Lottery::StartLottery()
 {
-    media::APNG& frame = c.mainwindow.controls().APNG_prize;
+    media::APNG& frame = c.rewards.controls().APNG_prize;
     LotteryPhaseTick = 0;
     LotteryPhase = 0;
     LotteryRunning = true;
@@ -210,7 +210,7 @@ void Lottery::StartLottery()
 
 void Lottery::ShowPrizeResult()
 {
-    TableControls& t = c.mainwindow.controls();
+    RewardControls& t = c.rewards.controls();
     const QString s = digitsOf(LotteryAmount, kReels);
     if (s.isEmpty()) {
         qCWarning(lcLottery) << "a lottery amount the reels cannot show is not shown:"
@@ -241,7 +241,7 @@ void Lottery::ShowPrizeResult()
 
 void Lottery::StopLottery()
 {
-    TableControls& t = c.mainwindow.controls();
+    RewardControls& t = c.rewards.controls();
     for (int i = 0; i <= t.APNG_prizenum.UBound(); ++i) {
         media::APNG& reel = t.APNG_prizenum[i];
         reel.Pause();
@@ -255,7 +255,7 @@ void Lottery::StopLottery()
 
 void Lottery::InitLotteryPanel()
 {
-    TableControls& t = c.mainwindow.controls();
+    RewardControls& t = c.rewards.controls();
     const double sx = c.scale.ScaleX;
     const double sy = c.scale.ScaleY;
     PrizeRollTick = 0;

@@ -116,7 +116,7 @@ void PrizeList::ParsePrizeListMessage(const GameFrame& msg)
         InsertPrizeRecord(rec);
         p += size;
     }
-    if (!c.mainwindow.controls().Pic_prizesort->isHidden())
+    if (!c.rewards.controls().Pic_prizesort->isHidden())
         DrawPrizeList();
 }
 
@@ -186,7 +186,7 @@ QString PrizeList::FormatPrizeItems(int k, const std::vector<std::int32_t>& type
 
 void PrizeList::DrawPrizeList()
 {
-    ui::Surface& box = *c.mainwindow.controls().Pic_prizesort;
+    ui::Surface& box = *c.rewards.controls().Pic_prizesort;
     box.Cls();
     const ui::FontSpec font{QStringLiteral("宋体"), 10};
     const QFontMetricsF metrics(ui::toQFont(font));
@@ -227,7 +227,7 @@ void PrizeList::DrawPrizeList()
 
 void PrizeList::bt_prizesort_Click()
 {
-    ui::Surface& box = *c.mainwindow.controls().Pic_prizesort;
+    ui::Surface& box = *c.rewards.controls().Pic_prizesort;
     if (!box.isHidden()) {
         box.hide();
         return;
@@ -246,7 +246,7 @@ void PrizeList::bt_prizesort_Click()
 
 void PrizeList::bt_prizesort_MouseMove()
 {
-    ui::Image& button = c.mainwindow.controls().bt_prizesort;
+    ui::Image& button = c.rewards.controls().bt_prizesort;
     if (button.Tag == QLatin1String("1"))
         return;
     button.Tag = QStringLiteral("1");
@@ -255,7 +255,7 @@ void PrizeList::bt_prizesort_MouseMove()
 
 void PrizeList::ResetPrizeSortHover()
 {
-    ui::Image& button = c.mainwindow.controls().bt_prizesort;
+    ui::Image& button = c.rewards.controls().bt_prizesort;
     if (button.Tag == QLatin1String("0"))
         return;
     button.Tag = QStringLiteral("0");
@@ -264,7 +264,7 @@ void PrizeList::ResetPrizeSortHover()
 
 void PrizeList::Pic_prizesort_KeyDown(int keyCode)
 {
-    ui::Surface& box = *c.mainwindow.controls().Pic_prizesort;
+    ui::Surface& box = *c.rewards.controls().Pic_prizesort;
     if (keyCode == 27 && !box.isHidden())
         box.hide();
 }

@@ -45,12 +45,11 @@ QString propPluginPath(const Client& c)
 
 bool PropHost::InitPropPlugin()
 {
-    Session& p = c.session;
-    TableControls& ui = c.mainwindow.controls();
+    const Session& p = c.session;
+    RewardControls& ui = c.rewards.controls();
     try {
-        ui.Bank.setVisible(true);
-        ui.Bank.ZOrder(0);
-        c.mainForm().KeyPreview = true;
+        c.table.ShowBagButton();
+        c.mainwindow.PreviewTableKeys();
         c.clock().randomize();
         if (!PropPlugin.loaded()) {
             // A file or a folder of the name says that the plug-in is wanted.
@@ -112,7 +111,7 @@ void PropHost::ExitPropPlugin(int& mode)
     const bool awaited = PropResultPending;
     const bool chestsOpen = c.rewards.chests.StopChests();
     const bool unsettled = awaited || chestsOpen;
-    TableControls& ui = c.mainwindow.controls();
+    RewardControls& ui = c.rewards.controls();
     for (int k = ui.ImgProp.UBound(); k >= 1; --k)
         if (ui.ImgProp.loaded(k))
             ui.ImgProp.Unload(k);
@@ -179,7 +178,7 @@ void PropHost::AddPropMessage(QString& text)
 void PropHost::ShowPropNotice(const QString& text, const std::vector<int>& box,
                               const std::vector<int>& style)
 {
-    ui::Label& notice = c.mainwindow.controls().LbProp;
+    ui::Label& notice = c.rewards.controls().LbProp;
     notice.setVisible(false);
     notice.Move(valueAt(box, 2), valueAt(box, 3), valueAt(box, 0), valueAt(box, 1));
     // What the plug-in asks for outside what a label can take keeps the label's own.
@@ -222,7 +221,7 @@ void PropHost::TimerProp_Timer()
         return;
     }
     if (NoticeOn && ++NoticeTicks == NoticeDuration) {
-        ui::Label& notice = c.mainwindow.controls().LbProp;
+        ui::Label& notice = c.rewards.controls().LbProp;
         notice.setCaption(QString());
         notice.setVisible(false);
         NoticeTicks = 0;
@@ -369,4 +368,11 @@ PropHost::SeatPropScore PropHost::TakePropScore(int seat)
                         std::exchange(vb::At(PropScoreText, seat), QString())};
     PropInfo = {};
     return taken;
+}
+
+// ---- Asked by the table -------------------------------------------------------------------------
+
+void PropHost::HidePropNotice()
+{
+    c.rewards.controls().LbProp.setVisible(false);
 }

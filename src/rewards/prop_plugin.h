@@ -99,6 +99,10 @@ public:
     // The plug-in's output just fetched.
     void HandlePluginOutput();
 
+    // ---- Asked by the table ---------------------------------------------------------------------
+    // The plug-in's notice hides (the table display is cleared).
+    void HidePropNotice();
+
 private:
     void clearPropResult();
 };

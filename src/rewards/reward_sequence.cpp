@@ -31,11 +31,7 @@ std::int64_t RewardSequence::now() const
 
 void RewardSequence::showScoreSheet()
 {
-    settlement::Score& score = c.settlement.Score();
-    MainForm& main = c.mainForm();
-    score.move(main.x() + (main.width() - score.width()) / 2,
-               main.y() + (main.height() - score.height()) / 2);
-    c.settlement.ShowScoreWindow();
+    c.settlement.ShowScoreWindowOverMain();
 }
 
 void RewardSequence::hideJadeReward()
@@ -96,7 +92,7 @@ void RewardSequence::ShowScoreWhenIdle()
     if (!sheet.on || now() - sheet.since <= kScoreDelayMs)
         return;
     const bool lotteryDue = (*this)[Stage::Lottery].on;
-    if (!c.mainwindow.controls().APNG_prize.Visible() && lotteryDue && !JadeDigitsRunning) {
+    if (!c.rewards.controls().APNG_prize.Visible() && lotteryDue && !JadeDigitsRunning) {
         c.rewards.lottery.StartLottery();
         hideJadeReward();
         return;

@@ -74,7 +74,7 @@ void VipPanel::img_vip_Click(int index)
     const int grade = c.table.PlayerInfoTable[static_cast<std::size_t>(index)].VipGrade;
     if (!isGrade(grade))
         return;
-    TableControls& t = c.mainwindow.controls();
+    RewardControls& t = c.rewards.controls();
     const QString gif = QStringLiteral("GIF");
     c.media.LoadResGif(kPanelPicture + grade, gif, t.img_vipshow);
     t.img_vipshow.setVisible(true);
@@ -89,7 +89,7 @@ void VipPanel::img_vip_Click(int index)
 
 void VipPanel::img_vipclose_Click()
 {
-    TableControls& t = c.mainwindow.controls();
+    RewardControls& t = c.rewards.controls();
     t.img_vipshow.setVisible(false);
     t.img_buyvip.setVisible(false);
     t.img_vipclose.setVisible(false);
@@ -99,27 +99,27 @@ void VipPanel::img_buyvip_Click()
 {
     if (c.session.cmdLine.AccountName.trimmed().isEmpty())
         return;
-    c.media.LoadResGif(kMemberHover, QStringLiteral("GIF"), c.mainwindow.controls().img_buyvip);
+    c.media.LoadResGif(kMemberHover, QStringLiteral("GIF"), c.rewards.controls().img_buyvip);
     OpenWebPage(MemberPageUrl());
 }
 
 void VipPanel::img_buyvip_MouseMove()
 {
-    ui::Image& button = c.mainwindow.controls().img_buyvip;
+    ui::Image& button = c.rewards.controls().img_buyvip;
     if (button.Visible())
         c.media.LoadResGif(kMemberHover, QStringLiteral("GIF"), button);
 }
 
 void VipPanel::img_vipclose_MouseMove()
 {
-    ui::Image& button = c.mainwindow.controls().img_vipclose;
+    ui::Image& button = c.rewards.controls().img_vipclose;
     if (button.Visible())
         c.media.LoadResGif(kCloseHover, QStringLiteral("GIF"), button);
 }
 
 void VipPanel::img_vipshow_MouseMove()
 {
-    TableControls& t = c.mainwindow.controls();
+    RewardControls& t = c.rewards.controls();
     c.media.LoadResGif(kMemberNormal, QStringLiteral("GIF"), t.img_buyvip);
     t.img_buyvip.setVisible(true);
     c.media.LoadResGif(kCloseNormal, QStringLiteral("GIF"), t.img_vipclose);

@@ -91,3 +91,34 @@ void Session::DispatchHeldFrames()
 {
     connection.StopHoldingBack();
 }
+
+// ---- Asked by the table, the chat and the match room --------------------------------------------
+
+void Session::ForgetSeatNames()
+{
+    for (QString& name : SeatNames)
+        name.clear();
+}
+
+void Session::ForgetSeatRecords()
+{
+    ForgetSeatNames();
+    CountEndFramesAfresh();
+    EndGame();
+}
+
+void Session::CountEndFramesAfresh()
+{
+    EndFrameCount = 0;
+}
+
+void Session::SendChatCommand(CommandRecord& record, const QString& text)
+{
+    ChatSendText = text;
+    SendCommand(record);
+}
+
+void Session::StopKeepAlive()
+{
+    TimerKeepAlive.stop();
+}

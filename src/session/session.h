@@ -326,6 +326,19 @@ public:
     // Every frame the dispatcher hands on is told to `trace` from now on (see dispatchTrace).
     void TraceDispatch(std::function<void(int command, std::string_view taker)> trace);
 
+    // ---- Asked by the table, the chat and the match room (frames.cpp) ---------------------------
+    // The names the server announced for the seats go.
+    void ForgetSeatNames();
+    // The table's seat records were emptied: the names go, the end-of-hand frames count afresh
+    // and no hand is in progress.
+    void ForgetSeatRecords();
+    // A new hand: its end-of-hand frames count from the start.
+    void CountEndFramesAfresh();
+    // Queues a chat command whose frame carries this chat line.
+    void SendChatCommand(CommandRecord& record, const QString& text);
+    // The keep-alive frames stop (a match room keeps the link itself).
+    void StopKeepAlive();
+
 private:
     std::unique_ptr<media::Animation> globalAnimation_;
     std::unique_ptr<frmReconnect> reconnectWindow_;

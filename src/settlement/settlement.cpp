@@ -376,3 +376,14 @@ void Settlement::CountHand()
 {
     ++juNum;
 }
+
+// ---- Asked by the rewards -----------------------------------------------------------------------
+
+void Settlement::ShowScoreWindowOverMain()
+{
+    settlement::Score& score = Score();
+    const MainForm& main = c.mainForm();
+    score.move(main.x() + (main.width() - score.width()) / 2,
+               main.y() + (main.height() - score.height()) / 2);
+    ShowScoreWindow();
+}

@@ -140,6 +140,10 @@ public:
     // A hand starts at this table: juNum counts it.
     void CountHand();
 
+    // ---- Asked by the rewards -------------------------------------------------------------------
+    // Shows Score with the sheet, centred on the main window (the reward sequence's score sheet).
+    void ShowScoreWindowOverMain();
+
 private:
     std::unique_ptr<settlement::Score> score_;
     std::unique_ptr<settlement::Hero> hero_;

@@ -14,7 +14,7 @@
 
 #include "app/client.h"
 #include "core/vb.h"
-#include "mainwindow/table_controls.h"
+#include "table/table_display_controls.h"
 #include "table/tiles.h"
 
 #include <QLoggingCategory>
@@ -71,10 +71,10 @@ bool isImage(int image)
     return image >= 0 && image < tiles::kTileCount;
 }
 
-void stack(ui::Image& image, int order)
+void stack(Table& t, int image, int order)
 {
     if (order != kUnchanged)
-        image.ZOrder(order);
+        t.StackTile(image, order);
 }
 
 } // namespace
@@ -84,12 +84,12 @@ bool Spectator::WatchedHandVisible() const
     return c.table.PlayerInfoTable[0].WatchedHandVisible != 0;
 }
 
-ui::Image* Spectator::TileImage(int image, const char* what)
+bool Spectator::HasTileImage(int image, const char* what) const
 {
     if (isImage(image))
-        return &c.mainwindow.controls().MJ_Image[image];
+        return true;
     qCWarning(lcSideClaims) << what << "has no tile image (" << image << ") - skipped";
-    return nullptr;
+    return false;
 }
 
 QPointF Spectator::HandPlace(int r, int entry, bool fromBack) const
@@ -129,15 +129,8 @@ void Spectator::SpectatorApplyClaimOperation(std::int16_t op, std::uint8_t seat,
     const int r = t.RelSeatOf(seat);
 
     // Another seat's bubble, once the table is known; a pass shows nothing and does not pause.
-    if (r > 0 && SnapshotReceived != 0 && op > 1) {
-        TableControls& ui = c.mainwindow.controls();
-        c.claims.ShowBubbleWord(op, r, false);
-        ui.Speak[r - 1].ZOrder(kFront);
-        ui.Words.ZOrder(kFront);
-        c.clock().sleepSeconds(kBubbleSeconds);
-        ui.Speak[r - 1].setVisible(false);
-        ui.Words.setVisible(false);
-    }
+    if (r > 0 && SnapshotReceived != 0 && op > 1)
+        c.claims.ShowPassingBubble(op, r, kBubbleSeconds);
 
     const SeatRecord& s = vb::At(t.custom, r);
     if (s.sum < concealedTaken(op)) {
@@ -161,7 +154,7 @@ void Spectator::SpectatorApplyClaimOperation(std::int16_t op, std::uint8_t seat,
             break;
         case 128:
             if (t.WinnerSeat < 0) { // the first hu of a hand stays the winner
-                t.WinnerSeat = r;
+                t.SetWinnerSeat(r);
                 c.settlement.MarkWinnerName(r);
             }
             break;
@@ -184,23 +177,16 @@ bool Spectator::TakeBackClaimedDiscard()
         qCWarning(lcSideClaims) << "a claim of a discard that has no image - the rows stay";
         return false;
     }
-    SeatRecord& from = vb::At(t.custom, t.LastDiscardSide);
-    from.DiscardX = vb::CInt(t.LastDiscardLeft);
-    from.DiscardY = vb::CInt(t.LastDiscardTop);
-    if (t.LastDiscardSide == 3) {
-        if (t.RightDiscardCount > 0)
-            --t.RightDiscardCount;
-        else
-            qCWarning(lcSideClaims) << "a claim of the right seat's discard with none laid";
-    }
+    if (!t.ReopenLastDiscardPlace())
+        qCWarning(lcSideClaims) << "a claim of the right seat's discard with none laid";
     return true;
 }
 
 void Spectator::LaySideChiPeng(std::int16_t op, int r, const std::array<std::int16_t, 3>& tiles)
 {
     Table& t = c.table;
-    SeatRecord& s = vb::At(t.custom, r);
-    const int m = s.MeldSlot, f = s.First, n = s.sum;
+    const SeatRecord& s = vb::At(t.custom, r);
+    const int m = s.MeldSlot;
     const auto code = [&](int k) {
         return tiles::CodeFromWire(tiles[static_cast<std::size_t>(k)]);
     };
@@ -212,41 +198,29 @@ void Spectator::LaySideChiPeng(std::int16_t op, int r, const std::array<std::int
         TakeBackClaimedDiscard();
     } else {
         const bool claimed = TakeBackClaimedDiscard();
-        vb::At(s.Tiles, m - 2) = vb::At(s.Tiles, f);
-        vb::At(s.Tiles, m - 1) = vb::At(s.Tiles, f + 1);
-        vb::At(s.Tiles, m).Image = claimed ? t.LastTileImage : -1;
-        if (op == 8) {
-            for (int k = 0; k < 3; ++k) {
-                TileEntry& e = vb::At(s.Tiles, m - 2 + k);
-                e.Kind = EntryKind::Peng;
-                e.Code = code(k);
-            }
-        }
-        // The entry the row's shift would drop goes to its new end.
-        vb::At(s.Tiles, f + n) = vb::At(s.Tiles, f + 2);
+        t.TakeSideChiPeng(r, op == 8, tiles, claimed);
     }
-    s.sum -= 2;
-    s.First += 3;
+    t.AdvancePastMeld(r, 2);
 
     const std::size_t rs = static_cast<std::size_t>(r);
     for (int i = 2; i >= 0; --i) {
         const int e = m - i;
-        ui::Image* tile = TileImage(vb::At(s.Tiles, e).Image, "a meld tile");
-        if (!tile)
+        const int image = vb::At(s.Tiles, e).Image;
+        if (!HasTileImage(image, "a meld tile"))
             continue;
         const QPointF at = c.claims.MeldPlace(r, e);
-        tile->Move(at.x(), at.y(), t.TileWidth[rs], t.TileHeight[rs]);
-        t.FaceTile(vb::At(s.Tiles, e).Image, code(2 - i), r);
-        stack(*tile, kMeldOrder[rs]);
+        t.MoveTile(image, at.x(), at.y(), t.TileWidth[rs], t.TileHeight[rs]);
+        t.FaceTile(image, code(2 - i), r);
+        stack(t, image, kMeldOrder[rs]);
     }
-    s.MeldSlot += 3;
 
     // The side seats' moved tile ends their rows; the bottom row stays as it lies.
     if (r != 0) {
         const int last = s.First + s.sum - 1;
-        if (ui::Image* tile = TileImage(vb::At(s.Tiles, last).Image, "the row's last tile")) {
+        const int image = vb::At(s.Tiles, last).Image;
+        if (HasTileImage(image, "the row's last tile")) {
             const QPointF at = HandPlace(r, last, false);
-            tile->Move(at.x(), at.y());
+            t.MoveTile(image, at.x(), at.y());
         }
     }
 }
@@ -254,47 +228,43 @@ void Spectator::LaySideChiPeng(std::int16_t op, int r, const std::array<std::int
 void Spectator::LaySideKong(std::int16_t op, int r, const std::array<std::int16_t, 3>& tiles)
 {
     Table& t = c.table;
-    SeatRecord& s = vb::At(t.custom, r);
+    const SeatRecord& s = vb::At(t.custom, r);
     const std::size_t rs = static_cast<std::size_t>(r);
-    const int m = s.MeldSlot, f = s.First, n = s.sum;
+    const int m = s.MeldSlot;
     const int kongTile = tiles::CodeFromWire(tiles[2]);
 
-    if (r == 0 && WatchedHandVisible()) {
+    const bool watched = r == 0 && WatchedHandVisible();
+    if (watched) {
         const int code = tiles::CodeFromWire(tiles[0]);
         const bool laid =
             op == 16 ? SpectatorLayExposedKong(code) : SpectatorLayConcealedKong(code);
         if (!laid)
             return;
     }
-    t.NextDrawFromFront = 0;
+    t.DrawNextFromBack();
     // The fourth tile: the claimed discard, or the last concealed tile of a concealed kong.
     bool fourthKnown = true;
     if (op == 16)
         fourthKnown = TakeBackClaimedDiscard();
-    if (!(r == 0 && WatchedHandVisible())) {
-        vb::At(s.Tiles, m) = vb::At(s.Tiles, f);
-        vb::At(s.Tiles, m - 1) = vb::At(s.Tiles, f + 1);
-        vb::At(s.Tiles, m - 2) = vb::At(s.Tiles, f + 2);
-        if (op == 32)
-            t.LastTileImage = vb::At(s.Tiles, f + n - 1).Image;
-    }
-    ui::Image* fourth = fourthKnown ? TileImage(t.LastTileImage, "a kong's fourth tile") : nullptr;
-    if (fourth)
-        fourth->ZOrder(kFront);
-    s.sum -= 3;
-    s.First += 3;
+    if (watched)
+        t.AdvancePastMeld(r, op == 32 ? 4 : 3);
+    else
+        t.TakeSeatKong(r, op == 32);
+    const int fourth = t.LastTileImage;
+    const bool fourthShown = fourthKnown && HasTileImage(fourth, "a kong's fourth tile");
+    if (fourthShown)
+        t.StackTile(fourth, kFront);
 
     for (int i = 2; i >= 0; --i) {
         const int e = m - i;
         const int image = vb::At(s.Tiles, e).Image;
-        ui::Image* tile = TileImage(image, "a kong tile");
-        if (!tile)
+        if (!HasTileImage(image, "a kong tile"))
             continue;
         const QPointF at = c.claims.MeldPlace(r, e);
-        tile->Move(at.x(), at.y(), t.TileWidth[rs], t.TileHeight[rs]);
-        stack(*tile, kKongOrder[rs]);
+        t.MoveTile(image, at.x(), at.y(), t.TileWidth[rs], t.TileHeight[rs]);
+        stack(t, image, kKongOrder[rs]);
         if (op == 32)
-            c.table.ShowWallTile(image, tiles::LyingBack(r));
+            t.ShowWallTile(image, tiles::LyingBack(r));
         else
             t.FaceTile(
                 image,
@@ -302,50 +272,39 @@ void Spectator::LaySideKong(std::int16_t op, int r, const std::array<std::int16_
     }
 
     // The fourth tile over the middle one, raised; the watched player sees it face up.
-    if (fourth) {
-        fourth->setWidth(t.TileWidth[rs]);
-        fourth->setHeight(t.TileHeight[rs]);
+    if (fourthShown) {
+        t.SizeTile(fourth, t.TileWidth[rs], t.TileHeight[rs]);
         const QPointF middle = c.claims.MeldPlace(r, m - 1);
-        fourth->Move(middle.x(), middle.y() - kRaised * c.scale.ScaleY);
+        t.MoveTile(fourth, middle.x(), middle.y() - kRaised * c.scale.ScaleY);
         if (r == 1 || r == 3)
-            fourth->ZOrder(kFront);
+            t.StackTile(fourth, kFront);
         if (op == 32 && r != 0)
-            c.table.ShowWallTile(t.LastTileImage, tiles::LyingBack(r));
+            t.ShowWallTile(fourth, tiles::LyingBack(r));
         else
-            t.FaceTile(t.LastTileImage, kongTile, r);
+            t.FaceTile(fourth, kongTile, r);
     }
-    if (op == 32)
-        s.sum -= 1;
-    s.MeldSlot += 3;
 }
 
 void Spectator::LaySideSetApart(int r, const std::array<std::int16_t, 3>& tiles)
 {
     Table& t = c.table;
-    SeatRecord& s = vb::At(t.custom, r);
-    const int m = s.MeldSlot, f = s.First, n = s.sum;
+    const SeatRecord& s = vb::At(t.custom, r);
+    const int m = s.MeldSlot;
     const int code = tiles::CodeFromWire(tiles[2]);
-    t.NextDrawFromFront = 0;
+    t.DrawNextFromBack();
 
     // The laid tile is parked in the first entry of the seat's next meld, which that meld will
     // overwrite.
-    if (r == 0 && WatchedHandVisible()) {
-        if (!SpectatorLayAddedKong(code))
-            return;
-    } else {
-        vb::At(s.Tiles, m - 2) = vb::At(s.Tiles, f + n - 1);
-    }
-    s.sum -= 1;
-    if (code == kRedDragon && s.RedDragonCount == 0)
-        s.Tiles[0] = vb::At(s.Tiles, m - 2);
+    const bool watched = r == 0 && WatchedHandVisible();
+    if (watched && !SpectatorLayAddedKong(code))
+        return;
+    t.SetTileApart(r, code, !watched);
     const int image = vb::At(s.Tiles, m - 2).Image;
-    ui::Image* tile = TileImage(image, "a tile laid apart");
-    if (!tile)
+    if (!HasTileImage(image, "a tile laid apart"))
         return;
     const std::size_t rs = static_cast<std::size_t>(r);
-    tile->ZOrder(kFront);
-    tile->setWidth(t.TileWidth[rs]);
-    tile->setHeight(t.TileHeight[rs]);
+    t.StackTile(image, kFront);
+    t.SizeTile(image, t.TileWidth[rs], t.TileHeight[rs]);
 
     if (code == kRedDragon)
         LayOnPile(r, image, code, false);
@@ -358,9 +317,9 @@ void Spectator::LaySideSetApart(int r, const std::array<std::int16_t, 3>& tiles)
 void Spectator::LayOnPile(int r, int image, int code, bool marked)
 {
     Table& t = c.table;
-    SeatRecord& s = vb::At(t.custom, r);
+    const SeatRecord& s = vb::At(t.custom, r);
     const std::size_t rs = static_cast<std::size_t>(r);
-    int& count = marked ? s.MarkedTileCount : s.RedDragonCount;
+    const int count = marked ? s.MarkedTileCount : s.RedDragonCount;
     if (r != 2 && count >= kPileDepth)
         throw vb::Error(vb::kSubscriptOutOfRange, "a fifth tile on a pile");
     const double sx = c.scale.ScaleX, sy = c.scale.ScaleY;
@@ -393,20 +352,16 @@ void Spectator::LayOnPile(int r, int image, int code, bool marked)
             break;
         }
     }
-    ui::Image& tile = c.mainwindow.controls().MJ_Image[image];
-    tile.Move(left, top);
-    if (r != 2)
-        t.SpecialTileImages[rs][static_cast<std::size_t>((marked ? kMarkedPile : 0) + count)] =
-            image;
-    ++count;
+    t.MoveTile(image, left, top);
+    t.AddToPile(r, image, marked);
     t.FaceTile(image, code, r);
-    stack(tile, kPileOrder[rs]);
+    stack(t, image, kPileOrder[rs]);
 }
 
 void Spectator::AddToPeng(int r, int image, int code)
 {
     Table& t = c.table;
-    SeatRecord& s = vb::At(t.custom, r);
+    const SeatRecord& s = vb::At(t.custom, r);
     // Melds start at entry 2, the bottom seat's at entry 1.
     const int start = r == 0 ? 1 : 2;
     for (int i = start; i <= s.MeldSlot - 5; i += 3) {
@@ -418,10 +373,11 @@ void Spectator::AddToPeng(int r, int image, int code)
         const double raised = (r == 1 || r == 3 ? kSideStep : kRaised) * c.scale.ScaleY;
         double left = at.x();
         if (r == 3) {
-            if (const ui::Image* middle = TileImage(vb::At(s.Tiles, mid).Image, "a peng tile"))
-                left = middle->Left();
+            const int middle = vb::At(s.Tiles, mid).Image;
+            if (HasTileImage(middle, "a peng tile"))
+                left = t.controls().MJ_Image[middle].Left();
         }
-        c.mainwindow.controls().MJ_Image[image].Move(left, at.y() - raised);
+        t.MoveTile(image, left, at.y() - raised);
         t.FaceTile(image, code, r);
         return;
     }
@@ -433,44 +389,46 @@ void Spectator::RestackSideRow(int r)
 {
     if (r != 1 && r != 3)
         return;
-    TableControls& ui = c.mainwindow.controls();
-    const SeatRecord& s = vb::At(c.table.custom, r);
+    Table& t = c.table;
+    const SeatRecord& s = vb::At(t.custom, r);
     const int order = r == 1 ? kFront : kBack;
     for (int i = s.First; i < s.First + s.sum; ++i) {
-        if (ui::Image* tile = TileImage(vb::At(s.Tiles, i).Image, "a concealed tile")) {
-            tile->setVisible(true);
-            tile->ZOrder(order);
+        const int image = vb::At(s.Tiles, i).Image;
+        if (HasTileImage(image, "a concealed tile")) {
+            t.ShowTile(image);
+            t.StackTile(image, order);
         }
     }
-    ui.Speak[r - 1].ZOrder(kFront);
-    ui.Words.ZOrder(kFront);
+    c.claims.BringBubbleToFront(r);
 }
 
 void Spectator::RepairSidePiles(int r)
 {
-    const SeatRecord& s = vb::At(c.table.custom, r);
-    const auto& piles = c.table.SpecialTileImages[static_cast<std::size_t>(r)];
-    const auto restack = [&](int column, int order) {
-        if (ui::Image* tile = TileImage(vb::At(piles, column), "a pile tile"))
-            tile->ZOrder(order);
+    Table& t = c.table;
+    const SeatRecord& s = vb::At(t.custom, r);
+    const auto& piles = t.SpecialTileImages[static_cast<std::size_t>(r)];
+    const auto restack = [&](int image, int order, const char* what) {
+        if (HasTileImage(image, what))
+            t.StackTile(image, order);
+    };
+    const auto restackPile = [&](int column, int order) {
+        restack(vb::At(piles, column), order, "a pile tile");
     };
     if (r == 1) {
-        if (s.Tiles[1].Image >= 0) {
-            if (ui::Image* tile = TileImage(s.Tiles[1].Image, "the parked tile"))
-                tile->ZOrder(kBack);
-        }
+        if (s.Tiles[1].Image >= 0)
+            restack(s.Tiles[1].Image, kBack, "the parked tile");
         for (int j = 1; j < s.MarkedTileCount; ++j)
-            restack(kMarkedPile + j, kFront);
+            restackPile(kMarkedPile + j, kFront);
         if (s.Tiles[0].Image >= 0) {
             for (int j = 0; j < s.RedDragonCount; ++j)
-                restack(j, kBack);
+                restackPile(j, kBack);
             for (int j = s.MarkedTileCount; j < s.RedDragonCount; ++j)
-                restack(j, kFront);
+                restackPile(j, kFront);
         }
     } else if (r == 3) {
         for (int j = 0; j < s.MarkedTileCount; ++j)
-            restack(kMarkedPile + j, kFront);
+            restackPile(kMarkedPile + j, kFront);
         for (int j = 0; j < s.RedDragonCount; ++j)
-            restack(j, kFront);
+            restackPile(j, kFront);
     }
 }

@@ -11,7 +11,6 @@
 
 #include "app/client.h"
 #include "core/vb.h"
-#include "mainwindow/table_controls.h"
 
 #include <QLoggingCategory>
 
@@ -30,29 +29,20 @@ bool missing(int entry, int code, const char* meld)
 
 // The watched hand's row while a layer works on it: entry copies that carry their images along.
 struct WatchedRow {
-    Client& c;
-    SeatRecord& seat;
+    Table& t;
+    const SeatRecord& seat;
     int w; // the watched player's standing hand width
     explicit WatchedRow(Client& client)
-        : c(client), seat(client.table.custom[0]),
+        : t(client.table), seat(client.table.custom[0]),
           w(ScaledTileSizes(TileSizeSet::Hand, client.scale.ScaleX, client.scale.ScaleY)[0].width)
     {
     }
-    TileEntry& at(int i) { return vb::At(seat.Tiles, i); }
-    // Entry `to` := entry `from`, its image moved by `steps` tile widths.
-    void shift(int to, int from, int steps)
-    {
-        at(to) = at(from);
-        const int image = at(to).Image;
-        if (image >= 0 && image < tiles::kTileCount) {
-            ui::Image& tile = c.mainwindow.controls().MJ_Image[image];
-            tile.Move(tile.Left() + steps * w);
-        }
-    }
+    const TileEntry& at(int i) const { return vb::At(seat.Tiles, i); }
+    // Entries lo..hi each take entry i + offset, their images moved along by -offset tile widths.
+    void shift(int lo, int hi, int offset) { t.ShiftHandEntries(lo, hi, offset, w, true); }
     void meld(int entry, const TileEntry& from, EntryKind kind)
     {
-        at(entry) = from;
-        at(entry).Kind = kind;
+        t.LayMeldEntry(0, entry, from, kind);
     }
 };
 
@@ -83,13 +73,10 @@ bool Spectator::SpectatorLayChi(int a, int b)
         std::swap(i1, i2); // the row's order, whichever code the frame named first
     row.meld(m - 2, row.at(i1), EntryKind::Chi);
     row.meld(m - 1, row.at(i2), EntryKind::Chi);
-    for (int v = i2; v >= i1 + 2; --v)
-        row.shift(v, v - 1, 1);
-    for (int v = i1 + 1; v >= f + 2; --v)
-        row.shift(v, v - 2, 2);
-    for (int v = f + n; v >= f + 3; --v)
-        row.shift(v, v - 1, 1);
-    row.at(m) = {EntryKind::Chi, c.table.LastTileCode, c.table.LastTileImage};
+    row.shift(i1 + 2, i2, -1);
+    row.shift(f + 2, i1 + 1, -2);
+    row.shift(f + 3, f + n, -1);
+    row.meld(m, {EntryKind::Chi, c.table.LastTileCode, c.table.LastTileImage}, EntryKind::Chi);
     return true;
 }
 
@@ -104,11 +91,9 @@ bool Spectator::SpectatorLayPeng(int code)
         return false;
     row.meld(m - 2, row.at(p), EntryKind::Peng);
     row.meld(m - 1, row.at(p + 1), EntryKind::Peng);
-    row.at(m) = {EntryKind::Peng, code, c.table.LastTileImage};
-    for (int v = p + 1; v >= f + 2; --v)
-        row.shift(v, v - 2, 2);
-    for (int v = f + n; v >= f + 3; --v)
-        row.shift(v, v - 1, 1);
+    row.meld(m, {EntryKind::Peng, code, c.table.LastTileImage}, EntryKind::Peng);
+    row.shift(f + 2, p + 1, -2);
+    row.shift(f + 3, f + n, -1);
     return true;
 }
 
@@ -125,8 +110,7 @@ bool Spectator::SpectatorLayExposedKong(int code)
     row.meld(m - 2, row.at(a), EntryKind::ExposedKong);
     row.meld(m - 1, row.at(a + 1), EntryKind::ExposedKong);
     row.meld(m, third, EntryKind::ExposedKong);
-    for (int v = a + 2; v >= f + 3; --v)
-        row.shift(v, v - 3, 3);
+    row.shift(f + 3, a + 2, -3);
     return true;
 }
 
@@ -144,11 +128,9 @@ bool Spectator::SpectatorLayConcealedKong(int code)
     row.meld(m - 2, row.at(k), EntryKind::ConcealedKong);
     row.meld(m - 1, row.at(k + 1), EntryKind::ConcealedKong);
     row.meld(m, third, EntryKind::ConcealedKong);
-    c.table.LastTileImage = fourth;
-    for (int v = k; v <= f + n - 5; ++v)
-        row.shift(v, v + 4, -4);
-    for (int v = f + n - 2; v >= f + 3; --v)
-        row.shift(v, v - 3, 3);
+    c.table.MarkLastTile(fourth);
+    row.shift(k, f + n - 5, 4);
+    row.shift(f + 3, f + n - 2, -3);
     return true;
 }
 
@@ -160,7 +142,6 @@ bool Spectator::SpectatorLayAddedKong(int code)
     if (missing(a, code, "an added kong"))
         return false;
     row.meld(m - 2, row.at(a), EntryKind::AddedKong);
-    for (int v = a; v <= f + n - 2; ++v)
-        row.shift(v, v + 1, -1);
+    row.shift(a, f + n - 2, 1);
     return true;
 }

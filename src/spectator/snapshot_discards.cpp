@@ -17,13 +17,13 @@ void Spectator::LaySnapshotDiscards()
         for (int n = 0; n < SnapshotDiscardCount[static_cast<std::size_t>(s)]; ++n) {
             if (SnapshotImagesUsed > SnapshotWallTaken)
                 return; // the wall's images are used up: the rest stay unlaid
-            t.LastTileImage = (t.WallFront + SnapshotImagesUsed) % tiles::kTileCount;
+            t.MarkLastTile((t.WallFront + SnapshotImagesUsed) % tiles::kTileCount);
             ++SnapshotImagesUsed;
-            c.table.ShowWallTile(t.LastTileImage, tiles::LyingBack(s));
+            t.ShowWallTile(t.LastTileImage, tiles::LyingBack(s));
             t.LayInDiscardRow(s, t.LastTileImage);
         }
     }
-    t.LastDiscardSide = t.LastTileImage / 34;
+    t.EndSnapshotDiscards();
 }
 
 // ---- Steps of the snapshot frames ---------------------------------------------------------------

@@ -8,7 +8,7 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/table_controls.h"
+#include "table/table_display_controls.h"
 #include "table/tiles.h"
 
 namespace {
@@ -24,25 +24,23 @@ void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
                                         const std::array<std::int16_t, 4>& tiles)
 {
     Table& t = c.table;
-    TableControls& ui = c.mainwindow.controls();
     const int r = t.RelSeatOf(seat);
     const std::size_t rs = static_cast<std::size_t>(r);
     t.SetTileSizes(TileSizeSet::Hand, c.scale.ScaleX, c.scale.ScaleY);
-    SeatRecord& s = vb::At(t.custom, r);
-    int entry = s.First + s.sum;
-    s.sum = vb::CheckInt(std::int64_t{s.sum} + count);
+    const SeatRecord& s = vb::At(t.custom, r);
+    int entry = t.TakeIntoHand(r, count);
     const double w = t.TileWidth[rs];
     const double h = t.TileHeight[rs];
     const bool visible = WatchedHandVisible();
 
     if (r == 0) {
         const auto lay = [&](int image, int code, double left) {
-            vb::At(s.Tiles, entry) = {EntryKind::InHand, code, image};
-            ui.MJ_Image[image].Move(left, s.HandY, w, h);
+            t.HoldInHand(0, entry, image, code);
+            t.MoveTile(image, left, s.HandY, w, h);
             if (visible)
                 t.FaceTile(image, code, tiles::OwnHand);
             else
-                c.table.ShowWallTile(image, tiles::StandingBack(tiles::Upright));
+                t.ShowWallTile(image, tiles::StandingBack(tiles::Upright));
             ++entry;
         };
         if (count != 1) {
@@ -53,7 +51,7 @@ void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
                 for (int i = s.First; i < entry; ++i) {
                     const int image = vb::At(s.Tiles, i).Image;
                     if (image >= 0 && image < tiles::kTileCount)
-                        ui.MJ_Image[image].Move(s.HandX + w * i, s.HandY);
+                        t.MoveTile(image, s.HandX + w * i, s.HandY);
                 }
             }
             const bool fromFront = t.NextDrawFromFront != 0;
@@ -63,8 +61,7 @@ void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
             const bool complete = s.sum == 14 || (s.sum == 13 && s.IsDealer == 0);
             if (visible && t.MarkedTile < 0 && SnapshotReceived != 0 && complete) {
                 for (int i = s.First; i <= s.First + s.sum - 1; ++i)
-                    c.table.ShowWallTile(vb::At(s.Tiles, i).Image,
-                                         tiles::StandingBack(tiles::Upright));
+                    t.ShowWallTile(vb::At(s.Tiles, i).Image, tiles::StandingBack(tiles::Upright));
                 c.clock().sleepSeconds(kHandTurnSeconds);
             }
         }
@@ -73,17 +70,14 @@ void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
         const int n = fromBack ? 1 : count;
         for (int j = 0; j < n; ++j) {
             const int image = fromBack ? t.TakeFromBack() : t.TakeFromFront();
-            TileEntry& e = vb::At(s.Tiles, entry);
-            e.Kind = EntryKind::InHand;
-            e.Image = image;
+            t.HoldInHand(r, entry, image);
             const QPointF at = HandPlace(r, entry, fromBack);
-            ui::Image& tile = ui.MJ_Image[image];
-            tile.Move(at.x(), at.y(), w, h);
-            c.table.ShowWallTile(image, tiles::StandingBack(r));
+            t.MoveTile(image, at.x(), at.y(), w, h);
+            t.ShowWallTile(image, tiles::StandingBack(r));
             if (r == 1)
-                tile.ZOrder(0);
+                t.StackTile(image, 0);
             else if (r == 3)
-                tile.ZOrder(1);
+                t.StackTile(image, 1);
             ++entry;
         }
         // The watched seat's pile of marked tiles stays in front of the left seat's column.
@@ -92,21 +86,19 @@ void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
             for (int k = 0; k < piled && k < 4; ++k) {
                 const int image = t.SpecialTileImages[0][static_cast<std::size_t>(4 + k)];
                 if (image >= 0 && image < tiles::kTileCount)
-                    ui.MJ_Image[image].ZOrder(0);
+                    t.StackTile(image, 0);
             }
         }
     }
-    t.NextDrawFromFront = vb::kTrue;
+    t.DrawNextFromFront();
 }
 
 void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t)
 {
     Table& t = c.table;
-    TableControls& ui = c.mainwindow.controls();
     const int tile = code & 0xFF;
-    t.LastTileCode = tile;
     const int r = t.RelSeatOf(seat);
-    SeatRecord& s = vb::At(t.custom, r);
+    const SeatRecord& s = vb::At(t.custom, r);
 
     // The tile's name in the discarding player's voice: the suit nibble, then the rank.
     if (c.media.SoundOn != 0) {
@@ -115,7 +107,7 @@ void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::
                                                         QString::number(tiles::Rank(tile))));
         c.media.SetSoundVolume(3000);
     }
-    t.LastDiscardSide = r;
+    t.NoteDiscard(r, tile);
     t.SetSeatTileSize(r, TileSizeSet::Discard);
 
     // Every hand shows backs, so the discard takes the seat's last concealed image; a visible
@@ -137,7 +129,7 @@ void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::
         t.SetSeatTileSize(r, TileSizeSet::WideAcrossHand);
         return;
     }
-    t.LastTileImage = image;
+    t.MarkLastTile(image);
     t.FaceTile(image, tile, r);
 
     // Enlarged in the middle of the table for a second, once the table is known.
@@ -146,23 +138,16 @@ void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::
             static_cast<int>(vb::CInt(t.TileWidth[static_cast<std::size_t>(r)] * kCentredScale));
         const int h =
             static_cast<int>(vb::CInt(t.TileHeight[static_cast<std::size_t>(r)] * kCentredScale));
-        ui::Image& img = ui.MJ_Image[image];
-        img.Move(img.Left(), img.Top(), w, h);
+        const ui::Image& img = t.controls().MJ_Image[image];
+        t.MoveTile(image, img.Left(), img.Top(), w, h);
         t.CentreOnTable(image, w, h);
-        img.ZOrder(r == 1 || r == 2 ? 0 : 1);
+        t.StackTile(image, r == 1 || r == 2 ? 0 : 1);
         c.clock().sleepSeconds(kCentredSeconds);
     }
     t.LayInDiscardRow(r, image);
 
-    if (r == 0 && WatchedHandVisible()) {
-        const int handWidth = vb::CInt(48 * c.scale.ScaleX);
-        for (int i = found; i <= s.First + s.sum - 2; ++i) {
-            vb::At(s.Tiles, i) = vb::At(s.Tiles, i + 1);
-            const int moved = s.Tiles[static_cast<std::size_t>(i)].Image;
-            if (moved >= 0 && moved < tiles::kTileCount)
-                ui.MJ_Image[moved].Move(s.HandX + handWidth * i, s.HandY);
-        }
-    }
+    if (r == 0 && WatchedHandVisible())
+        t.CloseUpWatchedHand(found, vb::CInt(48 * c.scale.ScaleX));
     t.SetSeatTileSize(r, TileSizeSet::WideAcrossHand);
-    --s.sum;
+    t.RemoveFromHand(r, 1);
 }

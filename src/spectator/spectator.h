@@ -13,9 +13,6 @@
 #include <span>
 
 class Client;
-namespace ui {
-class Image;
-}
 
 class Spectator {
 public:
@@ -82,8 +79,8 @@ public:
 
 private:
     bool WatchedHandVisible() const;
-    // The image of an MJ_Image index, or nullptr (logged) for an index that names none.
-    ui::Image* TileImage(int image, const char* what);
+    // Whether an MJ_Image index names an image; one that names none is logged.
+    bool HasTileImage(int image, const char* what) const;
     // Where a deal or draw stands the tile of a hand entry (a right-seat replacement one step
     // lower than a tile from the front).
     QPointF HandPlace(int r, int entry, bool fromBack) const;

@@ -58,7 +58,7 @@ int Table::FaceTile(int image, int code, int view)
 
 void Table::ShowWallTile(int image, int picture)
 {
-    ui::Image& tile = c.mainwindow.controls().MJ_Image[image];
+    ui::Image& tile = controls().MJ_Image[image];
     const QString& id = vb::At(c.media.GifTiles, picture);
     tile.setVisible(false);
     c.media.LoadResGif(id, QStringLiteral("GIF"), tile);
@@ -67,7 +67,7 @@ void Table::ShowWallTile(int image, int picture)
 
 void Table::CentreOnTable(int image, int width, int height)
 {
-    ui::Image& tile = c.mainwindow.controls().MJ_Image[image];
+    ui::Image& tile = controls().MJ_Image[image];
     const ui::Surface& pic1 = c.mainForm().Pic1;
     // Centred with the size the image has now, then given its new size.
     tile.Move((pic1.width() - tile.Width()) / 2, (pic1.height() - tile.Height()) / 2, width,
@@ -84,7 +84,7 @@ void Table::SetSeatTileSize(int rel, TileSizeSet set)
 
 void Table::LayInDiscardRow(int rel, int image)
 {
-    TableControls& ui = c.mainwindow.controls();
+    TableDisplayControls& ui = controls();
     SeatRecord& seat = vb::At(custom, rel);
     ui::Image& tile = ui.MJ_Image[image];
     const std::size_t r = static_cast<std::size_t>(rel);
@@ -103,13 +103,11 @@ void Table::LayInDiscardRow(int rel, int image)
 void Table::StartHandWalls()
 {
     Session& p = c.session;
-    TableControls& ui = c.mainwindow.controls();
+    TableDisplayControls& ui = controls();
     if (c.media.SoundOn == vb::kTrue)
         c.media.PlaySoundFile(c.media.SoundNames[kShuffleSound]);
     // The last hand's treasure chests go.
-    for (int k = 0; k <= ui.ImgProp.UBound(); ++k)
-        if (ui.ImgProp.loaded(k))
-            ui.ImgProp[k].setVisible(false);
+    c.rewards.chests.HideChests();
     for (const auto& [image, picture] : kFirstStacks) {
         ShowWallTile(image, picture);
         ui.MJ_Image[image].setVisible(true);
@@ -125,13 +123,13 @@ void Table::StartHandWalls()
         c.clock().waitSeconds(kStackStep);
     }
     // The new hand's end-of-hand frames count from the start.
-    p.EndFrameCount = 0;
+    p.CountEndFramesAfresh();
     c.settlement.ClearResult();
     WallTiles.fill(0);
     BaoCount = 0;
     BaoSeatA.fill(0);
     BaoSeatB.fill(0);
-    c.claims.TingFlag = 0;
+    c.claims.ForgetOwnTing();
     FirstTingSeat = -1;
     g_bao = 0;
     BaoTileImage = -1;
@@ -143,13 +141,13 @@ void Table::StartHandWalls()
     ChiTileImages.clear();
     ChiTileCount = 0;
     SingleDrawCount = 0;
-    ui.ImgJadeExch.ZOrder(0);
+    c.rewards.exchange.BringButtonToFront();
 }
 
 void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,
                            const std::array<std::int16_t, 4>& tiles)
 {
-    TableControls& ui = c.mainwindow.controls();
+    TableDisplayControls& ui = controls();
     const double sx = c.scale.ScaleX, sy = c.scale.ScaleY;
 
     // Step 1: the last discard goes into its seat's row.
@@ -281,7 +279,7 @@ void Table::SortHand(int rel, int count)
         FaceTile(entry.Image, entry.Code, view);
     }
     if (rel == 0 && c.claims.TingFlag != 0) {
-        TableControls& ui = c.mainwindow.controls();
+        TableDisplayControls& ui = controls();
         for (int k = seat.First; k < seat.First + count; ++k) {
             ui::Image& tile = ui.MJ_Image[seat.Tiles[static_cast<std::size_t>(k)].Image];
             if (tile.Top() < seat.HandY)
@@ -293,7 +291,7 @@ void Table::SortHand(int rel, int count)
 void Table::ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t /*image*/)
 {
     Session& p = c.session;
-    TableControls& ui = c.mainwindow.controls();
+    TableDisplayControls& ui = controls();
     LastTileCode = code & 0xFF;
     const int r = RelSeatOf(seat);
     if (c.media.SoundOn != 0) {
@@ -371,7 +369,7 @@ void Table::ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t /*ima
 
 void Table::CloseUpOwnHand(int entry)
 {
-    TableControls& ui = c.mainwindow.controls();
+    TableDisplayControls& ui = controls();
     SeatRecord& own = custom[0];
     for (int j = entry; j <= own.First + own.sum - 2; ++j) {
         vb::At(own.Tiles, j) = vb::At(own.Tiles, j + 1);
@@ -382,8 +380,8 @@ void Table::CloseUpOwnHand(int entry)
 
 void Table::RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& tiles)
 {
-    Session& p = c.session;
-    TableControls& ui = c.mainwindow.controls();
+    const Session& p = c.session;
+    TableDisplayControls& ui = controls();
     const int r = RelSeatOf(seat);
     SetTileSizes(TileSizeSet::Reveal, c.scale.ScaleX, c.scale.ScaleY);
     if (r == 0)
@@ -628,4 +626,82 @@ void Table::RaiseListedTiles(std::span<const int> listed)
             }
         }
     }
+}
+
+// ---- The tile images as the claim display and the side view lay them ----------------------------
+
+void Table::MoveTile(int image, double left, std::optional<double> top, std::optional<double> width,
+                     std::optional<double> height)
+{
+    controls().MJ_Image[image].Move(left, top, width, height);
+}
+
+void Table::StackTile(int image, int order)
+{
+    controls().MJ_Image[image].ZOrder(order);
+}
+
+void Table::SizeTile(int image, int width, int height)
+{
+    ui::Image& tile = controls().MJ_Image[image];
+    tile.setHeight(height);
+    tile.setWidth(width);
+}
+
+void Table::ShowTile(int image)
+{
+    controls().MJ_Image[image].setVisible(true);
+}
+
+void Table::HideTile(int image)
+{
+    controls().MJ_Image[image].setVisible(false);
+}
+
+void Table::ShiftHandEntries(int lo, int hi, int offset, int width, bool skipMissing)
+{
+    TableDisplayControls& ui = controls();
+    auto& entries = custom[0].Tiles;
+    const auto shift = [&](int i) {
+        TileEntry& entry = vb::At(entries, i);
+        entry = vb::At(entries, i + offset);
+        if (skipMissing && (entry.Image < 0 || entry.Image >= tiles::kTileCount))
+            return;
+        ui::Image& tile = ui.MJ_Image[entry.Image];
+        tile.Move(tile.Left() - offset * width);
+    };
+    if (offset < 0) {
+        for (int i = hi; i >= lo; --i)
+            shift(i);
+    } else {
+        for (int i = lo; i <= hi; ++i)
+            shift(i);
+    }
+}
+
+void Table::CloseUpWatchedHand(int entry, int width)
+{
+    TableDisplayControls& ui = controls();
+    SeatRecord& s = custom[0];
+    for (int i = entry; i <= s.First + s.sum - 2; ++i) {
+        vb::At(s.Tiles, i) = vb::At(s.Tiles, i + 1);
+        const int moved = s.Tiles[static_cast<std::size_t>(i)].Image;
+        if (moved >= 0 && moved < tiles::kTileCount)
+            ui.MJ_Image[moved].Move(s.HandX + width * i, s.HandY);
+    }
+}
+
+void Table::LayOwnWinningTile()
+{
+    SetSeatTileSize(0, TileSizeSet::Hand);
+    const SeatRecord& own = custom[0];
+    if (vb::Mod(own.sum - 2, 3) == 0)
+        return; // self-drawn: the winning tile is in the hand already
+    if (LastTileImage < 0)
+        throw vb::Error(vb::kSubscriptOutOfRange, "won on a tile that has no image");
+    TableDisplayControls& ui = controls();
+    const ui::Image& last = ui.MJ_Image[vb::At(own.Tiles, own.First + own.sum - 1).Image];
+    ui.MJ_Image[LastTileImage].Move(last.Left() + TileWidth[0], own.HandY, TileWidth[0],
+                                    TileHeight[0]);
+    FaceTile(LastTileImage, LastTileCode, tiles::Upright);
 }

@@ -17,13 +17,13 @@ struct TingPlace {
 constexpr std::array<TingPlace, 4> kTingPlaces{{{440, 550}, {95, 300}, {460, 175}, {770, 300}}};
 constexpr TingPlace kSmallScreenLeftTing{70, 300};
 
-// Where the bubbles of the left and the right seat start, in design units.
-constexpr TingPlace kLeftBubble{8, 280};
-constexpr TingPlace kRightBubble{936, 280};
-
 // The face-down picture of the seat-wind draw's tiles and the length of each of its two pauses.
 constexpr double kSeatWindPauseSeconds = 0.5;
 constexpr int kDrawSound = 3; // SoundNames: "qupai.wav"
+
+// The bag button's pictures.
+constexpr int kBagNormal = 450;
+constexpr int kBagHover = 451;
 
 // The compass on a small screen, in design units.
 constexpr double kCompassLeft = 10, kCompassTop = 104, kCompassSize = 77;
@@ -38,17 +38,13 @@ QString dealerWind(int seatIndex)
 
 void Table::ResetTableForHand()
 {
-    Session& p = c.session;
-    TableControls& ui = c.mainwindow.controls();
+    const Session& p = c.session;
+    TableDisplayControls& ui = controls();
     ResetLastDiscard(c.scale.ScaleX, c.scale.ScaleY);
-    for (int i = 0; i < TableControls::kTileImages; ++i)
+    for (int i = 0; i < TableDisplayControls::kTileImages; ++i)
         ui.MJ_Image[i].setVisible(false);
-    for (int i = 0; i <= ui.Operation.UBound(); ++i) {
-        ui.Operation[i].setEnabled(false);
-        ui.Operation[i].setVisible(false);
-    }
-    for (QString& name : p.SeatNames)
-        name.clear();
+    c.claims.DisableAndHideClaimButtons();
+    c.session.ForgetSeatNames();
     for (int r = 0; r < 4; ++r) {
         const TingPlace place = r == 1 && c.scale.ScaleX < 1
                                     ? kSmallScreenLeftTing
@@ -64,30 +60,16 @@ void Table::ResetTableForHand()
 
 void Table::ClearTableDisplay()
 {
-    TableControls& ui = c.mainwindow.controls();
+    TableDisplayControls& ui = controls();
     const double sx = c.scale.ScaleX, sy = c.scale.ScaleY;
-    for (int i = 0; i < TableControls::kTileImages; ++i)
+    for (int i = 0; i < TableDisplayControls::kTileImages; ++i)
         ui.MJ_Image[i].setVisible(false);
     ui.Time_Img.setVisible(false);
     ui.Number.setVisible(false);
-    for (int i = 0; i <= ui.Operation.UBound(); ++i)
-        ui.Operation[i].setVisible(false);
     ui.ZhiNan.setVisible(false);
     ui.Host.setVisible(false);
     ui.Zhuang.setVisible(false);
-    for (int k = 0; k <= 2; ++k)
-        ui.Speak[k].setVisible(false);
-    ui.Words.setVisible(false);
-
-    // The bubbles of the left and right seats at their places, the one across under its avatar.
-    ui.Speak[0].Move(kLeftBubble.left * sx, kLeftBubble.top * sy);
-    const ui::Image& across = ui.Tou[2];
-    ui.Speak[1].Move(across.Left() + 0.8 * across.Width() - 60 * sy,
-                     across.Top() + 0.8 * across.Height() + 65 * sy);
-    ui.Speak[2].Move(kRightBubble.left * sx, kRightBubble.top * sy);
-    for (auto* choices : {&ui.Chi, &ui.Gang, &ui.FGang})
-        for (int i = 0; i <= choices->UBound(); ++i)
-            (*choices)[i].setVisible(false);
+    c.claims.ClearClaimDisplay();
     // No chat pop-up stays open into the next hand.
     c.chat.HideHistoryAndPhrases();
 
@@ -95,7 +77,7 @@ void Table::ClearTableDisplay()
     // ones; the seat anchors and entry codes of the model.
     ClearSeatAnchors(sx, sy);
     const auto places = wall::ParkedPlaces(TileWidth, TileHeight, sx, sy);
-    for (int i = 0; i < TableControls::kTileImages; ++i) {
+    for (int i = 0; i < TableDisplayControls::kTileImages; ++i) {
         const wall::Place& at = places[static_cast<std::size_t>(i)];
         ui.MJ_Image[i].Move(at.left, at.top, at.width, at.height);
     }
@@ -103,14 +85,14 @@ void Table::ClearTableDisplay()
         ui.MJ_Image[step.image].ZOrder(step.toFront ? 0 : 1);
 
     c.rewards.plugin.ResetPropFollow();
-    ui.Bank.setVisible(true);
-    ui.Bank.ZOrder(0);
+    ShowBagButton();
     ui.lblDifen.setCaption(QStringLiteral("1"));
     ui.lblDifen.setVisible(false);
-    for (ui::Control* hidden : std::initializer_list<ui::Control*>{
-             &ui.imgsezi[0], &ui.imgsezi[1], &ui.imgBeishu, &ui.LbProp, &ui.lbfont[0],
-             &ui.lbfont[1], &ui.lbfont[2]})
+    for (ui::Control* hidden :
+         std::initializer_list<ui::Control*>{&ui.imgsezi[0], &ui.imgsezi[1], &ui.imgBeishu,
+                                             &ui.lbfont[0], &ui.lbfont[1], &ui.lbfont[2]})
         hidden->setVisible(false);
+    c.rewards.plugin.HidePropNotice();
     if (WealthMultiple == 0) {
         ui.lbwealth.setCaption(QStringLiteral("1"));
         ui.lbwealth.setVisible(false);
@@ -128,20 +110,16 @@ void Table::SetInit()
 
 void Table::ResetSeatRecords()
 {
-    Session& p = c.session;
     ClearSeatRecords();
-    for (QString& name : p.SeatNames)
-        name.clear();
-    c.mainwindow.DiscardTurn = 0;
-    p.EndFrameCount = 0;
+    c.session.ForgetSeatRecords();
+    c.mainwindow.EndDiscardTurn();
     c.settlement.ClearShapesAndAmounts();
-    p.GameRunning = false;
     c.rewards.jade.ResetJadeTask();
 }
 
 void Table::ShowSeatWindDraw(int ownSeatIndex)
 {
-    TableControls& ui = c.mainwindow.controls();
+    TableDisplayControls& ui = controls();
     if (c.media.SoundOn == vb::kTrue)
         c.media.PlaySoundFile(c.media.SoundNames[kDrawSound]);
     const ui::Surface& pic1 = c.mainForm().Pic1;
@@ -169,7 +147,7 @@ void Table::ShowCompass()
             qWarning("compass: %s skipped: %s", what, e.what());
         }
     };
-    TableControls& ui = c.mainwindow.controls();
+    TableDisplayControls& ui = controls();
     int seatIndex = 0;
     step("seat", [&] { seatIndex = CompassSeatIndex(); });
     step("picture", [&] {
@@ -297,8 +275,6 @@ namespace {
 constexpr ui::VbColor kCountdownGreen = 0xFF00;
 constexpr ui::VbColor kCountdownRed = 0xFF;
 constexpr int kCountdownLastSeconds = 5;
-
-constexpr int kBagNormal = 450;
 
 } // namespace
 
@@ -610,4 +586,69 @@ void Table::ShowDealerMark()
     ui.Host.setVisible(true);
     ui.Zhuang.setVisible(true);
     ui.Zhuang.ZOrder(0);
+}
+
+// ---- Asked by the other subsystems: the seats and the table marks -------------------------------
+
+void Table::ShowTingMark(int rel)
+{
+    controls().imgTing[rel].setVisible(true);
+}
+
+void Table::ShowBagButton()
+{
+    TableDisplayControls& ui = controls();
+    ui.Bank.setVisible(true);
+    ui.Bank.ZOrder(0);
+}
+
+void Table::ShowBagButtonHover(bool hover)
+{
+    controls().Bank.setPicture(hover ? kBagHover : kBagNormal);
+}
+
+void Table::EnableBagButton()
+{
+    ui::Image& bank = controls().Bank;
+    if (bank.Visible() && bank.Enabled())
+        return;
+    bank.setEnabled(true);
+    bank.setVisible(true);
+    bank.ZOrder(0);
+}
+
+void Table::WireBagButton()
+{
+    TableDisplayControls& ui = controls();
+    ui.Bank.events().Click = [this](int) { c.chat.Bank_Click(); };
+    ui.Bank.events().MouseMove = [this](int, const ui::MouseEvent&) { c.chat.Bank_MouseMove(); };
+}
+
+void Table::WireVipBadges()
+{
+    seatControls().img_vip.events().Click = [this](int index) {
+        c.rewards.vip.img_vip_Click(index);
+    };
+}
+
+void Table::ShowWealthText(const QString& text)
+{
+    controls().lbwealth.setCaption(text);
+    WealthText = text;
+}
+
+void Table::ChangePlayerGold(int seat, double amount)
+{
+    double& coins = vb::At(PlayerInfoTable, seat).Coins;
+    coins = std::max(coins + amount, 0.0);
+    seatControls().Cash[seat].setCaption(vb::CStr(coins) + QStringLiteral("金币"));
+}
+
+void Table::ShowSeatCoinsAndLevels(bool shown)
+{
+    SeatControls& seats = seatControls();
+    for (int i = 0; i <= 3; ++i) {
+        seats.Cash[i].setVisible(shown);
+        seats.Level[i].setVisible(shown);
+    }
 }

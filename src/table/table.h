@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <span>
 
+#include <optional>
+
 class Client;
 struct SeatControls;
 struct TableDisplayControls;
@@ -245,4 +247,45 @@ public:
     // The snapshot's last seat is in: the bao panel shows the bao tile known, the wall that is
     // left shows from the tiles taken at the front to those counted at the back.
     void ShowSnapshotWall(int wallTaken, int backTaken);
+
+    // ---- Asked by the other subsystems: the tile images, the seats and the table marks ----------
+    // A tile image (MJ_Image) laid by the claim display or the side view: moved as VB's Move
+    // moves (what is not given stays), brought to the front (0) or sent to the back (1), sized
+    // where it stands (height, then width), shown or hidden.
+    void MoveTile(int image, double left, std::optional<double> top = std::nullopt,
+                  std::optional<double> width = std::nullopt,
+                  std::optional<double> height = std::nullopt);
+    void StackTile(int image, int order);
+    void SizeTile(int image, int width, int height);
+    void ShowTile(int image);
+    void HideTile(int image);
+    // The bottom row's (custom(0)'s) entries lo..hi each take a copy of the entry `offset` places
+    // away, in the order that reads each entry before it is overwritten; each copied image moves
+    // along by the places it moved, in widths of `width`. With skipMissing an entry with no image
+    // moves none; without, it throws.
+    void ShiftHandEntries(int lo, int hi, int offset, int width, bool skipMissing = false);
+    // A watched hand closes up over the entry it discarded: the entries after it move one place
+    // left, their images (those that have one) to their places in hand widths of `width`.
+    void CloseUpWatchedHand(int entry, int width);
+    // The own seat's hu on another seat's discard: the discard, face up, beside the hand at the
+    // hand size (nothing for a self-drawn hu, whose tile is in the hand).
+    void LayOwnWinningTile();
+    // The ting mark of a RelSeat shows.
+    void ShowTingMark(int rel);
+    // The bag button: shown in front; its hover picture on or off; shown, enabled and in front
+    // when it is not both shown and enabled (the props held are known); its clicks and hovers go
+    // to the chat tool bar.
+    void ShowBagButton();
+    void ShowBagButtonHover(bool hover);
+    void EnableBagButton();
+    void WireBagButton();
+    // A click on a seat's VIP badge goes to the VIP panel.
+    void WireVipBadges();
+    // The wealth label's caption from a broadcast, kept as the wealth text.
+    void ShowWealthText(const QString& text);
+    // A gold change of the player at a RelSeat: the coins (never below 0) and the seat's coin
+    // label.
+    void ChangePlayerGold(int seat, double amount);
+    // The seats' coin and level labels show (a normal table) or hide (a match room).
+    void ShowSeatCoinsAndLevels(bool shown);
 };

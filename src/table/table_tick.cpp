@@ -3,7 +3,8 @@
 #include "table/table.h"
 
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
+#include "table/seat_controls.h"
+#include "table/table_display_controls.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ bool Table::BlinkDue()
 
 void Table::BlinkLastTile()
 {
-    TableControls& ui = c.mainwindow.controls();
+    TableDisplayControls& ui = controls();
     if (BlinkCount > 0) {
         --BlinkCount;
         if (LastTileImage >= 0) {
@@ -80,7 +81,7 @@ void Table::VipBadgeStep()
 {
     if (!VipBadgesOn)
         return;
-    TableControls& ui = c.mainwindow.controls();
+    SeatControls& ui = seatControls();
     for (int j = 0; j < 4; ++j) {
         ui::Image& badge = ui.img_vip[j];
         if (!badge.Visible())
