@@ -143,4 +143,3 @@ void MainWindow::ShowAdPage(const QString& url)
     panel.Navigate(url);
     panel.setVisible(true);
 }
-
