@@ -11,6 +11,8 @@
 #include "spectator/spectator.h"
 #include "table/tiles.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kPileSize = 4; // Red dragons, or marked tiles, laid aside per seat
@@ -43,54 +45,52 @@ struct Layer {
         return tile;
     }
 
+    // Lays one tile on a pile of tiles set aside: `count` is the pile's height, `firstSlot` its
+    // first entry in SpecialTileImages, `at` where the tile at height n goes from the hand's
+    // corner.
+    template <class At>
+    ui::Image& layAside(int& count, int firstSlot, const char* tooMany, int picture, At at)
+    {
+        const int n = count;
+        if (n >= kPileSize)
+            malformed(tooMany);
+        const int image = nextImage();
+        const auto [left, top] = at(seat().HandX, seat().HandY, n);
+        ui::Image& tile = place(image, left, top, picture);
+        t.SpecialTileImages[static_cast<std::size_t>(r)][static_cast<std::size_t>(firstSlot + n)] =
+            image;
+        ++count;
+        return tile;
+    }
+
     void layRedDragon()
     {
         SeatRecord& rec = seat();
-        const int n = rec.RedDragonCount;
-        if (n >= kPileSize)
-            malformed("more than four Red dragons laid aside");
-        const int image = nextImage();
-        const double X = rec.HandX, Y = rec.HandY;
-        ui::Image& tile = place(image, r == 3 ? X - 10 : X, Y - kStackStep * n,
-                                tiles::TilePicture(tiles::kRedDragon, r));
-        t.SpecialTileImages[static_cast<std::size_t>(r)][static_cast<std::size_t>(n)] = image;
-        ++rec.RedDragonCount;
-        if (r == 1) {
-            tile.ZOrder(1);
-            if (rec.RedDragonCount > 1)
-                tile.ZOrder(0);
-        } else {
-            tile.ZOrder(0);
-        }
+        ui::Image& tile =
+            layAside(rec.RedDragonCount, 0, "more than four Red dragons laid aside",
+                     tiles::TilePicture(tiles::kRedDragon, r), [&](double X, double Y, int n) {
+                         return std::pair{r == 3 ? X - 10 : X, Y - kStackStep * n};
+                     });
+        tile.ZOrder(r == 1 && rec.RedDragonCount == 1 ? 1 : 0);
     }
 
     void layMarkedTile()
     {
-        SeatRecord& rec = seat();
-        const int n = rec.MarkedTileCount;
-        if (n >= kPileSize)
-            malformed("more than four marked tiles laid aside");
-        const int image = nextImage();
-        const double X = rec.HandX, Y = rec.HandY;
-        double left = 0, top = 0;
-        switch (r) {
-        case 0:
-            left = X + W() - 2, top = Y - kStackStep * n;
-            break;
-        case 1:
-            left = X - 5, top = Y + H() - kOverlap - kStackStep * n;
-            break;
-        case 2:
-            left = X - W(), top = Y - kStackStep * n;
-            break;
-        default:
-            left = X - 15, top = Y - (H() - kOverlap) - kStackStep * n;
-            break;
-        }
-        ui::Image& tile = place(image, left, top, tiles::TilePicture(t.MarkedTile, r));
-        t.SpecialTileImages[static_cast<std::size_t>(r)]
-                           [static_cast<std::size_t>(kMarkedPile + n)] = image;
-        ++rec.MarkedTileCount;
+        ui::Image& tile =
+            layAside(seat().MarkedTileCount, kMarkedPile, "more than four marked tiles laid aside",
+                     tiles::TilePicture(t.MarkedTile, r), [&](double X, double Y, int n) {
+                         const double up = kStackStep * n;
+                         switch (r) {
+                         case 0:
+                             return std::pair{X + W() - 2, Y - up};
+                         case 1:
+                             return std::pair{X - 5, Y + H() - kOverlap - up};
+                         case 2:
+                             return std::pair{X - W(), Y - up};
+                         default:
+                             return std::pair{X - 15, Y - (H() - kOverlap) - up};
+                         }
+                     });
         tile.ZOrder(r == 1 ? 1 : 0);
     }
 
