@@ -759,13 +759,20 @@ TEST_F(SessionTest, APendingSettlementWithTheDisabledPluginIsShownOnce)
     EXPECT_EQ(client.settlement.HeroRows.size(), 1u) << "one settlement shown";
 }
 
-TEST_F(SessionTest, ThePluginsHandResultIsAwaitedThenShown)
+// The props plug-in is up in `gameState` with a hand's result and score still to come.
+static Rewards& awaitPluginResult(Client& client, int gameState)
 {
     Rewards& r = client.rewards;
     r.plugin.PropPluginReady = true;
-    r.plugin.Prop_GameDllState = 1;
+    r.plugin.Prop_GameDllState = gameState;
     r.plugin.PropResultPending = true;
     r.plugin.PropScorePending = true;
+    return r;
+}
+
+TEST_F(SessionTest, ThePluginsHandResultIsAwaitedThenShown)
+{
+    Rewards& r = awaitPluginResult(client, 1);
     tick(3);
     EXPECT_TRUE(client.settlement.HeroRows.empty());
     scriptedPlugin(client).scoreInfoResult = 1;
@@ -777,11 +784,7 @@ TEST_F(SessionTest, ThePluginsHandResultIsAwaitedThenShown)
 
 TEST_F(SessionTest, TreasureChestsOpenWhenTheirCountdownRunsOut)
 {
-    Rewards& r = client.rewards;
-    r.plugin.PropPluginReady = true;
-    r.plugin.Prop_GameDllState = 2;
-    r.plugin.PropResultPending = true;
-    r.plugin.PropScorePending = true;
+    Rewards& r = awaitPluginResult(client, 2);
     scriptedPlugin(client).scoreInfoResult = 1;
     scriptedPlugin(client).infos[0][2] = QStringLiteral("李四"); // only another seat takes part
     tick();
