@@ -153,8 +153,6 @@ public:
     // The answer steps shared by the tile click, the claim buttons and the turn timeout.
     // Queues the pass for the open offer, once.
     void SendPass();
-    // The seven claim buttons back to their idle pictures, disabled and hidden (by the claims).
-    void ResetClaimButtons();
     // The own seat's turn countdown and the seconds of a turn.
     ui::Countdown TurnCountdown;
     int TurnSeconds = 8;
@@ -168,19 +166,8 @@ public:
     // played for the player (see TimeoutAutoPlay), or the boss key pressed after TimeoutLimit
     // expiries in a row.
     void TurnCountdownSecond();
-    // The countdown's digits at `seconds` (green unless keepColour) and its clock, shown in front
-    // by the table.
-    void ShowCountdown(int seconds, bool keepColour);
-    // The digits of a countdown's next second: red for the last five (the table's).
-    void ShowCountdownSecond(int seconds);
     // The start button shows the continue picture and takes no more clicks.
     void ShowStartButtonUsed();
-    // The countdown's clock and digits in their place beside the dealer mark (at the compass on a
-    // small screen), for the turn and the continue countdown alike (the table places them).
-    void PlaceCountdown();
-    // Claim button index back to its idle picture and disabled; its visibility stays (by the
-    // claims).
-    void IdleClaimButton(int index);
     // How an own discard leaves the hand.
     enum class DiscardVariant { Click, Timeout };
     // Discards own concealed entry q: the Discard is queued while the hand's count allows one, and

@@ -110,16 +110,6 @@ void MainWindow::SendPass()
     c.claims.MarkClaimAnswered();
 }
 
-void MainWindow::IdleClaimButton(int index)
-{
-    c.claims.IdleClaimButton(index);
-}
-
-void MainWindow::ResetClaimButtons()
-{
-    c.claims.ResetClaimButtons();
-}
-
 void MainWindow::StopTurnCountdown(bool resetTicks)
 {
     TurnCountdown.Seconds = TurnSeconds;
@@ -132,24 +122,14 @@ void MainWindow::StopTurnCountdown(bool resetTicks)
 void MainWindow::StartTurnCountdown(int seconds)
 {
     TurnCountdown.Start(seconds);
-    ShowCountdown(seconds, false);
-}
-
-void MainWindow::ShowCountdown(int seconds, bool keepColour)
-{
-    c.table.ShowCountdown(seconds, keepColour);
-}
-
-void MainWindow::ShowCountdownSecond(int seconds)
-{
-    c.table.ShowCountdownSecond(seconds);
+    c.table.ShowCountdown(seconds, false);
 }
 
 void MainWindow::TurnCountdownSecond()
 {
     Session& p = c.session;
     if (!TurnCountdown.Step()) {
-        ShowCountdownSecond(TurnCountdown.Seconds);
+        c.table.ShowCountdownSecond(TurnCountdown.Seconds);
         if (TurnCountdown.Seconds <= kLastSeconds && c.media.SoundOn == vb::kTrue) {
             c.media.PlaySoundFile(c.media.SoundNames[6]);
             c.media.SetSoundVolume(3000);
@@ -189,11 +169,6 @@ void MainWindow::ShowStartButtonUsed()
 {
     c.media.LoadResGif(c.media.GifButtons[6], QStringLiteral("GIF"), controls().AnNiu[2]);
     AnNiuState[2] = vb::kTrue;
-}
-
-void MainWindow::PlaceCountdown()
-{
-    c.table.PlaceCountdown();
 }
 
 void MainWindow::MoveOutDiscard(int entry, DiscardVariant variant)

@@ -48,13 +48,13 @@ void Session::StopLinkWatch()
 void Session::StartContinueCountdown(int seconds, bool keepColour)
 {
     ContinueCountdown.Start(seconds);
-    c.mainwindow.ShowCountdown(seconds, keepColour);
+    c.table.ShowCountdown(seconds, keepColour);
 }
 
 void Session::ContinueCountdownSecond()
 {
     if (!ContinueCountdown.Step()) {
-        c.mainwindow.ShowCountdownSecond(ContinueCountdown.Seconds);
+        c.table.ShowCountdownSecond(ContinueCountdown.Seconds);
         return;
     }
     MainWindow& mw = c.mainwindow;

@@ -31,7 +31,7 @@ std::int32_t PositiveLong(const GameFrame& msg, std::size_t offset)
 // Shows the continue countdown at `seconds` in the turn countdown's place.
 void StartContinueCountdown(Session& p, int seconds)
 {
-    p.c.mainwindow.PlaceCountdown();
+    p.c.table.PlaceCountdown();
     p.StartContinueCountdown(seconds);
 }
 
