@@ -13,6 +13,9 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+// A row names only what it sets; GCC 12 warns of the members a designated initializer leaves out.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace {
 
 using ui::At;

@@ -15,6 +15,9 @@
 #include <QLoggingCategory>
 #include <algorithm>
 
+// A row names only what it sets; GCC 12 warns of the members a designated initializer leaves out.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 Q_LOGGING_CATEGORY(lcJade, "mjtable.rewards.jade", QtWarningMsg)
 
 namespace {
