@@ -5,7 +5,7 @@
 #include "net/connection.h"
 #include "net/socks5.h"
 #include "support/fake_socket.h"
-#include "support/socks5_bytes.h"
+#include "support/proxy_exchange.h"
 #include "support/wire_frames.h"
 
 #include <gtest/gtest.h>
@@ -88,30 +88,13 @@ protected:
     void connectToProxy()
     {
         wire.ConnectViaProxy(route);
-        EXPECT_EQ(socket->host, "127.0.0.9");
-        EXPECT_EQ(socket->port, 1080);
-        socket->accept();
-        EXPECT_EQ(socket->takeWrites(), std::vector<QByteArray>{kGreeting});
+        acceptProxyLink(*socket);
     }
-    // The replies arrive in these pieces; what the connection wrote meanwhile, in order.
     std::vector<QByteArray> arrive(const std::vector<QByteArray>& pieces)
     {
-        std::vector<QByteArray> all;
-        for (const QByteArray& piece : pieces) {
-            socket->arrive(piece);
-            for (QByteArray& w : socket->takeWrites())
-                all.push_back(std::move(w));
-        }
-        return all;
+        return arriveInPieces(*socket, pieces);
     }
-    QByteArray waitingBytes()
-    {
-        QByteArray bytes;
-        for (std::int32_t k = 0; k < wire.ReceiveWaiting(); ++k)
-            bytes.append(static_cast<char>(wire.rings.ReceiveRing[static_cast<std::size_t>(
-                (wire.rings.ReceiveReadPos + k) % kRingSize)]));
-        return bytes;
-    }
+    QByteArray waitingBytes() { return socks5_bytes::waitingBytes(wire); }
     QByteArray loginBytes() const { return bytesOf(login); }
 
     Connection wire;

@@ -3,7 +3,7 @@
 
 #include "../startup/startup_fixture.h"
 #include "net/socks5.h"
-#include "support/socks5_bytes.h"
+#include "support/proxy_exchange.h"
 
 using namespace socks5_bytes;
 
@@ -30,30 +30,13 @@ protected:
     void connectToProxy()
     {
         p.ConnectViaProxy();
-        EXPECT_EQ(socket->host, "127.0.0.9");
-        EXPECT_EQ(socket->port, 1080);
-        socket->accept();
-        EXPECT_EQ(socket->takeWrites(), std::vector<QByteArray>{kGreeting});
+        acceptProxyLink(*socket);
     }
-    // The replies arrive in these pieces; what the client wrote meanwhile, in order.
     std::vector<QByteArray> arrive(const std::vector<QByteArray>& pieces)
     {
-        std::vector<QByteArray> all;
-        for (const QByteArray& piece : pieces) {
-            socket->arrive(piece);
-            for (QByteArray& w : socket->takeWrites())
-                all.push_back(std::move(w));
-        }
-        return all;
+        return arriveInPieces(*socket, pieces);
     }
-    QByteArray waitingBytes()
-    {
-        QByteArray bytes;
-        for (std::int32_t k = 0; k < p.connection.ReceiveWaiting(); ++k)
-            bytes.append(static_cast<char>(p.connection.rings.ReceiveRing[static_cast<std::size_t>(
-                (p.connection.rings.ReceiveReadPos + k) % kRingSize)]));
-        return bytes;
-    }
+    QByteArray waitingBytes() { return socks5_bytes::waitingBytes(p.connection); }
     QByteArray loginBytes() const { return bytesOf(p.LoginFrame); }
 };
 
