@@ -136,8 +136,9 @@ TEST_P(OtherSeatMeld, AnExposedKongLaysTheClaimedTileRaisedOnTheMiddle)
     expectOrder(meld);
     expectAt(image(claimed), GetParam().fourth, "fourth tile");
     EXPECT_EQ(image(claimed).PictureId(), pictureOf(tiles::TilePicture(0x45, rel)));
-    if (rel != 2)
+    if (rel != 2) {
         EXPECT_GT(rankOfImage(claimed), rankOfImage(meld[1]));
+    }
     EXPECT_EQ(t().NextDrawFromFront, 0);
     EXPECT_EQ(t().HandLocked, vb::kTrue);
 

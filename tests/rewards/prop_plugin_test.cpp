@@ -97,8 +97,9 @@ TEST_P(PropPluginLoad, EndsInItsState)
         EXPECT_TRUE(plugin().calls.contains(QStringLiteral("Initdll(alice,t1,DLL,newkpp,1,7)")))
             << row.name << ": " << plugin().calls.join(' ').toStdString();
     }
-    if (!row.initdll && row.library && !row.failLoad && row.inGame)
+    if (!row.initdll && row.library && !row.failLoad && row.inGame) {
         EXPECT_FALSE(plugin().loaded()) << "a refusing plug-in is released";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

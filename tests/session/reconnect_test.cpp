@@ -214,8 +214,9 @@ TEST_P(LobbyGoneTest, TheClientEnds)
     EXPECT_EQ(endStatus([&] { clock().advance(1000); }), ProgramEnd::kPlanned);
     const std::vector<GameFrame> sent = sentFrames();
     ASSERT_EQ(sent.size(), c.leaveFrame ? 1u : 0u);
-    if (c.leaveFrame)
+    if (c.leaveFrame) {
         EXPECT_EQ(sent[0][3], cmd::ContinueReply);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -365,8 +365,9 @@ TEST_F(SnapshotDiscardsTest, OwnSeatNineDiscards)
         EXPECT_EQ(tile(k).Left(), own.DiscardRowX + 36 * k) << k;
         EXPECT_EQ(tile(k).Top(), own.DiscardRowY);
         EXPECT_EQ(tile(k).PictureId(), client.media.GifTiles[8].toInt());
-        if (k > 0)
+        if (k > 0) {
             EXPECT_LT(z(k), z(k - 1)) << "each new tile behind the earlier ones";
+        }
     }
     EXPECT_EQ(tile(8).Left(), own.DiscardRowX);
     EXPECT_EQ(tile(8).Top(), own.DiscardRowY - 32);

@@ -164,16 +164,18 @@ TEST_F(SideClaims, TheBubbleHoldsTwoSecondsOnlyOnceASnapshotIsIn)
         claim(c.rel, c.op, {0x24, 0x24, 0x24});
         EXPECT_DOUBLE_EQ(paused() - before, c.pause) << c.what;
         EXPECT_EQ(bubbleShown, c.pause > 0) << c.what;
-        if (c.rel > 0)
+        if (c.rel > 0) {
             EXPECT_FALSE(controls().Speak[c.rel - 1].Visible()) << c.what;
+        }
         EXPECT_FALSE(controls().Words.Visible()) << c.what;
         const int word = controls().Words.PictureId();
-        if (c.word >= 0)
+        if (c.word >= 0) {
             EXPECT_EQ(word, client.media
                                 .GifActionWords[static_cast<std::size_t>(c.rel)]
                                                [static_cast<std::size_t>(c.word)]
                                 .toInt())
                 << c.what;
+        }
         const QString log = recordedSound(client).log.join(QLatin1Char('|'));
         if (c.voice)
             EXPECT_TRUE(log.contains(QLatin1String(c.voice))) << c.what << log.toStdString();
