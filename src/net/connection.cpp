@@ -111,6 +111,7 @@ void Connection::ResetNetBuffers()
     rings.SendReadPos = 0;
     rings.SendWritePos = 0;
     rings.FrameWaitTicks = 0;
+    rings.OutOfStepLogged = false;
     // Emptied rings: nothing waits behind them either.
     rings.SendBacklog.clear();
     deferral.DispatchedAhead.reset();
@@ -144,7 +145,19 @@ GameFrame Connection::TakeFrame()
     const GameFrame frame = FrameAt(rings.ReceiveReadPos);
     rings.ReceiveReadPos =
         (rings.ReceiveReadPos + static_cast<std::int32_t>(kFrameSize)) % kRingSize;
+    CheckHeader(frame);
     return frame;
+}
+
+void Connection::CheckHeader(const GameFrame& frame)
+{
+    if (rings.OutOfStepLogged || (frame[0] == 0 && frame[1] == 0 && frame[4] == 0))
+        return;
+    rings.OutOfStepLogged = true;
+    qCWarning(lcNet).noquote()
+        << "received frame with reserved header bytes"
+        << QByteArray(reinterpret_cast<const char*>(frame.data()), 8).toHex(' ')
+        << "- the stream is out of step with the frames (later ones are not reported)";
 }
 
 // ---- The tick's wire steps --------------------------------------------------------------------
@@ -261,8 +274,10 @@ bool Connection::DispatchAheadOfDeferred()
         if (!dispatchedPastDeferral(rings.ReceiveRing[static_cast<std::size_t>(position) + 3]))
             continue;
         deferral.DispatchedAhead.set(slot);
+        const GameFrame frame = FrameAt(position);
+        CheckHeader(frame);
         if (onFrame)
-            onFrame(FrameAt(position));
+            onFrame(frame);
         return true;
     }
     return false;

@@ -78,6 +78,8 @@ public:
         int FrameWaitTicks = 0;
         // Arriving bytes belong to the game stream (not the SOCKS5 handshake).
         bool ProxyThrough = true;
+        // A frame taken from this stream had reserved header bytes that were not 0 (logged once).
+        bool OutOfStepLogged = false;
         // Frames queued while SendRing holds 511 frames wait here, in order, and move into the
         // ring as it drains: a frame is never overwritten or lost.
         std::deque<GameFrame> SendBacklog;
@@ -100,6 +102,11 @@ public:
     void AppendToSendRing(const GameFrame& frame);
     // Takes the frame at ReceiveReadPos and moves past it. Needs 272 waiting bytes.
     GameFrame TakeFrame();
+    // The server leaves header bytes 0, 1 and 4 at 0. A frame taken with any of them set most
+    // likely starts where no frame of the server's starts (bytes lost, or stray bytes sent): the
+    // first such frame of a stream is logged. The stream has no mark to find the frames again
+    // by, so it is still cut every 272 bytes.
+    void CheckHeader(const GameFrame& frame);
 
     // ---- The tick's wire steps ----------------------------------------------------------------
     // A tick began: both steps count it.

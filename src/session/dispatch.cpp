@@ -12,6 +12,7 @@
 #include "session/handlers/claim_offer.h"
 #include "session/handlers/coins.h"
 #include "session/handlers/continue.h"
+#include "session/handlers/drops.h"
 #include "session/handlers/hand_start.h"
 #include "session/handlers/leaving.h"
 #include "session/handlers/login.h"
@@ -94,6 +95,10 @@ void Session::RunHandler(const CommandRecord& info)
         if (r.plugin.Prop_GameDllState > 0) {
             taken("Rec_MSG");
             r.plugin.PropPlugin.Rec_MSG(Msg);
+        } else if (info.Command != cmd::PropFrame44 && info.Command != cmd::PropFrame) {
+            // Without the plug-in, a number that is no command of the table (0, 200, a command
+            // only the client sends) means nothing: most often a stream out of step.
+            handlers::LogDropped(info, "is no command of the table and no props plug-in runs");
         }
         return;
     }

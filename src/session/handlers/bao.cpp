@@ -1,9 +1,11 @@
 // The bao tile shown, set or changed: the table shows it, then the claim bubbles go (not after a
-// change the table refused). An event for another seat is not this client's.
+// change the table refused). An event for another seat is not this client's; an event of a kind
+// no bao event has is dropped.
 
 #include "session/handlers/bao.h"
 
 #include "app/client.h"
+#include "session/handlers/drops.h"
 #include "session/session.h"
 #include "table/tiles.h"
 
@@ -19,10 +21,15 @@ void handlers::OnBaoTileEvent(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
     Table& t = c.table;
+    const int kind = info.Value[1];
+    if (kind != kShown && kind != kSet && kind != kChanged) {
+        handlers::LogDropped(info, "kind " + std::to_string(kind) + " names no bao event");
+        return;
+    }
     if ((info.seat & 15) != (t.custom[0].seat & 15))
         return;
     const int newBao = tiles::CodeFromWire(info.Value[2]);
-    switch (info.Value[1]) {
+    switch (kind) {
     case kShown:
         t.ShowBaoTile(newBao);
         break;
@@ -33,8 +40,6 @@ void handlers::OnBaoTileEvent(Session& p, const CommandRecord& info)
         if (!t.ChangeBaoTile(newBao, info.Value[3]))
             return;
         break;
-    default:
-        return;
     }
     c.claims.HideBubbles();
 }

@@ -5,6 +5,9 @@
 //
 // A spectator never answers: an offer to the watched seat is taken down like one to another seat,
 // so that no button lights and no countdown runs out into pass or discard frames.
+//
+// An offer whose mask has a bit above the ten claim bits is dropped whole: it cannot be answered
+// as the server meant it. A list longer than a hand is no list (logged).
 
 #include "session/handlers/claim_offer.h"
 
@@ -12,6 +15,7 @@
 #include "core/vb.h"
 #include "mainwindow/claim_buttons.h"
 #include "net/frame_reader.h"
+#include "session/handlers/drops.h"
 #include "session/session.h"
 
 #include <span>
@@ -28,6 +32,7 @@ constexpr std::size_t kAnswerSecondsByte = 100;
 constexpr int kLongestList = 13;
 constexpr int kShortestAnswer = 2; // a shorter answer time from the server means the default
 constexpr int kDefaultAnswer = 8;
+constexpr int kClaimBits = 0x3FF; // pass .. wind egg
 
 } // namespace
 
@@ -38,6 +43,12 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
     Claims& claims = c.claims;
     const SeatRecord& own = c.table.custom[0];
     const frame::Reader msg(p.Msg);
+    if ((info.Value[0] & ~kClaimBits) != 0) {
+        handlers::LogDropped(info, QStringLiteral("offer mask 0x%1 has bits no claim names")
+                                       .arg(info.Value[0] & 0xFFFF, 0, 16)
+                                       .toStdString());
+        return;
+    }
 
     mw.EndTurn();
     if ((msg.byte(kSeatByte) & 15) != (own.seat & 15) || p.IsSpectator)
@@ -61,6 +72,9 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
             p.AutoHand[static_cast<std::size_t>(i)] =
                 msg.byte(kListStart + static_cast<std::size_t>(i));
     } else {
+        if (msg.byte(kListFlagByte) == 1)
+            qCWarning(lcSession) << "ClaimOffer(6) list of" << listed
+                                 << "entries is longer than a hand - taken as no list";
         p.AutoDiscardIndex = 0;
     }
     if (fullHand && p.AutoDiscardIndex > 0 && claims.TingFlag != 0)

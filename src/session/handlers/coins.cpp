@@ -2,12 +2,14 @@
 //
 // The first CoinBalance of a hand ends it on this client: the plug-in's next frames are held and
 // ContinuePrompt and PlayerLeft wait in the ring until the settlement. The fourth sends a cigarette
-// order placed during the hand and gives the bet button back.
+// order placed during the hand and gives the bet button back. A balance whose seat byte names no
+// single seat is dropped.
 
 #include "session/handlers/coins.h"
 #include "app/client.h"
 #include "media/animation/animation.h"
 #include "net/frame_reader.h"
+#include "session/handlers/drops.h"
 #include "session/session.h"
 
 #include <limits>
@@ -36,11 +38,15 @@ std::int32_t handlers::CoinTotal(const GameFrame& msg, int signSelector)
 void handlers::OnCoinBalance(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
+    // A total for no seat, or for several, would be counted as a seat's and end the hand.
+    const auto seat = OneSeatOf(info);
+    if (!seat)
+        return;
     if (p.EndFrameCount == 0)
         p.connection.HoldBackAtHandEnd();
     p.GameRunning = false;
 
-    const int d = c.table.RelSeatOf(info.seat & 15);
+    const int d = c.table.RelSeatOf(*seat);
     c.settlement.ClearSeatSheet(d);
     c.table.TakeCoinBalance(d, handlers::CoinTotal(p.Msg, info.Value[1]));
 

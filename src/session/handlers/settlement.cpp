@@ -1,9 +1,11 @@
 // The four settlement frames of a hand's end: each fills its seat's row of the result table, the
-// fourth hands the result to the score sheet, or to the props plug-in while it runs.
+// fourth hands the result to the score sheet, or to the props plug-in while it runs. A frame whose
+// seat byte names no single seat is dropped.
 
 #include "session/handlers/settlement.h"
 #include "app/client.h"
 #include "net/frame_reader.h"
+#include "session/handlers/drops.h"
 #include "session/session.h"
 
 #include <optional>
@@ -71,8 +73,12 @@ void handlers::OnHandSettlement(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
     Settlement& s = c.settlement;
+    // A row for no seat, or for several, would overwrite a seat's row and count as its frame.
+    const auto seat = OneSeatOf(info);
+    if (!seat)
+        return;
     const frame::Reader body(p.Msg);
-    const int r = c.table.RelSeatOf(body.byte(6) & 15);
+    const int r = c.table.RelSeatOf(*seat);
 
     // Decoded whole before anything is written: a malformed frame leaves the tables as they were.
     ResultRow row{};

@@ -1,13 +1,15 @@
 // One seat of a table snapshot: its entries are read and checked, and the table lays them (its
 // tiles laid aside, its melds face up and its concealed hand as standing backs), each on the next
 // image from WallFront on. The fourth frame of a sequence completes the table: the rest of the
-// wall, the discards face down, WallFront past the tiles taken.
+// wall, the discards face down, WallFront past the tiles taken. A frame whose seat byte names no
+// single seat is dropped: it would lay a seat twice and count as a seat of its own.
 
 #include "session/handlers/snapshot.h"
 
 #include "app/client.h"
 #include "core/vb.h"
 #include "net/frame_reader.h"
+#include "session/handlers/drops.h"
 #include "session/session.h"
 #include "table/tiles.h"
 
@@ -33,7 +35,10 @@ void handlers::OnTableSnapshot(Session& p, const CommandRecord& info)
     Client& c = p.c;
     Table& t = c.table;
     Spectator& s = c.spectator;
-    const int r = t.RelSeatOf(info.seat);
+    const auto seat = OneSeatOf(info);
+    if (!seat)
+        return;
+    const int r = t.RelSeatOf(*seat);
     const int wallTaken = info.Value[1] & 0xFF;
     const int backTaken = info.Value[3] & 0xFF;
     const int seated = t.CountSnapshotSeat(r);

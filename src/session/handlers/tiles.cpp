@@ -9,6 +9,7 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "net/frame_reader.h"
+#include "session/handlers/drops.h"
 #include "session/session.h"
 #include "table/tiles.h"
 
@@ -19,21 +20,6 @@ constexpr int kDealSound = 3;    // SoundNames: "qupai.wav"
 constexpr int kDealCodes = 12;
 constexpr std::size_t kDealOffset = 16;
 constexpr int kMostDealtPerSeat = 13; // three groups of four at most
-
-bool isOneSeat(std::uint8_t seat)
-{
-    return seat == 1 || seat == 2 || seat == 4 || seat == 8;
-}
-
-// The low nibble of the seat byte, or nothing (logged) when it names no single seat.
-std::optional<std::uint8_t> seatOf(const CommandRecord& info, const char* what)
-{
-    const std::uint8_t seat = info.seat & 15;
-    if (isOneSeat(seat))
-        return seat;
-    qCWarning(lcSession) << what << "for seat byte" << seat << "names no single seat - dropped";
-    return std::nullopt;
-}
 
 void playEffect(Client& c, int sound)
 {
@@ -88,7 +74,7 @@ void handlers::OnDiscard(Session& p, const CommandRecord& info)
     Client& c = p.c;
     c.mainwindow.EndTurn();
     playEffect(c, kDiscardSound);
-    const auto seat = seatOf(info, "Discard");
+    const auto seat = OneSeatOf(info);
     if (!seat)
         return;
     p.ViewShowDiscard(*seat, info.Value[3], static_cast<std::int16_t>(c.table.LastTileImage));
@@ -99,7 +85,7 @@ void handlers::OnDiscard(Session& p, const CommandRecord& info)
 void handlers::OnDrawTile(Session& p, const CommandRecord& info)
 {
     p.c.mainwindow.EndTurn();
-    const auto seat = seatOf(info, "DrawTile");
+    const auto seat = OneSeatOf(info);
     if (!seat)
         return;
     p.ViewAddTilesToHand(*seat, 1, info.Value);
@@ -110,7 +96,7 @@ void handlers::OnClaimOperation(Session& p, const CommandRecord& info)
     Client& c = p.c;
     Table& t = c.table;
     c.mainwindow.EndTurn();
-    const auto seat = seatOf(info, "ClaimOperation");
+    const auto seat = OneSeatOf(info);
     if (!seat)
         return;
     const std::array<std::int16_t, 3> tiles{info.Value[1], info.Value[2], info.Value[3]};
@@ -148,7 +134,7 @@ void handlers::OnClaimOperation(Session& p, const CommandRecord& info)
 
 void handlers::OnRevealTiles(Session& p, const CommandRecord& info)
 {
-    const auto seat = seatOf(info, "RevealTiles");
+    const auto seat = OneSeatOf(info);
     if (!seat)
         return;
     p.c.table.RevealHand(*seat, info.Value);

@@ -1,6 +1,12 @@
 // The receive side: an arbitrary byte stream from the server, cut into arrivals at points the
-// input chooses, goes through the fake socket into the receive ring of a fresh Client on the fake
-// clock, with scheduler ticks (which cut frames and dispatch them) between the arrivals.
+// input chooses, goes through the fake socket into the receive ring of a Client on the fake clock,
+// with scheduler ticks (which cut frames and dispatch them) between the arrivals.
+//
+// One Client serves input after input: before each, it leaves the table as the lobby's leave
+// message has it do (ResetTableState) and is seated afresh with the resets of the lobby's seating
+// message and of a new hand's set-up (empty rings, a cleared table, empty seat records). An input
+// that ended the program leaves a Client that has ended: the next input gets a new one.
+// MJ_FUZZ_FRESH_CLIENT=1 builds a new Client for every input, to replay a finding on its own.
 //
 // Input: byte 0 is n, the number of arrival plans; then n plans of two bytes (b0, b1); the rest
 // is the stream. Arrival k follows plan k mod n: it takes ((b0 & 0x0F) << 8 | b1) bytes of the
@@ -17,10 +23,13 @@
 #include "support/test_platform.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <span>
 
@@ -33,13 +42,40 @@ struct Plan {
     int ticks;
 };
 
+// The program folder, in memory where the system has a memory file system: the settlement
+// syncs its history file to disk at every hand's end.
+QString scratchFolder()
+{
+    const QString shm = QStringLiteral("/dev/shm");
+    return (QFileInfo(shm).isWritable() ? shm : QDir::tempPath()) +
+           QStringLiteral("/mj-fuzz-XXXXXX");
+}
+
 class Run {
 public:
-    Run() : client(testPlatform(dir.path()))
+    Run() : dir(scratchFolder()), client(testPlatform(dir.path()))
     {
         auto fake = std::make_unique<FakeSocket>();
         socket = fake.get();
+        socket->recordWrites = false; // the frames the client sends are not looked at
         client.session.connection.Winsock1.setTransport(std::move(fake));
+        socket->setState(sck::Connected);
+    }
+
+    bool ended() { return client.platform().end->ending(); }
+
+    // Back to a connected client at an empty table, through the program's own reset paths.
+    void reset()
+    {
+        Session& p = client.session;
+        p.ResetTableState();
+        p.connection.ResetNetBuffers();
+        client.table.ResetTableForHand();
+        client.table.ClearTableDisplay();
+        client.table.SetInit();
+        client.table.ResetSeatRecords();
+        // Bytes of the last input that never found room in the ring go with its connection.
+        socket->read(socket->bytesAvailable());
         socket->setState(sck::Connected);
     }
 
@@ -70,6 +106,16 @@ public:
     FakeSocket* socket = nullptr;
 };
 
+// The run of the inputs so far. Neither it nor the application is destroyed at exit (windows
+// cannot go once the exit handlers run); its program folder is removed then.
+Run* kept = nullptr;
+
+void removeKeptFolder()
+{
+    if (kept != nullptr)
+        QDir(kept->dir.path()).removeRecursively();
+}
+
 void feed(std::span<const std::uint8_t> input)
 {
     std::vector<Plan> plans;
@@ -85,7 +131,14 @@ void feed(std::span<const std::uint8_t> input)
     if (plans.empty())
         plans.push_back({input.size(), 0});
 
-    Run run;
+    static const bool fresh = qEnvironmentVariableIntValue("MJ_FUZZ_FRESH_CLIENT") != 0;
+    if (kept == nullptr || fresh || kept->ended()) {
+        delete kept;
+        kept = new Run;
+    } else {
+        kept->reset();
+    }
+    Run& run = *kept;
     try {
         for (std::size_t k = 0; !input.empty(); ++k) {
             const Plan& plan = plans[k % plans.size()];
@@ -109,7 +162,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     qputenv("MJTABLE_AUTOCLOSE_DIALOGS", "1");
     // The protocol's warnings for every malformed frame would only slow the run.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    static QApplication app(*argc, *argv);
+    new QApplication(*argc, *argv);
+    std::atexit(removeKeptFolder);
     return 0;
 }
 

@@ -1,0 +1,187 @@
+// Frames whose values lie outside what their command can mean: each is dropped with one warning
+// that names the command, and leaves the hand as it was. A stream that has gone out of step with
+// the frames is reported once.
+
+#include "net/commands.h"
+#include "session_fixture.h"
+
+#include <QLoggingCategory>
+
+#include <functional>
+#include <tuple>
+
+namespace {
+
+// The warnings logged while it lives.
+class WarningLog {
+public:
+    WarningLog() { previous_ = qInstallMessageHandler(&WarningLog::take); }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(previous_);
+        lines().clear();
+    }
+    static QStringList& lines()
+    {
+        static QStringList taken;
+        return taken;
+    }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg)
+            lines() << text;
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+class FrameDrops : public SessionTest {
+protected:
+    // Own seat 1 at a running hand, with the own claim buttons lit by an offer.
+    FrameDrops()
+    {
+        client.media.InitImageIdTables(client.scale);
+        client.table.ResetSeatRecords();
+        for (int r = 0; r < 4; ++r)
+            client.table.custom[static_cast<std::size_t>(r)].seat =
+                Table::SeatBitFromIndex(static_cast<std::uint8_t>((4 - r) % 4));
+        p.InGame = true;
+        deliver(frames::handStart(1, {1, 2, 3, 4}));
+        deliver(frames::claimOffer({.seat = 1, .token = 5, .mask = 1 | 8}));
+        WarningLog::lines().clear();
+    }
+
+    // What the frames below could change.
+    auto observed()
+    {
+        const Table& t = client.table;
+        return std::tuple(p.EndFrameCount, p.GameRunning, p.connection.deferral.DeferMessages,
+                          p.TurnToken, p.OfferedClaims, p.AutoDiscardIndex,
+                          client.settlement.result, client.settlement.HandResult,
+                          t.custom[0].CoinTotal, t.custom[1].CoinTotal, t.custom[2].CoinTotal,
+                          t.custom[3].CoinTotal, t.g_bao, t.BaoCount,
+                          controls().Operation[6].Enabled(), client.spectator.SnapshotImagesUsed);
+    }
+
+    WarningLog log;
+};
+
+struct DropCase {
+    const char* name;
+    std::function<GameFrame()> frame;
+    const char* warning;
+};
+
+class Dropped : public FrameDrops, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(Dropped, WithANamedWarning)
+{
+    const DropCase& row = GetParam();
+    const auto before = observed();
+    deliver(row.frame());
+    EXPECT_EQ(observed(), before) << row.name << ": the frame changed the table";
+    EXPECT_EQ(WarningLog::lines(), QStringList{QString::fromUtf8(row.warning)}) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, Dropped,
+    ::testing::Values(
+        DropCase{"own offer, every mask bit",
+                 [] { return GameFrame(frames::claimOffer({.seat = 1, .mask = 0xFFFF})); },
+                 "ClaimOffer(6) offer mask 0x7fff has bits no claim names - dropped"},
+        DropCase{"offer to another seat, bit 10",
+                 [] { return GameFrame(frames::claimOffer({.seat = 2, .mask = 0x401})); },
+                 "ClaimOffer(6) offer mask 0x401 has bits no claim names - dropped"},
+        DropCase{"settlement for seat 0",
+                 [] { return GameFrame(frames::handSettlement({.seat = 0, .amount = 500})); },
+                 "HandSettlement(17) seat byte 0 names no single seat - dropped"},
+        DropCase{"settlement for seat byte 255",
+                 [] { return GameFrame(frames::handSettlement({.seat = 255, .amount = 500})); },
+                 "HandSettlement(17) seat byte 15 names no single seat - dropped"},
+        DropCase{"coin balance for seat 0", [] { return GameFrame(frames::coinBalance(0, 900)); },
+                 "CoinBalance(9) seat byte 0 names no single seat - dropped"},
+        DropCase{"coin balance for seat byte 255",
+                 [] { return GameFrame(frames::coinBalance(255, 900)); },
+                 "CoinBalance(9) seat byte 15 names no single seat - dropped"},
+        DropCase{"coin balance for two seats",
+                 [] { return GameFrame(frames::coinBalance(3, 900)); },
+                 "CoinBalance(9) seat byte 3 names no single seat - dropped"},
+        DropCase{"snapshot of seat 0",
+                 [] { return GameFrame(frames::tableSnapshot({.seat = 0, .concealed = {0x11}})); },
+                 "TableSnapshot(40) seat byte 0 names no single seat - dropped"},
+        DropCase{"bao event of kind 255",
+                 [] { return GameFrame(frames::baoTileEvent(1, 255, 0x45)); },
+                 "BaoTileEvent(10) kind 255 names no bao event - dropped"},
+        DropCase{"bao event of kind 0", [] { return GameFrame(frames::baoTileEvent(1, 0, 0x45)); },
+                 "BaoTileEvent(10) kind 0 names no bao event - dropped"},
+        DropCase{"command 0", [] { return serverFrame(0, 1); },
+                 "PropFrame(0) is no command of the table and no props plug-in runs - dropped"},
+        DropCase{"command 200", [] { return serverFrame(200, 1); },
+                 "PropFrame(200) is no command of the table and no props plug-in runs - "
+                 "dropped"},
+        DropCase{"a command only the client sends", [] { return serverFrame(cmd::KeepAlive, 1); },
+                 "PropFrame(24) is no command of the table and no props plug-in runs - dropped"}),
+    [](const ::testing::TestParamInfo<DropCase>& info) {
+        std::string name;
+        for (const char* ch = info.param.name; *ch != 0; ++ch)
+            name += std::isalnum(static_cast<unsigned char>(*ch)) ? *ch : '_';
+        return name;
+    });
+
+// The values the claim offer, the bao event and the plug-in's frames name still take effect, with
+// nothing logged: the ten claim bits, the three bao kinds and the frames the plug-in has a number
+// for (dropped silently while no plug-in runs).
+TEST_F(FrameDrops, ValuesTheCommandsNameAreTakenWithoutAWarning)
+{
+    deliver(frames::claimOffer({.seat = 1, .token = 9, .mask = 0x3FF}));
+    EXPECT_EQ(p.TurnToken, 9);
+    EXPECT_EQ(p.OfferedClaims, (std::array<int, 7>{2, 2, 2, 2, 2, 2, 2}));
+    deliver(frames::baoTileEvent(1, 2, 0x45));
+    EXPECT_EQ(client.table.g_bao, 0x45);
+    deliver(serverFrame(cmd::PropFrame, 1));
+    deliver(serverFrame(cmd::PropFrame44, 1));
+    EXPECT_EQ(WarningLog::lines(), QStringList{});
+}
+
+// A list count beyond a hand is no list, as before, and the offer is still taken: logged only.
+TEST_F(FrameDrops, AnOfferWithAListLongerThanAHandIsTakenWithoutTheList)
+{
+    GameFrame offer = frames::claimOffer({.seat = 1, .token = 7, .mask = 1, .hasList = true});
+    offer[17] = 255;
+    p.AutoDiscardIndex = 3;
+    deliver(offer);
+    EXPECT_EQ(p.TurnToken, 7);
+    EXPECT_EQ(p.AutoDiscardIndex, 0);
+    EXPECT_EQ(WarningLog::lines(),
+              QStringList{"ClaimOffer(6) list of 255 entries is longer than a hand - taken as no "
+                          "list"});
+}
+
+// 137 stray bytes put every later frame 137 bytes off: the frames are still cut every 272 bytes
+// (there is no mark to find them again by), and the first frame whose reserved header bytes are
+// not 0 is reported, once.
+TEST_F(FrameDrops, AStreamOutOfStepIsReportedOnce)
+{
+    QByteArray stream(137, '\x5A');
+    for (int k = 0; k < 6; ++k)
+        stream += bytesOf(frames::coinBalance(1 << (k % 4), 1000 + k));
+    socket->arrive(stream);
+    const int frames = p.connection.ReceiveWaiting() / static_cast<int>(kFrameSize);
+    for (int k = 0; k < frames; ++k) {
+        const std::int32_t at = p.connection.rings.ReceiveReadPos;
+        try {
+            p.ReceiveFrame();
+            p.DispatchServerMessage(p.Rinfo);
+        } catch (const ProgramExit&) {
+            // what a misread frame does to the program is not this test's concern
+        }
+        EXPECT_EQ(p.connection.rings.ReceiveReadPos, at + static_cast<std::int32_t>(kFrameSize));
+    }
+    const QStringList outOfStep = WarningLog::lines().filter(QStringLiteral("out of step"));
+    ASSERT_EQ(outOfStep.size(), 1) << WarningLog::lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(outOfStep[0].contains(QStringLiteral("5a 5a 5a 5a 5a 5a 5a 5a")))
+        << outOfStep[0].toStdString();
+}
+
+} // namespace
