@@ -131,7 +131,7 @@ TEST_F(WebLinksTest, OnlyWebPagesOpenAndNothingReachesTheDesktop)
     const QString marker = QStringLiteral("http://marker.invalid/");
     ASSERT_TRUE(QDesktopServices::openUrl(QUrl(marker)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return recordedOpens().contains(marker); }, 60000));
-    EXPECT_EQ(recordedOpens(), QStringList{marker});
+    EXPECT_EQ(recordedOpens().join(u' ').toStdString(), marker.toStdString());
 }
 
 int main(int argc, char** argv)
