@@ -18,7 +18,7 @@ void onSignal(int signal)
     (void)written; // a full pipe already holds a request
 }
 
-constexpr int kSignals[] = {SIGTERM, SIGHUP};
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 } // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
-// Requests to end the program from outside: SIGTERM (the lobby ending the client) and SIGHUP (the
-// desktop session closing). The signal handler only writes a byte to a pipe; `requested` is
-// emitted from the event loop, where the program can end in order.
+// Requests to end the program from outside: SIGTERM (the lobby ending the client), SIGINT (Ctrl-C
+// in the terminal it was started from) and SIGHUP (the desktop session closing). The signal
+// handler only writes a byte to a pipe; `requested` is emitted from the event loop, where the
+// program can end in order.
 
 #include <QObject>
 

@@ -1,23 +1,55 @@
 // The web view of the program's web panels: a Qt WebEngine view without a context menu, built as
 // the module libmjwebview.so, which the panels load on first use (platform/web_panel.h).
 //
+// Whatever the page does, a panel shows only http and https pages and hands nothing to the
+// desktop: links to other schemes (mailto:, file:, a custom protocol...) are not followed and never
+// reach the desktop's opener, and a link that asks for a new window opens nothing.
+//
 // The web engine's sandbox cannot run as root; scripts that run the program as root turn it off
 // for their own runs (QTWEBENGINE_DISABLE_SANDBOX=1).
 
 #include "platform/web_panel.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcWebView, "mj.web.view", QtWarningMsg)
+
+// The page of a panel. The engine would hand an address of a scheme it does not know to the
+// desktop when the user clicked it; here no scheme ever goes there, and the panel itself follows
+// http and https only (the address may carry a ticket: only its scheme is logged). New windows
+// keep the engine's default: none is made.
+class PanelPage final : public QWebEnginePage {
+public:
+    explicit PanelPage(QObject* parent) : QWebEnginePage(parent)
+    {
+        settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
+    {
+        const QString scheme = url.scheme();
+        if (isMainFrame && scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+            qCInfo(lcWebView) << "not followed: an address of scheme" << scheme;
+            return false;
+        }
+        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    }
+};
 
 class EngineView final : public WebView {
 public:
     EngineView() : view_(new QWebEngineView)
     {
         view_->setContextMenuPolicy(Qt::NoContextMenu);
+        view_->setPage(new PanelPage(view_));
         QObject::connect(view_->page(), &QWebEnginePage::loadingChanged, view_,
                          [this](const QWebEngineLoadingInfo& info) { loading(info); });
     }

@@ -73,6 +73,8 @@ void Session::ResetTableState()
     LoginAwaited = false;
     while (connection.Winsock1.State() == sck::Connected)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The player has left this table: no more attempts to get back to it.
+    UnloadReconnectWindow();
 
     // The seats emptied (account, name tag, voice and user id stay).
     for (int i = 0; i < 4; ++i)

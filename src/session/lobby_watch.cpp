@@ -1,5 +1,5 @@
 // Ending with the lobby: the client never outlives its lobby window, and a request to end from
-// outside (SIGTERM, the session closing) leaves the table as closing the window does.
+// outside (SIGTERM, SIGINT, the session closing) leaves the table as closing the window does.
 
 #include "app/client.h"
 #include "platform/window_bus.h"

@@ -101,16 +101,17 @@ void frmReconnect::TimerCount_Timer()
 
 void frmReconnect::GiveUp()
 {
-    Session& p = c.session;
+    Client& client = c; // the reset unloads this window (it goes once this tick is over)
+    Session& p = client.session;
     qCInfo(lcSession) << "reconnecting given up after" << ReconnectTries << "attempts";
-    c.mainForm().showMinimized();
+    client.mainForm().showMinimized();
     p.RestoreLobbyWindow();
     TimerCount.setEnabled(false);
     p.Connected = false;
     p.ResetTableState();
-    c.table.SetInit();
-    c.table.ClearTableDisplay();
-    frmOtherExit& dialog = c.otherExit();
+    client.table.SetInit();
+    client.table.ClearTableDisplay();
+    frmOtherExit& dialog = client.otherExit();
     dialog.Label1.setCaption(QStringLiteral("网络已断开,请退出大厅重新登陆游戏"));
     dialog.ShowOverMainForm();
 }

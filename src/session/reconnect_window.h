@@ -2,7 +2,8 @@
 // frmReconnect: the reconnect window, loaded when the link to the game server is lost and never
 // shown. Its two timers carry the reconnecting: TimerReconnect counts the seconds down to the first
 // attempt, TimerCount then makes an attempt every three seconds (a new connection and the
-// ReconnectRequest) until one connects, and gives up after kMaxTries.
+// ReconnectRequest) until one connects, and gives up after kMaxTries. Leaving the table (its reset)
+// unloads it, whatever it was doing.
 
 #include "ui/form.h"
 #include "ui/image.h"

@@ -304,8 +304,8 @@ public:
     // program ends as the window's closing ends it.
     ui::Timer LobbyWatch;
     void LobbyWatch_Timer();
-    // The program is asked to end from outside (SIGTERM, the session closing): the leave frame
-    // when connected, the lobby window restored, then the end of closing the main window.
+    // The program is asked to end from outside (SIGTERM, SIGINT, the session closing): the leave
+    // frame when connected, the lobby window restored, then the end of closing the main window.
     [[noreturn]] void Form_Terminate();
 
     // Told of every frame the dispatcher hands on, before it runs: the command number and the

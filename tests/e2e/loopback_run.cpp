@@ -202,9 +202,9 @@ void LoopbackRun::lobbySend(int msg)
     lobby_.waitForBytesWritten(5000);
 }
 
-void LoopbackRun::endClient()
+void LoopbackRun::endClient(const QString& signal)
 {
-    lobby_.write("kill\n");
+    lobby_.write(QStringLiteral("kill %1\n").arg(signal).toUtf8());
     lobby_.waitForBytesWritten(5000);
 }
 

@@ -70,8 +70,9 @@ public:
     QStringList lobbyLines();
     // Posts a message to the client through the lobby ("send MSG").
     void lobbySend(int msg);
-    // Asks the lobby to end the client (SIGTERM), as the desktop session ending does.
-    void endClient();
+    // Asks the lobby to end the client with a signal: "TERM" (as the lobby ending does), "INT"
+    // (Ctrl-C) or "HUP" (the desktop session ending).
+    void endClient(const QString& signal = QStringLiteral("TERM"));
     // Waits for the lobby (and so the client) to end; its exit status, or nothing.
     std::optional<int> waitForEnd(int ms = 30000);
     // The client's (and the lobby's) standard error so far.

@@ -113,6 +113,35 @@ expect close timeout 30000
     EXPECT_TRUE(run.waitForLobbyLine(kLeft, 30000, 2));
 }
 
+// Asked to end from outside, by the lobby (SIGTERM), Ctrl-C in its terminal (SIGINT) or the desktop
+// session closing (SIGHUP), the client leaves the table, restores the lobby window and ends as
+// planned.
+TEST(StartupEndToEnd, AskedToEndBySignalItLeavesTheTableAndRestoresTheLobby)
+{
+    for (const QString signal :
+         {QStringLiteral("TERM"), QStringLiteral("INT"), QStringLiteral("HUP")}) {
+        SCOPED_TRACE(signal.toStdString());
+        LoopbackRun run(QStringLiteral("signal") + signal);
+        run.writeSceneDump = false;
+        ASSERT_TRUE(run.startServer(QStringLiteral(R"(
+ignore KeepAlive
+expect Login timeout 30000
+send LoginReply value 0 15 0 1
+expect ContinueReply timeout 60000 seat 0 value 0 0 0 0 field 16 zeros 256
+expect close timeout 30000
+)")));
+        run.startLobby();
+        ASSERT_TRUE(run.waitForLobbyLine(kLoginAccepted)) << run.clientErrors().toStdString();
+        const int restored = count(run.lobbyLines(), kRestore);
+
+        run.endClient(signal);
+        EXPECT_EQ(run.waitForEnd(), 0) << run.lobbyLines().join('\n').toStdString() << '\n'
+                                       << run.clientErrors().toStdString();
+        EXPECT_EQ(run.waitForServerEnd(), 0) << "no leave frame\n" << run.serverLog().toStdString();
+        EXPECT_EQ(count(run.lobbyLines(), kRestore), restored + 1);
+    }
+}
+
 TEST(StartupEndToEnd, RefusedLoginTellsTheLobbyAndEnds)
 {
     struct Case {

@@ -5,13 +5,13 @@
 // their own process, and say so.
 #include "platform/web_panel.h"
 #include "support/closed_port.h"
+#include "web_engine_test_env.h"
 #include "web_server.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -91,11 +91,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
-        std::fprintf(stderr, "web_view_tests: running as root, the web engine's sandbox is off "
-                             "for this test run\n");
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
+    turnWebEngineSandboxOffAsRoot("web_view_tests");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

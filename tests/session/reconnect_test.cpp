@@ -3,6 +3,7 @@
 // gone, in every order of events.
 
 #include "../startup/startup_fixture.h"
+#include "mainwindow/exit_dialog.h"
 #include "session/other_exit.h"
 #include "session/reconnect_window.h"
 
@@ -99,11 +100,55 @@ TEST_F(ReconnectTest, AnAttemptEveryThreeSecondsThenTheGiveUp)
     EXPECT_TRUE(client.otherExit().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(client.mainForm().isMinimized());
     EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kRestored});
-    EXPECT_FALSE(window().TimerCount.Enabled());
+    EXPECT_FALSE(p.ReconnectWindowLoaded()) << "reconnecting ended with the reset";
     EXPECT_FALSE(p.Connected);
     clock().advance(60000);
     EXPECT_EQ(socket->connects, before + 2001);
 }
+
+// Leaving the table while reconnecting, by each way out: no attempt after it, and no give-up that
+// reports a lost link for the table the player has left.
+struct LeaveCase {
+    const char* what;
+    void (*leave)(class LeaveWhileReconnectingTest&);
+};
+
+class LeaveWhileReconnectingTest : public ReconnectTest,
+                                   public testing::WithParamInterface<LeaveCase> {
+public:
+    Session& session() { return p; }
+    Client& theClient() { return client; }
+};
+
+TEST_P(LeaveWhileReconnectingTest, NoFurtherAttempt)
+{
+    loseTheLink();
+    clock().advance(frmReconnect::kAttemptEveryMs); // the first attempt, which does not connect
+    ASSERT_EQ(window().ReconnectTries, 1);
+    GetParam().leave(*this);
+    const int connects = socket->connects;
+    for (int k = 0; k <= frmReconnect::kMaxTries + 1; ++k)
+        clock().advance(frmReconnect::kAttemptEveryMs);
+    EXPECT_EQ(socket->connects, connects) << "an attempt after leaving";
+    EXPECT_FALSE(p.ReconnectWindowLoaded());
+    EXPECT_FALSE(client.otherExitLoaded()) << "a lost link reported for a table left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWayOut, LeaveWhileReconnectingTest,
+    testing::Values(LeaveCase{"LeaveNow",
+                              [](LeaveWhileReconnectingTest& t) {
+                                  t.session().subwndproc(LobbyMsgLeft, 0, 0);
+                              }},
+                    LeaveCase{"LeaveRequest",
+                              [](LeaveWhileReconnectingTest& t) {
+                                  t.session().subwndproc(LobbyMsgClose, 0, 0);
+                              }},
+                    LeaveCase{"ExitDialog",
+                              [](LeaveWhileReconnectingTest& t) {
+                                  t.theClient().mainwindow.ExitDialog().pbCloseMe_Click();
+                              }}),
+    [](const testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.what); });
 
 TEST_F(ReconnectTest, AConnectedAttemptSendsTheRequestAndUnloadsTheWindow)
 {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <sys/prctl.h>
@@ -22,6 +23,13 @@ constexpr int kPortFileWaitMs = 30000;
 // After the client ended: how long no further message may arrive before the end is reported. Its
 // messages are queued on the lobby's socket already; they only wait for the event loop.
 constexpr int kSettleMs = 150;
+
+// The signals `kill` sends the client, by name.
+struct NamedSignal {
+    const char* name;
+    int number;
+};
+constexpr NamedSignal kClientSignals[] = {{"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}};
 
 std::optional<QString> readPortFile(const QString& path, QString* error)
 {
@@ -229,8 +237,14 @@ void Lobby::command(const QString& line)
     } else if (words[0] == u"find" && words.size() == 1) {
         print(
             QStringLiteral("FOUND %1").arg(windowbus::findWindow(settings_.clientCaption) ? 1 : 0));
-    } else if (words[0] == u"kill" && words.size() == 1) {
-        client_.terminate();
+    } else if (words[0] == u"kill" && words.size() <= 2) {
+        const QString name = words.size() == 2 ? words[1] : QStringLiteral("TERM");
+        const auto* named = std::find_if(std::begin(kClientSignals), std::end(kClientSignals),
+                                         [&](const NamedSignal& s) { return name == s.name; });
+        if (named == std::end(kClientSignals))
+            print(QStringLiteral("ERROR unknown signal: %1").arg(name));
+        else if (client_.state() != QProcess::NotRunning)
+            ::kill(static_cast<pid_t>(client_.processId()), named->number);
     } else {
         print(QStringLiteral("ERROR unknown command: %1").arg(line.trimmed()));
     }
