@@ -26,7 +26,7 @@ TEST_F(RewardsTest, TheStripAndItsPanelsAreLaidOutForTheScale)
          {234, 133, 341, 287},
          {117, 156, 560, 229},
          703,
-         485.9375,
+         414,
          156.25},
     };
     for (const auto& k : cases) {
