@@ -45,13 +45,13 @@ constexpr ui::Placement kRows[] = {
     {.control = "Host", .at = At::Definition, .units = Units::Pixels, .left = 16, .top = 192,
      .width = 70, .height = 25, .form = "dealer_mark"},
     {.control = "Zhuang", .at = At::Definition, .units = Units::Pixels, .left = 16 + 39,
-     .top = 192 + 2, .width = 27, .height = 21, .fontName = "楷体_GB2312", .fontSize = 14,
+     .top = 192, .width = 27, .height = 25, .fontName = "楷体_GB2312", .fontSize = 14,
      .fontBold = true, .foreColor = kDarkRed, .backStyle = ui::Label::Transparent},
 
     // Start-up, once the scale is known.
     {.control = "ZhiNan", .left = 10, .top = 104, .width = 77, .height = 77},
     {.control = "Host", .at = At::SmallScale, .units = Units::Pixels, .left = 6, .top = 192},
-    {.control = "Zhuang", .at = At::SmallScale, .units = Units::Pixels, .left = 45, .top = 192 + 2},
+    {.control = "Zhuang", .at = At::SmallScale, .units = Units::Pixels, .left = 45, .top = 192},
     {.control = "Sysmsg", .index = 0, .at = At::SmallScale, .fontSize = 8},
     {.control = "Sysmsg", .index = 1, .at = At::SmallScale, .fontSize = 8},
 
