@@ -63,7 +63,6 @@ constexpr Golden kGolden[] = {
     // The compass, and the countdown clock: ten left of the dealer mark at scale 1, at the
     // compass's left on a small screen, the digits two pixels further right there.
     {"ZhiNan", -1, 10, 104, 77, 77, 7.8125, 81.25, 60.15625, 60.15625},
-    {"Host", -1, 16, 192, 70, 25, 6, 192, 70, 25},
     {"Time_Img", -1, 6, 570, 81, 38, 7.8125, 445.3125, 63.28125, 29.6875},
     {"Number", -1, 54, 575, 24, 24, 47.3125, 449.21875, 18.75, 18.75},
     // The bag button keeps its own size at scale 1 only. The chat tool bar right of the bet strip
@@ -204,8 +203,9 @@ TEST(TableLayout, PicturesStateAndFontsFollowTheScale)
 
 TEST(TableLayout, TheReadyCountdownAndTingMarksShowTheirPicturesAtBothScales)
 {
-    // Every mark is stretched to its size at the scale; the hand reset puts the ting marks at
-    // their places, clear of the own hand at both scales.
+    // Every mark is stretched to its size at the scale (the dealer mark keeps its picture's size
+    // at both); the hand reset puts the ting marks at their places, clear of the own hand at both
+    // scales.
     const struct {
         const char* name;
         int index;
@@ -216,7 +216,7 @@ TEST(TableLayout, TheReadyCountdownAndTingMarksShowTheirPicturesAtBothScales)
         {"OK", 1, 110, 280, 51, 55, 85.9375, 218.75, 39.84375, 42.96875},
         {"OK", 3, 865, 280, 51, 55, 675.78125, 218.75, 39.84375, 42.96875},
         {"Host", -1, 16, 192, 70, 25, 6, 192, 70, 25},
-    {"Time_Img", -1, 6, 570, 81, 38, 7.8125, 445.3125, 63.28125, 29.6875},
+        {"Time_Img", -1, 6, 570, 81, 38, 7.8125, 445.3125, 63.28125, 29.6875},
         {"imgTing", 0, 440, 550, 40, 22, 343.75, 429.6875, 31.25, 17.1875},
         {"imgTing", 1, 95, 300, 40, 22, 54.6875, 234.375, 31.25, 17.1875},
         {"imgTing", 2, 460, 175, 40, 22, 359.375, 136.71875, 31.25, 17.1875},
