@@ -79,8 +79,8 @@ const char* const kToolLabels = "聊天|开始|继续|设置|隐藏|战绩|历�
 const char* const kActionWords = "吃|碰|杠|暗杠|红中杠|凯坡杠|开杠|胡|听";
 
 const Row kRows[] = {
-    {101, 102, 48, 30, Art::Tool, "发送", "NH", kWood},
-    {103, 120, 55, 31, Art::Tool, kToolLabels, "NH", kWood},
+    {101, 102, 50, 30, Art::Tool, "发送", "NH", kWood},
+    {103, 120, 60, 30, Art::Tool, kToolLabels, "NH", kWood},
     {123, 123, 82, 80, Art::WebFrame, "沃岚\n麻将", "N"},
     {126, 129, 77, 77, Art::Compass, "北|西|南|东", "N"},
     {130, 133, 70, 29, Art::Dialog, "确定|取消", "NH", kBlue},
@@ -118,7 +118,7 @@ const Row kRows[] = {
     {273, 308, 34, 37, Art::Tile, "", "N"},
     {309, 344, 59, 46, Art::Tile, "", "N"},
     {345, 380, 50, 77, Art::Tile, "", "N"},
-    {381, 398, 43, 24, Art::Tool, kToolLabels, "NH", kWood},
+    {381, 398, 47, 23, Art::Tool, kToolLabels, "NH", kWood},
     {401, 410, 85, 90, Art::Avatar, "小美|阿娟|秀英|小芳|丽丽|阿珍|小燕|婷婷|阿香|玉兰", "N"},
     {411, 411, 38, 56, Art::BaoMarker, "0", "N"},
     {412, 412, 50, 44, Art::BaoMarker, "1", "N"},
@@ -274,6 +274,29 @@ QList<gif::Frame> drawRowPicture(const Row& row, int id)
     return {};
 }
 
+// The props plug-in's seat heads: the avatars' portraits in one sheet, each set of ten a row
+// (the men's, then the women's); the plug-in cuts out the one that a seat's avatar id names.
+QImage propHeads()
+{
+    constexpr int kPerSet = 10;
+    constexpr QSize kCell(85, 90);
+    QImage sheet(kCell.width() * kPerSet, kCell.height() * 2, QImage::Format_ARGB32);
+    sheet.fill(Qt::transparent);
+    QPainter p(&sheet);
+    int set = 0;
+    for (const Row& row : kRows) {
+        if (row.art != Art::Avatar)
+            continue;
+        const QStringList names = QString::fromUtf8(row.labels).split(QLatin1Char('|'));
+        for (int n = 0; n < names.size(); ++n)
+            p.drawImage(QPointF(kCell.width() * n, kCell.height() * set),
+                        drawings::avatar(kCell, n + kPerSet * set, names[n]));
+        ++set;
+    }
+    p.end();
+    return sheet;
+}
+
 } // namespace
 
 QList<Job> jobs()
@@ -288,6 +311,8 @@ QList<Job> jobs()
     list.append(sheets::jobs());
     list.append(reward_panels::jobs());
     list.append(table_marks::jobs());
+    list.append({QStringLiteral("FORM"), QStringLiteral("prop_heads"), Format::Png,
+                 [] { return still(propHeads().convertToFormat(QImage::Format_ARGB32)); }});
     return list;
 }
 

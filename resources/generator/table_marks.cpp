@@ -112,6 +112,106 @@ QImage tingMark()
     });
 }
 
+// The dealer mark, 70 x 25: a red tag with the word for dealer at its left and a light window
+// from x 37 on, where the dealer's wind label stands (39 to the right of the mark's left).
+QImage dealerMark()
+{
+    return art::picture(QSize(70, 25), [](QPainter& p) {
+        QLinearGradient ground(0, 0, 0, 25);
+        ground.setColorAt(0, QColor(225, 55, 35));
+        ground.setColorAt(1, QColor(140, 20, 15));
+        p.setPen(QPen(QColor(255, 215, 100), 1.5));
+        p.setBrush(ground);
+        p.drawRoundedRect(QRectF(0.75, 0.75, 68.5, 23.5), 7, 7);
+        art::drawText(p, QRectF(3, 1, 32, 23), QStringLiteral("庄"),
+                      {.family = art::kKai,
+                       .maxPixels = 20,
+                       .fill = QColor(255, 228, 120),
+                       .outline = QColor(90, 10, 5, 230),
+                       .outlineWidth = 1.2,
+                       .bold = true});
+        p.setPen(QPen(QColor(255, 215, 100), 1));
+        p.setBrush(QColor(255, 246, 220));
+        p.drawRoundedRect(QRectF(37.5, 3.5, 29, 18), 4, 4);
+    });
+}
+
+// A multiplier plate of the dice and wealth panel, 80 x 29: its word at the left and a dark
+// window from x 50 on, where the panel's number label stands (52 to the right of the plate).
+QImage multiplierPlate(const QString& word, QColor base)
+{
+    return art::picture(QSize(80, 29), [&](QPainter& p) {
+        QLinearGradient ground(0, 0, 0, 29);
+        ground.setColorAt(0, base.lighter(135));
+        ground.setColorAt(1, base.darker(140));
+        p.setPen(QPen(QColor(240, 200, 90), 1.5));
+        p.setBrush(ground);
+        p.drawRoundedRect(QRectF(0.75, 0.75, 78.5, 27.5), 8, 8);
+        art::drawText(p, QRectF(3, 2, 44, 25), word + QStringLiteral("×"),
+                      {.family = art::kHei,
+                       .maxPixels = 15,
+                       .fill = QColor(255, 240, 170),
+                       .outline = QColor(30, 10, 0, 220),
+                       .outlineWidth = 1.5,
+                       .bold = true});
+        p.setPen(QPen(QColor(240, 200, 90), 1));
+        p.setBrush(QColor(10, 18, 10, 235));
+        p.drawRoundedRect(QRectF(49.5, 3.5, 27, 22), 4, 4);
+    });
+}
+
+// The bao panel, 84 x 146 (drawn stretched to its place): a carved frame with the word for the
+// bao tile in its head and a light bed below, where the bao tile's face stands.
+QImage baoPanel()
+{
+    return art::picture(QSize(84, 146), [](QPainter& p) {
+        QLinearGradient wood(0, 0, 84, 146);
+        wood.setColorAt(0, QColor(150, 70, 35));
+        wood.setColorAt(1, QColor(85, 35, 20));
+        p.setPen(QPen(QColor(235, 190, 90), 2));
+        p.setBrush(wood);
+        p.drawRoundedRect(QRectF(1, 1, 82, 144), 10, 10);
+        p.setPen(QPen(QColor(235, 190, 90, 150), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(5, 5, 74, 136), 7, 7);
+        art::drawText(p, QRectF(6, 12, 72, 36), QStringLiteral("宝牌"),
+                      {.family = art::kKai,
+                       .maxPixels = 26,
+                       .fill = QColor(255, 226, 120),
+                       .outline = QColor(60, 15, 5, 230),
+                       .outlineWidth = 1.5,
+                       .bold = true});
+        // The bed of the tile: 20 in and 59 down at the panel's 74 x 130, 36 x 56 wide.
+        const QRectF bed(20 * 84.0 / 74 - 3, 59 * 146.0 / 130 - 3, 36 * 84.0 / 74 + 6,
+                         56 * 146.0 / 130 + 6);
+        p.setPen(QPen(QColor(235, 190, 90), 1.2));
+        p.setBrush(QColor(30, 75, 45));
+        p.drawRoundedRect(bed, 5, 5);
+    });
+}
+
+// The chat tool-bar strip, 394 x 39 (drawn stretched to its place): a wooden bar whose left end
+// carries the emoticon, phrase and bag buttons (from x 9 to 123) and a dark inset from x 127 to
+// 292 for the room title.
+QImage chatStrip()
+{
+    return art::picture(QSize(394, 39), [](QPainter& p) {
+        QLinearGradient wood(0, 0, 0, 39);
+        wood.setColorAt(0, QColor(150, 82, 40));
+        wood.setColorAt(0.5, QColor(118, 58, 28));
+        wood.setColorAt(1, QColor(78, 36, 18));
+        p.setPen(QPen(QColor(222, 178, 80), 1.5));
+        p.setBrush(wood);
+        p.drawRoundedRect(QRectF(0.75, 0.75, 392.5, 37.5), 9, 9);
+        p.setPen(QPen(QColor(222, 178, 80, 140), 1));
+        p.setBrush(QColor(40, 20, 10, 120));
+        p.drawRoundedRect(QRectF(5.5, 4.5, 119, 30), 6, 6);
+        p.setBrush(QColor(10, 26, 14, 230));
+        p.drawRoundedRect(QRectF(127.5, 8.5, 165, 24), 5, 5);
+        art::drawCloud(p, QPointF(343, 19.5), 14, QColor(222, 178, 80, 150));
+    });
+}
+
 } // namespace
 
 QList<Job> jobs()
@@ -120,6 +220,13 @@ QList<Job> jobs()
         make(QStringLiteral("ready_mark"), readyMark),
         make(QStringLiteral("countdown_clock"), countdownClock),
         make(QStringLiteral("ting_mark"), tingMark),
+        make(QStringLiteral("dealer_mark"), dealerMark),
+        make(QStringLiteral("bao_panel"), baoPanel),
+        make(QStringLiteral("chat_strip"), chatStrip),
+        make(QStringLiteral("dice_multiple"),
+             [] { return multiplierPlate(QStringLiteral("骰子"), QColor(40, 90, 160)); }),
+        make(QStringLiteral("wealth_multiple"),
+             [] { return multiplierPlate(QStringLiteral("财富"), QColor(175, 120, 20)); }),
     };
 }
 

@@ -405,8 +405,11 @@ void Bets::InitPrizeChipPanel()
     c.media.LoadResGif(581, gif, t.bt_prizesort);
     t.Pic_prizesort->hide();
     b.info.lb_chipinfo.setCaption(ruleText());
-    t.bt_prizesort.setTop(622 * sy);
-    // On the small screen the button would reach past the table's right edge.
+    // On the small screen the button keeps its picture's size: at 930, 622 it would reach past
+    // the table's right edge, and the own hand's drawn tile (the row from 448 down) would lie
+    // on it. It stands at the right edge above that row, below the right seat's hand.
+    constexpr double kSmallListButtonTop = 414;
+    t.bt_prizesort.setTop(sx < 1 ? kSmallListButtonTop : 622 * sy);
     t.bt_prizesort.setLeft(sx < 1 ? std::min(930 * sx, 1024 * sx - t.bt_prizesort.Width())
                                   : 930 * sx);
     t.bt_prizesort.setVisible(true);

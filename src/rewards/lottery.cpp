@@ -277,8 +277,10 @@ void Lottery::InitLotteryPanel()
         reel.setVisible(false);
         reel.setWidth(38);
         reel.setHeight(53);
-        reel.setLeft(t.APNG_prize.Left() + (140 + 40 * i) * sx);
-        reel.setTop(t.APNG_prize.Top() + 35 * sy);
+        // The frame and the reels keep their pictures' size at every scale, so the reels stand
+        // in the frame's windows at the frame's own pixels.
+        reel.setLeft(t.APNG_prize.Left() + 140 + 40 * i);
+        reel.setTop(t.APNG_prize.Top() + 35);
         reel.ZOrder(0);
     };
     placeReel(0);

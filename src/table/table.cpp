@@ -194,12 +194,13 @@ void Table::ShowWealthLabel(std::int32_t value)
     ui.lbwealth.setCaption(QString::number(value));
     const bool large = value >= 100;
     ui.lbwealth.setFontSize(large ? 13 : 18);
-    double left = (LayoutBaseX + 56) * scale.ScaleX;
+    // On the wealth picture, from the dice and wealth panel's origin.
+    double left = (PanelBaseX + 56) * scale.ScaleX;
     if (large)
         left -= 4 * scale.ScaleX;
     if (scale.ScaleX < 1)
         left += large ? 10 : 8;
-    ui.lbwealth.Move(left, (608 - LayoutBaseY) * scale.ScaleY + (large ? 83 : 80) * scale.ScaleY);
+    ui.lbwealth.Move(left, (608 - PanelBaseY) * scale.ScaleY + (large ? 83 : 80) * scale.ScaleY);
     ui.Imgwealth.setVisible(true);
     ui.lbwealth.setVisible(true);
 }

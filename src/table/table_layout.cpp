@@ -18,6 +18,7 @@ constexpr ui::VbColor kLightGreen = ui::RGB(128, 255, 128);
 constexpr ui::VbColor kGreen = ui::RGB(0, 255, 0);
 constexpr ui::VbColor kYellow = ui::RGB(255, 255, 0);
 constexpr ui::VbColor kBlack = ui::RGB(0, 0, 0);
+constexpr ui::VbColor kDarkRed = ui::RGB(150, 20, 10);
 
 // The small screen's scale, for the few places given in surface pixels below.
 constexpr double kSmall = 0.78125;
@@ -37,8 +38,15 @@ constexpr int kSmallToolPictures[] = {101, 381, 383, 387, 389, 391, 393, 395, 39
 // clang-format off
 constexpr ui::Placement kRows[] = {
     // Defined with the window.
-    {.control = "Location", .at = At::Definition, .fontSize = 12,
+    {.control = "Location", .at = At::Definition, .units = Units::Pixels, .left = 760, .top = 664,
+     .width = 161, .height = 25, .fontName = "宋体", .fontSize = 12, .foreColor = kGreen,
      .backStyle = ui::Label::Transparent},
+    // The dealer mark, and the dealer's wind in the mark's window, 39 right of its left.
+    {.control = "Host", .at = At::Definition, .units = Units::Pixels, .left = 16, .top = 192,
+     .width = 70, .height = 25, .form = "dealer_mark"},
+    {.control = "Zhuang", .at = At::Definition, .units = Units::Pixels, .left = 16 + 39,
+     .top = 192, .width = 27, .height = 25, .fontName = "楷体_GB2312", .fontSize = 14,
+     .fontBold = true, .foreColor = kDarkRed, .backStyle = ui::Label::Transparent},
 
     // Start-up, once the scale is known.
     {.control = "ZhiNan", .left = 10, .top = 104, .width = 77, .height = 77},
@@ -149,7 +157,7 @@ constexpr ui::Placement kRows[] = {
 
     // The bao panel, upper right, and the bao tile inside it.
     {.control = "KaiPo", .at = At::Definition, .units = Units::Pixels, .left = 920, .top = 136,
-     .width = 74, .height = 130, .stretch = true},
+     .width = 74, .height = 130, .form = "bao_panel", .stretch = true},
     {.control = "KP_Image", .at = At::Definition, .units = Units::Pixels, .left = 936, .top = 200,
      .width = 41, .height = 57, .stretch = true},
     {.control = "KaiPo", .left = 940, .top = 92, .width = 74, .height = 130, .toFront = true},
@@ -177,6 +185,8 @@ constexpr ui::Placement kRows[] = {
      .width = 54, .height = 31, .picture = 450, .stretch = true},
     {.control = "Bank", .at = At::SmallScale, .width = 54, .height = 31},
     {.control = "Bank", .left = 699, .top = 658, .visible = true, .toFront = true},
+    // On a small screen right of the bet strip, with the chat tool bar's buttons.
+    {.control = "Bank", .at = At::SmallScale, .units = Units::Pixels, .left = 670},
 
     // The tile images, each in front of the one before; the wall build-up places them.
     {.control = "MJ_Image", .index = 1, .through = 135, .toFront = true},
@@ -184,9 +194,9 @@ constexpr ui::Placement kRows[] = {
 
     // The dice and wealth panel at the lower left, hidden until a hand shows it.
     {.control = "imgBeishu", .at = At::Definition, .units = Units::Pixels, .left = 4, .top = 585,
-     .width = 80, .height = 29},
+     .width = 80, .height = 29, .form = "dice_multiple"},
     {.control = "Imgwealth", .at = At::Definition, .units = Units::Pixels, .left = 4, .top = 616,
-     .width = 80, .height = 29},
+     .width = 80, .height = 29, .form = "wealth_multiple"},
     {.control = "lblDifen", .at = At::Definition, .units = Units::Pixels, .left = 56, .top = 585,
      .width = 60, .height = 28, .fontName = "宋体", .fontSize = 18, .foreColor = kGreen,
      .backStyle = ui::Label::Transparent},
@@ -340,6 +350,12 @@ constexpr ui::Placement kRows[] = {
      .fontSize = 14, .fontBold = true, .foreColor = 65535, .backStyle = ui::Label::Transparent},
     {.control = "ImgJadeTask", .left = 3, .top = 450, .picture = 501, .visible = false,
      .toFront = true},
+    // At 3, 450 the left seat's hand, running down to the left, covers the button: it stands in
+    // the free place below the dice picture and the match ranking button, above the wealth
+    // picture, instead (on a small screen at the panel's scale, so that it fits there).
+    {.control = "ImgJadeTask", .at = At::FullScale, .top = 310},
+    {.control = "ImgJadeTask", .at = At::SmallScale, .units = Units::Pixels, .left = 2,
+     .top = 282, .width = 72, .height = 23, .stretch = true},
 
     // The match score and ranking of each seat, empty until a match fills them.
     {.control = "lbl_score", .index = 0, .through = 3, .at = At::Definition,
@@ -370,26 +386,37 @@ constexpr ui::Placement kRows[] = {
     {.control = "Sysmsg", .index = 1, .at = At::SmallScale, .units = Units::Pixels,
      .top = 696 * kSmall - 2 + (26 * kSmall + 4) / 2, .height = (26 * kSmall + 4) / 2},
 
-    // The chat: the chat line beside the send button, its tool bar above the right end of the
-    // notice lists (the pictures keep their size on a small screen, so they are placed there by
-    // hand), and the emoticon slots by RelSeat (placed again whenever an emoticon arrives).
+    // The chat: the chat line beside the send button; the chat tool-bar strip right of the bet
+    // strip, with the emoticon and phrase buttons, the bag button and the room title on it; the
+    // history label right of the notice lists; and the emoticon slots by RelSeat (placed again
+    // whenever an emoticon arrives).
     {.control = "Chat", .left = 312, .top = 734, .width = 256, .height = 22, .fontName = "宋体",
      .fontSize = 9, .visible = true},
-    {.control = "imgLocation", .left = 514, .top = 668, .width = 82, .height = 27,
+    {.control = "imgLocation", .at = At::Definition, .units = Units::Pixels, .left = 630,
+     .top = 654, .width = 394, .height = 39, .form = "chat_strip", .stretch = true},
+    {.control = "imgLocation", .left = 631, .top = 654, .width = 394, .height = 39,
      .visible = true},
-    {.control = "imgword1", .left = 518, .top = 671, .width = 21, .height = 22, .picture = 660,
+    {.control = "imgword1", .left = 640, .top = 660, .width = 29, .height = 27, .picture = 660,
      .visible = true},
-    {.control = "imgword2", .left = 542, .top = 670, .width = 27, .height = 24, .picture = 664,
+    {.control = "imgword2", .left = 668, .top = 660, .width = 29, .height = 27, .picture = 664,
      .visible = true},
+    {.control = "Location", .left = 760, .top = 668, .toFront = true},
     {.control = "Lbchat", .at = At::Definition, .fontName = "宋体", .fontSize = 9,
      .foreColor = 0xFFFFFF, .backStyle = ui::Label::Transparent},
-    {.control = "Lbchat", .left = 572, .top = 676, .width = 24, .height = 14, .visible = true},
-    {.control = "imgLocation", .at = At::SmallScale, .units = Units::Pixels, .left = 394,
-     .top = 514, .width = 72, .height = 26},
-    {.control = "imgword1", .at = At::SmallScale, .units = Units::Pixels, .left = 396, .top = 517},
-    {.control = "imgword2", .at = At::SmallScale, .units = Units::Pixels, .left = 419, .top = 516},
-    {.control = "Lbchat", .at = At::SmallScale, .units = Units::Pixels, .left = 448, .top = 520,
-     .width = 26, .height = 14},
+    {.control = "Lbchat", .at = At::FullScale, .units = Units::Pixels, .left = 594, .top = 694,
+     .width = 25, .height = 33},
+    {.control = "Lbchat", .at = At::SmallScale, .left = 594, .top = 694, .width = 25,
+     .height = 33},
+    {.control = "Lbchat", .visible = true},
+    // On a small screen the bet strip keeps its size and reaches x 608 over the strip's left part:
+    // the buttons and the room title move right of it, and the history label below it.
+    {.control = "imgLocation", .at = At::SmallScale, .units = Units::Pixels, .left = 610,
+     .width = 190},
+    {.control = "imgword1", .at = At::SmallScale, .units = Units::Pixels, .left = 616},
+    {.control = "imgword2", .at = At::SmallScale, .units = Units::Pixels, .left = 640},
+    {.control = "Location", .at = At::SmallScale, .units = Units::Pixels, .left = 714,
+     .top = 514, .width = 84},
+    {.control = "Lbchat", .at = At::SmallScale, .units = Units::Pixels, .top = 546},
     {.control = "ucAni_BBQS", .index = 0, .left = 510, .top = 441, .width = 65, .height = 65},
     {.control = "ucAni_BBQS", .index = 1, .left = 197, .top = 341, .width = 65, .height = 65},
     {.control = "ucAni_BBQS", .index = 2, .left = 452, .top = 165, .width = 65, .height = 65},

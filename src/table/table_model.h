@@ -90,9 +90,7 @@ public:
     std::vector<int> ChiTileImages;
     int ChiTileCount = 0;
 
-    // Layout origins and table flags.
-    int LayoutBaseX = 0;
-    int LayoutBaseY = 0;
+    // Table flags.
     int SeatedCount = 0;
     int RoundFlag = 0;
     int HandStarted = 0; // 1 once a hand has started at this table

@@ -1,6 +1,7 @@
 #include "ui/scene_dump.h"
 
 #include "ui/form.h"
+#include "ui/image.h"
 #include "ui/surface.h"
 
 #include <QAbstractScrollArea>
@@ -22,22 +23,23 @@ namespace ui {
 
 namespace {
 
+// Whether a picture control has no pixels to show.
+bool pictureEmpty(const Control& control)
+{
+    const auto* image = dynamic_cast<const Image*>(&control);
+    return image && image->picture().isNull();
+}
+
 QJsonObject controlJson(const Surface& surface, const Control& control, int z)
 {
     return QJsonObject{
-        {"surface", surface.objectName()},
-        {"name", control.Name()},
-        {"index", control.Index()},
-        {"kind", QString::fromLatin1(control.kind())},
-        {"left", control.Left()},
-        {"top", control.Top()},
-        {"width", control.Width()},
-        {"height", control.Height()},
-        {"visible", control.Visible()},
-        {"enabled", control.Enabled()},
-        {"picture", control.PictureId()},
-        {"caption", control.Caption()},
-        {"z", z},
+        {"surface", surface.objectName()}, {"name", control.Name()},
+        {"index", control.Index()},        {"kind", QString::fromLatin1(control.kind())},
+        {"left", control.Left()},          {"top", control.Top()},
+        {"width", control.Width()},        {"height", control.Height()},
+        {"visible", control.Visible()},    {"enabled", control.Enabled()},
+        {"picture", control.PictureId()},  {"pictureEmpty", pictureEmpty(control)},
+        {"caption", control.Caption()},    {"z", z},
     };
 }
 

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
+#include <QRect>
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -46,6 +47,88 @@ QStringList controlLines(const QJsonObject& dump, const QStringList& names, Hidd
     return lines;
 }
 
+namespace {
+
+QJsonObject mainForm(const QJsonObject& dump)
+{
+    for (const QJsonValue& window : dump[QStringLiteral("windows")].toArray())
+        if (window[QStringLiteral("window")].toString() == QStringLiteral("MainForm"))
+            return window.toObject();
+    return {};
+}
+
+// A control's place as it is painted: the model rounded.
+QRect paintedRect(const QJsonValue& c)
+{
+    const auto at = [&c](const char* key) { return qRound(c[QLatin1String(key)].toDouble()); };
+    return QRect(at("left"), at("top"), at("width"), at("height"));
+}
+
+QString nameOf(const QJsonValue& c)
+{
+    const int index = c[QStringLiteral("index")].toInt();
+    return c[QStringLiteral("name")].toString() +
+           (index >= 0 ? QStringLiteral("(%1)").arg(index) : QString());
+}
+
+} // namespace
+
+QStringList tableFaults(const QJsonObject& dump)
+{
+    const QJsonObject form = mainForm(dump);
+    QStringList faults;
+    QRect table;
+    for (const QJsonValue& box : form[QStringLiteral("boxes")].toArray())
+        if (box[QStringLiteral("name")].toString() == QStringLiteral("Pic1"))
+            table = QRect(0, 0, box[QStringLiteral("width")].toInt(),
+                          box[QStringLiteral("height")].toInt());
+    if (table.isEmpty())
+        return {QStringLiteral("no table surface Pic1")};
+
+    // The windowed controls on the table that show.
+    QList<QJsonValue> windowed;
+    for (const char* kind : {"lists", "texts", "boxes"})
+        for (const QJsonValue& w : form[QLatin1String(kind)].toArray())
+            if (w[QStringLiteral("parent")].toString() == QStringLiteral("Pic1") &&
+                w[QStringLiteral("visible")].toBool())
+                windowed << w;
+
+    const QJsonArray controls = form[QStringLiteral("controls")].toArray();
+    const QStringList inside = {QStringLiteral("Host"), QStringLiteral("Time_Img")};
+    const QStringList clickable = {QStringLiteral("imgword1"), QStringLiteral("imgword2"),
+                                   QStringLiteral("Lbchat"), QStringLiteral("Bank")};
+    for (const QJsonValue& c : controls) {
+        if (c[QStringLiteral("surface")].toString() != QStringLiteral("Pic1"))
+            continue;
+        const QString name = c[QStringLiteral("name")].toString();
+        const QRect place = paintedRect(c);
+        const bool shown = c[QStringLiteral("visible")].toBool();
+        if (inside.contains(name) && (place.isEmpty() || !table.contains(place)))
+            faults << QStringLiteral("%1 at %2,%3 size %4x%5 is not inside the table")
+                          .arg(nameOf(c))
+                          .arg(place.left())
+                          .arg(place.top())
+                          .arg(place.width())
+                          .arg(place.height());
+        // The claim bubbles hold no picture of their own: the action word inside is the picture.
+        if (shown && c[QStringLiteral("kind")].toString() == QStringLiteral("Image") &&
+            c[QStringLiteral("pictureEmpty")].toBool() && name != QStringLiteral("Speak"))
+            faults << nameOf(c) + QStringLiteral(" shows without a picture");
+        if (!shown || !clickable.contains(name))
+            continue;
+        const int z = c[QStringLiteral("z")].toInt();
+        for (const QJsonValue& above : controls)
+            if (above[QStringLiteral("surface")] == c[QStringLiteral("surface")] &&
+                above[QStringLiteral("z")].toInt() > z &&
+                above[QStringLiteral("visible")].toBool() && paintedRect(above).intersects(place))
+                faults << nameOf(above) + QStringLiteral(" lies over ") + nameOf(c);
+        for (const QJsonValue& w : windowed)
+            if (paintedRect(w).intersects(place))
+                faults << nameOf(w) + QStringLiteral(" lies over ") + nameOf(c);
+    }
+    return faults;
+}
+
 void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStringList& names,
                        HiddenPictures hidden)
 {
@@ -72,4 +155,6 @@ void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStrin
     ASSERT_EQ(scene.size(), golden.size()) << run.clientErrors().toStdString();
     for (qsizetype i = 0; i < scene.size(); ++i)
         EXPECT_EQ(scene[i].toStdString(), golden[i].toStdString());
+    const QStringList faults = tableFaults(run.sceneDump());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

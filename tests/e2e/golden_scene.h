@@ -21,9 +21,16 @@ enum class HiddenPictures { Written, Left };
 QStringList controlLines(const QJsonObject& dump, const QStringList& names,
                          HiddenPictures hidden = HiddenPictures::Written);
 
+// What a player must be able to see and use on the table of any scene, each a fault named by
+// the control: the dealer mark and the countdown clock stand inside the table; no visible control
+// lies over the chat buttons and the bag button (windowed controls lie over every windowless one);
+// no visible picture control is without a picture.
+QStringList tableFaults(const QJsonObject& dump);
+
 // Waits (generously) until the run's scene shows the golden file's lines and reports every line
-// that differs; with MJ_UPDATE_GOLDEN set, writes the scene once it has settled instead. A test
-// whose hidden controls keep pictures of a time that the scenario does not fix (frames the client
-// may or may not have taken in before the link dropped) leaves their pictures out.
+// that differs, then every fault of tableFaults; with MJ_UPDATE_GOLDEN set, writes the scene once
+// it has settled instead. A test whose hidden controls keep pictures of a time that the scenario
+// does not fix (frames the client may or may not have taken in before the link dropped) leaves
+// their pictures out.
 void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStringList& names,
                        HiddenPictures hidden = HiddenPictures::Written);

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QMap>
+#include <QRect>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +51,22 @@ int visibleChests(const LoopbackRun& run)
     return shown;
 }
 
+// The places of the plug-in's seat heads that show, by relative seat.
+QMap<int, QRect> shownHeads(const QJsonObject& scene)
+{
+    QMap<int, QRect> heads;
+    for (const QJsonValue& window : scene.value(QStringLiteral("windows")).toArray())
+        for (const QJsonValue& box : window.toObject().value(QStringLiteral("boxes")).toArray())
+            if (box[QStringLiteral("name")].toString() == QStringLiteral("ItemHead") &&
+                box[QStringLiteral("visible")].toBool())
+                heads.insert(box[QStringLiteral("index")].toInt(),
+                             QRect(box[QStringLiteral("left")].toInt(),
+                                   box[QStringLiteral("top")].toInt(),
+                                   box[QStringLiteral("width")].toInt(),
+                                   box[QStringLiteral("height")].toInt()));
+    return heads;
+}
+
 class PropsEndToEnd : public ::testing::TestWithParam<QSize> {};
 
 TEST_P(PropsEndToEnd, NoticeFrameChestsAndOneSettlementWithThePropAmount)
@@ -77,6 +95,23 @@ TEST_P(PropsEndToEnd, NoticeFrameChestsAndOneSettlementWithThePropAmount)
                    QStringLiteral("幸运宝箱：每局结束开宝箱赢金币！");
         },
         30000));
+    // The client leaves the seats' heads to the plug-in, which draws each at its avatar's place.
+    QMap<int, QRect> heads;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            heads = shownHeads(run.sceneDump());
+            return heads.keys() == QList<int>{0, 1, 2, 3};
+        },
+        30000))
+        << heads.size();
+    for (auto head = heads.cbegin(); head != heads.cend(); ++head) {
+        const QJsonObject avatar = run.control(QStringLiteral("Tou"), head.key());
+        EXPECT_FALSE(avatar[QStringLiteral("visible")].toBool()) << head.key();
+        EXPECT_EQ(head.value().topLeft(), QPoint(qRound(avatar[QStringLiteral("left")].toDouble()),
+                                                 qRound(avatar[QStringLiteral("top")].toDouble())))
+            << head.key();
+    }
+
     // The 45 answered: the server's expectation passed.
     ASSERT_TRUE(run.waitForServerLog(QStringLiteral("(PropScoreFrame)"), 30000))
         << run.serverLog().toStdString();

@@ -26,7 +26,7 @@ TEST_F(RewardsTest, TheStripAndItsPanelsAreLaidOutForTheScale)
          {234, 133, 341, 287},
          {117, 156, 560, 229},
          703,
-         485.9375,
+         414,
          156.25},
     };
     for (const auto& k : cases) {
@@ -43,8 +43,9 @@ TEST_F(RewardsTest, TheStripAndItsPanelsAreLaidOutForTheScale)
         EXPECT_DOUBLE_EQ(controls().bt_prizesort.Top(), k.listButtonTop);
         EXPECT_DOUBLE_EQ(controls().APNG_prize.Left(), k.lotteryLeft);
         EXPECT_DOUBLE_EQ(controls().APNG_prize.Width(), 603);
-        EXPECT_DOUBLE_EQ(controls().APNG_prizenum[0].Left(),
-                         controls().APNG_prize.Left() + 140 * k.scale);
+        // The frame keeps its picture's size, so its first reel window is 140 pixels in at
+        // either scale (reels 40 apart, 38 wide, never over each other).
+        EXPECT_DOUBLE_EQ(controls().APNG_prizenum[0].Left(), controls().APNG_prize.Left() + 140);
         EXPECT_DOUBLE_EQ(controls().APNG_prizenum[0].Width(), 38);
     }
     // The reels made by the first reset keep their places (the scale never changes in a run).

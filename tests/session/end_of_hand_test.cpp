@@ -308,6 +308,7 @@ TEST_F(EndOfHand, WithThePluginActiveTheSettlementWaitsForIt)
 
 TEST_F(EndOfHand, HandOverStartsTheCountdownAtTwelveAndShowsTheWealth)
 {
+    client.table.InitTableLayout(); // the panel's origin, as at start-up
     p.ContinueArmed = vb::kTrue;
     dispatch(withBytes(serverFrame(cmd::ContinuePrompt, 15, {0, 0, 0, 0}), 16, {2, 0, 0, 0}));
     EXPECT_EQ(p.RoundComplete, vb::kTrue);
@@ -321,6 +322,8 @@ TEST_F(EndOfHand, HandOverStartsTheCountdownAtTwelveAndShowsTheWealth)
     EXPECT_EQ(controls().lbwealth.Caption(), QStringLiteral("2"));
     EXPECT_EQ(controls().lbwealth.Font().size, 18);
     EXPECT_TRUE(controls().Imgwealth.Visible());
+    EXPECT_DOUBLE_EQ(controls().lbwealth.Top(), 378)
+        << "the number stands on its picture, which the layout puts at 6, 378";
 
     // A second hand-over prompt without a next-hand prompt starts nothing.
     controls().Sysmsg[0]->clear();

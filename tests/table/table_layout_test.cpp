@@ -65,8 +65,12 @@ constexpr Golden kGolden[] = {
     {"ZhiNan", -1, 10, 104, 77, 77, 7.8125, 81.25, 60.15625, 60.15625},
     {"Time_Img", -1, 6, 570, 81, 38, 7.8125, 445.3125, 63.28125, 29.6875},
     {"Number", -1, 54, 575, 24, 24, 47.3125, 449.21875, 18.75, 18.75},
-    // The bag button keeps its own size at scale 1 only.
-    {"Bank", -1, 699, 658, 54, 31, 546.09375, 514.0625, 42.1875, 24.21875},
+    // The bag button keeps its own size at scale 1 only. The chat tool bar right of the bet strip
+    // (526 pixels from 105 x the scale at either scale), the history label below it.
+    {"Bank", -1, 699, 658, 54, 31, 670, 514.0625, 42.1875, 24.21875},
+    {"imgword1", -1, 640, 660, -1, -1, 616, 515.625, -1, -1},
+    {"imgword2", -1, 668, 660, -1, -1, 640, 515.625, -1, -1},
+    {"Lbchat", -1, 594, 694, 25, 33, 464.0625, 546, 19.53125, 25.78125},
     // The claim buttons, touching, from 358.
     {"Operation", 0, 358, 461, 50, 71, 279.6875, 360.15625, 39.0625, 55.46875},
     {"Operation", 1, 408, 461, 50, 71, 318.75, 360.15625, 39.0625, 55.46875},
@@ -99,7 +103,7 @@ constexpr Golden kGolden[] = {
     {"img_vipshow", -1, 360, 140, 308, 292, 281.25, 109.375, 240.625, 228.125},
     {"img_vipclose", -1, 635, 150, 25, 25, 496.09375, 117.1875, 19.53125, 19.53125},
     {"ImgJadeExch", -1, 3, 623, -1, -1, 2.34375, 486.71875, -1, -1},
-    {"ImgJadeTask", -1, 3, 450, -1, -1, 2.34375, 351.5625, -1, -1},
+    {"ImgJadeTask", -1, 3, 310, -1, -1, 2, 282, -1, -1},
     // The seats, for reference: own avatar, ready marks.
     {"Tou", 0, 10, 668, 85, 90, 7.8125, 521.875, 66.40625, 70.3125},
     {"OK", 2, 460, 130, 51, 55, 359.375, 101.5625, 39.84375, 42.96875},
@@ -199,8 +203,9 @@ TEST(TableLayout, PicturesStateAndFontsFollowTheScale)
 
 TEST(TableLayout, TheReadyCountdownAndTingMarksShowTheirPicturesAtBothScales)
 {
-    // Every mark is stretched to its size at the scale; the hand reset puts the ting marks at
-    // their places, clear of the own hand at both scales.
+    // Every mark is stretched to its size at the scale (the dealer mark keeps its picture's size
+    // at both); the hand reset puts the ting marks at their places, clear of the own hand at both
+    // scales.
     const struct {
         const char* name;
         int index;
@@ -210,6 +215,7 @@ TEST(TableLayout, TheReadyCountdownAndTingMarksShowTheirPicturesAtBothScales)
         {"OK", 0, 460, 560, 51, 55, 359.375, 437.5, 39.84375, 42.96875},
         {"OK", 1, 110, 280, 51, 55, 85.9375, 218.75, 39.84375, 42.96875},
         {"OK", 3, 865, 280, 51, 55, 675.78125, 218.75, 39.84375, 42.96875},
+        {"Host", -1, 16, 192, 70, 25, 6, 192, 70, 25},
         {"Time_Img", -1, 6, 570, 81, 38, 7.8125, 445.3125, 63.28125, 29.6875},
         {"imgTing", 0, 440, 550, 40, 22, 343.75, 429.6875, 31.25, 17.1875},
         {"imgTing", 1, 95, 300, 40, 22, 54.6875, 234.375, 31.25, 17.1875},

@@ -93,6 +93,7 @@ TEST_F(DumpScene, RecordsEveryControl)
                                   {"visible", true},
                                   {"enabled", true},
                                   {"picture", 201},
+                                  {"pictureEmpty", false},
                                   {"caption", ""},
                                   {"z", 0}}));
     const QJsonObject label = controls[1].toObject();
@@ -101,6 +102,7 @@ TEST_F(DumpScene, RecordsEveryControl)
     EXPECT_EQ(label["caption"].toString(), "玩家一");
     EXPECT_FALSE(label["enabled"].toBool());
     EXPECT_EQ(label["z"].toInt(), 1);
+    EXPECT_FALSE(label["pictureEmpty"].toBool()) << "a label shows no picture";
     const QJsonObject tile1 = controls[2].toObject();
     EXPECT_EQ(tile1["index"].toInt(), 1);
     EXPECT_FALSE(tile1["visible"].toBool());

@@ -1,5 +1,9 @@
 #include "demo_plugin.h"
 
+#include <QLabel>
+#include <QPixmap>
+#include <QRegion>
+#include <QWidget>
 #include <QtEndian>
 #include <iconv.h>
 
@@ -29,6 +33,16 @@ constexpr int kCentre[2] = {512, 400};
 constexpr int kLabel[2] = {512, 200};
 // On each seat's avatar (relative seats 0..3), which the plug-in stands for.
 constexpr int kSeatTargets[4][2] = {{10, 668}, {7, 15}, {350, 15}, {693, 15}};
+// The table's VIP badges, 41 x 35 pixels at every scale, over each avatar's lower right: a head
+// leaves them uncovered.
+constexpr int kBadges[4][2] = {{68, 730}, {50, 60}, {394, 60}, {740, 60}};
+constexpr int kBadgeSize[2] = {41, 35};
+// The avatar places' sizes: the own seat's, then the opponents'.
+constexpr int kOwnHead[2] = {85, 90};
+constexpr int kOtherHead[2] = {70, 62};
+// The portraits' sheet: ten a row, the men's row then the women's.
+constexpr int kHeadsPerSet = 10;
+constexpr int kHeadCell[2] = {85, 90};
 
 QString fromGbk(const QByteArray& bytes)
 {
@@ -58,10 +72,69 @@ int DemoPropPlugin::scaled(double value) const
     return int(value * scale_ + 0.5);
 }
 
-bool DemoPropPlugin::Initdll(QString&, QString&, QString, qlonglong, QString, QObject*&,
+DemoPropPlugin::~DemoPropPlugin()
+{
+    removeHeads();
+}
+
+void DemoPropPlugin::showHead(int relativeSeat, const QString& avatar)
+{
+    if (!table_)
+        return;
+    QPointer<QLabel>& head = heads_[std::size_t(relativeSeat)];
+    if (!head) {
+        head = new QLabel(table_);
+        head->setObjectName(QStringLiteral("ItemHead"));
+        head->setProperty("Index", relativeSeat);
+        head->setScaledContents(true);
+        head->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const int* size = relativeSeat == 0 ? kOwnHead : kOtherHead;
+        const QRect place(scaled(kSeatTargets[relativeSeat][0]),
+                          scaled(kSeatTargets[relativeSeat][1]), scaled(size[0]), scaled(size[1]));
+        head->setGeometry(place);
+        const QRect badge(scaled(kBadges[relativeSeat][0]), scaled(kBadges[relativeSeat][1]),
+                          kBadgeSize[0], kBadgeSize[1]);
+        head->setMask(QRegion(0, 0, place.width(), place.height()) -
+                      QRegion(badge.translated(-place.topLeft())));
+    }
+    // "m3" is the third of the men's portraits, "w10" the tenth of the women's; an id without a
+    // number from 1 to 10 shows the first of its set.
+    bool number = false;
+    int n = avatar.mid(1).toInt(&number);
+    if (!number || n < 1 || n > kHeadsPerSet)
+        n = 1;
+    const int set = avatar.startsWith(QLatin1Char('w')) ? 1 : 0;
+    if (headsSheet_.isNull())
+        headsSheet_ = QImage(QStringLiteral(":/demoplugin/heads"));
+    head->setPixmap(QPixmap::fromImage(
+        headsSheet_.copy((n - 1) * kHeadCell[0], set * kHeadCell[1], kHeadCell[0], kHeadCell[1])));
+    head->show();
+    head->raise();
+}
+
+void DemoPropPlugin::hideHead(int relativeSeat)
+{
+    if (QLabel* head = heads_[std::size_t(relativeSeat)])
+        head->hide();
+}
+
+void DemoPropPlugin::removeHeads()
+{
+    for (QPointer<QLabel>& head : heads_)
+        delete head.data();
+    heads_ = {};
+}
+
+bool DemoPropPlugin::Initdll(QString&, QString&, QString, qlonglong window, QString, QObject*&,
                              int& scaleMode, int&)
 {
     scale_ = scaleMode == 2 ? kSmallScale : 1.0;
+    removeHeads();
+    table_ = nullptr;
+    if (QWidget* form = QWidget::find(WId(window))) {
+        QWidget* surface = form->findChild<QWidget*>(QStringLiteral("Pic1"));
+        table_ = surface ? surface : form;
+    }
     outputs_.clear();
     resultReady_ = false;
     outputs_.push_back({QStringLiteral("道具功能已开启"), {}, propplugin::OutMessage, {}, {}});
@@ -188,18 +261,21 @@ void DemoPropPlugin::InitShowNext(bool)
 void DemoPropPlugin::ShowGif(int, bool) {}
 
 bool DemoPropPlugin::SetUserinfo(QString nick, QString, int seat, int relativeSeat, int, int,
-                                 QString, QString)
+                                 QString, QString avatar)
 {
     if (relativeSeat < 0 || relativeSeat > 3)
         return false;
     seats_[std::size_t(relativeSeat)] = {nick, seat};
+    showHead(relativeSeat, avatar);
     return true;
 }
 
 void DemoPropPlugin::ClearUser(int relativeSeat)
 {
-    if (relativeSeat >= 0 && relativeSeat <= 3)
+    if (relativeSeat >= 0 && relativeSeat <= 3) {
         seats_[std::size_t(relativeSeat)] = {};
+        hideHead(relativeSeat);
+    }
 }
 
 void DemoPropPlugin::rec_state(int, int) {}
@@ -223,4 +299,5 @@ void DemoPropPlugin::InitExit(int&)
 {
     outputs_.clear();
     resultReady_ = false;
+    removeHeads();
 }
