@@ -3,7 +3,6 @@
 #include "app/client.h"
 
 #include <QCloseEvent>
-#include <QPainter>
 #include <QWindowStateChangeEvent>
 
 namespace {
@@ -69,7 +68,10 @@ MainForm::MainForm(Client& c)
     Pic1.setClock(&c.clock());
 
     media::PictureStore& pictures = c.media.pictures;
-    Pic1.setPicture(ui::Picture{0, pictures.form(QStringLiteral("table"))});
+    // The table picture is decoded when first drawn, once the window is up.
+    Pic1.setPictureWhenNeeded([&pictures] {
+        return ui::Picture{0, pictures.form(QStringLiteral("table"))};
+    });
 
     Skin.setVisible(false);
     Skin.setPicture(ui::Picture{0, pictures.form(QStringLiteral("skin"))});
@@ -107,19 +109,15 @@ void MainForm::DrawWindowSkin()
     const double h = height() * kTwipsPerPixel;
     const double scaleWidth = w; // no border: the inner width is the window's
 
-    // The eight pieces over what the background already holds; the inner area stays.
-    QPixmap back(size());
-    back.fill(ui::toQColor(FormArea.BackColor()));
-    QPainter painter(&back);
-    if (!FormArea.picture().isNull())
-        painter.drawPixmap(0, 0, FormArea.picture().pixmap);
+    // The eight pieces over what the background already holds; the inner area stays. They are
+    // drawn where they show, never as one picture of the whole window: Pic1 covers its middle.
+    std::vector<ui::Surface::PicturePiece> pieces;
     const QPixmap& skin = Skin.picture().pixmap;
     if (!skin.isNull()) {
         for (const SkinPiece& piece : kSkinPieces)
-            painter.drawPixmap(inPixels(destination(piece, w, h)), skin, inPixels(piece.source));
+            pieces.push_back({inPixels(piece.source), inPixels(destination(piece, w, h))});
     }
-    painter.end();
-    FormArea.setPicture(ui::Picture{0, back});
+    FormArea.setPicturePieces(skin, std::move(pieces));
 
     // The window's icon, when it has one.
     if (!windowIcon().isNull()) {

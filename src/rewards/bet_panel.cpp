@@ -201,11 +201,14 @@ BetControls& Bets::controls()
         }
         controls_ = std::make_unique<BetControls>(*t.Pic_prize.get(), *t.Pic_buy.get(),
                                                   *t.Pic_chipinfo.get());
+        // Each panel's art is decoded when the panel is first drawn: they wait hidden.
         const auto form = [this](const char* name) {
-            return ui::Picture{0, c.media.pictures.form(QString::fromLatin1(name))};
+            return [&pictures = c.media.pictures, name] {
+                return ui::Picture{0, pictures.form(QString::fromLatin1(name))};
+            };
         };
-        t.Pic_prize->setPicture(form("bet_strip"));
-        t.Pic_buy->setPicture(form("buy_panel"));
+        t.Pic_prize->setPictureWhenNeeded(form("bet_strip"));
+        t.Pic_buy->setPictureWhenNeeded(form("buy_panel"));
         t.Pic_prize->setBackColor(RGB(0, 0, 0));
         t.Pic_buy->setBackColor(RGB(0, 0, 0));
         t.Pic_chipinfo->setBackColor(RGB(0, 0, 0));

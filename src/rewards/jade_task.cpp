@@ -98,7 +98,10 @@ JadeControls& JadeTaskPanel::controls()
         panel.setPictureSource(pic1.pictureSource());
         panel.setClock(pic1.clock());
         panel.setBackColor(ui::RGB(0, 0, 0));
-        panel.setPicture(ui::Picture{0, c.media.pictures.form(QStringLiteral("jade_task"))});
+        // Decoded when the panel is first drawn.
+        panel.setPictureWhenNeeded([&pictures = c.media.pictures] {
+            return ui::Picture{0, pictures.form(QStringLiteral("jade_task"))};
+        });
         ui::applyDefinitions(kJadePanelLayout, panel);
         controls_->panel.laJadetaskname.setCaption(QStringLiteral("翡翠任务"));
         controls_->panel.LbJadedesk.setCaption(QStringLiteral("完成本局任务可获得翡翠"));

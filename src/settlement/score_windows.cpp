@@ -150,7 +150,10 @@ PopupForm::PopupForm(Client& c, const QString& name, const QString& caption, int
     setFixedSize(width, height);
     Body.setGeometry(0, 0, width, height);
     Body.setPictureSource(&c.media.pictures);
-    Body.setPicture(ui::Picture{0, c.media.pictures.form(background)});
+    // Decoded when first drawn: a board that is made but never opened holds no picture.
+    Body.setPictureWhenNeeded([&pictures = c.media.pictures, background] {
+        return ui::Picture{0, pictures.form(background)};
+    });
     if (draggable) {
         Body.events().MouseDown = [this](int, const ui::MouseEvent&) {
             ui::startWindowDrag(*this,

@@ -4,7 +4,36 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <vector>
+
 namespace ui {
+
+namespace {
+
+// The picture scaled to the size, one copy for every stretched image that shows the same picture
+// at the same size (the tiles of a table show a few faces many times over). A copy that no image
+// holds any more is dropped when the next one is made.
+QPixmap sharedScaled(const QPixmap& picture, QSize size)
+{
+    struct Copy {
+        qint64 picture;
+        QSize size;
+        QPixmap scaled;
+    };
+    static std::vector<Copy> copies;
+    const qint64 key = picture.cacheKey();
+    for (const Copy& copy : copies) {
+        if (copy.picture == key && copy.size == size)
+            return copy.scaled;
+    }
+    std::erase_if(copies, [](const Copy& copy) { return copy.scaled.isDetached(); });
+    QPixmap scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    copies.push_back({key, size, scaled});
+    return scaled;
+}
+
+} // namespace
 
 Image::Image(Surface& surface, const QString& name, int index) : Control(surface, name, index) {}
 
@@ -79,8 +108,7 @@ void Image::paint(QPainter& painter) const
     if (scaled_.size() != rect.size())
         scaled_ = picture_.pixmap.size() == rect.size()
                       ? picture_.pixmap
-                      : picture_.pixmap.scaled(rect.size(), Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation);
+                      : sharedScaled(picture_.pixmap, rect.size());
     painter.drawPixmap(rect.topLeft(), scaled_);
 }
 

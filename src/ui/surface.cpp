@@ -95,6 +95,16 @@ void Surface::clearPicture()
     setPicture(Picture{});
 }
 
+void Surface::setPicturePieces(const QPixmap& source, std::vector<PicturePiece> pieces)
+{
+    for (const PicturePiece& piece : pieces_)
+        update(piece.target.toAlignedRect());
+    piecesSource_ = pieces.empty() ? QPixmap() : source;
+    pieces_ = std::move(pieces);
+    for (const PicturePiece& piece : pieces_)
+        update(piece.target.toAlignedRect());
+}
+
 void Surface::add(Control* control)
 {
     controls_.push_back(control);
@@ -157,6 +167,10 @@ void Surface::paintEvent(QPaintEvent* event)
     painter.fillRect(dirty, toQColor(backColor_));
     if (!picture().isNull())
         painter.drawPixmap(0, 0, picture_.pixmap);
+    for (const PicturePiece& piece : pieces_) {
+        if (piece.target.toAlignedRect().intersects(dirty))
+            painter.drawPixmap(piece.target, piecesSource_, piece.source);
+    }
     for (const PrintedText& line : printed_) {
         painter.setFont(toQFont(line.font));
         painter.setPen(toQColor(line.color));

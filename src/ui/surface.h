@@ -71,6 +71,15 @@ public:
     // need not hold its art decoded. A later setPicture or clearPicture replaces it unmade.
     void setPictureWhenNeeded(std::function<Picture()> make);
     void clearPicture();
+    // A picture drawn in pieces over the surface's picture: each piece is the source rectangle
+    // stretched over the target rectangle (surface pixels), drawn when its place shows, so that
+    // a frame round a covered middle needs no picture of the whole surface. Replaces the pieces
+    // before; none clears them.
+    struct PicturePiece {
+        QRectF source;
+        QRectF target;
+    };
+    void setPicturePieces(const QPixmap& source, std::vector<PicturePiece> pieces);
 
     // Persistent drawing: text printed on the surface over its picture and under its controls,
     // kept until Cls, so that it survives repaints. The scene dump lists the printed texts as the
@@ -126,6 +135,8 @@ private:
     VbColor backColor_ = kButtonFace;
     mutable Picture picture_;
     mutable std::function<Picture()> makePicture_; // the picture still to be made
+    QPixmap piecesSource_;
+    std::vector<PicturePiece> pieces_;
     std::vector<PrintedText> printed_;
 
     // Where the pointer was last seen over the surface, for cursor updates between moves.

@@ -90,8 +90,10 @@ TEST_F(StartupTest, LargeScreenGetsTheSkinnedFrame)
 {
     ASSERT_EQ(start(line(), {1280, 1024}), -1);
     MainForm& form = client.mainForm();
-    const QImage back = form.FormArea.picture().pixmap.toImage();
-    ASSERT_EQ(back.size(), QSize(1040, 796));
+    // The frame as the form's surface draws it.
+    ASSERT_EQ(form.FormArea.size(), QSize(1040, 796));
+    QImage back(form.FormArea.size(), QImage::Format_RGB32);
+    form.FormArea.render(&back);
     const QImage skin = form.Skin.picture().pixmap.toImage();
     ASSERT_EQ(skin.size(), QSize(46, 220));
     // Corners copied, title bar and edges stretched from the skin's pieces, the inside untouched.
