@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 QString Match::CataloguePath() const
 {
@@ -24,7 +23,9 @@ QString Match::CataloguePath() const
 
 QString Match::DownloadPath() const
 {
-    return QDir(c.appDir()).filePath(QLatin1String(kCatalogueFolder) + QStringLiteral("/tmp.xml"));
+    return QDir(c.appDir())
+        .filePath(QLatin1String(kCatalogueFolder) + QLatin1Char('/') +
+                  QLatin1String(kDownloadFileName));
 }
 
 bool Match::CatalogueFileNameFromUrl()
@@ -108,7 +109,9 @@ void Match::UseCatalogueLink()
         return;
     }
     CatalogueDownloading = vb::kTrue;
-    transport().start(QUrl(CatalogueUrl), [this](const DownloadEnd& end) { Inet1_Finished(end); });
+    QDir(c.appDir()).mkpath(QLatin1String(kCatalogueFolder));
+    transport().start(QUrl(CatalogueUrl), DownloadPath(),
+                      [this](const DownloadEnd& end) { Inet1_Finished(end); });
 }
 
 void Match::Inet1_Finished(const DownloadEnd& end)
@@ -126,15 +129,12 @@ void Match::Inet1_Finished(const DownloadEnd& end)
         switchOff();
         return;
     }
+    if (end.kind == DownloadEnd::NotWritten) {
+        qCWarning(lcMatch) << "catalogue download end failed:" << end.reason;
+        MatchPanelEnabled = CatalogueDownloading = vb::kFalse;
+        return;
+    }
     try {
-        QDir(c.appDir()).mkpath(QLatin1String(kCatalogueFolder));
-        QFile::remove(DownloadPath());
-        {
-            QSaveFile tmp(DownloadPath());
-            if (!tmp.open(QIODevice::WriteOnly) || tmp.write(end.body) != end.body.size() ||
-                !tmp.commit())
-                throw std::runtime_error("cannot write tmp.xml");
-        }
         if (ExitRequested != 0) {
             QFile::remove(DownloadPath());
             switchOff();

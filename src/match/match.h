@@ -95,6 +95,9 @@ public:
     static constexpr std::int64_t kTimeRequestExpiryMs = 30000;
     // The cache folder, inside the program folder.
     static constexpr const char* kCatalogueFolder = "catalogue";
+    // The download's name in that folder. Its "~" is outside the characters of a cache name, so no
+    // catalogue's cache (not even one named tmp.xml) can be the download itself.
+    static constexpr const char* kDownloadFileName = "~download.xml";
 
     // ---- Tables and texts ---------------------------------------------------------------------
     void ResetMatchData();
@@ -109,6 +112,7 @@ public:
     // Parses the cache file; false for a missing or unreadable one; throws for a broken grammar.
     bool LoadCatalogueXml();
     QString CataloguePath() const;
+    // Where a download is written until its digest is tested.
     QString DownloadPath() const;
     // The catalogue link's use of the cache: parse a valid cache, else download.
     void UseCatalogueLink();

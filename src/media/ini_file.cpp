@@ -211,20 +211,12 @@ void replaceFile(const QString& path, const QByteArray& bytes)
     file.commit();
 }
 
-} // namespace
-
-void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
-                               const QString& strValue)
+// The file's bytes with key=value written into the section, as one WriteIniKey call leaves them.
+QByteArray withKey(const QByteArray& bytes, const QByteArray& section, const QByteArray& key,
+                   const QByteArray& value)
 {
-    std::optional<QByteArray> bytes = readFile(iniFileName_);
-    if (!bytes)
-        return;
-    const QByteArray section = nameBytes(strSection);
-    const QByteArray key = nameBytes(strKey);
-    const QByteArray value = oneLine(gbk::encode(strValue));
-
-    QByteArray updated = *bytes;
-    const IniText text(*bytes);
+    QByteArray updated = bytes;
+    const IniText text(bytes);
     const QByteArray eol = text.lineBreak();
     if (auto sec = text.findSection(section)) {
         if (auto found = text.findKey(*sec, key)) {
@@ -242,6 +234,27 @@ void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
             updated += eol;
         updated += '[' + section + ']' + eol + key + '=' + value + eol;
     }
+    return updated;
+}
+
+} // namespace
+
+void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
+                               const QString& strValue)
+{
+    WriteIniKeys(strSection, {{strKey, strValue}});
+}
+
+void classIniFile::WriteIniKeys(const QString& strSection, const QList<IniEntry>& entries)
+{
+    const std::optional<QByteArray> bytes = readFile(iniFileName_);
+    if (!bytes)
+        return;
+    const QByteArray section = nameBytes(strSection);
+    QByteArray updated = *bytes;
+    for (const IniEntry& entry : entries)
+        updated =
+            withKey(updated, section, nameBytes(entry.key), oneLine(gbk::encode(entry.value)));
     if (updated != *bytes)
         replaceFile(iniFileName_, updated);
 }

@@ -15,18 +15,29 @@
 //   value is stored as given, except that each CR or LF in it is stored as a blank, so that a value
 //   can never break the file into lines of its own (the same holds for section and key names).
 // - Every write replaces the file atomically (a temporary file in the same folder, then a
-//   rename), so a crash leaves either the old or the new file. A file that exists but cannot be
-//   read is never replaced, and a write into a folder that cannot be written does nothing.
+//   rename), so a crash leaves either the old or the new file. Keys that belong together are
+//   written by one WriteIniKeys call: one replacement, so a reader sees all of them or none. A file
+//   that exists but cannot be read is never replaced, and a write into a folder that cannot be
+//   written does nothing.
 //
 // The file is opened, read or written, and closed on every call, so two instances on the same
 // file see each other's writes at once.
 
+#include <QList>
 #include <QString>
+
+struct IniEntry {
+    QString key;
+    QString value;
+};
 
 class classIniFile {
 public:
     // Writes key=value into the section, creating the file, section or key as needed.
     void WriteIniKey(const QString& strSection, const QString& strKey, const QString& strValue);
+    // Writes the keys into the section in their order, with one replacement of the file. The file
+    // ends byte for byte as the same WriteIniKey calls one after another would leave it.
+    void WriteIniKeys(const QString& strSection, const QList<IniEntry>& entries);
     // The key's value, or "" when the key, the section or the file is missing.
     QString GetIniKey(const QString& strSection, const QString& strKey) const;
 

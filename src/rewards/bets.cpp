@@ -312,10 +312,11 @@ std::int16_t Bets::SaveDefaultChip(std::int16_t bet)
                         QString::number(bet));
         return bet;
     }
-    ini.WriteIniKey(QStringLiteral("user"), QStringLiteral("num"), QString::number(n + 1));
-    ini.WriteIniKey(QStringLiteral("user"), QStringLiteral("username%1").arg(n + 1), name);
-    ini.WriteIniKey(QStringLiteral("user"), QStringLiteral("chip%1").arg(n + 1),
-                    QString::number(bet));
+    // A new entry is whole or absent: the count never names an entry without its name and bet.
+    ini.WriteIniKeys(QStringLiteral("user"),
+                     {{QStringLiteral("num"), QString::number(n + 1)},
+                      {QStringLiteral("username%1").arg(n + 1), name},
+                      {QStringLiteral("chip%1").arg(n + 1), QString::number(bet)}});
     return 0;
 }
 

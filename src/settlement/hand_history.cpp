@@ -86,21 +86,22 @@ QString HistorySection(int n)
 void SaveRound(classIniFile& ini, int n, const ScoreSheet& sheet,
                const std::array<ScoreAvatar, 4>& avatars)
 {
-    const QString section = HistorySection(n);
+    QList<IniEntry> keys;
     for (int i = 0; i < 4; ++i) {
-        ini.WriteIniKey(section, NameKey(i), avatars[i].Name);
-        ini.WriteIniKey(section, PicKey(i), avatars[i].PicIndex);
+        keys.append({NameKey(i), avatars[i].Name});
+        keys.append({PicKey(i), avatars[i].PicIndex});
     }
     for (int j = 0; j < kSheetLists; ++j) {
         const QStringList& lines = sheet.State[j];
-        ini.WriteIniKey(section, CountKey(j), QString::number(lines.size()));
+        keys.append({CountKey(j), QString::number(lines.size())});
         for (int k = 0; k < lines.size(); ++k)
-            ini.WriteIniKey(section, LineKey(j, k), lines[k]);
+            keys.append({LineKey(j, k), lines[k]});
     }
     for (int k = 0; k < 4; ++k)
-        ini.WriteIniKey(section, IDColorKey(k), QString::number(sheet.IDColor[k]));
+        keys.append({IDColorKey(k), QString::number(sheet.IDColor[k])});
     for (int l = 0; l < 4; ++l)
-        ini.WriteIniKey(section, ForeColorKey(l), QString::number(sheet.StateColor[l]));
+        keys.append({ForeColorKey(l), QString::number(sheet.StateColor[l])});
+    ini.WriteIniKeys(HistorySection(n), keys);
 }
 
 HistoryLoad LoadRound(const classIniFile& ini, int n, ScoreSheet& sheet)

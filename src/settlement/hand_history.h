@@ -16,9 +16,10 @@ QString InfoFilePath(const QString& appDir);
 // The section of hand n: "juNum:" and the number.
 QString HistorySection(int n);
 
-// Writes the sheet and the seats' names and avatars into section n, key by key: names and
-// avatar indexes, each list's line count and lines, the name colours, the list colours. Keys of an
-// older section of the same number are overwritten; lines beyond the new counts stay unread.
+// Writes the sheet and the seats' names and avatars into section n, keys in this order: names and
+// avatar indexes, each list's line count and lines, the name colours, the list colours. The file is
+// replaced once, so a reader finds the whole hand or none of it. Keys of an older section of the
+// same number are overwritten; lines beyond the new counts stay unread.
 void SaveRound(classIniFile& ini, int n, const ScoreSheet& sheet,
                const std::array<ScoreAvatar, 4>& avatars);
 

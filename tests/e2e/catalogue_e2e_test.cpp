@@ -67,6 +67,12 @@ QString catalogueFolder(const LoopbackRun& run)
     return run.programDir() + QStringLiteral("/catalogue");
 }
 
+// The files in the catalogue folder, hidden ones too.
+QStringList cacheFolderFiles(const LoopbackRun& run)
+{
+    return QDir(catalogueFolder(run)).entryList(QDir::Files | QDir::Hidden);
+}
+
 bool matchEntryShown(const LoopbackRun& run)
 {
     return run.control(QStringLiteral("ImgShowMatch")).value(QStringLiteral("visible")).toBool();
@@ -94,7 +100,7 @@ TEST(CatalogueEndToEnd, AFetchedCatalogueIsCachedAndASecondRunFetchesNothing)
         EXPECT_TRUE(matchEntryShown(first));
         cached = readFile(catalogueFolder(first) + QStringLiteral("/match.xml"));
         EXPECT_EQ(cached, kCatalogue);
-        EXPECT_FALSE(QFile::exists(catalogueFolder(first) + QStringLiteral("/tmp.xml")));
+        EXPECT_EQ(cacheFolderFiles(first), QStringList{QStringLiteral("match.xml")});
     }
 
     // Again with that cache: its digest matches, nothing is requested.
@@ -107,6 +113,23 @@ TEST(CatalogueEndToEnd, AFetchedCatalogueIsCachedAndASecondRunFetchesNothing)
     ASSERT_TRUE(second.waitForServerLog(QStringLiteral("(MatchSignUp)"), 60000))
         << second.clientErrors().toStdString();
     EXPECT_EQ(web.requests(), QStringList{QStringLiteral("GET /match.xml 200")});
+}
+
+// The download is written under a name of its own, so a catalogue named tmp.xml is fetched, put in
+// place and read like any other.
+TEST(CatalogueEndToEnd, ACatalogueNamedTmpXmlLoads)
+{
+    WebServerRun web;
+    ASSERT_GT(web.port(), 0);
+    ASSERT_TRUE(web.serve(QStringLiteral("tmp.xml"), kCatalogue));
+    LoopbackRun run(QStringLiteral("tmpxml"));
+    ASSERT_TRUE(run.startServer(scenario(md5(kCatalogue), web.url(QStringLiteral("tmp.xml")))));
+    run.startLobby();
+    ASSERT_TRUE(run.waitForServerLog(QStringLiteral("(MatchSignUp)"), 60000))
+        << run.clientErrors().toStdString();
+    EXPECT_TRUE(matchEntryShown(run));
+    EXPECT_EQ(readFile(catalogueFolder(run) + QStringLiteral("/tmp.xml")), kCatalogue);
+    EXPECT_EQ(cacheFolderFiles(run), QStringList{QStringLiteral("tmp.xml")});
 }
 
 TEST(CatalogueEndToEnd, AMissingFileLeavesTheEntryOffAndWritesNothing)
@@ -143,7 +166,7 @@ TEST(CatalogueEndToEnd, ADownloadWithTheWrongDigestKeepsTheOldCache)
         << run.clientErrors().toStdString();
     EXPECT_FALSE(matchEntryShown(run));
     EXPECT_EQ(readFile(catalogueFolder(run) + QStringLiteral("/match.xml")), old);
-    EXPECT_FALSE(QFile::exists(catalogueFolder(run) + QStringLiteral("/tmp.xml")));
+    EXPECT_EQ(cacheFolderFiles(run), QStringList{QStringLiteral("match.xml")});
 }
 
 // Names that would leave the catalogue folder, odd characters and other schemes fetch nothing.

@@ -73,5 +73,7 @@ TEST(MatchEndToEnd, ACachedCatalogueShowsTheEntryAndTheClientSignsUpByItself)
         EXPECT_EQ(f[17], 0);
     }
     EXPECT_EQ(signUps, 1);
-    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/tmp.xml"))) << "nothing was fetched";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("match.xml")})
+        << "nothing was fetched";
 }

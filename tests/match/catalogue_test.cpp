@@ -152,7 +152,9 @@ TEST_F(MatchTest, DownloadReplacesTheCacheOnlyWhenTheDigestMatches)
     QFile cache(dir.path() + "/catalogue/cat.xml");
     ASSERT_TRUE(cache.open(QIODevice::ReadOnly));
     EXPECT_EQ(cache.readAll(), "old") << "a mismatch keeps the old cache";
-    EXPECT_FALSE(QFile::exists(dir.path() + "/catalogue/tmp.xml"));
+    EXPECT_EQ(QDir(dir.path() + "/catalogue").entryList(QDir::Files | QDir::Hidden),
+              QStringList{"cat.xml"})
+        << "nothing but the cache is left";
     cache.close();
 
     dispatch(link(Md5OfBytes(good), "http://h/cat.xml"));
@@ -161,6 +163,19 @@ TEST_F(MatchTest, DownloadReplacesTheCacheOnlyWhenTheDigestMatches)
     EXPECT_EQ(m.CatalogueDownloading, 0);
     EXPECT_EQ(Md5OfFile(dir.path() + "/catalogue/cat.xml"), Md5OfBytes(good));
     EXPECT_EQ(m.MatchDefs[1].Name, "快赛");
+}
+
+// The download has a name of its own: a catalogue whose cache name is tmp.xml is put in place and
+// read like any other.
+TEST_F(MatchTest, ACatalogueNamedTmpXmlLoads)
+{
+    const QByteArray good = document("UTF-8");
+    dispatch(link(Md5OfBytes(good), "http://h/tmp.xml"));
+    transport->finish(DownloadEnd::Completed, good);
+    EXPECT_EQ(m.CatalogueLoaded, vb::kTrue);
+    EXPECT_EQ(QDir(dir.path() + "/catalogue").entryList(QDir::Files | QDir::Hidden),
+              QStringList{"tmp.xml"});
+    EXPECT_EQ(Md5OfFile(dir.path() + "/catalogue/tmp.xml"), Md5OfBytes(good));
 }
 
 TEST_F(MatchTest, DownloadEnds)

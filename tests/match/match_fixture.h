@@ -12,24 +12,32 @@
 #include <QFile>
 #include <QListWidget>
 
-// A transfer that ends when the test says so.
+// A transfer that ends when the test says so; a completed one leaves the body in the target file.
 class FakeTransport final : public CatalogueTransport {
 public:
-    void start(const QUrl& url, std::function<void(const DownloadEnd&)> done) override
+    void start(const QUrl& url, const QString& target,
+               std::function<void(const DownloadEnd&)> done) override
     {
         urls << url.toString();
+        target_ = target;
         done_ = std::move(done);
     }
     void cancel() override { done_ = nullptr; }
     bool running() const { return bool(done_); }
     void finish(DownloadEnd::Kind kind, const QByteArray& body = {})
     {
+        if (kind == DownloadEnd::Completed) {
+            QFile file(target_);
+            if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size())
+                kind = DownloadEnd::NotWritten;
+        }
         if (auto done = std::exchange(done_, nullptr))
-            done(DownloadEnd{kind, body, {}});
+            done(DownloadEnd{kind, {}});
     }
     QStringList urls;
 
 private:
+    QString target_;
     std::function<void(const DownloadEnd&)> done_;
 };
 

@@ -1,5 +1,6 @@
 #include "core/gbk.h"
 #include "media/ini_file.h"
+#include "support/file_replacements.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cctype>
 #include <gtest/gtest.h>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -257,6 +259,79 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"delete a missing section", kHandMade, EditCase::DelSec, "Phrase3", nullptr,
                  nullptr, kHandMade}),
     caseName);
+
+// Keys written together: the file ends as the same single writes in a row leave it, but it is
+// replaced once, so no reader ever finds some of the keys without the others.
+struct BatchCase {
+    const char* name;
+    std::optional<QByteArray> before; // nothing: no file yet
+    const char* section;
+    QList<IniEntry> entries;
+};
+
+void PrintTo(const BatchCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class IniBatch : public IniFile, public ::testing::WithParamInterface<BatchCase> {};
+
+TEST_P(IniBatch, EndsAsSingleWritesDoButReplacesTheFileOnce)
+{
+    const BatchCase& c = GetParam();
+    classIniFile oneByOne;
+    oneByOne.setINIFileName(dir.filePath("one by one.ini"));
+    if (c.before) {
+        setContent(*c.before);
+        QFile copy(oneByOne.INIFileName());
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(*c.before);
+    }
+    for (const IniEntry& e : c.entries)
+        oneByOne.WriteIniKey(c.section, e.key, e.value);
+    QFile expected(oneByOne.INIFileName());
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+
+    FileReplacements replacements(path);
+    ASSERT_TRUE(replacements.watching());
+    ini.WriteIniKeys(c.section, c.entries);
+    EXPECT_EQ(content(), expected.readAll());
+    EXPECT_EQ(replacements.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Batches, IniBatch,
+    ::testing::Values(
+        BatchCase{"a new file",
+                  std::nullopt,
+                  "juNum:1",
+                  {{"name( 0 )", "甲"}, {"count( 0 )", "1"}, {"count( 0 )( 0 )", "   初始"}}},
+        BatchCase{"keys new and old in a hand-made file",
+                  kHandMade,
+                  "Phrase1",
+                  {{"num", "3"}, {"3", "again"}, {"NUM", "4"}, {"1", ""}}},
+        BatchCase{"a new section in a file that lacks its last line break",
+                  "[a]\r\nk=v",
+                  "b",
+                  {{"j", "w"}, {"k", "x"}}},
+        BatchCase{"line breaks in values and names",
+                  "[s]\r\nk=1\r\n[t]\r\n",
+                  "s",
+                  {{"k", "one\r\n[t]\nx=1"}, {"new\nkey", "2"}, {" k ", "3"}}},
+        BatchCase{
+            "the first of two equal keys", "[a]\r\nk=1\r\nk=2\r\n", "A", {{"k", "3"}, {"j", "4"}}}),
+    caseName);
+
+TEST_F(IniFile, BatchThatChangesNothingLeavesTheFileAlone)
+{
+    setContent("[a]\r\nk=1\r\n");
+    FileReplacements replacements(path);
+    ASSERT_TRUE(replacements.watching());
+    ini.WriteIniKeys("a", {{"k", "1"}});
+    ini.WriteIniKeys("a", {});
+    EXPECT_EQ(replacements.count(), 0);
+    EXPECT_EQ(content(), "[a]\r\nk=1\r\n");
+}
 
 TEST_F(IniFile, DeletedSectionReadsEmpty)
 {

@@ -4,6 +4,7 @@
 #include "rewards_fixture.h"
 
 #include "frames/frame.h"
+#include "support/file_replacements.h"
 #include "table/player_info.h"
 
 #include <QFile>
@@ -174,6 +175,22 @@ TEST_F(RewardsTest, AConfirmedBetIsSentRememberedPerPlayerAndGreysTheButton)
     EXPECT_EQ(r.bets.LoadDefaultChip(), 9);
     client.table.custom[0].name = "Alice";
     EXPECT_EQ(r.bets.LoadDefaultChip(), 1) << "names match case by case";
+}
+
+// The count, the name and the bet of a new entry reach the file together: a reader never finds a
+// count that names an entry without its name or its bet.
+TEST_F(RewardsTest, ANewDefaultBetEntryIsWrittenInOneReplacement)
+{
+    const QString path = dir.path() + "/userinfo.ini";
+    client.table.custom[0].name = "alice";
+    r.bets.SaveDefaultChip(4);
+    client.table.custom[0].name = "bob";
+    FileReplacements replacements(path);
+    ASSERT_TRUE(replacements.watching());
+    r.bets.SaveDefaultChip(7);
+    EXPECT_EQ(replacements.count(), 1);
+    EXPECT_EQ(fileLines(path), (QStringList{"[user]", "num=2", "username1=alice", "chip1=4",
+                                            "username2=bob", "chip2=7"}));
 }
 
 TEST_F(RewardsTest, ABetOutsideTheLimitsIsNotConfirmed)

@@ -1,8 +1,10 @@
 // The hand history file: a sheet saved and loaded back, the keys as written, and files that do not
 // hold a whole hand, which leave the sheet as it was.
 
+#include "core/gbk.h"
 #include "media/ini_file.h"
 #include "settlement/hand_history.h"
+#include "support/file_replacements.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -97,6 +99,52 @@ TEST_F(HandHistory, KeysAsWritten)
         keys += line.contains('=') ? 1 : 0;
     EXPECT_EQ(keys, 24 + 8 * 4 + 1);
     EXPECT_EQ(lines.count("[juNum:1]") + lines.count("[juNum:1]\r"), 1);
+}
+
+// A hand's section goes into the file in one replacement, after the hands before it, with its keys
+// in the order and the format the history has always had.
+TEST_F(HandHistory, AHandIsWrittenWholeInOneReplacement)
+{
+    const QByteArray before = "[juNum:1]\r\nname( 0 )=a\r\ncount( 0 )=0\r\n";
+    rawWrite(before);
+    ScoreSheet sheet;
+    for (int j = 0; j < kSheetLists; ++j)
+        sheet.State[j] = QStringList{QStringLiteral("  第%1行").arg(j)};
+    sheet.State[1].clear();
+    sheet.State[2] << QString();
+    sheet.StateColor = {255, 65280, 0, 12345, 255, 255, 255, 255};
+    sheet.IDColor = {255, 65280, 65280, 65280};
+
+    FileReplacements replacements(ini.INIFileName());
+    ASSERT_TRUE(replacements.watching());
+    SaveRound(ini, 2, sheet, avatars());
+    EXPECT_EQ(replacements.count(), 1) << "a reader could find part of the hand";
+
+    QFile f(ini.INIFileName());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString expected = QStringLiteral("[juNum:2]\r\n"
+                                            "name( 0 )=甲\r\nPicIndex( 0 )=3\r\n"
+                                            "name( 1 )=乙\r\nPicIndex( 1 )=19\r\n"
+                                            "name( 2 )=丙\r\nPicIndex( 2 )=0\r\n"
+                                            "name( 3 )=丁\r\nPicIndex( 3 )=7\r\n"
+                                            "count( 0 )=1\r\ncount( 0 )( 0 )=  第0行\r\n"
+                                            "count( 1 )=0\r\n"
+                                            "count( 2 )=2\r\ncount( 2 )( 0 )=  第2行\r\n"
+                                            "count( 2 )( 1 )=\r\n"
+                                            "count( 3 )=1\r\ncount( 3 )( 0 )=  第3行\r\n"
+                                            "count( 4 )=1\r\ncount( 4 )( 0 )=  第4行\r\n"
+                                            "count( 5 )=1\r\ncount( 5 )( 0 )=  第5行\r\n"
+                                            "count( 6 )=1\r\ncount( 6 )( 0 )=  第6行\r\n"
+                                            "count( 7 )=1\r\ncount( 7 )( 0 )=  第7行\r\n"
+                                            "count( 0 ) IDColor=255\r\n"
+                                            "count( 1 ) IDColor=65280\r\n"
+                                            "count( 2 ) IDColor=65280\r\n"
+                                            "count( 3 ) IDColor=65280\r\n"
+                                            "count( 0 ) ForeColor=255\r\n"
+                                            "count( 1 ) ForeColor=65280\r\n"
+                                            "count( 2 ) ForeColor=0\r\n"
+                                            "count( 3 ) ForeColor=12345\r\n");
+    EXPECT_EQ(f.readAll(), before + gbk::encode(expected));
 }
 
 TEST_F(HandHistory, ShorterSheetOverAnOlderSectionLoadsItsOwnLines)

@@ -51,8 +51,12 @@ void WebServer::answer(QTcpSocket* socket)
     const QList<QByteArray> first = request.left(request.indexOf("\r\n")).split(' ');
     QString path = first.size() >= 2 ? QUrl(QString::fromLatin1(first[1])).path() : QString();
     int delay = 0;
+    bool dripping = false;
     if (path.startsWith(QLatin1String("/slow/"))) {
         delay = slowMs_;
+        path = path.mid(5);
+    } else if (path.startsWith(QLatin1String("/drip/"))) {
+        dripping = true;
         path = path.mid(5);
     }
     // Only files inside the root: no "..", no hidden files.
@@ -76,9 +80,26 @@ void WebServer::answer(QTcpSocket* socket)
                     .arg(first.isEmpty() ? QString() : QString::fromLatin1(first[0]), path)
                     .arg(status));
     const QByteArray reply = response(status, type, body);
+    if (dripping) {
+        drip(socket, reply, 0);
+        return;
+    }
     QTimer::singleShot(delay, socket, [socket, reply] {
         socket->write(reply);
         socket->disconnectFromHost();
+    });
+}
+
+void WebServer::drip(QTcpSocket* socket, const QByteArray& reply, qsizetype at)
+{
+    QTimer::singleShot(dripMs_, socket, [this, socket, reply, at] {
+        if (socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        socket->write(reply.mid(at, 1));
+        if (at + 1 < reply.size())
+            drip(socket, reply, at + 1);
+        else
+            socket->disconnectFromHost();
     });
 }
 
