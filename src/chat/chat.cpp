@@ -860,6 +860,28 @@ void Chat::ShowOnlyNotice(const QString& line)
     controls().Sysmsg[1]->clear();
 }
 
+namespace {
+const QString kReconnectWait = QStringLiteral("正在重连服务器，请等待...！");
+}
+
+void Chat::ShowReconnectWait()
+{
+    ShowOnlyNotice(kReconnectWait);
+}
+
+void Chat::EndReconnectWait()
+{
+    // The line stands in the first list (the reply left the second empty); a newer line moves up.
+    auto& lists = controls().Sysmsg;
+    if (lists[0]->count() == 0 || lists[0]->item(0)->text() != kReconnectWait)
+        return;
+    const QString newer = lists[1]->count() > 0 ? lists[1]->item(0)->text() : QString();
+    lists[0]->clear();
+    lists[1]->clear();
+    if (!newer.isEmpty())
+        lists[0]->addItem(newer);
+}
+
 void Chat::ResetEmoticons()
 {
     DBQS_flag = 0;
