@@ -449,6 +449,14 @@ void Chat::ConnectChatControls()
     chatControlsConnected_ = true;
     ChatControls& ui = controls();
     ui.Lbchat.setCaption(QStringLiteral("聊天"));
+    // Each notice line is one row of text exactly as high as the list: no frame takes its
+    // top and bottom pixels, and no scroll bar shows.
+    for (int i = 0; i <= 1; ++i) {
+        QListWidget& line = *ui.Sysmsg[i];
+        line.setFrameShape(QFrame::NoFrame);
+        line.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        line.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     ui.imgword1.Tag = QStringLiteral("0");
     ui.imgword2.Tag = QStringLiteral("0");
     QLineEdit* box = ui.Chat.get();
