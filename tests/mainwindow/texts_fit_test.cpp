@@ -42,7 +42,8 @@ TEST_P(TextsFit, NoticeLinesShowWholeGlyphs)
         line.addItem(QStringLiteral("正在连接服务器，请等待...！gjpy"));
         const QFontMetrics metrics(line.font());
         const QRect item = line.visualItemRect(line.item(0));
-        const int glyphTop = item.center().y() - metrics.height() / 2;
+        // The row's text stands centred in its item.
+        const int glyphTop = item.top() + (item.height() - metrics.height()) / 2;
         EXPECT_GE(glyphTop, 0);
         EXPECT_LE(glyphTop + metrics.height(), line.viewport()->height())
             << "a list " << line.height() << " high shows " << line.viewport()->height();
