@@ -247,7 +247,8 @@ QImage captionPlate(QSize size, QColor base, State state, bool cup)
         art::drawPlate(p, area(size), base, state, size.height() / 3.0);
         if (!cup)
             return;
-        const QPointF c(size.height() * 0.45, size.height() / 2.0);
+        // Within the button's left 18 pixels, where its caption does not go.
+        const QPointF c(11, size.height() / 2.0);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 210, 60));
         QPainterPath shape;

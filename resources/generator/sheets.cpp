@@ -218,6 +218,21 @@ QImage panel(int w, int h, const QString& title)
     });
 }
 
+// A panel under a title bar of the given height: the window's title label lies on the bar, clear
+// of the panel's frame.
+QImage panelUnderBar(int w, int h, int bar)
+{
+    return art::picture(QSize(w, h), [&](QPainter& p) {
+        QLinearGradient g(0, 0, 0, bar);
+        g.setColorAt(0, QColor(96, 56, 32));
+        g.setColorAt(1, QColor(52, 30, 18));
+        p.fillRect(QRectF(0, 0, w, bar), g);
+        p.setPen(kFrameGold);
+        p.drawLine(QPointF(0, bar - 0.5), QPointF(w, bar - 0.5));
+        art::drawPanel(p, QRectF(0, bar, w, h - bar), QColor(70, 40, 24), kFrameGold, QString());
+    });
+}
+
 // A speech bubble of the given size whose tail points toward its seat (0 down, 1 left, 2 up,
 // 3 right); everything outside the bubble keeps the colour of the top-left pixel, so that the
 // window takes the bubble's shape.
@@ -299,7 +314,8 @@ QImage scoreSheet()
             p.setPen(QPen(kFrameGold.darker(130), 1));
             p.setBrush(QColor(250, 240, 215));
             p.drawRoundedRect(col, 6, 6);
-            p.setBrush(QColor(150, 60, 30));
+            // The name band: dark, so that the winner's red name reads as well as the green.
+            p.setBrush(QColor(40, 26, 18));
             p.drawRoundedRect(QRectF(col.left(), col.top(), col.width(), 50), 6, 6);
             p.setBrush(QColor(245, 228, 200));
             p.drawRoundedRect(QRectF(col.left(), 410, col.width(), col.bottom() - 410), 6, 6);
@@ -473,8 +489,9 @@ QList<Job> jobs()
                      [=] { return panel(320, 180, QString()); }));
     list.append(make("FORM", QStringLiteral("huifu_back"), Format::Png,
                      [=] { return panel(320, 180, QString()); }));
+    // The chat history's title label takes the top 16 pixels, above its list.
     list.append(make("FORM", QStringLiteral("talk_back"), Format::Png,
-                     [=] { return panel(320, 180, QString()); }));
+                     [=] { return panelUnderBar(320, 180, 16); }));
     const QSize bubbles[] = {{174, 92}, {198, 92}, {208, 104}, {208, 104}};
     for (int seat = 0; seat < 4; ++seat) {
         list.append(make("FORM", QStringLiteral("speak%1").arg(seat), Format::Png, [=] {

@@ -449,6 +449,14 @@ void Chat::ConnectChatControls()
     chatControlsConnected_ = true;
     ChatControls& ui = controls();
     ui.Lbchat.setCaption(QStringLiteral("聊天"));
+    // Each notice line is one row of text exactly as high as the list: no frame takes its
+    // top and bottom pixels, and no scroll bar shows.
+    for (int i = 0; i <= 1; ++i) {
+        QListWidget& line = *ui.Sysmsg[i];
+        line.setFrameShape(QFrame::NoFrame);
+        line.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        line.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     ui.imgword1.Tag = QStringLiteral("0");
     ui.imgword2.Tag = QStringLiteral("0");
     QLineEdit* box = ui.Chat.get();
@@ -858,6 +866,28 @@ void Chat::ShowOnlyNotice(const QString& line)
 {
     ShowNotice(line);
     controls().Sysmsg[1]->clear();
+}
+
+namespace {
+const QString kReconnectWait = QStringLiteral("正在重连服务器，请等待...！");
+}
+
+void Chat::ShowReconnectWait()
+{
+    ShowOnlyNotice(kReconnectWait);
+}
+
+void Chat::EndReconnectWait()
+{
+    // The line stands in the first list (the reply left the second empty); a newer line moves up.
+    auto& lists = controls().Sysmsg;
+    if (lists[0]->count() == 0 || lists[0]->item(0)->text() != kReconnectWait)
+        return;
+    const QString newer = lists[1]->count() > 0 ? lists[1]->item(0)->text() : QString();
+    lists[0]->clear();
+    lists[1]->clear();
+    if (!newer.isEmpty())
+        lists[0]->addItem(newer);
 }
 
 void Chat::ResetEmoticons()

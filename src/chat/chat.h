@@ -207,6 +207,10 @@ public:
     void ClearNoticeLines();
     // The notice lines show this line alone: ShowNotice, and the second line emptied.
     void ShowOnlyNotice(const QString& line);
+    // A reconnect was accepted: the notice lines show only "please wait" until the table is back.
+    void ShowReconnectWait();
+    // The table is back: the "please wait" line leaves the notice lines (a later line moves up).
+    void EndReconnectWait();
     // No emoticon shows or is counted, and the next click on one is not held back.
     void ResetEmoticons();
     // The chat box emptied.

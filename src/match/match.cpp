@@ -19,6 +19,10 @@ namespace {
 
 // The product's name before every match name.
 const QString kProduct = QStringLiteral("沃岚麻将");
+// The entry button's picture carries a cup in its left 18 pixels; the caption stands beside it.
+constexpr int kEntryCupWidth = 18;
+// Light yellow: the scrolling notices that name no colour, over the dark-green table.
+constexpr ui::VbColor kStripTextColor = ui::RGB(255, 255, 160);
 
 constexpr ui::VbColor rgb(int r, int g, int b)
 {
@@ -139,6 +143,11 @@ void Match::AddSystemNotice(const QString& text)
         return;
     c.chat.AddHistoryText(text, 44);
     c.chat.PushNoticeLine(text.left(45));
+}
+
+void Match::ScrollNotice(const QString& text)
+{
+    tableControls().moveWord1.Add(text, kStripTextColor);
 }
 
 // ---- Shared steps
@@ -347,6 +356,7 @@ void Match::InitMatchPanels()
         show.setICaption(kProduct);
         show.setIFontSize(12);
         show.setIColor(rgb(255, 204, 50));
+        show.setCaptionLeft(kEntryCupWidth);
         show.Tag = QStringLiteral("0");
         show.Refresh();
         media::inode_pic& sort = t.ImgShowSort;

@@ -130,6 +130,9 @@ public:
     void RequestServerTime();
     // A notice into the chat history (wrapped at 44 columns) and the two notice lines.
     void AddSystemNotice(const QString& text);
+    // A notice for the scrolling strip that comes without a colour of its own: drawn light, as
+    // the strip's default black cannot be read on the dark table.
+    void ScrollNotice(const QString& text);
 
     // ---- Clock ---------------------------------------------------------------------------------
     void MatchTimerTick();

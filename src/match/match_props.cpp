@@ -126,7 +126,7 @@ void handlers::OnPlayerGoldChange(Session& p, const CommandRecord&)
 
 void handlers::OnScrollNotice(Session& p, const CommandRecord&)
 {
-    p.c.match.tableControls().moveWord1.Add(Text(frame::Reader(p.Msg), 16));
+    p.c.match.ScrollNotice(Text(frame::Reader(p.Msg), 16));
 }
 
 void handlers::OnPrizeList(Session& p, const CommandRecord&)
@@ -160,7 +160,7 @@ void handlers::OnMatchBroadcast95(Session& p, const CommandRecord&)
         if (b > a)
             text = text.mid(b + 2);
         if (color < 1)
-            t.moveWord1.Add(text);
+            m.ScrollNotice(text);
         else
             t.moveWord1.Add(text, color);
         m.AddSystemNotice(text);

@@ -153,12 +153,12 @@ void handlers::OnMatchChampion(Session& p, const CommandRecord&)
                       lm.ChampionName);
     m.AddSystemNotice(QStringLiteral("冠军奖励：") + lm.ChampionReward);
     m.AddSystemNotice(QStringLiteral("下一场比赛开始接受报名!"));
-    media::moveWord& strip = m.tableControls().moveWord1;
-    strip.Add(lm.PrevStartText + QStringLiteral("的比赛已经结束，玩家") + lm.ChampionName +
-              QStringLiteral("夺得了冠军，获得了") + lm.ChampionReward + QStringLiteral("奖励！"));
+    m.ScrollNotice(lm.PrevStartText + QStringLiteral("的比赛已经结束，玩家") + lm.ChampionName +
+                   QStringLiteral("夺得了冠军，获得了") + lm.ChampionReward +
+                   QStringLiteral("奖励！"));
     if (lm.PrevInfo == lm.PrevStartText && !lm.StartText.isEmpty())
-        strip.Add(lm.StartText +
-                  QStringLiteral("的比赛开始接受报名，请大家点击左上按钮参与报名！"));
+        m.ScrollNotice(lm.StartText +
+                       QStringLiteral("的比赛开始接受报名，请大家点击左上按钮参与报名！"));
     m.BuildShownMatchList();
     MatchControls& t = m.tableControls();
     if (m.ShownMatchCount >= 1 && t.Pic_matchDetail->isVisible()) {

@@ -43,7 +43,9 @@ const struct {
 
 // The design-time templates, in twips.
 constexpr double kCellTwips = 1500;
-constexpr double kTitleWidth = 1500;
+// The name and price labels reach into the column gap on either side, so that the longest
+// price line ("1张手机充值卡10元") fits on one row at its size; neighbours' labels only touch.
+constexpr double kTitleWidth = 1650;
 constexpr double kTitle1Height = 300;
 constexpr double kTitle2Height = 480;
 constexpr double kHelpWidth = 3135;
@@ -253,6 +255,14 @@ void exchangeFrm::ShowExchangePage(int p)
         title1[j].setCaption(e.Texts.value(0));
         for (qsizetype t = 1; t <= 2 && t < e.Texts.size(); ++t)
             title2[j].setCaption(title2[j].Caption() + e.Texts[t] + QStringLiteral("\r\n"));
+        // A name or price line wider than its label is drawn smaller rather than wrapped into
+        // a row that the label's height cuts off.
+        const auto fit = [](ui::Label& title, double points) {
+            title.setFontSize(ui::fittingFontSize({title.Font().name, points}, title.Caption(),
+                                                  static_cast<int>(title.Width())));
+        };
+        fit(title1[j], 10);
+        fit(title2[j], 9);
     }
     page.setCaption(QStringLiteral("%1/%2").arg(p).arg(ExchangePageCount));
 }

@@ -271,7 +271,7 @@ void Settlement::Book(bool)
 void Settlement::AppendSubtotals(bool noScores)
 {
     const Session& p = c.session;
-    const double w = WholeNumberOf(WealthCaption);
+    const double w = WholeNumberOf(c.table.WealthText);
     const double d = WholeNumberOf(c.table.controls().lblDifen.Caption());
     for (int s = 0; s < 4; ++s) {
         QStringList& list = sheet.State[s];
@@ -288,7 +288,7 @@ void Settlement::AppendSubtotals(bool noScores)
             list << QStringLiteral("小计:") + vb::CStr(vb::RoundHalfEven(*x)) +
                         QStringLiteral("金币");
         if (c.table.WealthMultiple != 0 && !noScores)
-            list << QStringLiteral("财富加倍 ×") + WealthCaption;
+            list << QStringLiteral("财富加倍 ×") + c.table.WealthText;
         const QString total = vb::CStr(score);
         if (UnitWord(result[s]) == QStringLiteral("金币"))
             list << QStringLiteral("总分：") + total + QStringLiteral("金币");

@@ -61,8 +61,7 @@ public:
 
     std::array<ScoreAvatar, 4> ScoreAvatars{};
     std::array<double, 4> SessionTotal{};
-    int juNum = 0;         // the current hand at this table, 0 before the first
-    QString WealthCaption; // the wealth label's caption when the hand started
+    int juNum = 0; // the current hand at this table, 0 before the first
 
     // What the Score window shows, and the history the Hero window shows.
     ScoreSheet sheet;

@@ -371,7 +371,8 @@ constexpr ui::Placement kRows[] = {
 
     // The notice lists at the bottom centre, one above the other.
     {.control = "Sysmsg", .index = 0, .through = 1, .at = At::Definition, .units = Units::Pixels,
-     .width = 281, .height = 14, .foreColor = kLightGreen, .backColor = kBlack},
+     .width = 281, .height = 14, .fontName = "宋体", .fontSize = 9, .foreColor = kLightGreen,
+     .backColor = kBlack},
     {.control = "Sysmsg", .index = 0, .at = At::Definition, .units = Units::Pixels, .left = 312,
      .top = 696},
     {.control = "Sysmsg", .index = 1, .at = At::Definition, .units = Units::Pixels, .left = 312,

@@ -1,5 +1,8 @@
 #include "ui/fonts.h"
 
+#include <QFontMetrics>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -46,6 +49,27 @@ QFont toQFont(const FontSpec& spec)
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
     return font;
+}
+
+double fittingFontSize(const FontSpec& spec, const QString& text, int width)
+{
+    QFont font = toQFont(spec);
+    const QStringList lines =
+        QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        return std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return metrics.horizontalAdvance(line) <= width;
+        });
+    };
+    if (fits())
+        return spec.size;
+    while (font.pixelSize() > 1) {
+        font.setPixelSize(font.pixelSize() - 1);
+        if (fits())
+            break;
+    }
+    return font.pixelSize() * 72.0 / 96.0;
 }
 
 } // namespace ui

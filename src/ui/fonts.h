@@ -23,5 +23,8 @@ QString fontFamily(const QString& name);
 // Points to pixels at 96 dpi, rounded to whole pixels as the desktop does.
 int fontPixelSize(double points);
 QFont toQFont(const FontSpec& spec);
+// The largest size in points, not above spec's, at which every line of text (lines break at CR
+// LF) is at most width pixels wide: spec's own size when the text fits in it.
+double fittingFontSize(const FontSpec& spec, const QString& text, int width);
 
 } // namespace ui

@@ -121,8 +121,10 @@ TEST_P(ReconnectEndToEnd, TheTableComesBackAsTheSnapshotLaysIt)
     ASSERT_TRUE(run.waitForServerLog(QStringLiteral("SEND #"), 30000));
     const QString log = run.serverLog();
     EXPECT_EQ(log.count(QStringLiteral("ACCEPT client")), 2) << log.toStdString();
-    EXPECT_TRUE(run.waitForListItems(QStringLiteral("Sysmsg"), 0,
-                                     {QStringLiteral("正在重连服务器，请等待...！")}, 30000));
+    // "Please wait" shows from the reply until the snapshot has laid the table, then leaves
+    // (before the reply the line says that the client is reconnecting).
+    EXPECT_TRUE(run.waitForListItems(QStringLiteral("Sysmsg"), 0, {}, 30000))
+        << run.listItems(QStringLiteral("Sysmsg"), 0).join(u'|').toStdString();
 
     // The link drops while the scenario is still sending at its quick pace: how many of those
     // frames the client took in before the drop depends on the machine's load, and what they left

@@ -156,6 +156,49 @@ TEST_F(MatchMessages, EntryButtonAtBothScales)
     }
 }
 
+TEST_F(MatchMessages, ScrollingNoticesWithoutAColourAreLightOnTheTable)
+{
+    // The lightest pixel the strip draws once its notice has scrolled in (the strip's mask red
+    // is see-through): light text shows on the dark-green table, black would not.
+    const auto lightest = [this] {
+        media::moveWord& strip = controls().moveWord1;
+        int best = 0;
+        for (int tick = 0; tick < 60; ++tick)
+            strip.Timer1_Timer();
+        const QImage& frame = strip.frame();
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (qAlpha(frame.pixel(x, y)) != 0)
+                    best = std::max(best, qGray(frame.pixel(x, y)));
+        return best;
+    };
+    m.InitMatchPanels();
+    GameFrame scroll = frameOf(93);
+    text(scroll, 16, "今晚八点比赛");
+    GameFrame uncoloured = frameOf(95);
+    le16(uncoloured, 16, 6);
+    text(uncoloured, 18, "XX红XX周末开赛");
+    GameFrame blue = frameOf(95);
+    blue[11] = 255;
+    le16(blue, 16, 6);
+    text(blue, 18, "周末开赛");
+    struct Case {
+        const char* name;
+        GameFrame frame;
+        bool light;
+    };
+    for (const Case& k :
+         {Case{"scroll notice", scroll, true}, Case{"broadcast without a colour", uncoloured, true},
+          Case{"broadcast in its own colour", blue, false}}) {
+        SCOPED_TRACE(k.name);
+        dispatch(k.frame);
+        EXPECT_EQ(lightest() > 200, k.light);
+        while (controls().moveWord1.queued() > 0)
+            controls().moveWord1.Timer1_Timer();
+        controls().moveWord1.Timer1_Timer();
+    }
+}
+
 TEST_F(MatchMessages, TimeRequestsExpireAndIgnoredAnswersClearThem)
 {
     m.RequestServerTime();

@@ -114,6 +114,39 @@ TEST_F(SnapshotTest, StartMarksTheDealerAndKeepsTheDice)
     }
 }
 
+TEST_F(SnapshotTest, TheReconnectWaitLineLeavesOnceTheTableIsBack)
+{
+    const QString wait = QStringLiteral("正在重连服务器，请等待...！");
+    const auto lines = [this] {
+        QStringList shown;
+        for (int i = 0; i <= 1; ++i)
+            shown << (controls().Sysmsg[i]->count() > 0 ? controls().Sysmsg[i]->item(0)->text()
+                                                        : QString());
+        return shown;
+    };
+    struct Case {
+        const char* name;
+        QString between; // a line that arrives while the snapshot is laid, if any
+        QStringList after;
+    };
+    for (const Case& k : {Case{"alone", {}, {QString(), QString()}},
+                          Case{"under a newer line",
+                               QStringLiteral("东家：你好"),
+                               {QStringLiteral("东家：你好"), QString()}}}) {
+        SCOPED_TRACE(k.name);
+        deliver(serverFrame(cmd::ReconnectReply, 0, {0, 0, 0, 1}));
+        ASSERT_EQ(lines(), (QStringList{wait, QString()}));
+        start();
+        if (!k.between.isEmpty())
+            client.chat.PushNoticeLine(k.between);
+        for (std::size_t seat = 0; seat < 3; ++seat)
+            deliver(snapshotFrame(1 << seat, 0, 0, 0, {}));
+        EXPECT_TRUE(lines().contains(wait)) << "still waiting before the last seat";
+        deliver(snapshotFrame(8, 0, 0, 0, {}));
+        EXPECT_EQ(lines(), k.after);
+    }
+}
+
 TEST_F(SnapshotTest, APlayerWhoComesBackLaysTheWallFromTheBreak)
 {
     t().custom[1].seat = 8;

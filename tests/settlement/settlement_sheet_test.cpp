@@ -139,7 +139,7 @@ TEST_P(Subtotals, OfSeatZero)
 {
     const SubtotalCase& row = GetParam();
     client.table.custom[0].CoinTotal = row.score;
-    s.WealthCaption = row.wealth;
+    client.table.ShowWealthText(row.wealth);
     controls().lblDifen.setCaption(row.difen);
     client.table.WealthMultiple = row.wealthMultiple;
     p.DiceDouble = row.diceDouble;
@@ -165,7 +165,7 @@ TEST_F(SettlementSheet, GoldBarTableKeepsCoinsInTheOpeningAndSubtotal)
     for (int i = 0; i < 4; ++i)
         s.result[i][CoinKind] = 2;
     client.table.custom[0].CoinTotal = 40;
-    s.WealthCaption = QStringLiteral("2");
+    client.table.ShowWealthText(QStringLiteral("2"));
     client.table.WealthMultiple = 2;
     controls().Cash[0].setCaption(QStringLiteral("x"));
     s.HandResult[0] = 40;

@@ -132,15 +132,19 @@ void inode_pic::Refresh()
         maskPic_ = *shown;
         p.drawPixmap(QRect(QPoint(), rect.size()), shown->pixmap);
     }
+    captionRect_ = QRect();
     if (!fontName_.isEmpty() && !caption_.isEmpty() && fontSize_ > 0) {
-        const QFont font = ui::toQFont(ui::FontSpec{fontName_, double(fontSize_)});
+        // Centred in the room right of captionLeft_, smaller where the caption is wider.
+        const int room = std::max(rect.width() - captionLeft_, 1);
+        const ui::FontSpec spec{fontName_, double(fontSize_)};
+        const QFont font = ui::toQFont({fontName_, ui::fittingFontSize(spec, caption_, room)});
         const QFontMetrics metrics(font);
-        const int x = (rect.width() - metrics.horizontalAdvance(caption_)) / 2;
-        const int y = (rect.height() - metrics.height()) / 2;
+        const int width = metrics.horizontalAdvance(caption_);
+        captionRect_ = QRect(captionLeft_ + (room - width) / 2,
+                             (rect.height() - metrics.height()) / 2, width, metrics.height());
         p.setFont(font);
         p.setPen(ui::toQColor(color_));
-        p.drawText(QRect(x, y, metrics.horizontalAdvance(caption_) + 1, metrics.height()),
-                   Qt::AlignLeft | Qt::AlignTop, caption_);
+        p.drawText(captionRect_.adjusted(0, 0, 1, 0), Qt::AlignLeft | Qt::AlignTop, caption_);
     }
     p.end();
     // The shape is the mask picture's: its white pixels are see-through, whatever is drawn there.

@@ -12,7 +12,9 @@
 #include "ui/picture.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
+#include <algorithm>
 #include <functional>
 
 namespace media {
@@ -34,6 +36,12 @@ public:
     void setIFontSize(int size) { fontSize_ = size; }
     ui::VbColor iColor() const { return color_; }
     void setIColor(ui::VbColor color) { color_ = color; }
+    // The caption is centred in the part of the button right of this many pixels (where the
+    // picture has an emblem at its left; 0 by default). A caption wider than that part is drawn
+    // in the largest smaller size that fits it.
+    void setCaptionLeft(int pixels) { captionLeft_ = std::max(pixels, 0); }
+    // Where the caption was last drawn, in the control's pixels (empty when none was).
+    const QRect& captionRect() const { return captionRect_; }
 
     const ui::Picture& MouseOriPic() const { return oriPic_; }
     const ui::Picture& MouseInPic() const { return inPic_; }
@@ -82,6 +90,8 @@ private:
     int fontSize_ = 10;
     ui::VbColor color_ = ui::RGB(255, 255, 255);
     int alignment_ = 0;
+    int captionLeft_ = 0;
+    QRect captionRect_;
     ui::Picture oriPic_, inPic_, selectPic_, notPic_, iconPic_;
     // The mask picture: the picture last shown; its white pixels are see-through.
     ui::Picture maskPic_;

@@ -33,7 +33,7 @@ void handlers::OnReconnectReply(Session& p, const CommandRecord&)
     p.Reconnected = true;
     // The player is seated again: the lobby's leave request is answered as at a table.
     p.LoginAwaited = false;
-    c.chat.ShowOnlyNotice(QStringLiteral("正在重连服务器，请等待...！"));
+    c.chat.ShowReconnectWait();
     p.connection.rings.SendPending = true;
     if (p.CountdownAnimOn != 0)
         p.StopCountdownAnimation();

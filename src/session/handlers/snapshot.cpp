@@ -70,5 +70,8 @@ void handlers::OnTableSnapshot(Session& p, const CommandRecord& info)
         t.ShowSnapshotWall(s.SnapshotWallTaken, s.SnapshotBackTaken);
         s.CompleteSnapshot();
         t.EndSnapshot(s.SnapshotWallTaken);
+        // The player who came back has the table again: nothing to wait for any more.
+        if (p.Reconnected)
+            c.chat.EndReconnectWait();
     }
 }
