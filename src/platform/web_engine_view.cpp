@@ -7,11 +7,17 @@
 //
 // The web engine's sandbox cannot run as root; scripts that run the program as root turn it off
 // for their own runs (QTWEBENGINE_DISABLE_SANDBOX=1).
+//
+// The panels are small (an 82 x 80 ad), and a player's machine often has no GPU: the views draw
+// with Qt Quick's software renderer, which also keeps the web engine's compositing in software.
+// With OpenGL, every frame of a page's animation made the whole main window composite through GL
+// (in software on such machines) sixty times a second.
 
 #include "platform/web_panel.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -90,5 +96,11 @@ private:
 
 extern "C" Q_DECL_EXPORT WebView* mjMakeWebView()
 {
+    // Before the first view makes its Qt Quick window.
+    static const bool software = [] {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return true;
+    }();
+    static_cast<void>(software);
     return new EngineView;
 }

@@ -2,7 +2,7 @@
 
 #include "platform/platform.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QUrl>
@@ -19,28 +19,12 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcWeb, "mj.web", QtWarningMsg)
 
-// Creates the shared context that deferWebEngineGraphics() left empty, before the web engine
-// looks at it.
-void createWebEngineGraphics()
-{
-    QOpenGLContext* shared = qt_gl_global_share_context();
-    if (shared && !shared->isValid()) {
-        shared->setFormat(QSurfaceFormat::defaultFormat());
-        // Made before the application had screens: it has none of its own yet.
-        if (!shared->screen())
-            shared->setScreen(QGuiApplication::primaryScreen());
-        if (!shared->create())
-            qCWarning(lcWeb) << "no OpenGL context for the web engine: pages draw in software";
-    }
-}
-
 using MakeView = WebView* (*)();
 
 // The module beside the program, or where the build put it (for the tests).
 MakeView resolveModule()
 {
     static MakeView make = [] {
-        createWebEngineGraphics();
         const auto f = reinterpret_cast<MakeView>(
             programModuleSymbol(QStringLiteral("libmjwebview"), "mjMakeWebView"));
         if (!f)

@@ -32,10 +32,10 @@ using WebViewFactory = std::function<std::unique_ptr<WebView>()>;
 // web engine cannot be had.
 std::unique_ptr<WebView> makeWebEngineView();
 
-// Called once before the application object is made: the web engine draws through an OpenGL
-// context that every window's context shares, which Qt would otherwise create (loading the GL
-// driver) while the application starts. This puts an empty one in its place; the first web view
-// creates it.
+// Called once before the application object is made: the web engine asks for an OpenGL context
+// that every window's context shares, which Qt would otherwise create (loading the GL driver)
+// while the application starts. This puts an empty one in its place. The views draw in software
+// (web_engine_view.cpp) and never make it.
 void deferWebEngineGraphics();
 
 class WebPanel {

@@ -9,6 +9,7 @@
 #include "web_server.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -85,6 +86,20 @@ TEST_F(WebViewTest, EventsAgainstALocalServer)
         }
     }
     EXPECT_EQ(panel.view()->widget()->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+// The views draw in software: a loaded page's pixels reach the panel without any OpenGL.
+TEST_F(WebViewTest, ALoadedPageIsDrawnInThePanel)
+{
+    panel.Navigate(address("ad.html"));
+    if (!panel.view())
+        GTEST_SKIP() << "no web engine on this machine";
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }, 60000));
+    ASSERT_EQ(events[0].kind, "complete");
+    const QColor page(0xff, 0xcc, 0x00);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return panel.widget()->grab().toImage().pixelColor(41, 40) == page; }, 60000));
 }
 
 int main(int argc, char** argv)
