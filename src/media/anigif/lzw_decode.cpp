@@ -133,6 +133,8 @@ enum class Outcome { Complete, Cut, Broken };
 // The decoder proper; offset is set to the index of the byte being read when the stream breaks.
 // The tables need no clearing: an entry is read only once it has been made since the last clear
 // code, and the first clear-code entries are set here.
+// Mapped: indices go through the cursor's map (a local table of fewer than 256 colours).
+template <bool Mapped>
 Outcome Decode(std::span<const std::uint8_t> blocks, int codeSize, Cursor& out, bool& anyData,
                std::size_t& offset, std::vector<std::uint16_t>& tables)
 {
@@ -144,6 +146,12 @@ Outcome Decode(std::span<const std::uint8_t> blocks, int codeSize, Cursor& out, 
     std::uint16_t* length = suffix + kTableSize;
     std::uint16_t* stack = length + kTableSize;
     const auto& map = out.map();
+    const auto index = [&map](int value) {
+        if constexpr (Mapped)
+            return map[static_cast<std::uint8_t>(value)];
+        else
+            return static_cast<std::uint8_t>(value);
+    };
     const int clear = 1 << codeSize;
     const int end = clear + 1;
     for (int i = 0; i < clear; ++i) {
@@ -220,15 +228,15 @@ Outcome Decode(std::span<const std::uint8_t> blocks, int codeSize, Cursor& out, 
                 const int known = base < next ? length[base] : 0;
                 if (std::uint8_t* at = known > 0 ? out.room(known + extra) : nullptr) {
                     if (extra)
-                        at[known] = map[static_cast<std::uint8_t>(first)];
+                        at[known] = index(first);
                     std::uint8_t* p = at + known - 1;
                     int c = base;
                     while (c >= clear + 2) {
-                        *p-- = map[static_cast<std::uint8_t>(suffix[c])];
+                        *p-- = index(suffix[c]);
                         c = prefix[c];
                     }
                     first = suffix[c];
-                    *p = map[static_cast<std::uint8_t>(first)];
+                    *p = index(first);
                     addEntry();
                     old = in;
                     out.advance(known + extra);
@@ -286,7 +294,9 @@ bool DecodeLzwFrame(std::span<const std::uint8_t> blocks, int codeSize, const Lz
     Cursor out(frame);
     bool anyData = false;
     std::size_t offset = 0;
-    const Outcome outcome = Decode(blocks, codeSize, out, anyData, offset, scratch.tables);
+    const Outcome outcome =
+        frame.colors < 256 ? Decode<true>(blocks, codeSize, out, anyData, offset, scratch.tables)
+                           : Decode<false>(blocks, codeSize, out, anyData, offset, scratch.tables);
     bool kept = outcome == Outcome::Complete || anyData;
     if (outcome == Outcome::Broken) {
         const std::int64_t at = frame.fileOffset + static_cast<std::int64_t>(offset);
