@@ -1,6 +1,6 @@
 // Animated GIFs: every frame of every generated animation decoded and composed the animated-GIF
-// control's way (the block parser, each frame rebuilt as a one-image GIF for Qt's reader, the
-// indices in the strip, composition on the canvas), in phases, beside giflib's DGifSlurp with a
+// control's way (the block parser, each frame's LZW data decoded into the index strip,
+// composition on the canvas), in phases, beside giflib's DGifSlurp with a
 // plain composition of the same frames on an RGBA canvas (giflib only as a yardstick; without it
 // those benchmarks are left out). Items are frames.
 #include "media/anigif/gif_animation.h"

@@ -7,12 +7,15 @@
 #include "media/anigif/uc_ani_gif.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -331,6 +334,163 @@ TEST(GifCompose, MirroringTurnsPixelsAndPlaces)
     const auto pixels = gif.framePixels(1);
     EXPECT_EQ(pixels[0], 1) << "the green column is now on the left";
     EXPECT_EQ(pixels[1], 0);
+}
+
+// ---- Decoding against Qt's reader ---------------------------------------------------------------
+
+// Qt's GIF reader as the yardstick of our LZW decoder: the frame rebuilt as a one-image file whose
+// colour table is a ramp (colour i is blue i, a local table keeps its size), so that every pixel it
+// decodes gives back its palette index. No value when Qt gives no picture.
+std::optional<std::vector<std::uint8_t>> qtIndices(const QByteArray& bytes, int f)
+{
+    const auto parsed = media::anigif::ParseGif(span(bytes));
+    const auto& frame = parsed.frames[static_cast<std::size_t>(f - 1)];
+    const auto& chunk = parsed.chunks[static_cast<std::size_t>(f - 1)];
+    QByteArray ramp(768, '\0');
+    for (int i = 0; i < 256; ++i)
+        ramp[3 * i + 2] = static_cast<char>(i);
+    QByteArray one = bytes.left(13);
+    one[10] = static_cast<char>(static_cast<std::uint8_t>(one[10]) | 0x87);
+    one += ramp;
+    if (frame.DataStart != chunk.Start && frame.DataStart + 8 <= bytes.size()) {
+        QByteArray extension = bytes.mid(frame.DataStart, 8);
+        extension[3] = static_cast<char>(static_cast<std::uint8_t>(extension[3]) & ~1);
+        one += extension;
+    }
+    const qsizetype p = one.size();
+    one += bytes.mid(chunk.Start, chunk.Length);
+    for (int i = 1; i <= 4; ++i)
+        one[p + i] = 0;
+    for (int i = 0; i < 4; ++i)
+        one[6 + i] = one[p + 5 + i];
+    if (frame.PaletteIndex != 0) {
+        const qsizetype table = qsizetype{3} << ((static_cast<std::uint8_t>(one[p + 9]) & 7) + 1);
+        for (qsizetype i = 0; i < table; ++i)
+            one[p + 10 + i] = ramp[i];
+    }
+    one += '\x3B';
+    QImage decoded = QImage::fromData(one, "GIF");
+    if (decoded.isNull())
+        return std::nullopt;
+    decoded = decoded.convertToFormat(QImage::Format_RGB32);
+    std::vector<std::uint8_t> out;
+    for (int y = 0; y < frame.Height; ++y)
+        for (int x = 0; x < frame.Width; ++x)
+            out.push_back(static_cast<std::uint8_t>(qBlue(decoded.pixel(x, y))));
+    return out;
+}
+
+// Every frame of the file as our decoder leaves it and as Qt's reader gives it (a frame Qt gives
+// no picture for keeps its blank strip area). The file must load.
+void expectSameAsQt(const QByteArray& bytes, const QString& name)
+{
+    GifAnimation gif;
+    if (gif.parse(bytes) == 0 || !gif.createSurfaces())
+        return;
+    const auto parsed = media::anigif::ParseGif(span(bytes));
+    for (int f = 1; f <= gif.frameCount(); ++f) {
+        const auto& chunk = parsed.chunks[static_cast<std::size_t>(f - 1)];
+        const int packed = chunk.Length > 9 ? static_cast<std::uint8_t>(bytes[chunk.Start + 9]) : 0;
+        const int codeSizeAt = chunk.Start + 10 + ((packed & 0x80) ? 3 << ((packed & 7) + 1) : 0);
+        if (codeSizeAt >= chunk.Start + chunk.Length || bytes[codeSizeAt] < 2 ||
+            bytes[codeSizeAt] > 8)
+            continue; // never given to a decoder
+        gif.decodeFrame(f);
+        const auto expected = qtIndices(bytes, f).value_or(
+            std::vector<std::uint8_t>(static_cast<std::size_t>(gif.frame(f).Width) *
+                                          static_cast<std::size_t>(gif.frame(f).Height),
+                                      0));
+        EXPECT_EQ(gif.framePixels(f), expected) << qPrintable(name) << " frame " << f;
+    }
+}
+
+// The file, and versions of it cut inside its image data and with a byte of it changed.
+std::vector<std::pair<QString, QByteArray>> damagedVersions(const QString& name,
+                                                            const QByteArray& bytes)
+{
+    std::vector<std::pair<QString, QByteArray>> out{{name, bytes}};
+    const auto parsed = media::anigif::ParseGif(span(bytes));
+    for (const auto& chunk : parsed.chunks) {
+        for (int part = 1; part <= 3; ++part) {
+            const qsizetype at = chunk.Start + chunk.Length * part / 4;
+            out.push_back({QStringLiteral("%1 cut at %2").arg(name).arg(at), bytes.left(at)});
+            QByteArray changed = bytes;
+            changed[at] = static_cast<char>(static_cast<std::uint8_t>(changed[at]) ^ 0x5A);
+            out.push_back({QStringLiteral("%1 changed at %2").arg(name).arg(at), changed});
+        }
+    }
+    return out;
+}
+
+TEST(GifDecode, EveryGeneratedAnimationAndFuzzSeedDecodesAsQtsReaderDoes)
+{
+    std::vector<std::pair<QString, QByteArray>> files;
+    const QDir generated(QStringLiteral(":/res/GIF"));
+    for (const QString& name : generated.entryList(QDir::Files, QDir::Name)) {
+        QFile file(generated.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        files.push_back({name, file.readAll()});
+    }
+    ASSERT_GT(files.size(), 100u);
+    for (const char* folder : {"corpus", "regressions"}) {
+        const QDir dir(QStringLiteral(MJ_GIF_FUZZ_DIR "/%1").arg(QLatin1String(folder)));
+        for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            files.push_back({name, file.readAll()});
+        }
+    }
+    for (const auto& [name, bytes] : files) {
+        const auto versions = damagedVersions(name, bytes);
+        // All versions of the fuzz seeds, a few of the generated pictures (they are alike).
+        const bool all = !name.front().isDigit() || name.toInt() % 16 == 0;
+        for (std::size_t i = 0; i < (all ? versions.size() : 1); ++i)
+            expectSameAsQt(versions[i].second, versions[i].first);
+    }
+}
+
+TEST(GifDecode, InterlacedLocalTableAndLargeDamagedFramesDecodeAsQtsReaderDoes)
+{
+    // Noise, so that the data is long: rows of varied indices 0..7.
+    const auto noise = [](int width, int height, int colors) {
+        std::vector<std::string> rows;
+        unsigned seed = 12345;
+        for (int y = 0; y < height; ++y) {
+            std::string row;
+            for (int x = 0; x < width; ++x) {
+                seed = seed * 1103515245u + 12345u;
+                row += giftest::kLetters[(seed >> 16) % static_cast<unsigned>(colors)];
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    std::vector<std::pair<QString, QByteArray>> files;
+    // Interlaced pictures of every small height (the passes fall back below five rows), whole
+    // and cut short.
+    for (int height = 1; height <= 12; ++height) {
+        QByteArray bytes = giftest::file({frame(noise(5, height, 8))});
+        const qsizetype descriptor = media::anigif::ParseGif(span(bytes)).chunks.at(0).Start;
+        bytes[descriptor + 9] =
+            static_cast<char>(static_cast<std::uint8_t>(bytes[descriptor + 9]) | 0x40);
+        files.push_back({QStringLiteral("interlaced %1 rows").arg(height), bytes});
+    }
+    // A local table of two entries used with indices up to 7.
+    gif::IndexedGif local;
+    local.width = 6;
+    local.height = 2;
+    local.frames = {frame(noise(6, 2, 8))};
+    local.frames[0].localPalette = giftest::kColors; // written as 8 entries
+    QByteArray localBytes = gif::encode(local);
+    const qsizetype localDescriptor = media::anigif::ParseGif(span(localBytes)).chunks.at(0).Start;
+    localBytes[localDescriptor + 9] = static_cast<char>(0x80); // two entries; then 8 indices
+    localBytes.remove(localDescriptor + 10 + 6, 18);
+    files.push_back({QStringLiteral("local table of two"), localBytes});
+    // A frame whose data spans several 4 KiB pieces: damage early or late.
+    files.push_back({QStringLiteral("large"), giftest::file({frame(noise(120, 120, 8))})});
+    for (const auto& [name, bytes] : files)
+        for (const auto& [version, damaged] : damagedVersions(name, bytes))
+            expectSameAsQt(damaged, version);
 }
 
 // ---- Export ------------------------------------------------------------------------------------

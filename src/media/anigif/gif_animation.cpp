@@ -13,14 +13,6 @@ constexpr int kScreenHeader = 13;
 
 } // namespace
 
-QByteArray indexRamp()
-{
-    QByteArray ramp(768, '\0');
-    for (int i = 0; i < 256; ++i)
-        ramp[3 * i + 2] = static_cast<char>(i);
-    return ramp;
-}
-
 int GifAnimation::parse(const QByteArray& bytes)
 {
     *this = GifAnimation{};
@@ -94,58 +86,38 @@ void GifAnimation::decodeFrame(int f)
         return;
     if (frame.StripX + frame.Width > stripWidth_ || frame.Height > stripHeight_)
         return;
-
-    // The one-image file: the screen descriptor with a 256-entry global ramp, the frame's
-    // extension without its transparency, the image at (0, 0) with any local table as the ramp.
-    QByteArray one;
-    one.reserve(kScreenHeader + 768 + 8 + chunk.Length + 1);
-    one.append(bytes_.constData(), kScreenHeader);
-    one[10] = static_cast<char>(static_cast<std::uint8_t>(one[10]) | 0x87);
-    one.append(indexRamp());
-    if (frame.DataStart != chunk.Start) {
-        const QByteArray extension = bytes_.mid(frame.DataStart, 8);
-        if (extension.size() == 8) {
-            const qsizetype at = one.size();
-            one.append(extension);
-            one[at + 3] = static_cast<char>(static_cast<std::uint8_t>(one[at + 3]) & ~1);
-        }
-    }
-    const qsizetype p = one.size();
-    one.append(bytes_.constData() + chunk.Start, chunk.Length);
-    for (int i = 1; i <= 4; ++i)
-        one[p + i] = 0;
-    for (int i = 0; i < 4; ++i)
-        one[6 + i] = one[p + 5 + i];
-    qsizetype codeSizeAt = p + 10;
+    const auto* image = reinterpret_cast<const std::uint8_t*>(bytes_.constData()) + chunk.Start;
+    const int packed = image[9];
+    int colors = 256;
+    int codeSizeAt = 10;
     if (frame.PaletteIndex != 0) {
-        const qsizetype table = qsizetype{3} << ((static_cast<std::uint8_t>(one[p + 9]) & 7) + 1);
-        const QByteArray ramp = indexRamp();
-        for (qsizetype i = 0; i < table && p + 10 + i < one.size(); ++i)
-            one[p + 10 + i] = ramp[i];
-        codeSizeAt += table;
+        colors = 2 << (packed & 7);
+        codeSizeAt += 3 * colors;
     }
     // Codes of more than 12 bits do not exist, and our indices are bytes: a minimum code size
-    // outside 2..8 is no picture the decoder should see.
-    if (codeSizeAt >= one.size())
+    // outside 2..8 is no picture to decode.
+    if (codeSizeAt >= chunk.Length)
         return;
-    const int codeSize = static_cast<std::uint8_t>(one[codeSizeAt]);
+    const int codeSize = image[codeSizeAt];
     if (codeSize < 2 || codeSize > 8)
         return;
-    one.append('\x3B');
 
-    QImage decoded = QImage::fromData(one, "GIF");
-    if (decoded.isNull())
-        return;
-    if (decoded.format() != QImage::Format_RGB32 && decoded.format() != QImage::Format_ARGB32)
-        decoded = decoded.convertToFormat(QImage::Format_RGB32);
-    const int w = std::min(decoded.width(), frame.Width);
-    const int h = std::min(decoded.height(), frame.Height);
-    for (int y = 0; y < h; ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(decoded.constScanLine(y));
-        std::uint8_t* out = &strip_[static_cast<std::size_t>(y) * stripWidth_ + frame.StripX];
-        for (int x = 0; x < w; ++x)
-            out[x] = static_cast<std::uint8_t>(qBlue(in[x]));
-    }
+    LzwFrame target;
+    target.pixels = strip_.data() + frame.StripX;
+    target.stride = stripWidth_;
+    target.width = frame.Width;
+    target.height = frame.Height;
+    target.interlaced = (packed & 0x40) != 0;
+    target.colors = colors;
+    // A damaged stream keeps what it decoded when the damage lies in its last 4 KiB, counted as
+    // in the frame written out on its own with a full colour table (the reader reads in such
+    // pieces and gives up on a frame it cannot finish while more data waits).
+    const bool extension = frame.DataStart != chunk.Start && frame.DataStart + 8 <= bytes_.size();
+    target.fileOffset = kScreenHeader + 768 + (extension ? 8 : 0) + codeSizeAt + 1;
+    target.fileSize = kScreenHeader + 768 + (extension ? 8 : 0) + chunk.Length + 1;
+    const std::span<const std::uint8_t> blocks(
+        image + codeSizeAt + 1, static_cast<std::size_t>(chunk.Length - codeSizeAt - 1));
+    DecodeLzwFrame(blocks, codeSize, target, scratch_);
 }
 
 void GifAnimation::releaseSource()

@@ -1,10 +1,9 @@
 #pragma once
-// The frames of one animated GIF as the animated-GIF control plays them. Each frame is rebuilt as
-// a small one-image GIF whose colour table is a ramp (colour i = red 0, green 0, blue i) and
-// decoded by the platform's image reader, so that every decoded pixel gives back the palette index
-// it has in the file. The indices of all frames lie side by side in one 8-bit strip; colours are
-// applied only when a frame is composed. Frames are composed on a canvas (with a see-through mask)
-// when disposal methods or transparency need one, or shown on their own otherwise.
+// The frames of one animated GIF as the animated-GIF control plays them. Each frame's LZW data is
+// decoded (lzw_decode.h) straight into one 8-bit strip where the palette indices of all frames lie
+// side by side; colours are applied only when a frame is composed. Frames are composed on a canvas
+// (with a see-through mask) when disposal methods or transparency need one, or shown on their own
+// otherwise.
 //
 //   GifAnimation gif;
 //   if (gif.parse(bytes) > 0 && gif.createSurfaces()) {
@@ -13,6 +12,7 @@
 //   }
 
 #include "media/anigif/gif_parse.h"
+#include "media/anigif/lzw_decode.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -34,8 +34,8 @@ public:
     // Makes the strip (and the canvas when the frames need one); false when they cannot be made.
     // With one frame the strip takes that frame's size and there is no canvas.
     bool createSurfaces();
-    // Decodes frame f (1-based) into its strip area. A frame the platform cannot decode (or that
-    // is of no size) leaves the area as it was.
+    // Decodes frame f (1-based) into its strip area. A frame that is lost (lzw_decode.h), or of no
+    // size, leaves the area as it was.
     void decodeFrame(int f);
     // Lets go of the file's bytes and the image ranges once every frame is decoded.
     void releaseSource();
@@ -88,9 +88,7 @@ private:
     QImage saved_; // what a frame with disposal 3 covered
     QImage shown_;
     QPoint shownOrigin_;
+    LzwScratch scratch_;
 };
-
-// The ramp colour table as 768 bytes of a GIF colour table.
-QByteArray indexRamp();
 
 } // namespace media::anigif
