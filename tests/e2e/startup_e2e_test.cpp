@@ -118,7 +118,7 @@ expect close timeout 30000
 // planned.
 TEST(StartupEndToEnd, AskedToEndBySignalItLeavesTheTableAndRestoresTheLobby)
 {
-    for (const QString signal :
+    for (const QString& signal :
          {QStringLiteral("TERM"), QStringLiteral("INT"), QStringLiteral("HUP")}) {
         SCOPED_TRACE(signal.toStdString());
         LoopbackRun run(QStringLiteral("signal") + signal);
