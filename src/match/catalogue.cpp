@@ -1,6 +1,5 @@
 #include "match/catalogue.h"
 
-#include "core/gbk.h"
 #include "core/vb.h"
 #include "match/xml_sections.h"
 
@@ -9,7 +8,6 @@
 #include <QStringBuilder>
 #include <QStringTokenizer>
 #include <QUrl>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <array>
@@ -85,15 +83,13 @@ int childNumber(QStringView name, QLatin1StringView prefix)
     return number;
 }
 
-Element readElement(const QXmlStreamReader& reader, const Section& section)
+Element readElement(const XmlElement& read, const Section& section)
 {
     Element element;
-    const QXmlStreamAttributes attributes = reader.attributes(); // const: no copy of the list
-    for (const QXmlStreamAttribute& attribute : attributes) {
-        const QStringView name = attribute.name();
+    for (const XmlAttribute& attribute : read.attributes) {
         for (std::size_t i = 0; i < section.names.size(); ++i) {
-            if (name == section.names[i]) {
-                element.values[i] = attribute.value().toString();
+            if (attribute.name == section.names[i]) {
+                element.values[i] = attribute.value.toString();
                 element.present |= 1U << i;
                 break;
             }
@@ -101,50 +97,35 @@ Element readElement(const QXmlStreamReader& reader, const Section& section)
     }
     return element;
 }
-// The encoding the XML declaration names, lower-cased; empty without one.
-QString declaredEncoding(QByteArrayView document)
-{
-    const QByteArrayView head = document.first(std::min<qsizetype>(document.size(), 256));
-    if (!head.startsWith("<?xml"))
-        return {};
-    const qsizetype end = head.indexOf("?>");
-    static const QRegularExpression encoding(
-        QStringLiteral(R"(encoding\s*=\s*["']([A-Za-z0-9._-]+)["'])"));
-    const QString declaration = QString::fromLatin1(head.first(end < 0 ? head.size() : end));
-    const QRegularExpressionMatch match = encoding.match(declaration);
-    return match.hasMatch() ? match.captured(1).toLower() : QString();
-}
-
-bool isGbkName(const QString& name)
-{
-    static const QStringList names{QStringLiteral("gb2312"), QStringLiteral("gbk"),
-                                   QStringLiteral("cp936"),  QStringLiteral("ms936"),
-                                   QStringLiteral("x-gbk"),  QStringLiteral("windows-936")};
-    return names.contains(name);
-}
-
 // Reads the whole document; false when it is not well-formed or has no root element.
-bool readDocument(QXmlStreamReader& reader, Document& doc)
+bool readDocument(QByteArrayView document, Document& doc)
 {
     static constexpr std::array names{QLatin1StringView("item"), QLatin1StringView("room_chip"),
                                       QLatin1StringView("matchinfo")};
     const std::array sections{&doc.item, &doc.roomChip, &doc.matchInfo};
-    return ReadSections(
-        reader, names,
-        [&](std::size_t i, const QXmlStreamReader& r) {
-            Section& section = *sections[i];
-            section.present = true;
-            section.attributes = r.attributes();
-            // Room for the declared count, as a hint only (it is checked when read).
-            const int declared = section.attributes.value(QLatin1StringView("n")).toInt();
-            section.children.reserve(std::clamp(declared, 0, 32767));
-        },
-        [&](std::size_t i, const QXmlStreamReader& r) {
-            Section& section = *sections[i];
-            const int number = childNumber(r.name(), section.prefix);
-            if (number > 0 && !section.children.contains(number))
-                section.children.emplace(number, readElement(r, section));
-        });
+    SectionEvents events;
+    events.restart = [&] {
+        for (Section* section : sections) {
+            section->present = false;
+            section->attributes.clear();
+            section->children.clear();
+        }
+    };
+    events.section = [&](std::size_t i, const XmlElement& e) {
+        Section& section = *sections[i];
+        section.present = true;
+        section.attributes = e.toAttributes();
+        // Room for the declared count, as a hint only (it is checked when read).
+        const int declared = section.attributes.value(QLatin1StringView("n")).toInt();
+        section.children.reserve(std::clamp(declared, 0, 32767));
+    };
+    events.entry = [&](std::size_t i, const XmlElement& e) {
+        Section& section = *sections[i];
+        const int number = childNumber(e.name, section.prefix);
+        if (number > 0 && !section.children.contains(number))
+            section.children.emplace(number, readElement(e, section));
+    };
+    return ReadSections(document, names, events).ok;
 }
 
 QString requiredAttribute(const QXmlStreamAttributes& attributes, const QString& element,
@@ -360,14 +341,6 @@ PrizeRows PrizeTable(const QString& spec, const MatchTables& tables)
     return rows;
 }
 
-void SetDocument(QXmlStreamReader& reader, QByteArrayView document)
-{
-    if (isGbkName(declaredEncoding(document)))
-        reader.addData(gbk::decode(document));
-    else
-        reader.addData(document.toByteArray());
-}
-
 bool Parse(QByteArrayView document, MatchTables& tables)
 {
     tables.MatchDefCount = 0;
@@ -375,9 +348,7 @@ bool Parse(QByteArrayView document, MatchTables& tables)
     tables.IndexMatchDefs();
 
     Document doc;
-    QXmlStreamReader reader;
-    SetDocument(reader, document);
-    if (!readDocument(reader, doc))
+    if (!readDocument(document, doc))
         return false;
 
     if (doc.item.present)

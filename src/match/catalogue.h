@@ -1,15 +1,13 @@
 #pragma once
 // The match and prop catalogue: an XML document that names the props, the most cigarettes a room
-// takes and the match definitions with their fees and prize tables. Read with Qt's stream reader;
-// a document that declares GB2312 or GBK is decoded with the program's GBK codec first.
+// takes and the match definitions with their fees and prize tables. Read by the walk over the
+// sections of the program's XML files (xml_sections.h).
 
 #include "match/match_tables.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <stdexcept>
-
-class QXmlStreamReader;
 
 namespace catalogue {
 
@@ -18,11 +16,6 @@ class CatalogueFault : public std::runtime_error {
 public:
     explicit CatalogueFault(const QString& why);
 };
-
-// Gives the document to the reader: decoded with the program's GBK codec when its declaration
-// names GB2312 or GBK, as bytes otherwise (the reader then follows the declaration itself). The
-// program's other XML files are read the same way.
-void SetDocument(QXmlStreamReader& reader, QByteArrayView document);
 
 // Reads the document into the tables (definitions, props, room limits). False when it is not
 // well-formed XML or has no matches (no "matchinfo", or n of 0); the definitions are then empty.

@@ -1,15 +1,14 @@
-// The reader of jadetask.xml: Qt's stream reader over the document as the match catalogue gives
-// it (a GBK declaration decoded with the program's codec), numbers by the program's VB rules.
+// The reader of jadetask.xml: the walk the match catalogue is read by (a GBK declaration decoded
+// with the program's codec), numbers by the program's VB rules.
 
 #include "rewards/jade_file.h"
 
 #include "core/vb.h"
-#include "match/catalogue.h"
 #include "match/xml_sections.h"
 
 #include <QHash>
 #include <QStringTokenizer>
-#include <QXmlStreamReader>
+#include <QXmlStreamAttributes>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -31,21 +30,22 @@ struct Broken {
     QString why;
 };
 
-bool readDocument(QXmlStreamReader& reader, Section& rank, Section& task)
+catalogue::SectionsRead readDocument(QByteArrayView document, Section& rank, Section& task)
 {
     static constexpr std::array names{QLatin1StringView("rank"), QLatin1StringView("task")};
     const std::array sections{&rank, &task};
-    return catalogue::ReadSections(
-        reader, names,
-        [&](std::size_t i, const QXmlStreamReader& r) {
-            sections[i]->present = true;
-            sections[i]->attributes = r.attributes();
-        },
-        [&](std::size_t i, const QXmlStreamReader& r) {
-            const QString name = r.name().toString();
-            if (!sections[i]->children.contains(name))
-                sections[i]->children.insert(name, r.attributes());
-        });
+    catalogue::SectionEvents events;
+    events.restart = [&] { rank = task = Section{}; };
+    events.section = [&](std::size_t i, const catalogue::XmlElement& e) {
+        sections[i]->present = true;
+        sections[i]->attributes = e.toAttributes();
+    };
+    events.entry = [&](std::size_t i, const catalogue::XmlElement& e) {
+        const QString name = e.name.toString();
+        if (!sections[i]->children.contains(name))
+            sections[i]->children.insert(name, e.toAttributes());
+    };
+    return catalogue::ReadSections(document, names, events);
 }
 
 QString attribute(const QXmlStreamAttributes& attributes, QLatin1StringView name)
@@ -146,10 +146,9 @@ JadeTables ParseJadeTasks(QByteArrayView document)
     JadeTables tables;
     Section rank;
     Section task;
-    QXmlStreamReader reader;
-    catalogue::SetDocument(reader, document);
-    if (!readDocument(reader, rank, task)) {
-        tables.problems << QStringLiteral("not well-formed XML: %1").arg(reader.errorString());
+    const catalogue::SectionsRead read = readDocument(document, rank, task);
+    if (!read.ok) {
+        tables.problems << QStringLiteral("not well-formed XML: %1").arg(read.error);
         return tables;
     }
     if (rank.present)
