@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 
 namespace media::anigif {
 
@@ -64,6 +65,7 @@ bool GifAnimation::createSurfaces()
         if (canvas_.isNull())
             return false;
         fillCanvas(canvas_.rect());
+        disposal_ = 0;
     }
     stripWidth_ = static_cast<int>(width);
     stripHeight_ = height;
@@ -168,14 +170,18 @@ QImage GifAnimation::frameImage(int f) const
     const int h = std::min(frame.Height, stripHeight_);
     if (w < 1 || h < 1)
         return {};
+    // Each index's pixel, opaque, or see-through for the transparent index.
+    std::array<QRgb, 256> pixel;
+    for (std::size_t i = 0; i < pixel.size(); ++i)
+        pixel[i] = colors.colors[i] | 0xFF000000u;
+    if (frame.Transparent)
+        pixel[frame.TransIndex] = 0u;
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < h; ++y) {
         const std::uint8_t* in = &strip_[static_cast<std::size_t>(y) * stripWidth_ + frame.StripX];
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < w; ++x)
-            out[x] = frame.Transparent && in[x] == frame.TransIndex
-                         ? 0u
-                         : colors.colors[in[x]] | 0xFF000000u;
+            out[x] = pixel[in[x]];
     }
     return image;
 }
@@ -192,6 +198,9 @@ void GifAnimation::compose(int f)
         shownOrigin_ = QPoint(frame.Left, frame.Top);
         return;
     }
+    // The canvas is drawn on in place: the picture shown so far lets go of it first.
+    shown_ = QImage();
+    dispose();
     const QRect area(frame.Left, frame.Top, frame.Width, frame.Height);
     if (f == 1)
         fillCanvas(canvas_.rect());
@@ -200,13 +209,20 @@ void GifAnimation::compose(int f)
     drawOnCanvas(f);
     shown_ = canvas_;
     shownOrigin_ = QPoint(0, 0);
-    if (frame.Disposal == 2) {
-        fillCanvas(area);
-    } else if (frame.Disposal == 3 && !saved_.isNull()) {
+    disposal_ = frame.Disposal;
+    disposalArea_ = area;
+}
+
+void GifAnimation::dispose()
+{
+    if (disposal_ == 2) {
+        fillCanvas(disposalArea_);
+    } else if (disposal_ == 3 && !saved_.isNull()) {
         QPainter p(&canvas_);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(area.topLeft(), saved_);
+        p.drawImage(disposalArea_.topLeft(), saved_);
     }
+    disposal_ = 0;
 }
 
 void GifAnimation::mirror(int d, int from, int to, bool includeCanvas)
@@ -237,8 +253,10 @@ void GifAnimation::mirror(int d, int from, int to, bool includeCanvas)
             frame.Top = gif_.CanvasHeight - (frame.Top + frame.Height);
         }
     }
-    if (includeCanvas && hasCanvas_)
+    if (includeCanvas && hasCanvas_) {
+        dispose();
         canvas_ = canvas_.mirrored(d & 1, d & 2);
+    }
 }
 
 std::vector<std::uint8_t> GifAnimation::framePixels(int f) const

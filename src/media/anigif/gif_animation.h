@@ -76,6 +76,8 @@ private:
     QImage frameImage(int f) const;
     void drawOnCanvas(int f);
     void fillCanvas(const QRect& rect);
+    // Puts the disposal of the frame last composed on the canvas.
+    void dispose();
 
     QByteArray bytes_;
     ParsedGif gif_;
@@ -87,6 +89,10 @@ private:
     QImage canvas_;
     QImage saved_; // what a frame with disposal 3 covered
     QImage shown_;
+    // The disposal of the frame last composed, with its area: made when the canvas is next drawn
+    // on, so that until then the shown picture is the canvas itself, not a copy of it.
+    int disposal_ = 0;
+    QRect disposalArea_;
     QPoint shownOrigin_;
     LzwScratch scratch_;
 };
