@@ -9,8 +9,7 @@
 #include "chat/chat_windows.h"
 #include "support/test_platform.h"
 
-#include <QApplication>
-#include <QListWidget>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -26,11 +25,11 @@ void BM_ReceivedChatLine(benchmark::State& state)
         history << QStringLiteral(" 玩家%1说道： 这一局打得真不错，下一局再来").arg(i);
     chat.historyList().addItems(history);
     chat.Lbchat_Click(); // the window opens
-    QApplication::processEvents();
+    QCoreApplication::processEvents();
     const QString line = QStringLiteral("西家说道： 快点出牌吧，我等得花儿都谢了");
     for (auto _ : state) {
         chat.ShowReceivedText(line, 1);
-        QApplication::processEvents(); // the list lays out and paints
+        QCoreApplication::processEvents(); // the list lays out and paints
     }
     if (chat.historyList().count() < state.range(0) + 1)
         state.SkipWithError("the line did not reach the history");
@@ -43,13 +42,3 @@ BENCHMARK(BM_ReceivedChatLine)
     ->MinTime(0.5);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -143,8 +143,7 @@ void Chat::Chat_KeyPress(int keyAscii)
         } else if (!box.text().isEmpty()) {
             // Too fast: the line stays in the box, to be sent once the pause is over.
             historyList().addItem(kTooFast);
-            historyList().scrollToItem(historyList().item(historyList().count() - 1),
-                                       QAbstractItemView::PositionAtTop);
+            historyList().setTopIndex(historyList().count() - 1);
         }
     }
     // A Backspace that changes the text while the caret is in or just behind the prefix takes
@@ -285,7 +284,7 @@ Talk& Chat::talk()
     return *talk_;
 }
 
-QListWidget& Chat::historyList()
+ui::LineList& Chat::historyList()
 {
     return *talk().Text1.get();
 }
@@ -298,10 +297,10 @@ void Chat::ClearTalkHistory()
 
 void Chat::AddHistoryText(const QString& text, int width)
 {
-    QListWidget& list = historyList();
+    ui::LineList& list = historyList();
     ui::AddWrappedText(list, text, width);
     if (list.count() > 0)
-        list.scrollToItem(list.item(list.count() - 1), QAbstractItemView::PositionAtTop);
+        list.setTopIndex(list.count() - 1);
 }
 
 void Chat::PushNoticeLine(const QString& line)

@@ -25,6 +25,9 @@ class Client;
 struct ChatControls;
 class QWidget;
 class QListWidget;
+namespace ui {
+class LineList;
+}
 class QLineEdit;
 class Talk;
 class huifu;
@@ -87,7 +90,7 @@ public:
     // --------------------------------------------------------- The history window, created hidden
     // on first use.
     Talk& talk();
-    QListWidget& historyList();
+    ui::LineList& historyList();
     bool talkLoaded() const { return talk_ != nullptr; }
     // Empties the history (leaving the table); a history never made has nothing to empty.
     void ClearTalkHistory();

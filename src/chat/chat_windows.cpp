@@ -56,12 +56,6 @@ Talk::Talk(Client& c)
     ui::applyDefinitions(chat::kTalkLayout, Body);
     Label1.setCaption(QStringLiteral("聊天记录"));
     Label1.events().Click = [this](int) { hide(); };
-    Text1->setFocusPolicy(Qt::StrongFocus);
-    // Every row is one line in one font: the list sizes all rows by the first, so that a line
-    // added costs the same however long the history has grown (it has no limit of its own). Rows
-    // wider than the list are cut at its edge, as a list box without a horizontal bar shows them.
-    Text1->setUniformItemSizes(true);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 // ---- huifu ------------------------------------------------------------------------------------

@@ -14,6 +14,8 @@
 #include "ui/surface.h"
 #include "ui/timer.h"
 
+#include "ui/line_list.h"
+
 #include <QListWidget>
 
 class Client;
@@ -39,7 +41,7 @@ public:
     Client& c;
     ui::Surface Body;
     ui::Label Label1;
-    ui::Windowed<QListWidget> Text1;
+    ui::Windowed<ui::LineList> Text1;
 };
 
 // The quick phrases: two lists from chat.ini, two tabs, a close label.

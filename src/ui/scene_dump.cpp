@@ -2,6 +2,7 @@
 
 #include "ui/form.h"
 #include "ui/image.h"
+#include "ui/line_list.h"
 #include "ui/surface.h"
 
 #include <QAbstractScrollArea>
@@ -87,8 +88,9 @@ QString className(const QWidget& widget)
 
 bool isTextOrList(const QWidget& widget)
 {
-    return qobject_cast<const QListWidget*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
-           qobject_cast<const QTextEdit*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget);
+    return qobject_cast<const QListWidget*>(&widget) || qobject_cast<const LineList*>(&widget) ||
+           qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QTextEdit*>(&widget) ||
+           qobject_cast<const QPlainTextEdit*>(&widget);
 }
 
 // A windowed control other than the lists and texts: a surface, a picture box, a panel. Qt's own
@@ -118,6 +120,14 @@ QJsonObject windowJson(QWidget& window, const QList<Surface*>& surfaces)
         QJsonArray items;
         for (int i = 0; i < list->count(); ++i)
             items.append(list->item(i)->text());
+        QJsonObject entry = windowedJson(window, *list);
+        entry.insert("items", items);
+        lists.append(entry);
+    }
+    for (const LineList* list : ownWidgets<LineList>(window)) {
+        QJsonArray items;
+        for (int i = 0; i < list->count(); ++i)
+            items.append(list->text(i));
         QJsonObject entry = windowedJson(window, *list);
         entry.insert("items", items);
         lists.append(entry);

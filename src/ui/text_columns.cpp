@@ -2,8 +2,7 @@
 
 #include "core/gbk.h"
 #include "core/vb.h"
-
-#include <QListWidget>
+#include "ui/line_list.h"
 
 namespace ui {
 
@@ -32,7 +31,7 @@ QStringList WrapByColumns(const QString& text, int width)
     return lines;
 }
 
-void AddWrappedText(QListWidget& list, const QString& text, int width)
+void AddWrappedText(LineList& list, const QString& text, int width)
 {
     list.addItems(WrapByColumns(text, width));
 }

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-class QListWidget;
-
 namespace ui {
+
+class LineList;
 
 // Whether the first character of s takes one GBK byte; an empty text throws
 // kSubscriptOutOfRange.
@@ -16,7 +16,7 @@ bool IsSingleByteChar(const QString& s);
 // led by a blank.
 QStringList WrapByColumns(const QString& text, int width);
 // Appends the lines of WrapByColumns to a list box.
-void AddWrappedText(QListWidget& list, const QString& text, int width);
+void AddWrappedText(LineList& list, const QString& text, int width);
 // The text right-aligned in n characters (blanks before it); a longer text stays whole.
 QString PadRight(const QString& s, int n);
 

@@ -5,6 +5,7 @@
 #include "chat/chat_windows.h"
 #include "session/handlers/chat.h"
 #include "session/session_fixture.h"
+#include "ui/line_list.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -40,7 +41,7 @@ protected:
     {
         QStringList lines;
         for (int i = 0; i < chat.historyList().count(); ++i)
-            lines << chat.historyList().item(i)->text();
+            lines << chat.historyList().text(i);
         return lines;
     }
     QString sysmsg(int i)

@@ -7,6 +7,7 @@
 #include "match/match_panel_controls.h"
 #include "session/session_fixture.h"
 #include "support/fake_clock.h"
+#include "ui/line_list.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,9 +84,9 @@ protected:
     QStringList notices()
     {
         QStringList lines;
-        QListWidget& list = client.chat.historyList();
+        const ui::LineList& list = client.chat.historyList();
         for (int i = 0; i < list.count(); ++i)
-            lines << list.item(i)->text();
+            lines << list.text(i);
         return lines;
     }
     QString sysmsg(int i)

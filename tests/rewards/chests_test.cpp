@@ -177,10 +177,10 @@ TEST_F(ChestsTest, CoinLinesCountUpInSteps)
                                      "甲 50金币\r\n乙  0金币", "甲100金币\r\n乙-30金币"}));
     EXPECT_FALSE(r.plugin.TimerProp.Enabled());
     EXPECT_FALSE(controls().LbProp.Visible()) << "hidden a second after the settlement";
-    QListWidget& history = *client.chat.talk().Text1;
+    const ui::LineList& history = *client.chat.talk().Text1;
     ASSERT_GE(history.count(), 2);
-    EXPECT_EQ(history.item(history.count() - 2)->text().trimmed(), QStringLiteral("甲100金币"));
-    EXPECT_EQ(history.item(history.count() - 1)->text().trimmed(), QStringLiteral("乙-30"))
+    EXPECT_EQ(history.text(history.count() - 2).trimmed(), QStringLiteral("甲100金币"));
+    EXPECT_EQ(history.text(history.count() - 1).trimmed(), QStringLiteral("乙-30"))
         << "a later line without the unit";
     EXPECT_EQ(client.settlement.SessionTotal[0], 100) << "the prop amount is in the settlement";
 }

@@ -54,9 +54,9 @@ protected:
     QStringList historyLines()
     {
         QStringList lines;
-        QListWidget& list = *client.chat.talk().Text1;
+        const ui::LineList& list = *client.chat.talk().Text1;
         for (int i = 0; i < list.count(); ++i)
-            lines << list.item(i)->text();
+            lines << list.text(i);
         return lines;
     }
 };

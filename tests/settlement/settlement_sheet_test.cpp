@@ -10,6 +10,7 @@
 #include "session/session.h"
 #include "settlement/hand_history.h"
 #include "settlement/score_windows.h"
+#include "ui/line_list.h"
 
 #include "support/test_platform.h"
 

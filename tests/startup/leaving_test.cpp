@@ -6,6 +6,7 @@
 #include "session/other_exit.h"
 #include "settlement/score_windows.h"
 #include "startup_fixture.h"
+#include "ui/line_list.h"
 
 #include <QFile>
 #include <QLineEdit>

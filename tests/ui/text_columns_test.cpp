@@ -1,9 +1,9 @@
 // Text by display columns: wrapping, padding and the width of a character.
 
 #include "core/vb.h"
+#include "ui/line_list.h"
 #include "ui/text_columns.h"
 
-#include <QListWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,11 +55,11 @@ TEST(SingleByteChars, FirstCharacterDecides)
 
 TEST(WrappedText, AddWrappedTextAppendsTheLines)
 {
-    QListWidget list;
+    ui::LineList list;
     list.addItem(QStringLiteral("old"));
     ui::AddWrappedText(list, QStringLiteral("abcdefghij"), 4);
     ASSERT_EQ(list.count(), 4);
-    EXPECT_EQ(list.item(3)->text(), QStringLiteral(" ij"));
+    EXPECT_EQ(list.text(3), QStringLiteral(" ij"));
 }
 
 } // namespace
