@@ -120,12 +120,3 @@ void BM_DownloadCatalogue(benchmark::State& state)
 
 // 30 MiB is taken in, 100 MiB is refused at the limit.
 BENCHMARK(BM_DownloadCatalogue)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,6 @@
 #include "match/match_panel_controls.h"
 #include "support/test_platform.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -76,13 +75,3 @@ void BM_FirstMatchListPage(benchmark::State& state)
 BENCHMARK(BM_FirstMatchListPage)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,7 +12,6 @@
 #include "support/fake_socket.h"
 #include "support/test_platform.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -153,13 +152,3 @@ void BM_QueueAndCutThroughTheRings(benchmark::State& state)
 BENCHMARK(BM_QueueAndCutThroughTheRings);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
