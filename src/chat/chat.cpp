@@ -760,8 +760,7 @@ void Chat::EmoticonStep()
 {
     constexpr int kEmoticonTicks = 60;
     if (DBQS_flag != 0 && DBQS_Num >= kEmoticonTicks) {
-        for (int slot = 0; slot < 4; ++slot)
-            controls().ucAni_BBQS[slot].setAnimatedGIF(media::GifPicture{});
+        eraseEmoticons();
         DBQS_flag = 0;
         DBQS_Num = 0;
     }
@@ -889,8 +888,18 @@ void Chat::EndReconnectWait()
         lists[0]->addItem(newer);
 }
 
+void Chat::eraseEmoticons()
+{
+    for (int slot = 0; slot < 4; ++slot)
+        controls().ucAni_BBQS[slot].setAnimatedGIF(media::GifPicture{});
+}
+
 void Chat::ResetEmoticons()
 {
+    // The flag is what has the emoticon task erase a playing emoticon: it goes down only with
+    // the emoticon, or the emoticon would play on at the next table.
+    if (DBQS_flag != 0)
+        eraseEmoticons();
     DBQS_flag = 0;
     DBQS_Num = 0;
     DBQ_click_time = 0;

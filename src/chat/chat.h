@@ -226,6 +226,8 @@ private:
     void sendChatCommand(CommandRecord& record, const QString& text);
     CommandRecord chatRecord(int kind) const;
     const QString& ownNick() const;
+    // The four emoticon slots left empty (and visible).
+    void eraseEmoticons();
 
     std::unique_ptr<Talk> talk_;
     std::unique_ptr<huifu> huifu_;

@@ -565,6 +565,31 @@ TEST_F(EmoticonTest, AReceivedEmoticonPlaysInTheSendersSlotForSixtyTicks)
     }
 }
 
+TEST_F(EmoticonTest, LeavingTheTableErasesAPlayingEmoticon)
+{
+    const struct {
+        const char* leaving;
+        std::function<void(Session&)> leave;
+    } cases[] = {
+        {"the leave frame", [](Session& s) { s.SendLeaveTable(); }},
+        {"the table's reset", [](Session& s) { s.ResetTableState(); }},
+        {"both, as the lobby asks",
+         [](Session& s) {
+             s.SendLeaveTable();
+             s.ResetTableState();
+         }},
+    };
+    for (const auto& leaving : cases) {
+        connect();
+        receive(
+            {.seat = 2, .kind = 3, .number = 5, .text = QString(QChar(0)), .senderName = "zhang3"});
+        ASSERT_FALSE(slot(3).AnimatedGIF().isNull()) << leaving.leaving;
+        leaving.leave(p);
+        EXPECT_TRUE(slot(3).AnimatedGIF().isNull()) << leaving.leaving;
+        EXPECT_EQ(slot(3).FrameCount(), 0) << leaving.leaving;
+    }
+}
+
 TEST_F(EmoticonTest, AWhisperPrefixStaysForTheNextLine)
 {
     chat.StartWhisper(2);
