@@ -188,10 +188,11 @@ QImage GifAnimation::frameImage(int f) const
 
 void GifAnimation::compose(int f)
 {
-    if (f < 1 || f > frameCount() || strip_.empty()) {
-        shown_ = QImage();
+    // The frame shown until now shares the canvas: let go of it first, so that drawing the next
+    // one does not copy the whole canvas.
+    shown_ = QImage();
+    if (f < 1 || f > frameCount() || strip_.empty())
         return;
-    }
     const GifFrame& frame = this->frame(f);
     if (!hasCanvas_) {
         shown_ = frameImage(f);
