@@ -22,6 +22,13 @@ public:
     // Runs the hooks (once), then ends the process, or throws ProgramExit in Throw mode.
     [[noreturn]] void end(int status);
     bool ending() const { return ending_; }
+    // Throw mode only: a run that caught ProgramExit goes on as one that never ended (the hooks
+    // run again at the next end). Ignored in Process mode, where end() does not return.
+    void rearm()
+    {
+        if (mode_ == Mode::Throw)
+            ending_ = false;
+    }
 
 private:
     Mode mode_;

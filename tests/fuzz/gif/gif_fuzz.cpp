@@ -16,10 +16,11 @@ using media::anigif::GifAnimation;
 namespace {
 
 // Filling and composing a canvas near the control's limits (16 M pixels, a strip of 64 M) takes
-// seconds per file under the sanitizers, and such sizes lead to no code that smaller ones miss:
-// files whose canvas or strip exceeds a million pixels are parsed only. (The limits themselves are
-// tested in the unit tests.)
-constexpr std::int64_t kLargestSearched = std::int64_t{1} << 20;
+// seconds per file under the sanitizers, and large sizes lead to no code that small ones miss
+// (a side of 65535 pixels still fits when the other is 1): files whose canvas or strip exceeds
+// 64 Ki pixels are parsed only, which keeps every input to a millisecond or so. (The limits
+// themselves are tested in the unit tests.)
+constexpr std::int64_t kLargestSearched = std::int64_t{1} << 16;
 
 // The larger of the canvas and the strip the file needs.
 std::int64_t Pixels(const GifAnimation& gif)

@@ -5,8 +5,10 @@
 // One Client serves input after input: before each, it leaves the table as the lobby's leave
 // message has it do (ResetTableState) and is seated afresh with the resets of the lobby's seating
 // message and of a new hand's set-up (empty rings, a cleared table, empty seat records). An input
-// that ended the program leaves a Client that has ended: the next input gets a new one.
-// MJ_FUZZ_FRESH_CLIENT=1 builds a new Client for every input, to replay a finding on its own.
+// that ended the program (ProgramExit thrown by the test platform instead of ending the process)
+// is followed by the same resets, with the one way to end re-armed. What the inputs made the
+// fakes record is dropped between inputs. MJ_FUZZ_FRESH_CLIENT=1 builds a new Client for every
+// input, to replay a finding on its own.
 //
 // Input: byte 0 is n, the number of arrival plans; then n plans of two bytes (b0, b1); the rest
 // is the stream. Arrival k follows plan k mod n: it takes ((b0 & 0x0F) << 8 | b1) bytes of the
@@ -62,11 +64,13 @@ public:
         socket->setState(sck::Connected);
     }
 
-    bool ended() { return client.platform().end->ending(); }
-
     // Back to a connected client at an empty table, through the program's own reset paths.
     void reset()
     {
+        client.platform().end->rearm();
+        recordedBoxes(client).shown.clear();
+        recordedSound(client).log.clear();
+        recordedUrls(client).opened.clear();
         Session& p = client.session;
         p.ResetTableState();
         p.connection.ResetNetBuffers();
@@ -132,7 +136,7 @@ void feed(std::span<const std::uint8_t> input)
         plans.push_back({input.size(), 0});
 
     static const bool fresh = qEnvironmentVariableIntValue("MJ_FUZZ_FRESH_CLIENT") != 0;
-    if (kept == nullptr || fresh || kept->ended()) {
+    if (kept == nullptr || fresh) {
         delete kept;
         kept = new Run;
     } else {
