@@ -581,8 +581,7 @@ TEST_F(EmoticonTest, LeavingTheTableErasesAPlayingEmoticon)
     };
     for (const auto& leaving : cases) {
         connect();
-        receive(
-            {.seat = 2, .kind = 3, .number = 5, .text = QString(QChar(0)), .senderName = "zhang3"});
+        chat.ReceiveEmoticon(5, 3); // West's, from a frame whose seat the reset may have emptied
         ASSERT_FALSE(slot(3).AnimatedGIF().isNull()) << leaving.leaving;
         leaving.leave(p);
         EXPECT_TRUE(slot(3).AnimatedGIF().isNull()) << leaving.leaving;
