@@ -14,6 +14,11 @@ PACKAGES=(
 )
 
 install_packages() {
+  # Nothing to ask when the last check passed after dpkg's database and this list last changed.
+  local stamp="$BUILD_DIR/.packages-checked"
+  if [ "$stamp" -nt /var/lib/dpkg/status ] && [ "$stamp" -nt "${BASH_SOURCE[0]}" ]; then
+    return 0
+  fi
   # One query for all of them: the packages installed, by name.
   local installed missing=()
   installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null |
@@ -21,7 +26,10 @@ install_packages() {
   for p in "${PACKAGES[@]}"; do
     [[ "$installed" == *" $p "* ]] || missing+=("$p")
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ ${#missing[@]} -eq 0 ]; then
+    mkdir -p "$BUILD_DIR" && touch "$stamp"
+    return 0
+  fi
   echo "Installing: ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo=sudo

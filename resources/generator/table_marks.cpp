@@ -91,24 +91,44 @@ QImage countdownClock()
     });
 }
 
+// A red tag with a gold rim and its word in gold, at the left of the tag (the rest is the caller's
+// to draw on): the ting mark and the dealer mark.
+struct RedTag {
+    QSizeF size;
+    double radius;
+    QString word;
+    double wordWidth;
+    double textPixels;
+};
+
+void drawRedTag(QPainter& p, const RedTag& tag)
+{
+    QLinearGradient ground(0, 0, 0, tag.size.height());
+    ground.setColorAt(0, QColor(230, 58, 38));
+    ground.setColorAt(1, QColor(145, 20, 15));
+    p.setPen(QPen(QColor(255, 215, 100), 1.5));
+    p.setBrush(ground);
+    p.drawRoundedRect(QRectF(QPointF(0.75, 0.75), tag.size - QSizeF(1.5, 1.5)), tag.radius,
+                      tag.radius);
+    art::drawText(p, QRectF(3, 1, tag.wordWidth, tag.size.height() - 2), tag.word,
+                  {.family = art::kKai,
+                   .maxPixels = tag.textPixels,
+                   .fill = QColor(255, 228, 120),
+                   .outline = QColor(90, 10, 5, 230),
+                   .outlineWidth = 1.2,
+                   .bold = true});
+}
+
 // The ting mark, 40 x 22: a red tag with the word in gold, low enough to stand between a seat's
 // hand and the wall or discards beside it.
 QImage tingMark()
 {
     return art::picture(QSize(40, 22), [](QPainter& p) {
-        QLinearGradient ground(0, 0, 0, 22);
-        ground.setColorAt(0, QColor(235, 60, 40));
-        ground.setColorAt(1, QColor(150, 20, 15));
-        p.setPen(QPen(QColor(255, 215, 100), 1.5));
-        p.setBrush(ground);
-        p.drawRoundedRect(QRectF(0.75, 0.75, 38.5, 20.5), 6, 6);
-        art::drawText(p, QRectF(3, 1, 34, 20), QStringLiteral("听牌"),
-                      {.family = art::kKai,
-                       .maxPixels = 17,
-                       .fill = QColor(255, 228, 120),
-                       .outline = QColor(90, 10, 5, 230),
-                       .outlineWidth = 1.2,
-                       .bold = true});
+        drawRedTag(p, {.size = {40, 22},
+                       .radius = 6,
+                       .word = QStringLiteral("听牌"),
+                       .wordWidth = 34,
+                       .textPixels = 17});
     });
 }
 
@@ -117,19 +137,11 @@ QImage tingMark()
 QImage dealerMark()
 {
     return art::picture(QSize(70, 25), [](QPainter& p) {
-        QLinearGradient ground(0, 0, 0, 25);
-        ground.setColorAt(0, QColor(225, 55, 35));
-        ground.setColorAt(1, QColor(140, 20, 15));
-        p.setPen(QPen(QColor(255, 215, 100), 1.5));
-        p.setBrush(ground);
-        p.drawRoundedRect(QRectF(0.75, 0.75, 68.5, 23.5), 7, 7);
-        art::drawText(p, QRectF(3, 1, 32, 23), QStringLiteral("庄"),
-                      {.family = art::kKai,
-                       .maxPixels = 20,
-                       .fill = QColor(255, 228, 120),
-                       .outline = QColor(90, 10, 5, 230),
-                       .outlineWidth = 1.2,
-                       .bold = true});
+        drawRedTag(p, {.size = {70, 25},
+                       .radius = 7,
+                       .word = QStringLiteral("庄"),
+                       .wordWidth = 32,
+                       .textPixels = 20});
         p.setPen(QPen(QColor(255, 215, 100), 1));
         p.setBrush(QColor(255, 246, 220));
         p.drawRoundedRect(QRectF(37.5, 3.5, 29, 18), 4, 4);
@@ -190,26 +202,43 @@ QImage baoPanel()
     });
 }
 
-// The chat tool-bar strip, 394 x 39 (drawn stretched to its place): a wooden bar whose left end
-// carries the emoticon, phrase and bag buttons (from x 9 to 123) and a dark inset from x 127 to
-// 292 for the room title.
-QImage chatStrip()
+// A chat tool-bar strip: a wooden bar with a well for the emoticon, phrase and bag buttons at
+// its left end and a dark inset for the room title, and a cloud on the rest, if any is left.
+QImage chatStrip(QSize size, QRectF buttons, QRectF title)
 {
-    return art::picture(QSize(394, 39), [](QPainter& p) {
-        QLinearGradient wood(0, 0, 0, 39);
+    return art::picture(size, [&](QPainter& p) {
+        const double w = size.width();
+        const double h = size.height();
+        QLinearGradient wood(0, 0, 0, h);
         wood.setColorAt(0, QColor(150, 82, 40));
         wood.setColorAt(0.5, QColor(118, 58, 28));
         wood.setColorAt(1, QColor(78, 36, 18));
         p.setPen(QPen(QColor(222, 178, 80), 1.5));
         p.setBrush(wood);
-        p.drawRoundedRect(QRectF(0.75, 0.75, 392.5, 37.5), 9, 9);
+        p.drawRoundedRect(QRectF(0.75, 0.75, w - 1.5, h - 1.5), h / 4.3, h / 4.3);
         p.setPen(QPen(QColor(222, 178, 80, 140), 1));
         p.setBrush(QColor(40, 20, 10, 120));
-        p.drawRoundedRect(QRectF(5.5, 4.5, 119, 30), 6, 6);
+        p.drawRoundedRect(buttons, 6, 6);
         p.setBrush(QColor(10, 26, 14, 230));
-        p.drawRoundedRect(QRectF(127.5, 8.5, 165, 24), 5, 5);
-        art::drawCloud(p, QPointF(343, 19.5), 14, QColor(222, 178, 80, 150));
+        p.drawRoundedRect(title, 5, 5);
+        if (w - title.right() > 40)
+            art::drawCloud(p, QPointF((title.right() + w) / 2, h / 2), 14,
+                           QColor(222, 178, 80, 150));
     });
+}
+
+// The strip at scale 1, 394 x 39 (drawn stretched to its place): the buttons from x 9 to 123
+// and the room title from 127 to 292.
+QImage chatStripFull()
+{
+    return chatStrip(QSize(394, 39), QRectF(5.5, 4.5, 119, 30), QRectF(127.5, 8.5, 165, 24));
+}
+
+// The strip on a small screen, 190 x 31, at its place's pixels: the buttons from x 6 to 102
+// (616 to 712 on the table) and the room title from 106 to the end (716 on).
+QImage chatStripSmall()
+{
+    return chatStrip(QSize(190, 31), QRectF(3.5, 3.5, 100, 24), QRectF(105.5, 4.5, 81, 22));
 }
 
 } // namespace
@@ -222,7 +251,8 @@ QList<Job> jobs()
         make(QStringLiteral("ting_mark"), tingMark),
         make(QStringLiteral("dealer_mark"), dealerMark),
         make(QStringLiteral("bao_panel"), baoPanel),
-        make(QStringLiteral("chat_strip"), chatStrip),
+        make(QStringLiteral("chat_strip"), chatStripFull),
+        make(QStringLiteral("chat_strip_small"), chatStripSmall),
         make(QStringLiteral("dice_multiple"),
              [] { return multiplierPlate(QStringLiteral("骰子"), QColor(40, 90, 160)); }),
         make(QStringLiteral("wealth_multiple"),

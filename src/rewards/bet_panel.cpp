@@ -408,13 +408,15 @@ void Bets::InitPrizeChipPanel()
     c.media.LoadResGif(581, gif, t.bt_prizesort);
     t.Pic_prizesort->hide();
     b.info.lb_chipinfo.setCaption(ruleText());
-    // On the small screen the button keeps its picture's size: at 930, 622 it would reach past
-    // the table's right edge, and the own hand's drawn tile (the row from 448 down) would lie
-    // on it. It stands at the right edge above that row, below the right seat's hand.
-    constexpr double kSmallListButtonTop = 414;
-    t.bt_prizesort.setTop(sx < 1 ? kSmallListButtonTop : 622 * sy);
-    t.bt_prizesort.setLeft(sx < 1 ? std::min(930 * sx, 1024 * sx - t.bt_prizesort.Width())
-                                  : 930 * sx);
+    // At 930, 622 the own hand's drawn tile (the row from 574 down, its fourteenth tile reaching
+    // x 938) would lie on the button, and on the small screen the button, which keeps its
+    // picture's size, would reach past the table's right edge. It stands at the right edge just
+    // above that row and below the right seat's melds (which end at 529). At scale 1 a tile raised
+    // for selection stays clear of it too; on the small screen, where the picture keeps its 33
+    // pixels, the raised drawn tile touches its lower left corner.
+    constexpr double kListButtonTop = 530;
+    t.bt_prizesort.setTop(kListButtonTop * sy);
+    t.bt_prizesort.setLeft(std::min(930 * sx, 1024 * sx - t.bt_prizesort.Width()));
     t.bt_prizesort.setVisible(true);
     t.bt_prizesort.ZOrder(0);
     c.rewards.prizeList.ResetPrizeLists();

@@ -19,6 +19,7 @@ constexpr ui::VbColor kGreen = ui::RGB(0, 255, 0);
 constexpr ui::VbColor kYellow = ui::RGB(255, 255, 0);
 constexpr ui::VbColor kBlack = ui::RGB(0, 0, 0);
 constexpr ui::VbColor kDarkRed = ui::RGB(150, 20, 10);
+constexpr ui::VbColor kNoticePlate = ui::RGB(36, 22, 12);
 
 // The small screen's scale, for the few places given in surface pixels below.
 constexpr double kSmall = 0.78125;
@@ -345,9 +346,11 @@ constexpr ui::Placement kRows[] = {
     {.control = "img_vipclose", .left = 635, .top = 150, .width = 25, .height = 25,
      .visible = false},
     {.control = "ImgJadeExch", .left = 3, .top = 623, .picture = 560, .visible = true},
-    // The props plug-in's notice and the chests' texts, over the table.
+    // The props plug-in's notice and the chests' texts, over the table: on a dark plate of their
+    // own, so that the red chest prompt reads on the green table and over tiles.
     {.control = "LbProp", .at = At::Definition, .units = Units::Pixels, .fontName = "宋体",
-     .fontSize = 14, .fontBold = true, .foreColor = 65535, .backStyle = ui::Label::Transparent},
+     .fontSize = 14, .fontBold = true, .foreColor = 65535, .backStyle = ui::Label::Opaque,
+     .backColor = kNoticePlate},
     {.control = "ImgJadeTask", .left = 3, .top = 450, .picture = 501, .visible = false,
      .toFront = true},
     // At 3, 450 the left seat's hand, running down to the left, covers the button: it stands in
@@ -410,14 +413,15 @@ constexpr ui::Placement kRows[] = {
      .height = 33},
     {.control = "Lbchat", .visible = true},
     // On a small screen the bet strip keeps its size and reaches x 608 over the strip's left part:
-    // the buttons and the room title move right of it, and the history label below it.
+    // the buttons and the room title move right of it, on a strip drawn for that width with the
+    // title's inset from 716 on, and the history label below it (a line wide, as at scale 1).
     {.control = "imgLocation", .at = At::SmallScale, .units = Units::Pixels, .left = 610,
-     .width = 190},
+     .width = 190, .form = "chat_strip_small"},
     {.control = "imgword1", .at = At::SmallScale, .units = Units::Pixels, .left = 616},
     {.control = "imgword2", .at = At::SmallScale, .units = Units::Pixels, .left = 640},
-    {.control = "Location", .at = At::SmallScale, .units = Units::Pixels, .left = 714,
-     .top = 514, .width = 84},
-    {.control = "Lbchat", .at = At::SmallScale, .units = Units::Pixels, .top = 546},
+    {.control = "Location", .at = At::SmallScale, .units = Units::Pixels, .left = 718,
+     .top = 515, .width = 78, .height = 20, .fontSize = 10.5},
+    {.control = "Lbchat", .at = At::SmallScale, .units = Units::Pixels, .top = 546, .width = 25},
     {.control = "ucAni_BBQS", .index = 0, .left = 510, .top = 441, .width = 65, .height = 65},
     {.control = "ucAni_BBQS", .index = 1, .left = 197, .top = 341, .width = 65, .height = 65},
     {.control = "ucAni_BBQS", .index = 2, .left = 452, .top = 165, .width = 65, .height = 65},

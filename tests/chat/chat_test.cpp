@@ -3,13 +3,17 @@
 
 #include "chat/chat.h"
 #include "chat/chat_windows.h"
+#include "mainwindow/main_form.h"
 #include "session/handlers/chat.h"
 #include "session/session_fixture.h"
+#include "table/table_layout.h"
 #include "ui/line_list.h"
+#include "ui/placement.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -501,6 +505,36 @@ TEST_F(ChatTest, ABubbleRunsOnItsOwnTimer)
     clock().advance(229 * frmSpeakBox::kFadeStepMs);
     EXPECT_FALSE(bubble.tmrFadeIn.Enabled());
     EXPECT_EQ(bubble.x(), -2 * bubble.width()) << "parked left of the screen";
+}
+
+TEST(SpeechBubblePlace, TheAcrossSeatsBubbleHidesNoneOfItsMarks)
+{
+    // The table's place in the main window: inside the frame at scale 1, the whole window on a
+    // small screen.
+    const struct {
+        double scale;
+        QPoint table;
+    } scales[] = {{1.0, {8, 20}}, {0.78125, {0, 0}}};
+    for (const auto& k : scales) {
+        QTemporaryDir dir;
+        Client client(testPlatform(dir.path()));
+        client.scale.ScaleX = client.scale.ScaleY = k.scale;
+        TableControls& ui = client.mainwindow.controls();
+        ui::applyPlacements(table::kTableLayout, *ui.ZhiNan.surface(), k.scale, k.scale);
+        client.chat.ShowSpeakBox(2);
+        frmSpeakBox& bubble = *client.chat.speakBox(2);
+        bubble.showMe(2, QStringLiteral("你好"), 210, 8, 4, 2000);
+        const QRect onTable =
+            bubble.geometry().translated(-client.mainForm().geometry().topLeft() - k.table);
+        const ui::Control* marks[] = {&ui.Level[2], &ui.img_vip[2], &ui.OK[2],
+                                      &ui.Nid[2],   &ui.Cash[2],    &ui.Tou[2]};
+        for (const ui::Control* mark : marks) {
+            const QRect place(qRound(mark->Left()), qRound(mark->Top()), qRound(mark->Width()),
+                              qRound(mark->Height()));
+            EXPECT_FALSE(place.intersects(onTable))
+                << mark->Name().toStdString() << " at scale " << k.scale;
+        }
+    }
 }
 
 // ---- Emoticons ---------------------------------------------------------------------------------

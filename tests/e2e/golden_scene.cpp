@@ -96,7 +96,8 @@ QStringList tableFaults(const QJsonObject& dump)
     const QJsonArray controls = form[QStringLiteral("controls")].toArray();
     const QStringList inside = {QStringLiteral("Host"), QStringLiteral("Time_Img")};
     const QStringList clickable = {QStringLiteral("imgword1"), QStringLiteral("imgword2"),
-                                   QStringLiteral("Lbchat"), QStringLiteral("Bank")};
+                                   QStringLiteral("Lbchat"), QStringLiteral("Bank"),
+                                   QStringLiteral("bt_prizesort")};
     for (const QJsonValue& c : controls) {
         if (c[QStringLiteral("surface")].toString() != QStringLiteral("Pic1"))
             continue;

@@ -23,7 +23,8 @@ QStringList controlLines(const QJsonObject& dump, const QStringList& names,
 
 // What a player must be able to see and use on the table of any scene, each a fault named by
 // the control: the dealer mark and the countdown clock stand inside the table; no visible control
-// lies over the chat buttons and the bag button (windowed controls lie over every windowless one);
+// lies over the chat buttons, the bag button and the prize-winner list button (windowed controls
+// lie over every windowless one);
 // no visible picture control is without a picture.
 QStringList tableFaults(const QJsonObject& dump);
 

@@ -67,6 +67,22 @@ TEST_P(TextsFit, MatchEntryCaptionsStandBesideTheCup)
     }
 }
 
+TEST_P(TextsFit, TheChatLabelAndTheRoomTitleTakeOneRowOnTheirStrip)
+{
+    startOn(GetParam());
+    TableControls& t = controls();
+    t.Location.setCaption(QStringLiteral("演示房间"));
+    EXPECT_EQ(t.Lbchat.Caption(), QStringLiteral("聊天"));
+    EXPECT_EQ(rowsOf(t.Lbchat), 1);
+    EXPECT_EQ(rowsOf(t.Location), 1);
+    // The title stands on the chat strip right of the bag button, clear of the strip's rounded end.
+    const QFontMetrics metrics(ui::toQFont(t.Location.Font()));
+    EXPECT_GE(t.Location.Left(), t.Bank.Left() + t.Bank.Width());
+    EXPECT_LE(t.Location.Left() + metrics.horizontalAdvance(t.Location.Caption()),
+              t.imgLocation.Left() + t.imgLocation.Width() - 8);
+    EXPECT_LE(t.Location.Top() + metrics.height(), t.imgLocation.Top() + t.imgLocation.Height());
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, TextsFit, ::testing::Values(QSize(1280, 1024), QSize(800, 600)),
                          [](const ::testing::TestParamInfo<QSize>& info) {
                              return std::to_string(info.param.width()) + "x" +

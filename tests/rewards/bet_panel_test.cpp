@@ -16,8 +16,8 @@ TEST_F(RewardsTest, TheStripAndItsPanelsAreLaidOutForTheScale)
          {408, 376, 276, 232},
          {300, 170, 437, 367},
          {150, 200, 717, 293},
-         930,
-         622,
+         927,
+         530,
          200},
         // The small screen: the strip and the purchase panel move with the scale, same size.
         {0.78125,
@@ -26,7 +26,7 @@ TEST_F(RewardsTest, TheStripAndItsPanelsAreLaidOutForTheScale)
          {234, 133, 341, 287},
          {117, 156, 560, 229},
          703,
-         414,
+         414.0625,
          156.25},
     };
     for (const auto& k : cases) {

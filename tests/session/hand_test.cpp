@@ -4,6 +4,7 @@
 
 #include "mainwindow/exit_dialog.h"
 #include "net/commands.h"
+#include "rewards/rewards.h"
 #include "session_fixture.h"
 #include "table/tiles.h"
 #include "ui/surface.h"
@@ -199,6 +200,46 @@ TEST_F(HandTest, TheDealLaysFacesUnsortedThenTurnsSortsAndMarksTheEndOfTheDeal)
     EXPECT_EQ(image(back).Left(), own.HandX + 17 * 48 + 24);
     EXPECT_EQ(t().NextDrawFromFront, -1);
 }
+
+struct DrawnTileCase {
+    double scale;
+    int raised; // a tile chosen with the mouse stands 10 pixels higher
+};
+
+class OwnDrawnTile : public HandTest, public ::testing::WithParamInterface<DrawnTileCase> {};
+
+TEST_P(OwnDrawnTile, LiesClearOfThePrizeWinnerButton)
+{
+    const DrawnTileCase& k = GetParam();
+    client.scale.ScaleX = client.scale.ScaleY = k.scale;
+    client.media.InitImageIdTables(client.scale);
+    client.rewards.bets.InitPrizeChipPanel();
+    startHand(1, {1, 1, 1, 1}); // the left seat deals
+    dealOwn({0x23, 0x81, 0x15, 0x45, 0x21, 0x29, 0x11, 0x88, 0x42, 0x43, 0x44, 0x12}, {0x17});
+    ASSERT_EQ(t().MarkedTile, 1) << "the deal is over";
+    deliver(frames::drawTile(mask(0), 0x26));
+    const SeatRecord& own = t().custom[0];
+    ASSERT_EQ(own.First + own.sum - 1, 17) << "the fourteenth tile is the last entry";
+    const auto place = [](const ui::Image& c) {
+        return QRectF(c.Left(), c.Top(), c.Width(), c.Height());
+    };
+    const ui::Image& button = controls().bt_prizesort;
+    const QRectF drawn = place(image(own.Tiles[17].Image)).adjusted(0, -k.raised, 0, 0);
+    EXPECT_TRUE(button.Visible());
+    EXPECT_FALSE(drawn.intersects(place(button)))
+        << "tile at " << drawn.left() << "," << drawn.top() << ", button at " << button.Left()
+        << "," << button.Top();
+    EXPECT_LE(button.Left() + button.Width(), 1024 * k.scale) << "inside the table";
+    // Nor does any other hand's tile lie on it.
+    for (int i = 0; i < 136; ++i)
+        EXPECT_FALSE(image(i).Visible() && place(image(i)).intersects(place(button)))
+            << "tile image " << i << " at " << image(i).Left() << "," << image(i).Top();
+}
+
+// On the small screen the button's picture keeps its 33 pixels: between the right seat's melds
+// and the own row there is no room for it beside a raised tile.
+INSTANTIATE_TEST_SUITE_P(Scales, OwnDrawnTile,
+                         ::testing::Values(DrawnTileCase{1.0, 10}, DrawnTileCase{kScaleSmall, 0}));
 
 TEST_F(HandTest, ASortExchangesCodesAndKeepsTheImagesInPlace)
 {
