@@ -224,7 +224,16 @@ void MainWindow::DisableButtonsForSnapshot()
 
 void MainWindow::ShowChatButtonLit(bool lit)
 {
-    c.media.LoadResGif(
-        c.media.GifButtons[static_cast<std::size_t>(ToolBarPictureEntry(ChatHistory, lit))],
-        QStringLiteral("GIF"), controls().AnNiu[ChatHistory]);
+    const QString& id =
+        c.media.GifButtons[static_cast<std::size_t>(ToolBarPictureEntry(ChatHistory, lit))];
+    ui::Image& button = controls().AnNiu[ChatHistory];
+    // The blink's steps come every 400 ms: a button that shows the picture already, at the size
+    // loading it gives, is left as it is.
+    const QPixmap& shown = button.picture().pixmap;
+    bool number = false;
+    if (!shown.isNull() && id.toInt(&number) == button.PictureId() && number &&
+        (button.Stretch() ||
+         (button.Width() == shown.width() && button.Height() == shown.height())))
+        return;
+    c.media.LoadResGif(id, QStringLiteral("GIF"), button);
 }

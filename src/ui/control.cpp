@@ -124,6 +124,7 @@ void Control::setVisible(bool visible)
     invalidate();
     if (surface_)
         surface_->controlPointerChanged(this);
+    visibilityChanged();
 }
 
 void Control::setEnabled(bool enabled)

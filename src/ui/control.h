@@ -131,6 +131,8 @@ protected:
     void setGeometry(double left, double top, double width, double height);
     // Called after the size changed (a label re-wraps, an image rescales).
     virtual void sizeChanged() {}
+    // Called after Visible changed.
+    virtual void visibilityChanged() {}
 
 private:
     friend class Surface;

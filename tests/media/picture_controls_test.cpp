@@ -8,6 +8,7 @@
 #include "media/pictures.h"
 
 #include <QPainter>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -241,6 +242,87 @@ TEST_F(SpriteSheetTest, StartPlaysTenCellsASecondAndPauseStops)
     player.Pause(3);
     clock.advance(1000);
     EXPECT_EQ(player.frameCounter(), 3);
+}
+
+// A hidden player keeps no timer running, and when it shows again it shows the cell that a player
+// left visible shows, and steps on with it.
+TEST_F(SpriteSheetTest, AHiddenPlayerWakesNothingAndShowsTheCellItWouldHaveReached)
+{
+    enum Action { Hide, Show, Start, Pause, Look };
+    struct Step {
+        std::int64_t at; // ms from the start of the case
+        Action action;
+        int frame = -1;   // Start's and Pause's FrameIndex
+        int interval = 0; // Start's Interval
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"hidden while playing",
+         {{0, Start, -1, 100},
+          {250, Hide},
+          {1730, Show},
+          {1800, Look},
+          {1850, Look},
+          {2999, Look}}},
+        {"started while hidden, at a new interval",
+         {{0, Hide}, {120, Start, 2, 200}, {990, Show}, {1000, Look}, {1320, Look}}},
+        {"paused and started again while hidden",
+         {{0, Start, -1, 100},
+          {250, Hide},
+          {640, Pause, 5},
+          {700, Start},
+          {1234, Show},
+          {1300, Look},
+          {1777, Look}}},
+        {"paused while hidden, shown still",
+         {{0, Start, -1, 100}, {330, Hide}, {570, Pause}, {900, Show}, {1500, Look}}},
+        {"hidden and shown within one period",
+         {{0, Start, -1, 100}, {420, Hide}, {470, Show}, {500, Look}, {560, Look}}},
+        {"hidden, shown and hidden again",
+         {{0, Start, -1, 100},
+          {100, Hide},
+          {350, Show},
+          {380, Hide},
+          {1210, Show},
+          {1290, Look},
+          {1300, Look}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        media::APNG hidden{surface, QStringLiteral("APNG_Jadefinish")};
+        media::APNG seen{surface, QStringLiteral("APNG_JadeKuang")};
+        for (media::APNG* p : {&hidden, &seen})
+            p->LoadAnimation(803, 0, 0, 4, 4);
+        const std::int64_t start = clock.milliseconds();
+        for (const Step& step : c.steps) {
+            clock.advance(start + step.at - clock.milliseconds());
+            switch (step.action) {
+            case Hide:
+            case Show:
+                hidden.setVisible(step.action == Show);
+                break;
+            case Start:
+                hidden.Start(step.frame, step.interval);
+                seen.Start(step.frame, step.interval);
+                break;
+            case Pause:
+                hidden.Pause(step.frame);
+                seen.Pause(step.frame);
+                break;
+            case Look:
+                break;
+            }
+            SCOPED_TRACE(testing::Message() << "at " << step.at << " ms");
+            EXPECT_EQ(hidden.frameCounter() % 16, seen.frameCounter() % 16);
+            EXPECT_EQ(hidden.cellRect(), seen.cellRect());
+            const std::size_t running = seen.Timer1().Enabled() ? 1 : 0;
+            EXPECT_EQ(clock.pendingTimers(), running * (hidden.Visible() ? 2 : 1))
+                << "a hidden player's timer is not armed";
+        }
+    }
 }
 
 TEST_F(SpriteSheetTest, ASheetIsDecodedWhenFirstDrawnAndOnceForAControlArray)

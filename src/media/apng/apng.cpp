@@ -68,12 +68,25 @@ void APNG::copyFrom(const APNG& other)
     top_ = other.top_;
     cellWidth_ = other.cellWidth_;
     cellHeight_ = other.cellHeight_;
-    frame_ = other.frame_;
+    frame_ = other.frameCounter();
     timer1_.setInterval(other.timer1_.Interval());
+    timer1_.setHeld(!Visible());
+}
+
+void APNG::takeHiddenFrames()
+{
+    frame_ += timer1_.takeHeldPeriods();
+}
+
+void APNG::visibilityChanged()
+{
+    takeHiddenFrames();
+    timer1_.setHeld(!Visible());
 }
 
 void APNG::Start(int FrameIndex, int Interval)
 {
+    takeHiddenFrames();
     if (FrameIndex >= 0) {
         frame_ = FrameIndex;
         Refresh();
@@ -87,6 +100,7 @@ void APNG::Start(int FrameIndex, int Interval)
 
 void APNG::Pause(int FrameIndex)
 {
+    takeHiddenFrames();
     timer1_.setEnabled(false);
     if (FrameIndex >= 0) {
         frame_ = FrameIndex;
@@ -96,6 +110,7 @@ void APNG::Pause(int FrameIndex)
 
 void APNG::Timer1_Timer()
 {
+    takeHiddenFrames();
     ++frame_;
     Refresh();
 }
@@ -108,7 +123,8 @@ QRect APNG::cellRect() const
     frame_ %= cells;
     if (frame_ < 0)
         frame_ += cells; // a counter set below 0 still names a cell
-    return QRect(frame_ % countX_ * cellWidth_, frame_ / countX_ * cellHeight_, cellWidth_,
+    const int cell = (frame_ + timer1_.heldPeriods() % cells) % cells;
+    return QRect(cell % countX_ * cellWidth_, cell / countX_ * cellHeight_, cellWidth_,
                  cellHeight_);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // APNG: plays a PNG sprite sheet (a "CUSTOM" picture resource: a grid of equal cells) one cell
 // at a time with its transparency, the cell advancing on each tick of its own Timer1. Cells are
-// numbered row by row; the frame counter is kept inside the grid when the cell is drawn. A sheet
+// numbered row by row; the frame counter is kept inside the grid when the cell is drawn. While the
+// control is hidden its timer wakes nothing: the cells it would have stepped through are counted
+// from the clock, so that it shows the same cell when it shows again. A sheet
 // loaded by its resource id is decoded when it is first drawn: most animations wait hidden for
 // their moment, and some sheets are large.
 //
@@ -34,7 +36,7 @@ public:
     // Stops Timer1; FrameIndex >= 0 shows that cell.
     void Pause(int FrameIndex = -1);
 
-    int frameCounter() const { return frame_; }
+    int frameCounter() const { return frame_ + timer1_.heldPeriods(); }
     // For a new element of a control array: element 0's properties, sheet and grid (stopped).
     void copyFrom(const APNG& other);
     int cellWidth() const { return cellWidth_; }
@@ -50,7 +52,12 @@ public:
 
     void paint(QPainter& painter) const override;
 
+protected:
+    void visibilityChanged() override;
+
 private:
+    // Adds the cells counted while hidden to the frame counter.
+    void takeHiddenFrames();
     // A sheet, shared by the elements of a control array: decoded once, on first use.
     struct Sheet {
         QByteArray encoded; // the stored bytes until they are decoded
