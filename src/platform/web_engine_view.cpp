@@ -181,8 +181,8 @@ private:
     QPointer<QWebEngineView> view_;
 };
 
-// The web engine's command line, read when the first view starts it: every panel's page in one
-// process, and, where the sandbox is off anyway, no zygote processes (they exist to start
+// The web engine's command line, read when the first view starts it: no GPU, every panel's page
+// in one process, and, where the sandbox is off anyway, no zygote processes (they exist to start
 // sandboxed page processes; without the sandbox each costs 50 MiB for nothing).
 void addEngineFlags()
 {
@@ -192,6 +192,8 @@ void addEngineFlags()
             flags += (flags.isEmpty() ? "" : " ") + flag;
     };
     add("--renderer-process-limit=1");
+    // No GPU process or GL in the engine: its compositing is in software like the views.
+    add("--disable-gpu");
     if (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
         flags.contains("--no-sandbox")) {
         add("--no-sandbox");
