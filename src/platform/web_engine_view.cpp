@@ -11,17 +11,23 @@
 // The panels are small (an 82 x 80 ad), and a player's machine often has no GPU: the views draw
 // with Qt Quick's software renderer, which also keeps the web engine's compositing in software.
 // With OpenGL, every frame of a page's animation made the whole main window composite through GL
-// (in software on such machines) sixty times a second.
+// (in software on such machines) sixty times a second. A page's animation is shown at ten frames a
+// second (FramePacer), and the panels share one page process.
 
 #include "platform/web_panel.h"
 
+#include <QAbstractEventDispatcher>
+#include <QChildEvent>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <vector>
 
 namespace {
 
@@ -50,10 +56,93 @@ protected:
     }
 };
 
+// Paces the frames a view shows. The web engine starts a page's next frame only once the view has
+// drawn the last one, so holding the view's drawing back holds the page back with it: an endless
+// animation costs kFrameInterval's few frames a second instead of sixty, in the page's process as
+// in ours. The view is a Qt Quick widget inside the web view that draws when its update timer
+// fires. A tick that comes sooner than kFrameInterval after the last drawing takes that timer off
+// the event loop until the interval is over, then puts it back as it was: nothing wakes for it in
+// between, and the widget finds its timer where it left it.
+class FramePacer final : public QObject {
+public:
+    static constexpr qint64 kFrameInterval = 100; // ms: ten frames a second
+
+    explicit FramePacer(QWidget* view) : QObject(view)
+    {
+        clock_.start();
+        wake_.setSingleShot(true);
+        connect(&wake_, &QTimer::timeout, this, &FramePacer::release);
+        view->installEventFilter(this);
+    }
+    ~FramePacer() override { release(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent()) {
+            if (event->type() == QEvent::ChildPolished)
+                take(static_cast<QChildEvent*>(event)->child());
+            return false;
+        }
+        if (watched != widget_ || event->type() != QEvent::Timer)
+            return false;
+        const qint64 now = clock_.elapsed();
+        const qint64 wait = drawn_ < 0 ? 0 : drawn_ + kFrameInterval - now;
+        if (wait <= 0) {
+            drawn_ = now;
+            return false;
+        }
+        hold(static_cast<QTimerEvent*>(event)->timerId(), wait);
+        return true;
+    }
+
+private:
+    void take(QObject* child)
+    {
+        if (widget_ || !child->inherits("QQuickWidget"))
+            return;
+        widget_ = child;
+        child->installEventFilter(this);
+        // Its timers go back before it ends, so that it stops them as it always does.
+        connect(child, &QObject::destroyed, this, &FramePacer::release);
+    }
+
+    void hold(int id, qint64 wait)
+    {
+        QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance(widget_->thread());
+        for (const QAbstractEventDispatcher::TimerInfo& timer : loop->registeredTimers(widget_)) {
+            if (timer.timerId == id && loop->unregisterTimer(id)) {
+                held_.push_back(timer);
+                break;
+            }
+        }
+        if (!held_.empty() && !wake_.isActive())
+            wake_.start(static_cast<int>(wait));
+    }
+
+    void release()
+    {
+        wake_.stop();
+        if (held_.empty() || !widget_)
+            return;
+        QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance(widget_->thread());
+        for (const QAbstractEventDispatcher::TimerInfo& timer : held_)
+            loop->registerTimer(timer.timerId, timer.interval, timer.timerType, widget_);
+        held_.clear();
+    }
+
+    QPointer<QObject> widget_;
+    std::vector<QAbstractEventDispatcher::TimerInfo> held_;
+    QTimer wake_;
+    QElapsedTimer clock_;
+    qint64 drawn_ = -1;
+};
+
 class EngineView final : public WebView {
 public:
     EngineView() : view_(new QWebEngineView)
     {
+        new FramePacer(view_);
         view_->setContextMenuPolicy(Qt::NoContextMenu);
         view_->setPage(new PanelPage(view_));
         QObject::connect(view_->page(), &QWebEnginePage::loadingChanged, view_,
@@ -92,6 +181,27 @@ private:
     QPointer<QWebEngineView> view_;
 };
 
+// The web engine's command line, read when the first view starts it: no GPU, every panel's page
+// in one process, and, where the sandbox is off anyway, no zygote processes (they exist to start
+// sandboxed page processes; without the sandbox each costs 50 MiB for nothing).
+void addEngineFlags()
+{
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const auto add = [&flags](const QByteArray& flag) {
+        if (!flags.contains(flag))
+            flags += (flags.isEmpty() ? "" : " ") + flag;
+    };
+    add("--renderer-process-limit=1");
+    // No GPU process or GL in the engine: its compositing is in software like the views.
+    add("--disable-gpu");
+    if (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
+        flags.contains("--no-sandbox")) {
+        add("--no-sandbox");
+        add("--no-zygote");
+    }
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
 } // namespace
 
 extern "C" Q_DECL_EXPORT WebView* mjMakeWebView()
@@ -99,6 +209,7 @@ extern "C" Q_DECL_EXPORT WebView* mjMakeWebView()
     // Before the first view makes its Qt Quick window.
     static const bool software = [] {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        addEngineFlags();
         return true;
     }();
     static_cast<void>(software);

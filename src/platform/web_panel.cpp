@@ -55,6 +55,11 @@ bool sandboxRefusesRoot()
 
 void deferWebEngineGraphics()
 {
+    // Nothing in the program draws with OpenGL, and the web engine, given a GL integration, opens
+    // the X server's GL driver for its own use (on a machine without a GPU that is a software
+    // rasterizer and LLVM: 50 MiB resident) even with its GPU use turned off.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (!qt_gl_global_share_context()) {
         // Lives as long as the program: the web engine's contexts refer to it to the end.

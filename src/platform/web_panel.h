@@ -35,7 +35,8 @@ std::unique_ptr<WebView> makeWebEngineView();
 // Called once before the application object is made: the web engine asks for an OpenGL context
 // that every window's context shares, which Qt would otherwise create (loading the GL driver)
 // while the application starts. This puts an empty one in its place. The views draw in software
-// (web_engine_view.cpp) and never make it.
+// (web_engine_view.cpp) and never make it; nothing opens the GL driver (on X, Qt is given no GL
+// integration unless QT_XCB_GL_INTEGRATION names one).
 void deferWebEngineGraphics();
 
 class WebPanel {

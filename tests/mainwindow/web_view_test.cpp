@@ -30,6 +30,13 @@ protected:
         EXPECT_TRUE(page.open(QIODevice::WriteOnly));
         page.write("<html><body style='background:#fc0'>广告</body></html>");
         page.close();
+        // An ad that never rests: its colour flips every 300 ms.
+        QFile flipping(dir.filePath("flip.html"));
+        EXPECT_TRUE(flipping.open(QIODevice::WriteOnly));
+        flipping.write("<html><head><style>@keyframes flip { from { background: #fc0 } 50% { "
+                       "background: #0c0 } } body { animation: flip 0.6s steps(1) infinite }"
+                       "</style></head><body></body></html>");
+        flipping.close();
         EXPECT_TRUE(server.listen());
         panel.setViewFactory(makeWebEngineView);
         panel.DocumentComplete = [this](const QString& url) {
@@ -100,6 +107,27 @@ TEST_F(WebViewTest, ALoadedPageIsDrawnInThePanel)
     const QColor page(0xff, 0xcc, 0x00);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return panel.widget()->grab().toImage().pixelColor(41, 40) == page; }, 60000));
+}
+
+// The view holds a page's frames back to a few a second; an animation still runs on and on.
+TEST_F(WebViewTest, AnAnimatedPageKeepsChangingInThePanel)
+{
+    panel.Navigate(address("flip.html"));
+    if (!panel.view())
+        GTEST_SKIP() << "no web engine on this machine";
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }, 60000));
+    ASSERT_EQ(events[0].kind, "complete");
+    const QColor colours[] = {QColor(0x00, 0xcc, 0x00), QColor(0xff, 0xcc, 0x00)};
+    for (int round = 0; round < 3; ++round) {
+        for (const QColor& colour : colours) {
+            SCOPED_TRACE(round);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return panel.widget()->grab().toImage().pixelColor(41, 40) == colour; },
+                60000))
+                << colour.name().toStdString();
+        }
+    }
 }
 
 int main(int argc, char** argv)
