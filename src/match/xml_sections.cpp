@@ -2,7 +2,6 @@
 
 #include "core/gbk.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
@@ -50,18 +49,42 @@ std::size_t sectionOf(QStringView name, std::span<const QLatin1StringView> names
     return kNoSection;
 }
 
-// The encoding the XML declaration names, lower-cased; empty without one.
+// The encoding the XML declaration names, lower-cased; empty without one: the first
+// encoding = "name" (or 'name') in the declaration, with blanks allowed around the equals sign.
+// (Read by hand: a regular expression would load the expression compiler at start-up.)
 QString declaredEncoding(QByteArrayView document)
 {
     const QByteArrayView head = document.first(std::min<qsizetype>(document.size(), 256));
     if (!head.startsWith("<?xml"))
         return {};
     const qsizetype end = head.indexOf("?>");
-    static const QRegularExpression encoding(
-        QStringLiteral(R"(encoding\s*=\s*["']([A-Za-z0-9._-]+)["'])"));
-    const QString declaration = QString::fromLatin1(head.first(end < 0 ? head.size() : end));
-    const QRegularExpressionMatch match = encoding.match(declaration);
-    return match.hasMatch() ? match.captured(1).toLower() : QString();
+    const QByteArrayView declaration = head.first(end < 0 ? head.size() : end);
+    const auto blank = [](char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); };
+    const auto quote = [](char ch) { return ch == '"' || ch == '\''; };
+    const auto nameChar = [](char ch) {
+        return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
+               ch == '.' || ch == '_' || ch == '-';
+    };
+    constexpr QByteArrayView key("encoding");
+    for (qsizetype at = declaration.indexOf(key); at >= 0; at = declaration.indexOf(key, at + 1)) {
+        qsizetype i = at + key.size();
+        const auto skip = [&](auto charClass) {
+            while (i < declaration.size() && charClass(declaration[i]))
+                ++i;
+        };
+        skip(blank);
+        if (i >= declaration.size() || declaration[i] != '=')
+            continue;
+        ++i;
+        skip(blank);
+        if (i >= declaration.size() || !quote(declaration[i]))
+            continue;
+        const qsizetype first = ++i;
+        skip(nameChar);
+        if (i > first && i < declaration.size() && quote(declaration[i]))
+            return QString::fromLatin1(declaration.sliced(first, i - first)).toLower();
+    }
+    return {};
 }
 
 bool isGbkName(const QString& name)

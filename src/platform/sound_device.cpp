@@ -2,6 +2,9 @@
 
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "platform/sound_server.h"
+
+#include <unistd.h>
 
 // ---- ModuleSoundDevice
 
@@ -16,6 +19,14 @@ bool ModuleSoundDevice::open()
     if (tried_)
         return false;
     tried_ = true;
+    // Without a sound server the module would find no output: it is not loaded to learn that.
+    if (!soundServerMayExist({QProcessEnvironment::systemEnvironment(),
+                              {},
+                              getuid() == 0,
+                              displayNamesSoundServer()})) {
+        qCInfo(lcPlatform) << "no sound server: sound stays off";
+        return false;
+    }
     using Make = SoundDevice* (*)();
     const auto make = reinterpret_cast<Make>(
         programModuleSymbol(QStringLiteral("libmjsound"), "mjMakeSoundDevice"));

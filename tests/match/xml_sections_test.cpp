@@ -144,6 +144,8 @@ TEST(XmlSections, OwnReaderTakesThePlainSubsetAndLeavesTheRestToQt)
         {"blanks in tags", "<c ><item  a = 'x'\n b=\"y\" /></c >", Own},
         {"a character beyond the basic plane", "<c><item a='\xF0\x9F\x98\x80'/></c>", Own},
         {"a GBK document", "<?xml version='1.0' encoding='GBK'?><c><item a='\xD6\xD0'/></c>", Own},
+        {"a GBK document, blanks around the equals sign",
+         "<?xml version=\"1.0\" encoding = \"gb2312\" ?><c><item a='\xD6\xD0'/></c>", Own},
         {"another declared encoding", "<?xml version='1.0' encoding='ISO-8859-1'?><c a='\xE9'/>",
          Qt},
         {"a standalone declaration", "<?xml version='1.0' standalone='yes'?><c/>", Qt},
