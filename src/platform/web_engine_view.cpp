@@ -182,8 +182,9 @@ private:
 };
 
 // The web engine's command line, read when the first view starts it: no GPU, every panel's page
-// in one process, and, where the sandbox is off anyway, no zygote processes (they exist to start
-// sandboxed page processes; without the sandbox each costs 50 MiB for nothing).
+// in one process, scripts without a compiler, and, where the sandbox is off anyway, no zygote
+// processes (they exist to start sandboxed page processes; without the sandbox each costs 50 MiB
+// for nothing).
 void addEngineFlags()
 {
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
@@ -194,6 +195,11 @@ void addEngineFlags()
     add("--renderer-process-limit=1");
     // No GPU process or GL in the engine: its compositing is in software like the views.
     add("--disable-gpu");
+    // The pages come from an ad server and are small: their scripts run in V8's interpreter
+    // alone, so that the page process holds no writable and executable memory for a page to
+    // abuse (WebAssembly goes with the compiler). A caller's own script flags are left as given.
+    if (!flags.contains("--js-flags"))
+        add("--js-flags=--jitless");
     if (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
         flags.contains("--no-sandbox")) {
         add("--no-sandbox");

@@ -37,6 +37,13 @@ protected:
                        "background: #0c0 } } body { animation: flip 0.6s steps(1) infinite }"
                        "</style></head><body></body></html>");
         flipping.close();
+        // A page whose script paints it green when it finds no WebAssembly (scripts run, but
+        // nothing is compiled to machine code in the page's process), red when it does.
+        QFile script(dir.filePath("script.html"));
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("<html><body><script>document.body.style.background = typeof WebAssembly "
+                     "=== 'undefined' ? '#0c0' : '#c00'</script></body></html>");
+        script.close();
         EXPECT_TRUE(server.listen());
         panel.setViewFactory(makeWebEngineView);
         panel.DocumentComplete = [this](const QString& url) {
@@ -107,6 +114,21 @@ TEST_F(WebViewTest, ALoadedPageIsDrawnInThePanel)
     const QColor page(0xff, 0xcc, 0x00);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return panel.widget()->grab().toImage().pixelColor(41, 40) == page; }, 60000));
+}
+
+// A page's scripts run in V8's interpreter alone: no WebAssembly, and no writable and executable
+// memory in the page's process.
+TEST_F(WebViewTest, APageScriptRunsWithoutACompiler)
+{
+    panel.Navigate(address("script.html"));
+    if (!panel.view())
+        GTEST_SKIP() << "no web engine on this machine";
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }, 60000));
+    ASSERT_EQ(events[0].kind, "complete");
+    const QColor interpreted(0x00, 0xcc, 0x00);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return panel.widget()->grab().toImage().pixelColor(41, 40) == interpreted; }, 60000));
 }
 
 // The view holds a page's frames back to a few a second; an animation still runs on and on.
