@@ -86,6 +86,7 @@ public:
 
     explicit IniText(const QByteArray& bytes) : bytes_(bytes)
     {
+        lines_.reserve(static_cast<std::size_t>(bytes.count('\n')) + 1);
         for (qsizetype pos = 0; pos < bytes.size();) {
             Line line;
             line.begin = pos;
@@ -211,13 +212,13 @@ void replaceFile(const QString& path, const QByteArray& bytes)
     file.commit();
 }
 
-// The file's bytes with key=value written into the section, as one WriteIniKey call leaves them.
+// The file's bytes with key=value written into the section, as one WriteIniKey call leaves them;
+// eol is the line break a new line gets.
 QByteArray withKey(const QByteArray& bytes, const QByteArray& section, const QByteArray& key,
-                   const QByteArray& value)
+                   const QByteArray& value, const QByteArray& eol)
 {
     QByteArray updated = bytes;
     const IniText text(bytes);
-    const QByteArray eol = text.lineBreak();
     if (auto sec = text.findSection(section)) {
         if (auto found = text.findKey(*sec, key)) {
             const IniText::Line& line = text.line(*found);
@@ -247,14 +248,32 @@ void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
 
 void classIniFile::WriteIniKeys(const QString& strSection, const QList<IniEntry>& entries)
 {
+    if (entries.isEmpty())
+        return;
     const std::optional<QByteArray> bytes = readFile(iniFileName_);
     if (!bytes)
         return;
     const QByteArray section = nameBytes(strSection);
-    QByteArray updated = *bytes;
+    const IniText text(*bytes);
+    const QByteArray eol = text.lineBreak();
+    // Every key lands in the section's lines (a new section is added at the end first), so they
+    // are written into those lines alone and the rest of the file is kept as it is.
+    qsizetype begin = bytes->size(), end = bytes->size();
+    QByteArray lines;
+    if (const auto sec = text.findSection(section)) {
+        begin = text.line(sec->header).begin;
+        end = text.line(sec->afterLast - 1).next;
+        lines = bytes->sliced(begin, end - begin);
+    } else {
+        lines = '[' + section + ']' + eol;
+        if (!bytes->isEmpty() && !bytes->endsWith('\n'))
+            lines.prepend(eol);
+    }
     for (const IniEntry& entry : entries)
-        updated =
-            withKey(updated, section, nameBytes(entry.key), oneLine(gbk::encode(entry.value)));
+        lines =
+            withKey(lines, section, nameBytes(entry.key), oneLine(gbk::encode(entry.value)), eol);
+    QByteArray updated = *bytes;
+    updated.replace(begin, end - begin, lines);
     if (updated != *bytes)
         replaceFile(iniFileName_, updated);
 }

@@ -121,11 +121,15 @@ const char* const kRuleLines[] = {
     "5.每只香烟价格：南方电信200金币；北方网通300金币。",
 };
 
-QString ruleText()
+const QString& ruleText()
 {
-    QString text;
-    for (const char* line : kRuleLines)
-        text += (text.isEmpty() ? QString() : QStringLiteral("\r\n")) + QString::fromUtf8(line);
+    static const QString text = [] {
+        QString lines;
+        for (const char* line : kRuleLines)
+            lines +=
+                (lines.isEmpty() ? QString() : QStringLiteral("\r\n")) + QString::fromUtf8(line);
+        return lines;
+    }();
     return text;
 }
 

@@ -96,9 +96,7 @@ QListWidget* MakeList(QWidget& parent, const char* name, int index, const Place&
 
 void SetListColor(QListWidget& list, std::int32_t color)
 {
-    QPalette pal = list.palette();
-    pal.setColor(QPalette::Text, ui::toQColor(static_cast<ui::VbColor>(color)));
-    list.setPalette(pal);
+    ui::setPaletteColor(list, {QPalette::Text}, ui::toQColor(static_cast<ui::VbColor>(color)));
 }
 
 void SetLines(QListWidget& list, const QStringList& lines)

@@ -63,7 +63,9 @@ std::array<Place, kImages> ParkedPlaces(const std::array<int, 4>& tileWidth,
     return places;
 }
 
-std::vector<StackingStep> ParkingStacking()
+namespace {
+
+std::vector<StackingStep> parkingSteps()
 {
     std::vector<StackingStep> steps{{102, true}};
     for (int i = 1; i < kStacksPerWall; ++i) {
@@ -82,6 +84,14 @@ std::vector<StackingStep> ParkingStacking()
     }
     steps.push_back({69, false});
     steps.push_back({71, false});
+    return steps;
+}
+
+} // namespace
+
+const std::vector<StackingStep>& ParkingStacking()
+{
+    static const std::vector<StackingStep> steps = parkingSteps();
     return steps;
 }
 

@@ -34,6 +34,6 @@ struct StackingStep {
 // The restacking that goes with parking, in order: nearer stacks cover farther ones and each
 // upper tile covers its lower tile; the lower tiles of the top wall's first two stacks go behind
 // everything, under the far end of the left wall.
-std::vector<StackingStep> ParkingStacking();
+const std::vector<StackingStep>& ParkingStacking();
 
 } // namespace wall

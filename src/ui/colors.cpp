@@ -1,5 +1,7 @@
 #include "ui/colors.h"
 
+#include <QWidget>
+
 #include <array>
 
 namespace ui {
@@ -23,6 +25,18 @@ QColor toQColor(VbColor color)
         return QColor(index < kSystemColors.size() ? kSystemColors[index] : 0x000000);
     }
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+void setPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles,
+                     const QColor& color)
+{
+    const QPalette old = widget.palette();
+    QPalette palette = old;
+    for (QPalette::ColorRole role : roles)
+        palette.setColor(role, color);
+    // Setting a palette makes the widget and its children resolve theirs again.
+    if (palette != old || palette.resolveMask() != old.resolveMask())
+        widget.setPalette(palette);
 }
 
 } // namespace ui

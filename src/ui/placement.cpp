@@ -133,17 +133,10 @@ void place(QWidget& widget, const Placement& row, const Scaled& at)
             font.setBold(*row.fontBold);
         widget.setFont(font);
     }
-    if (row.foreColor) {
-        QPalette palette = widget.palette();
-        palette.setColor(QPalette::Text, toQColor(*row.foreColor));
-        palette.setColor(QPalette::WindowText, toQColor(*row.foreColor));
-        widget.setPalette(palette);
-    }
+    if (row.foreColor)
+        setPaletteColor(widget, {QPalette::Text, QPalette::WindowText}, toQColor(*row.foreColor));
     if (row.backColor) {
-        QPalette palette = widget.palette();
-        palette.setColor(QPalette::Base, toQColor(*row.backColor));
-        palette.setColor(QPalette::Window, toQColor(*row.backColor));
-        widget.setPalette(palette);
+        setPaletteColor(widget, {QPalette::Base, QPalette::Window}, toQColor(*row.backColor));
         widget.setAutoFillBackground(true);
     }
     if (row.backStyle)

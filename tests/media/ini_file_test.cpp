@@ -319,7 +319,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "s",
                   {{"k", "one\r\n[t]\nx=1"}, {"new\nkey", "2"}, {" k ", "3"}}},
         BatchCase{
-            "the first of two equal keys", "[a]\r\nk=1\r\nk=2\r\n", "A", {{"k", "3"}, {"j", "4"}}}),
+            "the first of two equal keys", "[a]\r\nk=1\r\nk=2\r\n", "A", {{"k", "3"}, {"j", "4"}}},
+        BatchCase{"the first of two equal sections, between others, with LF breaks",
+                  "; top\n[b]\nx=1\n[a]\nk=1\n; kept\n\n[c]\ny=2\n[a]\nk=9\n",
+                  "a",
+                  {{"j", "2"}, {"k", "3"}, {"j", "4"}}},
+        BatchCase{
+            "a new section in a file without a line break", "k=v", "s", {{"a", "1"}, {"b", "2"}}}),
     caseName);
 
 TEST_F(IniFile, BatchThatChangesNothingLeavesTheFileAlone)

@@ -325,11 +325,13 @@ TEST_F(SpriteSheetTest, AHiddenPlayerWakesNothingAndShowsTheCellItWouldHaveReach
     }
 }
 
-TEST_F(SpriteSheetTest, ASheetIsDecodedWhenFirstDrawnAndOnceForAControlArray)
+TEST_F(SpriteSheetTest, ASheetIsDecodedWhenFirstDrawnAndOnceForEveryPlayerOfItsId)
 {
     player.LoadAnimation(803, 0, 0, 4, 4);
     media::APNG copy{surface, QStringLiteral("APNG_JadeKuang"), 1};
     copy.copyFrom(player);
+    media::APNG other{surface, QStringLiteral("APNG_Jadefinish")};
+    other.LoadAnimation(803, 0, 0, 2, 8);
     EXPECT_FALSE(player.sheetDecoded()) << "a hidden animation costs no decoded picture";
     EXPECT_EQ(copy.cellRect(), QRect(0, 0, 350, 350));
     QImage empty(400, 400, QImage::Format_ARGB32);
@@ -341,6 +343,8 @@ TEST_F(SpriteSheetTest, ASheetIsDecodedWhenFirstDrawnAndOnceForAControlArray)
     }
     EXPECT_TRUE(copy.sheetDecoded());
     EXPECT_TRUE(player.sheetDecoded()) << "the elements share one decoded sheet";
+    EXPECT_TRUE(other.sheetDecoded()) << "a player of the same id shares it too";
+    EXPECT_EQ(other.cellRect(), QRect(0, 0, 700, 175)) << "with a grid of its own";
     EXPECT_NE(target, empty) << "the cell is drawn";
 
     // Data that is no picture loads nothing; the sheet before stays.

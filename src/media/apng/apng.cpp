@@ -4,6 +4,7 @@
 #include "ui/surface.h"
 
 #include <QPainter>
+#include <unordered_map>
 
 namespace media {
 
@@ -17,21 +18,36 @@ int APNG::LoadAnimation(int ResId, int left, int top, int CountX, int CountY)
 {
     if (CountX < 1 || CountY < 1)
         return 0;
+    std::shared_ptr<Sheet> sheet = storedSheet(ResId);
+    if (!sheet)
+        return 0;
+    const QSize size = sheet->size;
+    setSheet(std::move(sheet), size, left, top, CountX, CountY);
+    return 0;
+}
+
+std::shared_ptr<APNG::Sheet> APNG::storedSheet(int ResId)
+{
+    // Held weakly: a sheet no player holds any more lets go of its picture.
+    static std::unordered_map<int, std::weak_ptr<Sheet>> held;
+    std::weak_ptr<Sheet>& entry = held[ResId];
+    if (std::shared_ptr<Sheet> sheet = entry.lock())
+        return sheet;
     QByteArray encoded = PictureStore::bytes(QStringLiteral("CUSTOM"), ResId);
     const QSize size = PictureStore::imageSize(encoded);
     if (!size.isValid())
-        return 0;
-    setSheet(std::make_shared<Sheet>(Sheet{std::move(encoded), {}}), size, left, top, CountX,
-             CountY);
-    return 0;
+        return nullptr;
+    auto sheet = std::make_shared<Sheet>(Sheet{std::move(encoded), size, {}});
+    entry = sheet;
+    return sheet;
 }
 
 int APNG::LoadAnimation(const QImage& sheet, int left, int top, int CountX, int CountY)
 {
     if (CountX < 1 || CountY < 1 || sheet.isNull())
         return 0;
-    setSheet(std::make_shared<Sheet>(
-                 Sheet{{}, sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied)}),
+    setSheet(std::make_shared<Sheet>(Sheet{
+                 {}, sheet.size(), sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied)}),
              sheet.size(), left, top, CountX, CountY);
     return 0;
 }

@@ -5,7 +5,8 @@
 // control is hidden its timer wakes nothing: the cells it would have stepped through are counted
 // from the clock, so that it shows the same cell when it shows again. A sheet
 // loaded by its resource id is decoded when it is first drawn: most animations wait hidden for
-// their moment, and some sheets are large.
+// their moment, and some sheets are large. Every player of one resource id shares one sheet, read
+// and decoded once for as long as any player holds it.
 //
 //   APNG_JadeKuang.LoadAnimation(803, 0, 0, 4, 4);
 //   APNG_JadeKuang.Start(-1, 100);   // cells 0, 1, ..., 15, 0, ... ten a second
@@ -58,12 +59,16 @@ protected:
 private:
     // Adds the cells counted while hidden to the frame counter.
     void takeHiddenFrames();
-    // A sheet, shared by the elements of a control array: decoded once, on first use.
+    // A sheet, shared by the players of one resource id: decoded once, on first use.
     struct Sheet {
         QByteArray encoded; // the stored bytes until they are decoded
+        QSize size;         // read from the stored bytes' header
         QImage image;       // premultiplied
         const QImage& decoded();
     };
+    // The sheet of a resource id that a player holds, else one read afresh; null when the id has
+    // no picture with a size.
+    static std::shared_ptr<Sheet> storedSheet(int ResId);
     void setSheet(std::shared_ptr<Sheet> sheet, QSize size, int left, int top, int CountX,
                   int CountY);
 
