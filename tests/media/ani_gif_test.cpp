@@ -353,8 +353,12 @@ std::optional<std::vector<std::uint8_t>> qtIndices(const QByteArray& bytes, int 
     one[10] = static_cast<char>(static_cast<std::uint8_t>(one[10]) | 0x87);
     one += ramp;
     if (frame.DataStart != chunk.Start && frame.DataStart + 8 <= bytes.size()) {
+        // The control block's fields as the file gives them, in a well-formed block (a file may
+        // give it another length, which our parser reads past and Qt's reader refuses).
         QByteArray extension = bytes.mid(frame.DataStart, 8);
+        extension[2] = 4;
         extension[3] = static_cast<char>(static_cast<std::uint8_t>(extension[3]) & ~1);
+        extension[7] = 0;
         one += extension;
     }
     const qsizetype p = one.size();
