@@ -26,24 +26,17 @@ class WebViewTest : public ::testing::Test {
 protected:
     WebViewTest() : server(dir.path())
     {
-        QFile page(dir.filePath("ad.html"));
-        EXPECT_TRUE(page.open(QIODevice::WriteOnly));
-        page.write("<html><body style='background:#fc0'>广告</body></html>");
-        page.close();
+        writePage("ad.html", "<html><body style='background:#fc0'>广告</body></html>");
         // An ad that never rests: its colour flips every 300 ms.
-        QFile flipping(dir.filePath("flip.html"));
-        EXPECT_TRUE(flipping.open(QIODevice::WriteOnly));
-        flipping.write("<html><head><style>@keyframes flip { from { background: #fc0 } 50% { "
-                       "background: #0c0 } } body { animation: flip 0.6s steps(1) infinite }"
-                       "</style></head><body></body></html>");
-        flipping.close();
+        writePage("flip.html",
+                  "<html><head><style>@keyframes flip { from { background: #fc0 } 50% { "
+                  "background: #0c0 } } body { animation: flip 0.6s steps(1) infinite }"
+                  "</style></head><body></body></html>");
         // A page whose script paints it green when it finds no WebAssembly (scripts run, but
         // nothing is compiled to machine code in the page's process), red when it does.
-        QFile script(dir.filePath("script.html"));
-        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("<html><body><script>document.body.style.background = typeof WebAssembly "
-                     "=== 'undefined' ? '#0c0' : '#c00'</script></body></html>");
-        script.close();
+        writePage("script.html",
+                  "<html><body><script>document.body.style.background = typeof WebAssembly "
+                  "=== 'undefined' ? '#0c0' : '#c00'</script></body></html>");
         EXPECT_TRUE(server.listen());
         panel.setViewFactory(makeWebEngineView);
         panel.DocumentComplete = [this](const QString& url) {
@@ -60,6 +53,37 @@ protected:
     QString address(const QString& path) const
     {
         return QStringLiteral("http://127.0.0.1:%1/%2").arg(server.port()).arg(path);
+    }
+
+    void writePage(const char* name, const char* html)
+    {
+        QFile page(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write(html);
+    }
+
+    // Sends the panel to the page and shows it; false when this machine has no web engine.
+    bool openShown(const char* page)
+    {
+        panel.Navigate(address(QString::fromLatin1(page)));
+        if (!panel.view())
+            return false;
+        parent.show();
+        return true;
+    }
+
+    // The first event came, and it was the page's load.
+    bool loaded()
+    {
+        return QTest::qWaitFor([&] { return !events.empty(); }, 60000) &&
+               events[0].kind == "complete";
+    }
+
+    // The panel's middle shows the colour, within a generous time.
+    bool shows(const QColor& colour)
+    {
+        return QTest::qWaitFor(
+            [&] { return panel.widget()->grab().toImage().pixelColor(41, 40) == colour; }, 60000);
     }
 
     QTemporaryDir dir;
@@ -105,49 +129,33 @@ TEST_F(WebViewTest, EventsAgainstALocalServer)
 // The views draw in software: a loaded page's pixels reach the panel without any OpenGL.
 TEST_F(WebViewTest, ALoadedPageIsDrawnInThePanel)
 {
-    panel.Navigate(address("ad.html"));
-    if (!panel.view())
+    if (!openShown("ad.html"))
         GTEST_SKIP() << "no web engine on this machine";
-    parent.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }, 60000));
-    ASSERT_EQ(events[0].kind, "complete");
-    const QColor page(0xff, 0xcc, 0x00);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return panel.widget()->grab().toImage().pixelColor(41, 40) == page; }, 60000));
+    ASSERT_TRUE(loaded());
+    EXPECT_TRUE(shows(QColor(0xff, 0xcc, 0x00)));
 }
 
 // A page's scripts run in V8's interpreter alone: no WebAssembly, and no writable and executable
 // memory in the page's process.
 TEST_F(WebViewTest, APageScriptRunsWithoutACompiler)
 {
-    panel.Navigate(address("script.html"));
-    if (!panel.view())
+    if (!openShown("script.html"))
         GTEST_SKIP() << "no web engine on this machine";
-    parent.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }, 60000));
-    ASSERT_EQ(events[0].kind, "complete");
-    const QColor interpreted(0x00, 0xcc, 0x00);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return panel.widget()->grab().toImage().pixelColor(41, 40) == interpreted; }, 60000));
+    ASSERT_TRUE(loaded());
+    EXPECT_TRUE(shows(QColor(0x00, 0xcc, 0x00)));
 }
 
 // The view holds a page's frames back to a few a second; an animation still runs on and on.
 TEST_F(WebViewTest, AnAnimatedPageKeepsChangingInThePanel)
 {
-    panel.Navigate(address("flip.html"));
-    if (!panel.view())
+    if (!openShown("flip.html"))
         GTEST_SKIP() << "no web engine on this machine";
-    parent.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }, 60000));
-    ASSERT_EQ(events[0].kind, "complete");
+    ASSERT_TRUE(loaded());
     const QColor colours[] = {QColor(0x00, 0xcc, 0x00), QColor(0xff, 0xcc, 0x00)};
     for (int round = 0; round < 3; ++round) {
         for (const QColor& colour : colours) {
             SCOPED_TRACE(round);
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return panel.widget()->grab().toImage().pixelColor(41, 40) == colour; },
-                60000))
-                << colour.name().toStdString();
+            ASSERT_TRUE(shows(colour)) << colour.name().toStdString();
         }
     }
 }
