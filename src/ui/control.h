@@ -16,6 +16,7 @@
 #include <QCursor>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -137,6 +138,8 @@ protected:
 private:
     friend class Surface;
     Surface* surface_;
+    // The place in the surface's drawing order: higher keys are drawn later (ui/surface.h).
+    std::int64_t zKey_ = 0;
     QString name_;
     int index_;
     double left_ = 0;

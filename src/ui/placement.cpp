@@ -9,8 +9,10 @@
 #include <QPalette>
 #include <QVariant>
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace ui {
 
@@ -27,15 +29,24 @@ namespace {
     fault(row, row.index, what);
 }
 
-Control* windowless(Surface& surface, const Placement& row, int index)
-{
-    const QString name = QString::fromUtf8(row.control);
-    for (Control* control : surface.controls()) {
-        if (control->Index() == index && control->Name() == name)
-            return control;
+// The surface's windowless controls by name and index, gathered once for a whole table of rows.
+class Windowless {
+public:
+    explicit Windowless(const Surface& surface)
+    {
+        for (Control* control : surface.controls())
+            byName_.try_emplace({control->Name(), control->Index()}, control);
     }
-    return nullptr;
-}
+
+    Control* find(const Placement& row, int index) const
+    {
+        const auto it = byName_.find({QString::fromUtf8(row.control), index});
+        return it == byName_.end() ? nullptr : it->second;
+    }
+
+private:
+    std::map<std::pair<QString, int>, Control*> byName_;
+};
 
 QWidget* windowed(Surface& surface, const Placement& row, int index)
 {
@@ -151,9 +162,10 @@ void place(QWidget& widget, const Placement& row, const Scaled& at)
         widget.raise();
 }
 
-void applyOne(const Placement& row, int index, Surface& surface, const Scaled& at)
+void applyOne(const Placement& row, int index, Surface& surface, const Windowless& controls,
+              const Scaled& at)
 {
-    if (Control* control = windowless(surface, row, index))
+    if (Control* control = controls.find(row, index))
         place(*control, row, at);
     else if (QWidget* widget = windowed(surface, row, index))
         place(*widget, row, at);
@@ -161,7 +173,8 @@ void applyOne(const Placement& row, int index, Surface& surface, const Scaled& a
         fault(row, index, "no such control on the surface");
 }
 
-void apply(const Placement& row, Surface& surface, double scaleX, double scaleY)
+void apply(const Placement& row, Surface& surface, const Windowless& controls, double scaleX,
+           double scaleY)
 {
     if (!row.control)
         throw std::logic_error("placement row without a control");
@@ -169,16 +182,17 @@ void apply(const Placement& row, Surface& surface, double scaleX, double scaleY)
         fault(row, row.index, "elements through an index before the first");
     const Scaled at = geometry(row, scaleX, scaleY);
     for (int index = row.index; index <= std::max(row.index, row.through); ++index)
-        applyOne(row, index, surface, at);
+        applyOne(row, index, surface, controls, at);
 }
 
 } // namespace
 
 void applyDefinitions(std::span<const Placement> rows, Surface& surface)
 {
+    const Windowless controls(surface);
     for (const Placement& row : rows) {
         if (row.at == At::Definition)
-            apply(row, surface, 1, 1);
+            apply(row, surface, controls, 1, 1);
     }
 }
 
@@ -186,9 +200,10 @@ void applyPlacements(std::span<const Placement> rows, Surface& surface, double s
                      double scaleY)
 {
     const At scaleRows = scaleX < 1 ? At::SmallScale : At::FullScale;
+    const Windowless controls(surface);
     for (const Placement& row : rows) {
         if (row.at == At::AnyScale || row.at == scaleRows)
-            apply(row, surface, scaleX, scaleY);
+            apply(row, surface, controls, scaleX, scaleY);
     }
 }
 

@@ -30,15 +30,27 @@ Surface::~Surface()
         control->surface_ = nullptr;
 }
 
+const std::vector<Control*>& Surface::controls() const
+{
+    if (!controlsSorted_) {
+        std::sort(controls_.begin(), controls_.end(),
+                  [](const Control* a, const Control* b) { return a->zKey_ < b->zKey_; });
+        controlsSorted_ = true;
+    }
+    return controls_;
+}
+
 int Surface::zRank(const Control& control) const
 {
-    const auto it = std::find(controls_.begin(), controls_.end(), &control);
-    return it == controls_.end() ? -1 : static_cast<int>(it - controls_.begin());
+    const std::vector<Control*>& order = controls();
+    const auto it = std::find(order.begin(), order.end(), &control);
+    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
 }
 
 Control* Surface::controlAt(QPointF point) const
 {
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    const std::vector<Control*>& order = controls();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Control* control = *it;
         if (!control->Visible() || !control->Enabled())
             continue;
@@ -107,12 +119,25 @@ void Surface::setPicturePieces(const QPixmap& source, std::vector<PicturePiece> 
 
 void Surface::add(Control* control)
 {
+    if (controls_.empty())
+        frontKey_ = backKey_ = 0;
+    else
+        ++frontKey_;
+    control->zKey_ = frontKey_;
     controls_.push_back(control);
 }
 
 void Surface::remove(Control* control)
 {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+    // The keys at the front and back stay those of controls on the surface.
+    if (!controls_.empty() && (control->zKey_ == frontKey_ || control->zKey_ == backKey_)) {
+        const auto [back, front] = std::minmax_element(
+            controls_.begin(), controls_.end(),
+            [](const Control* a, const Control* b) { return a->zKey_ < b->zKey_; });
+        backKey_ = (*back)->zKey_;
+        frontKey_ = (*front)->zKey_;
+    }
     if (grabbed_ == control) {
         grabbed_ = nullptr;
         grab_ = Grab::Lost;
@@ -125,19 +150,19 @@ void Surface::remove(Control* control)
 
 void Surface::moveToFront(Control* control)
 {
-    const auto it = std::find(controls_.begin(), controls_.end(), control);
-    if (it == controls_.end() || it + 1 == controls_.end())
+    if (control->surface_ != this || control->zKey_ == frontKey_)
         return;
-    std::rotate(it, it + 1, controls_.end());
+    control->zKey_ = ++frontKey_;
+    controlsSorted_ = false;
     control->invalidate();
 }
 
 void Surface::moveToBack(Control* control)
 {
-    const auto it = std::find(controls_.begin(), controls_.end(), control);
-    if (it == controls_.end() || it == controls_.begin())
+    if (control->surface_ != this || control->zKey_ == backKey_)
         return;
-    std::rotate(controls_.begin(), it, it + 1);
+    control->zKey_ = --backKey_;
+    controlsSorted_ = false;
     control->invalidate();
 }
 
@@ -177,7 +202,7 @@ void Surface::paintEvent(QPaintEvent* event)
         const QFontMetricsF metrics(painter.font());
         painter.drawText(line.at + QPointF(0, metrics.ascent()), line.text);
     }
-    for (const Control* control : controls_) {
+    for (const Control* control : controls()) {
         if (control->Visible() && control->paintRect().intersects(dirty))
             control->paint(painter);
     }

@@ -49,7 +49,7 @@ public:
     void setClock(Clock* clock) { clock_ = clock; }
 
     // The controls in drawing order: the first is at the back, the last at the front.
-    const std::vector<Control*>& controls() const { return controls_; }
+    const std::vector<Control*>& controls() const;
     // The position in the drawing order, 0 at the back; -1 for a control of another surface.
     int zRank(const Control& control) const;
     // The topmost visible, enabled control whose painted rectangle holds the point, or null.
@@ -130,7 +130,13 @@ private:
 
     PictureSource* pictures_ = nullptr;
     Clock* clock_ = nullptr;
-    std::vector<Control*> controls_;
+    // The controls, sorted by their keys whenever they are looked at: moving a control to the front
+    // or back only gives it a key above or below all others, so that restacking a whole wall of
+    // tiles costs no search and no shift per tile.
+    mutable std::vector<Control*> controls_;
+    mutable bool controlsSorted_ = true;
+    std::int64_t frontKey_ = 0; // the highest key of a control on the surface
+    std::int64_t backKey_ = 0;  // the lowest
     ControlEvents events_;
     VbColor backColor_ = kButtonFace;
     mutable Picture picture_;

@@ -56,6 +56,26 @@ TEST(SurfaceStacking, DestroyedControlsLeaveTheList)
     EXPECT_EQ(order(s), (QStringList{"A"}));
 }
 
+TEST(SurfaceStacking, MovesAfterTheFrontOrBackControlWentKeepTheOrder)
+{
+    ui::Surface s("Pic1");
+    ui::Image a(s, "A"), b(s, "B");
+    {
+        ui::Image back(s, "Back"), front(s, "Front");
+        back.ZOrder(1);
+        EXPECT_EQ(order(s), (QStringList{"Back", "A", "B", "Front"}));
+    }
+    a.ZOrder(1);
+    b.ZOrder(0);
+    EXPECT_EQ(order(s), (QStringList{"A", "B"}));
+    b.ZOrder(1);
+    EXPECT_EQ(order(s), (QStringList{"B", "A"}));
+    ui::Image c(s, "C");
+    a.ZOrder(0);
+    EXPECT_EQ(order(s), (QStringList{"B", "C", "A"}));
+    EXPECT_EQ(s.zRank(c), 1);
+}
+
 TEST(SurfaceStacking, ControlsOutlivingTheirSurfaceAreDetached)
 {
     auto s = std::make_unique<ui::Surface>("Pic1");
