@@ -6,7 +6,8 @@
 // message has it do (ResetTableState) and is seated afresh with the resets of the lobby's seating
 // message and of a new hand's set-up (empty rings, a cleared table, empty seat records). An input
 // that ended the program (ProgramExit thrown by the test platform instead of ending the process)
-// is followed by the same resets, with the one way to end re-armed. What the inputs made the
+// is followed by the same resets, with the one way to end re-armed; windows it unloaded are
+// deleted as the event loop would. What the inputs made the
 // fakes record is dropped between inputs. MJ_FUZZ_FRESH_CLIENT=1 builds a new Client for every
 // input, to replay a finding on its own.
 //
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -67,6 +69,9 @@ public:
     // Back to a connected client at an empty table, through the program's own reset paths.
     void reset()
     {
+        // What the last input posted is delivered as the event loop would have: windows it
+        // unloaded go, repaints it asked for are done.
+        QCoreApplication::sendPostedEvents();
         client.platform().end->rearm();
         recordedBoxes(client).shown.clear();
         recordedSound(client).log.clear();
@@ -164,7 +169,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("MJTABLE_AUTOCLOSE_DIALOGS", "1");
-    // The protocol's warnings for every malformed frame would only slow the run.
+    // The protocol's warnings for every malformed frame would only slow the run: they are not
+    // even formatted.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     new QApplication(*argc, *argv);
     std::atexit(removeKeptFolder);
