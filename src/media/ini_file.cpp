@@ -4,7 +4,9 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -238,6 +240,72 @@ QByteArray withKey(const QByteArray& bytes, const QByteArray& section, const QBy
     return updated;
 }
 
+// A key that stays one entry of its section when written: not empty, and neither an '=' in it
+// nor a first '[' or ';' that would make its line read back as another key, a header or a comment.
+bool isPlainKey(const QByteArray& key)
+{
+    return !key.isEmpty() && !key.contains('=') && key[0] != '[' && key[0] != ';';
+}
+
+// A section's lines, header first, with plain keys written into them in one pass: they end as
+// withKey leaves them one key after another. Nothing when the lines do not begin the section.
+std::optional<QByteArray> withPlainKeys(const QByteArray& lines, const QByteArray& section,
+                                        const QList<std::pair<QByteArray, QByteArray>>& entries,
+                                        const QByteArray& eol)
+{
+    const IniText text(lines);
+    const auto sec = text.findSection(section);
+    if (!sec)
+        return std::nullopt;
+    struct Piece {
+        QByteArray bytes; // the whole line with its break
+        bool entry = false;
+        QByteArray name;
+        qsizetype valueBegin = 0, valueEnd = 0;
+    };
+    std::vector<Piece> pieces;
+    pieces.reserve(sec->afterLast + static_cast<std::size_t>(entries.size()));
+    for (std::size_t i = 0; i < sec->afterLast; ++i) {
+        const IniText::Line& line = text.line(i);
+        Piece piece;
+        piece.bytes = lines.sliced(line.begin, line.next - line.begin);
+        if (i > sec->header && line.kind == IniText::Kind::Entry) {
+            piece.entry = true;
+            piece.name = text.nameOf(line).toByteArray();
+            piece.valueBegin = line.valueBegin - line.begin;
+            piece.valueEnd = line.end - line.begin;
+        }
+        pieces.push_back(std::move(piece));
+    }
+    for (const auto& [key, value] : entries) {
+        const auto found = std::find_if(pieces.begin(), pieces.end(), [&key](const Piece& p) {
+            return p.entry && sameName(p.name, key);
+        });
+        if (found != pieces.end()) {
+            found->bytes.replace(found->valueBegin, found->valueEnd - found->valueBegin, value);
+            found->valueEnd = found->valueBegin + value.size();
+            continue;
+        }
+        std::size_t anchor = sec->header;
+        for (std::size_t i = pieces.size(); i-- > sec->header + 1;) {
+            if (pieces[i].entry) {
+                anchor = i;
+                break;
+            }
+        }
+        Piece added{key + '=' + value, true, key, key.size() + 1, key.size() + 1 + value.size()};
+        if (!pieces[anchor].bytes.endsWith('\n')) // the file's last line
+            pieces[anchor].bytes += eol;
+        else
+            added.bytes += eol;
+        pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(anchor) + 1, std::move(added));
+    }
+    QByteArray updated;
+    for (const Piece& piece : pieces)
+        updated += piece.bytes;
+    return updated;
+}
+
 } // namespace
 
 void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
@@ -269,9 +337,20 @@ void classIniFile::WriteIniKeys(const QString& strSection, const QList<IniEntry>
         if (!bytes->isEmpty() && !bytes->endsWith('\n'))
             lines.prepend(eol);
     }
+    QList<std::pair<QByteArray, QByteArray>> encoded;
     for (const IniEntry& entry : entries)
-        lines =
-            withKey(lines, section, nameBytes(entry.key), oneLine(gbk::encode(entry.value)), eol);
+        encoded.append({nameBytes(entry.key), oneLine(gbk::encode(entry.value))});
+    const bool plain = std::all_of(encoded.begin(), encoded.end(),
+                                   [](const auto& entry) { return isPlainKey(entry.first); });
+    std::optional<QByteArray> written;
+    if (plain)
+        written = withPlainKeys(lines, section, encoded, eol);
+    if (written) {
+        lines = *written;
+    } else {
+        for (const auto& [key, value] : encoded)
+            lines = withKey(lines, section, key, value, eol);
+    }
     QByteArray updated = *bytes;
     updated.replace(begin, end - begin, lines);
     if (updated != *bytes)

@@ -325,7 +325,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "a",
                   {{"j", "2"}, {"k", "3"}, {"j", "4"}}},
         BatchCase{
-            "a new section in a file without a line break", "k=v", "s", {{"a", "1"}, {"b", "2"}}}),
+            "a new section in a file without a line break", "k=v", "s", {{"a", "1"}, {"b", "2"}}},
+        BatchCase{"keys after a last line without its break, a header last in another file",
+                  "[a]\r\nk=v",
+                  "a",
+                  {{"j", "w"}, {"K", "x"}, {"m", "y"}, {"j", "z"}}},
+        BatchCase{"a header without keys as the file's last line", "[a]", "a", {{"k", "1"}}},
+        BatchCase{"keys that read back as other keys, headers or comments",
+                  "[a]\r\nk=1\r\n",
+                  "a",
+                  {{"k=j", "2"}, {"k", "3"}, {"[b]", "4"}, {"x", "5"}, {";c", "6"}, {";c", "7"}}},
+        BatchCase{"an empty key", "[a]\r\n=1\r\n", "a", {{"", "2"}, {"k", "3"}}}),
     caseName);
 
 TEST_F(IniFile, BatchThatChangesNothingLeavesTheFileAlone)
