@@ -277,7 +277,9 @@ std::optional<QByteArray> withPlainKeys(const QByteArray& lines, const QByteArra
         }
         pieces.push_back(std::move(piece));
     }
-    for (const auto& [key, value] : entries) {
+    for (const auto& entry : entries) {
+        const QByteArray& key = entry.first;
+        const QByteArray& value = entry.second;
         const auto found = std::find_if(pieces.begin(), pieces.end(), [&key](const Piece& p) {
             return p.entry && sameName(p.name, key);
         });
