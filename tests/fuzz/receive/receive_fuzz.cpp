@@ -69,9 +69,11 @@ public:
     // Back to a connected client at an empty table, through the program's own reset paths.
     void reset()
     {
-        // What the last input posted is delivered as the event loop would have: windows it
-        // unloaded go, repaints it asked for are done.
+        // What the last input posted is delivered as the event loop would have: repaints it asked
+        // for are done, and windows it unloaded go (deferred deletions must be named to go
+        // outside an event loop; left, a thousand windows pile up in a few thousand inputs).
         QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         client.platform().end->rearm();
         recordedBoxes(client).shown.clear();
         recordedSound(client).log.clear();
