@@ -56,9 +56,11 @@ std::int64_t FramesPerPass()
     return n;
 }
 
-// Parse, strip and canvas, every frame decoded: what the control does when it loads a file.
+// Parse, strip and canvas, every frame decoded: what the control does when it loads a file. The
+// strips kept from the previous pass are dropped, so that the file is decoded, not found decoded.
 void DecodeAll(GifAnimation& gif, const QByteArray& bytes)
 {
+    GifAnimation::dropSharedStrips();
     gif.parse(bytes);
     if (!gif.createSurfaces())
         return;

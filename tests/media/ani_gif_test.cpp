@@ -14,6 +14,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -334,6 +335,99 @@ TEST(GifCompose, MirroringTurnsPixelsAndPlaces)
     const auto pixels = gif.framePixels(1);
     EXPECT_EQ(pixels[0], 1) << "the green column is now on the left";
     EXPECT_EQ(pixels[1], 0);
+}
+
+// ---- Strips shared between animations of one file ----------------------------------------------
+
+// Every frame composed in turn, as it stands.
+std::vector<std::vector<std::string>> composeEach(GifAnimation& gif)
+{
+    std::vector<std::vector<std::string>> shown;
+    for (int f = 1; f <= gif.frameCount(); ++f) {
+        gif.compose(f);
+        shown.push_back(letters(gif.shown()));
+    }
+    return shown;
+}
+
+TEST(GifShare, AnimationsOfOneFileShareTheStripAndTurningOneCopiesIt)
+{
+    // A canvas with a see-through mask, transparency and both restoring disposals.
+    const QByteArray bytes =
+        giftest::file({frame({"RG", "BY"}, 0, 0, 10, 1), frame({"GW", "WC"}, 1, 1, 10, 3, 'W'),
+                       frame({"MK"}, 0, 0, 10, 2)},
+                      -1, 3, 3);
+    for (int d = 1; d <= 3; ++d) {
+        GifAnimation::dropSharedStrips();
+        GifAnimation alone;
+        const auto shown = composeAll(bytes, alone);
+        ASSERT_EQ(shown.size(), 3u);
+        alone.mirror(d, 1, 3, true);
+        const auto turned = composeEach(alone);
+        ASSERT_NE(turned, shown) << d;
+
+        GifAnimation::dropSharedStrips();
+        GifAnimation first;
+        GifAnimation second;
+        EXPECT_EQ(composeAll(bytes, first), shown) << d;
+        EXPECT_EQ(composeAll(bytes, second), shown) << d;
+        EXPECT_EQ(second.strip().data(), first.strip().data()) << d << ": nothing decoded again";
+        second.mirror(d, 1, 3, true);
+        EXPECT_EQ(composeEach(second), turned) << d;
+        EXPECT_NE(second.strip().data(), first.strip().data()) << d;
+        EXPECT_EQ(composeEach(first), shown) << d << ": the other animation is left as it was";
+
+        GifAnimation third;
+        EXPECT_EQ(composeAll(bytes, third), shown) << d;
+        EXPECT_EQ(third.strip().data(), first.strip().data()) << d;
+    }
+}
+
+TEST(GifShare, TheCacheKeepsAFewSmallStripsAndDropsTheLeastRecentlyUsed)
+{
+    // Distinct files by their delays.
+    const auto small = [](int i) { return giftest::file({frame({"RG"}, 0, 0, 10 * (i + 1))}); };
+    // A tall narrow frame beside a wide flat one: a strip of (width + 1) x 1000 bytes, mostly
+    // never written (and no canvas: both restore to the background).
+    const auto large = [](int i, int width) {
+        return giftest::file({frame(std::vector<std::string>(1000, "R"), 0, 0, 10 * (i + 1), 2),
+                              frame({std::string(width, 'G')}, 0, 0, 10, 2)});
+    };
+    struct Case {
+        const char* name;
+        std::function<QByteArray(int)> file;
+        int files;
+        int kept;
+    };
+    const Case cases[] = {
+        {"small", small, 2 * GifAnimation::kSharedStrips, GifAnimation::kSharedStrips},
+        {"900 KB strips: four fit in 4 MiB", [&](int i) { return large(i, 900); }, 6, 4},
+        {"strips over 1 MiB", [&](int i) { return large(i, 1100); }, 2, 0},
+    };
+    for (const Case& c : cases) {
+        GifAnimation::dropSharedStrips();
+        for (int i = 0; i < c.files; ++i) {
+            GifAnimation gif;
+            composeAll(c.file(i), gif);
+        }
+        EXPECT_EQ(GifAnimation::sharedStripCount(), c.kept) << c.name;
+    }
+
+    // Used again, the oldest file stays when the next one comes; the second oldest goes.
+    GifAnimation::dropSharedStrips();
+    std::vector<GifAnimation> loaded(GifAnimation::kSharedStrips);
+    for (int i = 0; i < GifAnimation::kSharedStrips; ++i)
+        composeAll(small(i), loaded[static_cast<std::size_t>(i)]);
+    GifAnimation again;
+    composeAll(small(0), again);
+    GifAnimation next;
+    composeAll(small(GifAnimation::kSharedStrips), next);
+    GifAnimation oldest;
+    GifAnimation secondOldest;
+    composeAll(small(0), oldest);
+    composeAll(small(1), secondOldest);
+    EXPECT_EQ(oldest.strip().data(), loaded[0].strip().data());
+    EXPECT_NE(secondOldest.strip().data(), loaded[1].strip().data());
 }
 
 // ---- Decoding against Qt's reader ---------------------------------------------------------------
@@ -820,6 +914,33 @@ TEST_F(AniGifTest, MirroringADeferredLoadTurnsFrameOneFirstAndTheRestLater)
     player.setMirrored(0);
     EXPECT_EQ(letters(player.shownImage()), (std::vector<std::string>{"BY"}));
     EXPECT_EQ(player.Action(), ucAniGIF::kPlaying) << "plays on";
+}
+
+TEST_F(AniGifTest, AMirroredDeferredLoadNeitherTakesNorLeavesTurnedFrames)
+{
+    const QByteArray bytes = giftest::file({frame({"RG"}, 0, 0, 100), frame({"BY"}, 0, 0, 100)}, 0);
+    struct Case {
+        const char* name;
+        std::vector<bool> mirroredLoads;
+    };
+    const Case cases[] = {{"the mirrored player decodes the file", {true, false}},
+                          {"the mirrored player finds it decoded", {false, true, false}}};
+    for (const Case& c : cases) {
+        media::anigif::GifAnimation::dropSharedStrips();
+        ucAniGIF mirrored(surface, QStringLiteral("ucAni_BBQS"), 0);
+        ucAniGIF plain(surface, QStringLiteral("ucAni_BBQS"), 1);
+        mirrored.setMirrored(1);
+        for (std::size_t i = 0; i < c.mirroredLoads.size(); ++i) {
+            const bool turned = c.mirroredLoads[i];
+            ucAniGIF& p = turned ? mirrored : plain;
+            ASSERT_TRUE(p.LoadAnimatedGIF_Array(bytes));
+            EXPECT_EQ(letters(p.shownImage()), (std::vector<std::string>{turned ? "GR" : "RG"}))
+                << c.name << ", load " << i;
+            clock.advance(120);
+            EXPECT_EQ(letters(p.shownImage()), (std::vector<std::string>{turned ? "YB" : "BY"}))
+                << c.name << ", load " << i;
+        }
+    }
 }
 
 TEST_F(AniGifTest, ASecondLoadDuringTheDeferredWaitAndTwoPlayersOnOneSurface)

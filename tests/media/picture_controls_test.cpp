@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,40 @@ TEST_F(PictureButtonTest, TheCaptionPrintsOnlyWithAFontName)
     EXPECT_EQ(button.iCaption(), QString());
     EXPECT_EQ(button.iFont(), QStringLiteral("宋体"));
     EXPECT_EQ(button.iColor(), 0u);
+}
+
+TEST_F(PictureButtonTest, ARefreshDrawsAfreshOnlyWhatChanged)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool drawnAfresh;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"enabled again", [this] { button.setEnabled(true); }, false},
+        {"caption", [this] { button.setICaption(QStringLiteral("比赛")); }, true},
+        {"colour", [this] { button.setIColor(ui::RGB(255, 0, 0)); }, true},
+        {"font size", [this] { button.setIFontSize(12); }, true},
+        {"size", [this] { button.Move(100, 100, 50, 20); }, true},
+        {"disabled picture", [this] { button.setEnabled(false); }, true},
+        {"new picture", [this] { button.setMouseOriPic(picture(5, Qt::green)); }, true},
+    };
+    for (const Case& c : cases) {
+        button.init();
+        button.Move(100, 100, 40, 20);
+        button.setMouseOriPic(picture(1, Qt::blue));
+        button.setINotPic(picture(4, Qt::gray));
+        button.setICaption(QStringLiteral("1"));
+        const qint64 before = button.drawing().cacheKey();
+        const QImage pixels = button.drawing().copy();
+        c.change();
+        button.Refresh();
+        EXPECT_EQ(button.drawing().cacheKey() != before, c.drawnAfresh) << c.name;
+        if (!c.drawnAfresh) {
+            EXPECT_EQ(button.drawing(), pixels) << c.name;
+        }
+    }
 }
 
 class CaptionedPictureTest : public ControlsTest {

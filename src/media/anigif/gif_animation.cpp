@@ -12,7 +12,78 @@ namespace {
 
 constexpr int kScreenHeader = 13;
 
+using Strip = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+// A file's bytes and the strip of its frames, every one decoded.
+struct SharedStrip {
+    QByteArray bytes;
+    Strip strip;
+    std::int64_t size() const { return bytes.size() + static_cast<std::int64_t>(strip->size()); }
+};
+
+// The most recently used first.
+std::vector<SharedStrip>& sharedStrips()
+{
+    static std::vector<SharedStrip> all;
+    return all;
+}
+
+Strip findSharedStrip(const QByteArray& bytes, std::size_t size)
+{
+    auto& all = sharedStrips();
+    const auto it = std::find_if(all.begin(), all.end(), [&](const SharedStrip& s) {
+        return s.strip->size() == size && s.bytes == bytes;
+    });
+    if (it == all.end())
+        return nullptr;
+    std::rotate(all.begin(), it, it + 1);
+    return all.front().strip;
+}
+
+void offerSharedStrip(const QByteArray& bytes, const Strip& strip)
+{
+    if (bytes.size() + static_cast<std::int64_t>(strip->size()) > GifAnimation::kLargestShared ||
+        findSharedStrip(bytes, strip->size()) != nullptr)
+        return;
+    // The bytes are copied: they may be a resource's, not owned by the array.
+    auto& all = sharedStrips();
+    all.insert(all.begin(), SharedStrip{QByteArray(bytes.constData(), bytes.size()), strip});
+    std::int64_t total = 0;
+    for (const SharedStrip& s : all)
+        total += s.size();
+    while (static_cast<int>(all.size()) > GifAnimation::kSharedStrips ||
+           total > GifAnimation::kSharedBytes) {
+        total -= all.back().size();
+        all.pop_back();
+    }
+}
+
 } // namespace
+
+void GifAnimation::dropSharedStrips()
+{
+    sharedStrips().clear();
+}
+
+int GifAnimation::sharedStripCount()
+{
+    return static_cast<int>(sharedStrips().size());
+}
+
+const std::vector<std::uint8_t>& GifAnimation::strip() const
+{
+    static const std::vector<std::uint8_t> none;
+    return strip_ ? *strip_ : none;
+}
+
+std::vector<std::uint8_t>& GifAnimation::ownStrip()
+{
+    if (strip_.use_count() > 1)
+        strip_ = std::make_shared<std::vector<std::uint8_t>>(*strip_);
+    // Every strip is made as a vector that is not const: the animation holding the only
+    // reference may change it.
+    return const_cast<std::vector<std::uint8_t>&>(*strip_);
+}
 
 int GifAnimation::parse(const QByteArray& bytes)
 {
@@ -69,7 +140,13 @@ bool GifAnimation::createSurfaces()
     }
     stripWidth_ = static_cast<int>(width);
     stripHeight_ = height;
-    strip_.assign(static_cast<std::size_t>(width * height), 0);
+    const auto size = static_cast<std::size_t>(width * height);
+    strip_ = findSharedStrip(bytes_, size);
+    areas_.assign(static_cast<std::size_t>(n), strip_ ? Area::Decoded : Area::Blank);
+    blankAreas_ = strip_ ? 0 : n;
+    stripChanged_ = false;
+    if (!strip_)
+        strip_ = std::make_shared<std::vector<std::uint8_t>>(size, 0);
     int x = 0;
     for (GifFrame& f : gif_.frames) {
         f.StripX = x;
@@ -80,8 +157,24 @@ bool GifAnimation::createSurfaces()
 
 void GifAnimation::decodeFrame(int f)
 {
-    if (f < 1 || f > frameCount() || bytes_.size() < kScreenHeader)
+    if (f < 1 || f > static_cast<int>(areas_.size()) || bytes_.size() < kScreenHeader)
         return;
+    // Decoding again writes what the area holds already.
+    Area& area = areas_[static_cast<std::size_t>(f - 1)];
+    if (area == Area::Decoded)
+        return;
+    const bool wasBlank = area == Area::Blank;
+    if (wasBlank) {
+        area = Area::Decoded;
+        --blankAreas_;
+    }
+    decodeArea(f);
+    if (wasBlank && blankAreas_ == 0 && !stripChanged_)
+        offerSharedStrip(bytes_, strip_);
+}
+
+void GifAnimation::decodeArea(int f)
+{
     const GifFrame& frame = gif_.frames[static_cast<std::size_t>(f - 1)];
     const FrameChunk& chunk = gif_.chunks[static_cast<std::size_t>(f - 1)];
     if (frame.Width < 1 || frame.Height < 1 || chunk.Length < 10)
@@ -105,7 +198,7 @@ void GifAnimation::decodeFrame(int f)
         return;
 
     LzwFrame target;
-    target.pixels = strip_.data() + frame.StripX;
+    target.pixels = ownStrip().data() + frame.StripX;
     target.stride = stripWidth_;
     target.width = frame.Width;
     target.height = frame.Height;
@@ -150,7 +243,7 @@ void GifAnimation::drawOnCanvas(int f)
         if (row >= stripHeight_)
             break;
         // The frame's row in the strip; canvas column x is its column x - Left.
-        const std::uint8_t* in = strip_.data() + static_cast<std::size_t>(row) * stripWidth_ +
+        const std::uint8_t* in = strip().data() + static_cast<std::size_t>(row) * stripWidth_ +
                                  static_cast<std::size_t>(frame.StripX);
         auto* out = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
@@ -178,7 +271,7 @@ QImage GifAnimation::frameImage(int f) const
         pixel[frame.TransIndex] = 0u;
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < h; ++y) {
-        const std::uint8_t* in = &strip_[static_cast<std::size_t>(y) * stripWidth_ + frame.StripX];
+        const std::uint8_t* in = &strip()[static_cast<std::size_t>(y) * stripWidth_ + frame.StripX];
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < w; ++x)
             out[x] = pixel[in[x]];
@@ -191,7 +284,7 @@ void GifAnimation::compose(int f)
     // The frame shown until now shares the canvas: let go of it first, so that drawing the next
     // one does not copy the whole canvas.
     shown_ = QImage();
-    if (f < 1 || f > frameCount() || strip_.empty())
+    if (f < 1 || f > frameCount() || strip().empty())
         return;
     const GifFrame& frame = this->frame(f);
     if (!hasCanvas_) {
@@ -231,24 +324,31 @@ void GifAnimation::mirror(int d, int from, int to, bool includeCanvas)
     d &= 3;
     if (d == 0)
         return;
-    for (int f = std::max(from, 1); f <= std::min(to, frameCount()); ++f) {
+    const int first = std::max(from, 1);
+    const int last = std::min(to, frameCount());
+    std::uint8_t* pixels = nullptr;
+    if (first <= last && strip_) {
+        pixels = ownStrip().data();
+        for (int f = first; f <= std::min(last, static_cast<int>(areas_.size())); ++f)
+            areas_[static_cast<std::size_t>(f - 1)] = Area::Changed;
+        stripChanged_ = true;
+    }
+    for (int f = first; f <= last; ++f) {
         GifFrame& frame = gif_.frames[static_cast<std::size_t>(f - 1)];
         const int w = std::min(frame.Width, stripWidth_ - frame.StripX);
         const int h = std::min(frame.Height, stripHeight_);
         if (d & 1) {
             for (int y = 0; y < h; ++y) {
-                auto row =
-                    strip_.begin() + static_cast<std::ptrdiff_t>(y) * stripWidth_ + frame.StripX;
+                auto* row = pixels + static_cast<std::ptrdiff_t>(y) * stripWidth_ + frame.StripX;
                 std::reverse(row, row + std::max(w, 0));
             }
             frame.Left = gif_.CanvasWidth - (frame.Left + frame.Width);
         }
         if (d & 2) {
             for (int y = 0; y < h / 2; ++y) {
-                auto top =
-                    strip_.begin() + static_cast<std::ptrdiff_t>(y) * stripWidth_ + frame.StripX;
-                auto bottom = strip_.begin() +
-                              static_cast<std::ptrdiff_t>(h - 1 - y) * stripWidth_ + frame.StripX;
+                auto* top = pixels + static_cast<std::ptrdiff_t>(y) * stripWidth_ + frame.StripX;
+                auto* bottom =
+                    pixels + static_cast<std::ptrdiff_t>(h - 1 - y) * stripWidth_ + frame.StripX;
                 std::swap_ranges(top, top + std::max(w, 0), bottom);
             }
             frame.Top = gif_.CanvasHeight - (frame.Top + frame.Height);
@@ -269,13 +369,13 @@ std::vector<std::uint8_t> GifAnimation::framePixels(int f) const
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             pixels[static_cast<std::size_t>(y) * frame.Width + x] =
-                strip_[static_cast<std::size_t>(y) * stripWidth_ + frame.StripX + x];
+                strip()[static_cast<std::size_t>(y) * stripWidth_ + frame.StripX + x];
     return pixels;
 }
 
 QByteArray GifAnimation::exportFrame(int f) const
 {
-    if (f < 1 || f > frameCount() || strip_.empty())
+    if (f < 1 || f > frameCount() || strip().empty())
         return {};
     const GifFrame& frame = this->frame(f);
     const Palette& colors = palette(f);

@@ -5,6 +5,11 @@
 // (with a see-through mask) when disposal methods or transparency need one, or shown on their own
 // otherwise.
 //
+// The strip of a file whose frames were all decoded, and never turned, is kept in a small cache of
+// the process, shared read-only: another animation of the same bytes takes it instead of
+// decoding again (the same few emoticons are played over and over). A strip is copied before it
+// is changed while another animation or the cache holds it. GUI thread only: nothing locks.
+//
 //   GifAnimation gif;
 //   if (gif.parse(bytes) > 0 && gif.createSurfaces()) {
 //       for (int f = 1; f <= gif.frameCount(); ++f) gif.decodeFrame(f);
@@ -18,6 +23,7 @@
 #include <QImage>
 #include <QPoint>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace media::anigif {
@@ -28,14 +34,20 @@ public:
     // the platform refuses the memory.
     static constexpr std::int64_t kMaxStripPixels = std::int64_t{64} << 20;
     static constexpr std::int64_t kMaxCanvasPixels = std::int64_t{16} << 20;
+    // The cache of shared strips: at most this many files, their strips and bytes together at
+    // most kSharedBytes, none over kLargestShared; the least recently used leaves first.
+    static constexpr int kSharedStrips = 16;
+    static constexpr std::int64_t kSharedBytes = std::int64_t{4} << 20;
+    static constexpr std::int64_t kLargestShared = std::int64_t{1} << 20;
 
     // Parses the file (the bytes are kept until release()); returns the number of frames.
     int parse(const QByteArray& bytes);
     // Makes the strip (and the canvas when the frames need one); false when they cannot be made.
-    // With one frame the strip takes that frame's size and there is no canvas.
+    // With one frame the strip takes that frame's size and there is no canvas. The strip of the
+    // same bytes in the cache is taken as it is, every frame already decoded.
     bool createSurfaces();
-    // Decodes frame f (1-based) into its strip area. A frame that is lost (lzw_decode.h), or of no
-    // size, leaves the area as it was.
+    // Decodes frame f (1-based) into its strip area; nothing when the area already holds it. A
+    // frame that is lost (lzw_decode.h), or of no size, leaves the area as it was.
     void decodeFrame(int f);
     // Lets go of the file's bytes and the image ranges once every frame is decoded.
     void releaseSource();
@@ -55,6 +67,11 @@ public:
     // when asked.
     void mirror(int d, int from, int to, bool includeCanvas);
 
+    // Empties the cache of shared strips (animations keep theirs).
+    static void dropSharedStrips();
+    // The files in the cache.
+    static int sharedStripCount();
+
     // Frame f's pixels (its palette indices, row by row) and its colours.
     std::vector<std::uint8_t> framePixels(int f) const;
     // Frame f as a one-frame GIF89a file written with the program's own LZW compressor.
@@ -70,9 +87,15 @@ public:
     bool hasMask() const { return hasMask_; }
     int stripWidth() const { return stripWidth_; }
     int stripHeight() const { return stripHeight_; }
-    const std::vector<std::uint8_t>& strip() const { return strip_; }
+    const std::vector<std::uint8_t>& strip() const;
 
 private:
+    // What a frame's strip area holds.
+    enum class Area : std::uint8_t { Blank, Decoded, Changed };
+
+    // The strip to write in: copied first when it is shared.
+    std::vector<std::uint8_t>& ownStrip();
+    void decodeArea(int f);
     QImage frameImage(int f) const;
     void drawOnCanvas(int f);
     void fillCanvas(const QRect& rect);
@@ -81,7 +104,10 @@ private:
 
     QByteArray bytes_;
     ParsedGif gif_;
-    std::vector<std::uint8_t> strip_;
+    std::shared_ptr<const std::vector<std::uint8_t>> strip_;
+    std::vector<Area> areas_;   // by frame
+    int blankAreas_ = 0;        // frames never decoded
+    bool stripChanged_ = false; // an area was turned: the strip is no longer the file's alone
     int stripWidth_ = 0;
     int stripHeight_ = 0;
     bool hasCanvas_ = false;

@@ -44,6 +44,7 @@ void inode_pic::setMouseOriPic(const ui::Picture& picture)
     image.fill(Qt::transparent);
     QPainter(&image).drawPixmap(QRect(QPoint(), rect.size()), picture.pixmap);
     drawing_ = ui::withMaskColor(image, qRgb(255, 255, 255));
+    drawnFrom_.reset();
     invalidate();
 }
 
@@ -64,6 +65,7 @@ void inode_pic::init()
     Control::setEnabled(true);
     state_ = 0;
     drawing_ = QImage();
+    drawnFrom_.reset();
     maskPic_ = {};
     caption_.clear();
     fontName_ = QStringLiteral("宋体");
@@ -125,13 +127,37 @@ void inode_pic::Refresh()
 {
     const QRect rect = paintRect();
     const QSize size(std::max(rect.width(), 1), std::max(rect.height(), 1));
+    const ui::Picture* shown = shownPicture();
+    if (shown)
+        maskPic_ = *shown;
+    // Buttons are refreshed on every enable and leave although what they show seldom changes.
+    const DrawnFrom from{rect.size(),
+                         shown ? shown->pixmap.cacheKey() : 0,
+                         maskPic_.isNull() ? 0 : maskPic_.pixmap.cacheKey(),
+                         caption_,
+                         fontName_,
+                         fontSize_,
+                         color_,
+                         captionLeft_};
+    if (drawnFrom_ != from) {
+        draw(size, shown);
+        drawnFrom_ = from;
+    }
+    if (!iconPic_.isNull()) {
+        setMouseIcon(QCursor(iconPic_.pixmap));
+        setMousePointer(ui::pointer::Custom);
+    }
+    invalidate();
+}
+
+void inode_pic::draw(QSize size, const ui::Picture* shown)
+{
+    const QRect rect = paintRect();
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    if (const ui::Picture* shown = shownPicture()) {
-        maskPic_ = *shown;
+    if (shown)
         p.drawPixmap(QRect(QPoint(), rect.size()), shown->pixmap);
-    }
     captionRect_ = QRect();
     if (!fontName_.isEmpty() && !caption_.isEmpty() && fontSize_ > 0) {
         // Centred in the room right of captionLeft_, smaller where the caption is wider.
@@ -162,11 +188,6 @@ void inode_pic::Refresh()
         }
     }
     drawing_ = image;
-    if (!iconPic_.isNull()) {
-        setMouseIcon(QCursor(iconPic_.pixmap));
-        setMousePointer(ui::pointer::Custom);
-    }
-    invalidate();
 }
 
 void inode_pic::paint(QPainter& painter) const

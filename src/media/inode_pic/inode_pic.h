@@ -16,6 +16,7 @@
 #include <QString>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace media {
 
@@ -64,7 +65,7 @@ public:
     void MouseOut();
     // Selects the button (when it has a selected picture) and raises ItemSelected in any case.
     void SelectItem();
-    // Draws the button afresh.
+    // Draws the button afresh (a drawing made from the same size, pictures and caption stays).
     void Refresh();
 
     std::function<void()> ItemSelected;
@@ -82,7 +83,22 @@ protected:
     void sizeChanged() override { Refresh(); }
 
 private:
+    // What a drawing was made from.
+    struct DrawnFrom {
+        QSize size;
+        qint64 picture = 0;
+        qint64 mask = 0;
+        QString caption;
+        QString fontName;
+        int fontSize = 0;
+        ui::VbColor color = 0;
+        int captionLeft = 0;
+        bool operator==(const DrawnFrom&) const = default;
+    };
+
     const ui::Picture* shownPicture() const;
+    // Draws the shown picture and the caption into drawing_, shaped by the mask picture.
+    void draw(QSize size, const ui::Picture* shown);
 
     int state_ = 0;
     QString caption_ = QStringLiteral("1");
@@ -96,6 +112,8 @@ private:
     // The mask picture: the picture last shown; its white pixels are see-through.
     ui::Picture maskPic_;
     QImage drawing_;
+    // Set when drawing_ is Refresh's drawing of these.
+    std::optional<DrawnFrom> drawnFrom_;
 };
 
 } // namespace media

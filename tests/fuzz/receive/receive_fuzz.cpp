@@ -5,11 +5,15 @@
 // One Client serves input after input: before each, it leaves the table as the lobby's leave
 // message has it do (ResetTableState) and is seated afresh with the resets of the lobby's seating
 // message and of a new hand's set-up (empty rings, a cleared table, empty seat records). An input
-// that ended the program (ProgramExit thrown by the test platform instead of ending the process)
-// is followed by the same resets, with the one way to end re-armed; windows it unloaded are
-// deleted as the event loop would. What the inputs made the
-// fakes record is dropped between inputs. MJ_FUZZ_FRESH_CLIENT=1 builds a new Client for every
-// input, to replay a finding on its own.
+// that ended the program (ProgramExit thrown by the test platform instead of ending the process) is
+// followed by the same resets, with the one way to end re-armed; windows it unloaded are deleted as
+// the event loop would. What the inputs made the fakes record is dropped between inputs. The window
+// system's own events (the main window minimised by the leave and restored by a next hand, its
+// exposures) are not delivered: handling them repaints whole windows, several times the cost of an
+// input. They stay queued, a kilobyte or two for each input that restores the window, so one
+// process should be given at most a million or so inputs before libFuzzer's memory limit
+// (-rss_limit_mb) takes the growth for a finding. MJ_FUZZ_FRESH_CLIENT=1 builds a new Client for
+// every input, to replay a finding on its own.
 //
 // Input: byte 0 is n, the number of arrival plans; then n plans of two bytes (b0, b1); the rest
 // is the stream. Arrival k follows plan k mod n: it takes ((b0 & 0x0F) << 8 | b1) bytes of the
