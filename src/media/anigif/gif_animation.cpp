@@ -144,7 +144,6 @@ bool GifAnimation::createSurfaces()
     strip_ = findSharedStrip(bytes_, size);
     areas_.assign(static_cast<std::size_t>(n), strip_ ? Area::Decoded : Area::Blank);
     blankAreas_ = strip_ ? 0 : n;
-    stripChanged_ = false;
     if (!strip_)
         strip_ = std::make_shared<std::vector<std::uint8_t>>(size, 0);
     int x = 0;
@@ -169,7 +168,9 @@ void GifAnimation::decodeFrame(int f)
         --blankAreas_;
     }
     decodeArea(f);
-    if (wasBlank && blankAreas_ == 0 && !stripChanged_)
+    // Only a strip that is the file's alone is shared: none of its areas turned.
+    if (wasBlank && blankAreas_ == 0 &&
+        std::ranges::none_of(areas_, [](Area a) { return a == Area::Changed; }))
         offerSharedStrip(bytes_, strip_);
 }
 
@@ -331,7 +332,6 @@ void GifAnimation::mirror(int d, int from, int to, bool includeCanvas)
         pixels = ownStrip().data();
         for (int f = first; f <= std::min(last, static_cast<int>(areas_.size())); ++f)
             areas_[static_cast<std::size_t>(f - 1)] = Area::Changed;
-        stripChanged_ = true;
     }
     for (int f = first; f <= last; ++f) {
         GifFrame& frame = gif_.frames[static_cast<std::size_t>(f - 1)];

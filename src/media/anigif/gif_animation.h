@@ -105,9 +105,8 @@ private:
     QByteArray bytes_;
     ParsedGif gif_;
     std::shared_ptr<const std::vector<std::uint8_t>> strip_;
-    std::vector<Area> areas_;   // by frame
-    int blankAreas_ = 0;        // frames never decoded
-    bool stripChanged_ = false; // an area was turned: the strip is no longer the file's alone
+    std::vector<Area> areas_; // by frame
+    int blankAreas_ = 0;      // frames never decoded
     int stripWidth_ = 0;
     int stripHeight_ = 0;
     bool hasCanvas_ = false;

@@ -126,7 +126,6 @@ int inode_pic::PictureId() const
 void inode_pic::Refresh()
 {
     const QRect rect = paintRect();
-    const QSize size(std::max(rect.width(), 1), std::max(rect.height(), 1));
     const ui::Picture* shown = shownPicture();
     if (shown)
         maskPic_ = *shown;
@@ -140,7 +139,7 @@ void inode_pic::Refresh()
                          color_,
                          captionLeft_};
     if (drawnFrom_ != from) {
-        draw(size, shown);
+        draw(shown);
         drawnFrom_ = from;
     }
     if (!iconPic_.isNull()) {
@@ -150,9 +149,10 @@ void inode_pic::Refresh()
     invalidate();
 }
 
-void inode_pic::draw(QSize size, const ui::Picture* shown)
+void inode_pic::draw(const ui::Picture* shown)
 {
     const QRect rect = paintRect();
+    const QSize size(std::max(rect.width(), 1), std::max(rect.height(), 1));
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);

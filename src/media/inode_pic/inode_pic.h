@@ -98,7 +98,7 @@ private:
 
     const ui::Picture* shownPicture() const;
     // Draws the shown picture and the caption into drawing_, shaped by the mask picture.
-    void draw(QSize size, const ui::Picture* shown);
+    void draw(const ui::Picture* shown);
 
     int state_ = 0;
     QString caption_ = QStringLiteral("1");
