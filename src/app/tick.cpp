@@ -15,9 +15,22 @@ Tick::Tick(Client& c) : c(c)
 
 void Tick::TimerBong_Timer()
 {
+    TimerBong.stop();
+    if (stepsToLogin())
+        FinishTick();
+}
+
+void Tick::Step()
+{
+    TimerBong.stop();
+    if (stepsToLogin())
+        stepsAfterLogin();
+}
+
+bool Tick::stepsToLogin()
+{
     Session& p = c.session;
     Rewards& r = c.rewards;
-    TimerBong.stop();
     try {
         // The counters first: a step started by this tick's frame counts from 0.
         p.connection.CountTick(); // the send and receive steps
@@ -35,16 +48,22 @@ void Tick::TimerBong_Timer()
 
         p.SendTask();
         p.ReceiveTask();
-        if (!p.LoginTask())
-            return; // finished by the session once connected, with the timer still off
+        // Waiting for the connection: the session finishes the tick once connected.
+        return p.LoginTask();
     } catch (const std::exception& e) {
         qCWarning(lcSession) << "tick failed:" << e.what();
         p.ErrorExit();
     }
-    FinishTick();
+    return true;
 }
 
 void Tick::FinishTick()
+{
+    stepsAfterLogin();
+    TimerBong.start();
+}
+
+void Tick::stepsAfterLogin()
 {
     Session& p = c.session;
     try {
@@ -68,5 +87,4 @@ void Tick::FinishTick()
     }
     // What this tick or any timer since the last dump changed on screen.
     ui::writeSceneDumpIfChangedAndRequested();
-    TimerBong.start();
 }

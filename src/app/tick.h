@@ -21,6 +21,9 @@ public:
     QTimer TimerBong; // 50 ms
     // One tick. Tests call it directly to step ticks.
     void TimerBong_Timer();
+    // One tick stepped by hand, for a caller that steps the next one itself: the same steps, with
+    // the timer off, and the timer left off at its end.
+    void Step();
     // The steps after the login (the blink to the VIP badges), then the scene dump and the timer
     // back on. A tick whose login waited for the connection is finished here once it is up.
     void FinishTick();
@@ -29,4 +32,11 @@ public:
     void Start() { TimerBong.start(); }
     void Stop() { TimerBong.stop(); }
     bool Running() const { return TimerBong.isActive(); }
+
+private:
+    // The tick up to the login step; false when the login waits for the connection, which ends
+    // the tick early (the session finishes it once connected).
+    bool stepsToLogin();
+    // The steps after the login and the scene dump.
+    void stepsAfterLogin();
 };

@@ -812,6 +812,24 @@ TEST_F(SessionTest, KeepAliveSendsTheOwnSeat)
     EXPECT_EQ(client.tick.TimerBong.interval(), 50);
 }
 
+TEST_F(SessionTest, ATickSteppedByHandRunsEveryStepAndLeavesTheTimerOff)
+{
+    connect();
+    p.TimerKeepAlive_Timer();
+    client.table.BlinkOn = true;
+    client.table.BlinkTicks = 8;
+    client.table.LastTileImage = 5;
+    client.table.BlinkCount = 2;
+    controls().MJ_Image[5].setVisible(true);
+    client.tick.Start();
+    client.tick.Step();
+    EXPECT_EQ(sentFrames().size(), 1u) << "the send step ran";
+    EXPECT_FALSE(controls().MJ_Image[5].Visible()) << "the blink step ran";
+    EXPECT_FALSE(client.tick.Running());
+    client.tick.TimerBong_Timer();
+    EXPECT_TRUE(client.tick.Running()) << "the timer's own tick starts the next";
+}
+
 TEST_F(SessionTest, TheRewardAnimationsRunEveryTickWhileSwitchedOn)
 {
     Rewards& r = client.rewards;
