@@ -68,12 +68,16 @@ void Connection::TakeArrivedBytes()
     const std::int32_t room = kRingSize - 1 - ReceiveWaiting();
     if (room <= 0)
         return;
-    const QByteArray data = Winsock1.GetData(room);
-    if (data.isEmpty())
+    // Straight into the ring: up to its end, then on from its start.
+    const std::span<std::uint8_t> ring(rings.ReceiveRing);
+    const auto at = static_cast<std::size_t>(rings.ReceiveWritePos);
+    const std::size_t toEnd = std::min(static_cast<std::size_t>(room), ring.size() - at);
+    std::size_t taken = Winsock1.GetData(ring.subspan(at, toEnd));
+    if (taken == toEnd && toEnd < static_cast<std::size_t>(room))
+        taken += Winsock1.GetData(ring.first(static_cast<std::size_t>(room) - toEnd));
+    if (taken == 0)
         return;
-    rings.ReceiveWritePos = ring::write(rings.ReceiveRing, rings.ReceiveWritePos,
-                                        reinterpret_cast<const std::uint8_t*>(data.constData()),
-                                        static_cast<std::size_t>(data.size()));
+    rings.ReceiveWritePos = static_cast<std::int32_t>((at + taken) % ring.size());
     rings.ReceivePending = true;
 }
 

@@ -67,9 +67,16 @@ qint64 TcpTransport::bytesAvailable() const
     return socket_.bytesAvailable();
 }
 
-QByteArray TcpTransport::read(qint64 maxBytes)
+QByteArray SocketTransport::read(qint64 maxBytes)
 {
-    return socket_.read(std::min(maxBytes, socket_.bytesAvailable()));
+    QByteArray bytes(std::clamp<qint64>(maxBytes, 0, bytesAvailable()), Qt::Uninitialized);
+    bytes.truncate(read(bytes.data(), bytes.size()));
+    return bytes;
+}
+
+qint64 TcpTransport::read(char* into, qint64 maxBytes)
+{
+    return std::max<qint64>(socket_.read(into, std::min(maxBytes, socket_.bytesAvailable())), 0);
 }
 
 void TcpTransport::close()

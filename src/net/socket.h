@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QTcpSocket>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -37,8 +38,11 @@ public:
     virtual int state() const = 0;
     virtual void write(std::span<const std::uint8_t> bytes) = 0;
     virtual qint64 bytesAvailable() const = 0;
-    // Takes up to maxBytes of what has arrived, oldest first; the rest stays for a later read.
-    virtual QByteArray read(qint64 maxBytes) = 0;
+    // Takes up to maxBytes of what has arrived into the bytes at into, oldest first, and says how
+    // many it took; the rest stays for a later read.
+    virtual qint64 read(char* into, qint64 maxBytes) = 0;
+    // The same into a new array.
+    QByteArray read(qint64 maxBytes);
     virtual void close() = 0;
 
 signals:
@@ -56,7 +60,8 @@ public:
     int state() const override;
     void write(std::span<const std::uint8_t> bytes) override;
     qint64 bytesAvailable() const override;
-    QByteArray read(qint64 maxBytes) override;
+    qint64 read(char* into, qint64 maxBytes) override;
+    using SocketTransport::read;
     void close() override;
 
     // What arrived and was not read yet is held up to this size; beyond it the bytes stay in the
@@ -90,6 +95,12 @@ public:
     QByteArray GetData(qint64 maxBytes = std::numeric_limits<qint64>::max())
     {
         return transport_->read(maxBytes);
+    }
+    // Takes as many bytes as have arrived and fit into the span; returns how many.
+    std::size_t GetData(std::span<std::uint8_t> into)
+    {
+        return static_cast<std::size_t>(transport_->read(reinterpret_cast<char*>(into.data()),
+                                                         static_cast<qint64>(into.size())));
     }
     void Close() { transport_->close(); }
 

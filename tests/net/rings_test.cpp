@@ -69,6 +69,17 @@ TEST_F(ConnectionTest, AFrameAtTheRingsEndIsTakenWholeAndTheReadPositionWraps)
     EXPECT_EQ(wire.rings.ReceiveReadPos, 0);
 }
 
+TEST_F(ConnectionTest, AFrameArrivingAcrossTheRingsEndIsTakenWhole)
+{
+    wire.rings.ReceiveReadPos = wire.rings.ReceiveWritePos = 139264 - 100;
+    const GameFrame ready = serverFrame(cmd::PlayerReady, 2, {7});
+    socket->arrive(bytesOf(ready));
+    EXPECT_EQ(wire.rings.ReceiveWritePos, 172);
+    EXPECT_EQ(socket->bytesAvailable(), 0);
+    ASSERT_EQ(wire.TakeFrame(), ready);
+    EXPECT_EQ(wire.rings.ReceiveReadPos, 172);
+}
+
 TEST_F(ConnectionTest, EveryFrameMovesTheReadPositionByOneFrameAndWrapsAfter512)
 {
     const GameFrame frames[] = {serverFrame(cmd::PlayerName, 1), serverFrame(cmd::ChatCommand, 1),

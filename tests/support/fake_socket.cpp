@@ -19,11 +19,12 @@ void FakeSocket::write(std::span<const std::uint8_t> bytes)
                         static_cast<qsizetype>(bytes.size()));
 }
 
-QByteArray FakeSocket::read(qint64 maxBytes)
+qint64 FakeSocket::read(char* into, qint64 maxBytes)
 {
-    const QByteArray taken = incoming_.first(std::min(maxBytes, incoming_.size()));
-    incoming_.remove(0, taken.size());
-    return taken;
+    const qint64 n = std::clamp<qint64>(maxBytes, 0, incoming_.size());
+    std::copy_n(incoming_.constData(), n, into);
+    incoming_.remove(0, n);
+    return n;
 }
 
 void FakeSocket::close()

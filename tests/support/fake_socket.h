@@ -13,7 +13,8 @@ public:
     int state() const override { return state_; }
     void write(std::span<const std::uint8_t> bytes) override;
     qint64 bytesAvailable() const override { return incoming_.size(); }
-    QByteArray read(qint64 maxBytes) override;
+    qint64 read(char* into, qint64 maxBytes) override;
+    using SocketTransport::read;
     void close() override;
 
     // The connection comes up (state 7, connected signal).
