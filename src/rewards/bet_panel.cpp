@@ -297,7 +297,7 @@ void Bets::wireBetControls(BetControls& b)
 
 void Bets::MirrorBetTexts()
 {
-    if (!controls_)
+    if (!controls_ || changesUnderWay_ > 0)
         return;
     const auto mirror = [](QLineEdit* box, const QString& text) {
         if (box->text() != text)

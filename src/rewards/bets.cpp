@@ -169,12 +169,27 @@ void Bets::RequestPrizePool()
 // ---- The bet text
 // --------------------------------------------------------------------------------
 
+class Bets::MirrorAfter {
+public:
+    explicit MirrorAfter(Bets& bets) : bets_(bets) { ++bets_.changesUnderWay_; }
+    ~MirrorAfter()
+    {
+        if (--bets_.changesUnderWay_ == 0)
+            bets_.MirrorBetTexts();
+    }
+    MirrorAfter(const MirrorAfter&) = delete;
+    MirrorAfter& operator=(const MirrorAfter&) = delete;
+
+private:
+    Bets& bets_;
+};
+
 void Bets::setChipText(const QString& text)
 {
     if (text == ChipText)
         return;
     ChipText = text;
-    MirrorBetTexts();
+    const MirrorAfter mirror(*this);
     Txt_chip_Change();
 }
 
@@ -328,7 +343,7 @@ void Bets::setBuyNumText(const QString& text)
     if (text == BuyNumText)
         return;
     BuyNumText = text;
-    MirrorBetTexts();
+    const MirrorAfter mirror(*this);
     Txt_buy_num_Change();
 }
 

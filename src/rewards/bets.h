@@ -96,7 +96,8 @@ public:
     void Pic_chipinfo_KeyDown(int keyCode);
     // Opens the purchase panel at its place for the screen scale.
     void ShowBuyPanel();
-    // Writes the model's texts into the boxes and labels.
+    // Writes the model's texts into the boxes and labels (once the outermost change of a text and
+    // the rules it sets off are done: the boxes show no step between).
     void MirrorBetTexts();
     // Esc on the table: hides the first of the purchase, betting-rules and prize-list panels that
     // is shown; false when none was.
@@ -121,6 +122,9 @@ private:
     void hoverOff(ui::Image& button, int picture);
     void wireBetControls(BetControls& b);
     void layOutBetPanels();
+    // Holds the mirroring of the texts while a change is under way, and mirrors at its end.
+    class MirrorAfter;
 
     std::unique_ptr<BetControls> controls_;
+    int changesUnderWay_ = 0;
 };

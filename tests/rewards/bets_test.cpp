@@ -58,11 +58,16 @@ TEST_F(RewardsTest, TheBetTextKeepsAWholeNumberWithinTheLimits)
     } cases[] = {
         {"12ab", "12"}, {"-3", "1"}, {"4.7", "4"}, {" 7", "7"}, {"120", "50"}, {"x", "0"},
     };
+    QStringList boxTexts;
+    QObject::connect(bet().strip.Txt_chip.get(), &QLineEdit::textChanged,
+                     [&](const QString& text) { boxTexts << text; });
     for (const auto& k : cases) {
         r.bets.setChipText(QString());
+        boxTexts.clear();
         r.bets.setChipText(QString::fromUtf8(k.typed));
         EXPECT_EQ(r.bets.ChipText, QString::fromUtf8(k.shown)) << k.typed;
-        EXPECT_EQ(bet().strip.Txt_chip->text(), r.bets.ChipText) << "the box mirrors the text";
+        EXPECT_EQ(boxTexts, QStringList{r.bets.ChipText})
+            << k.typed << ": the box mirrors the text, with no step between";
     }
 }
 
