@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <deque>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,19 @@ bool sameName(QByteArrayView a, QByteArrayView b)
             return false;
     }
     return true;
+}
+
+// The name as sameName sees it: two names are the same exactly when these bytes are equal.
+QByteArray foldedName(QByteArrayView name)
+{
+    QByteArray folded(name.data(), name.size());
+    for (qsizetype i = 0; i < folded.size(); ++i) {
+        if (isLeadByte(folded[i]) && i + 1 < folded.size())
+            ++i;
+        else if (folded[i] >= 'A' && folded[i] <= 'Z')
+            folded[i] = char(folded[i] - 'A' + 'a');
+    }
+    return folded;
 }
 
 QByteArray oneLine(QByteArray bytes)
@@ -263,8 +278,11 @@ std::optional<QByteArray> withPlainKeys(const QByteArray& lines, const QByteArra
         QByteArray name;
         qsizetype valueBegin = 0, valueEnd = 0;
     };
+    // The section's lines as they are, and the keys added to it: those follow its last entry (the
+    // header when it has none) in the order they came.
     std::vector<Piece> pieces;
-    pieces.reserve(sec->afterLast + static_cast<std::size_t>(entries.size()));
+    pieces.reserve(sec->afterLast);
+    std::size_t anchor = sec->header;
     for (std::size_t i = 0; i < sec->afterLast; ++i) {
         const IniText::Line& line = text.line(i);
         Piece piece;
@@ -274,37 +292,44 @@ std::optional<QByteArray> withPlainKeys(const QByteArray& lines, const QByteArra
             piece.name = text.nameOf(line).toByteArray();
             piece.valueBegin = line.valueBegin - line.begin;
             piece.valueEnd = line.end - line.begin;
+            anchor = i;
         }
         pieces.push_back(std::move(piece));
+    }
+    std::deque<Piece> added;
+    // The first entry of each name, by its folded name.
+    std::unordered_map<QByteArray, Piece*> byName;
+    for (Piece& piece : pieces) {
+        if (piece.entry)
+            byName.try_emplace(foldedName(piece.name), &piece);
     }
     for (const auto& entry : entries) {
         const QByteArray& key = entry.first;
         const QByteArray& value = entry.second;
-        const auto found = std::find_if(pieces.begin(), pieces.end(), [&key](const Piece& p) {
-            return p.entry && sameName(p.name, key);
-        });
-        if (found != pieces.end()) {
-            found->bytes.replace(found->valueBegin, found->valueEnd - found->valueBegin, value);
-            found->valueEnd = found->valueBegin + value.size();
+        auto [found, isNew] = byName.try_emplace(foldedName(key), nullptr);
+        if (!isNew) {
+            Piece& piece = *found->second;
+            piece.bytes.replace(piece.valueBegin, piece.valueEnd - piece.valueBegin, value);
+            piece.valueEnd = piece.valueBegin + value.size();
             continue;
         }
-        std::size_t anchor = sec->header;
-        for (std::size_t i = pieces.size(); i-- > sec->header + 1;) {
-            if (pieces[i].entry) {
-                anchor = i;
-                break;
-            }
-        }
-        Piece added{key + '=' + value, true, key, key.size() + 1, key.size() + 1 + value.size()};
-        if (!pieces[anchor].bytes.endsWith('\n')) // the file's last line
-            pieces[anchor].bytes += eol;
+        Piece& last = added.empty() ? pieces[anchor] : added.back();
+        Piece next{key + '=' + value, true, key, key.size() + 1, key.size() + 1 + value.size()};
+        if (!last.bytes.endsWith('\n')) // the file's last line
+            last.bytes += eol;
         else
-            added.bytes += eol;
-        pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(anchor) + 1, std::move(added));
+            next.bytes += eol;
+        added.push_back(std::move(next));
+        found->second = &added.back();
     }
     QByteArray updated;
-    for (const Piece& piece : pieces)
-        updated += piece.bytes;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        updated += pieces[i].bytes;
+        if (i == anchor) {
+            for (const Piece& piece : added)
+                updated += piece.bytes;
+        }
+    }
     return updated;
 }
 

@@ -335,7 +335,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "[a]\r\nk=1\r\n",
                   "a",
                   {{"k=j", "2"}, {"k", "3"}, {"[b]", "4"}, {"x", "5"}, {";c", "6"}, {";c", "7"}}},
-        BatchCase{"an empty key", "[a]\r\n=1\r\n", "a", {{"", "2"}, {"k", "3"}}}),
+        BatchCase{"an empty key", "[a]\r\n=1\r\n", "a", {{"", "2"}, {"k", "3"}}},
+        // In GBK 丄 and 乤 differ only in a trail byte that reads as 'A' or 'a': other names.
+        BatchCase{"letters folded, double-byte characters not",
+                  "[a]\r\nKey丄=1\r\n",
+                  "a",
+                  {{"kEY丄", "2"}, {"key乤", "3"}, {"KEY乤", "4"}, {"key丄", "5"}}}),
     caseName);
 
 TEST_F(IniFile, BatchThatChangesNothingLeavesTheFileAlone)
