@@ -28,7 +28,7 @@ constexpr const char* kOtherFamily = "WenQuanYi Micro Hei";
 QString fontFamily(const QString& name)
 {
     for (const FontMapping& m : kFontTable) {
-        if (name.compare(QString::fromUtf16(m.name), Qt::CaseInsensitive) == 0)
+        if (name.compare(QStringView(m.name), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(m.family);
     }
     return QString::fromLatin1(kOtherFamily);

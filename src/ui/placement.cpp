@@ -9,10 +9,10 @@
 #include <QPalette>
 #include <QVariant>
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -34,23 +34,40 @@ class Windowless {
 public:
     explicit Windowless(const Surface& surface)
     {
-        for (Control* control : surface.controls())
-            byName_.try_emplace({control->Name(), control->Index()}, control);
+        const std::vector<Control*>& controls = surface.controls();
+        byName_.reserve(controls.size());
+        for (Control* control : controls)
+            byName_.push_back({control->Name(), control->Index(), control});
+        // Stable: of two controls with one name and index, the one at the back is found.
+        std::stable_sort(byName_.begin(), byName_.end(), before);
     }
 
-    Control* find(const Placement& row, int index) const
+    Control* find(QStringView name, int index) const
     {
-        const auto it = byName_.find({QString::fromUtf8(row.control), index});
-        return it == byName_.end() ? nullptr : it->second;
+        const Entry key{name, index, nullptr};
+        const auto it = std::lower_bound(byName_.begin(), byName_.end(), key, before);
+        return it != byName_.end() && it->index == index && it->name == name ? it->control
+                                                                             : nullptr;
     }
 
 private:
-    std::map<std::pair<QString, int>, Control*> byName_;
+    struct Entry {
+        QStringView name; // the control's own name, which outlives this index
+        int index;
+        Control* control;
+    };
+    static bool before(const Entry& a, const Entry& b)
+    {
+        if (a.index != b.index)
+            return a.index < b.index;
+        return a.name.compare(b.name) < 0;
+    }
+
+    std::vector<Entry> byName_;
 };
 
-QWidget* windowed(Surface& surface, const Placement& row, int index)
+QWidget* windowed(Surface& surface, const QString& name, int index)
 {
-    const QString name = QString::fromUtf8(row.control);
     for (QWidget* child : surface.findChildren<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
         const QVariant element = child->property("Index");
         if ((element.isValid() ? element.toInt() : -1) == index)
@@ -162,12 +179,12 @@ void place(QWidget& widget, const Placement& row, const Scaled& at)
         widget.raise();
 }
 
-void applyOne(const Placement& row, int index, Surface& surface, const Windowless& controls,
-              const Scaled& at)
+void applyOne(const Placement& row, const QString& name, int index, Surface& surface,
+              const Windowless& controls, const Scaled& at)
 {
-    if (Control* control = controls.find(row, index))
+    if (Control* control = controls.find(name, index))
         place(*control, row, at);
-    else if (QWidget* widget = windowed(surface, row, index))
+    else if (QWidget* widget = windowed(surface, name, index))
         place(*widget, row, at);
     else
         fault(row, index, "no such control on the surface");
@@ -181,8 +198,9 @@ void apply(const Placement& row, Surface& surface, const Windowless& controls, d
     if (row.through != -1 && (row.index < 0 || row.through < row.index))
         fault(row, row.index, "elements through an index before the first");
     const Scaled at = geometry(row, scaleX, scaleY);
+    const QString name = QString::fromUtf8(row.control);
     for (int index = row.index; index <= std::max(row.index, row.through); ++index)
-        applyOne(row, index, surface, controls, at);
+        applyOne(row, name, index, surface, controls, at);
 }
 
 } // namespace

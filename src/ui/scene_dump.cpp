@@ -241,9 +241,8 @@ void writeSceneDumpIfRequested()
 
 void writeSceneDumpIfChangedAndRequested()
 {
-    const QString path = qEnvironmentVariable(kSceneDumpVariable);
-    if (!path.isEmpty())
-        writeSceneDumpIfChanged(path);
+    if (!qEnvironmentVariableIsEmpty(kSceneDumpVariable))
+        writeSceneDumpIfChanged(qEnvironmentVariable(kSceneDumpVariable));
 }
 
 } // namespace ui

@@ -7,7 +7,9 @@
 // message and of a new hand's set-up (empty rings, a cleared table, empty seat records). An input
 // that ended the program (ProgramExit thrown by the test platform instead of ending the process) is
 // followed by the same resets, with the one way to end re-armed; windows it unloaded are deleted as
-// the event loop would. What the inputs made the fakes record is dropped between inputs. The window
+// the event loop would. What the inputs made the fakes record is dropped between inputs, and so is
+// the coverage of the resets: the same for every input, it would be some two thirds of each
+// input's edges for libFuzzer to weigh, and no input's own. The window
 // system's own events (the main window minimised by the leave and restored by a next hand, its
 // exposures) are not delivered: handling them repaints whole windows, several times the cost of an
 // input. They stay queued, a kilobyte or two for each input that restores the window, so one
@@ -35,15 +37,29 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <span>
 
+#ifdef MJ_EDGE_COUNTERS
+extern "C" std::uint8_t mj_edge_counters_begin[];
+extern "C" std::uint8_t mj_edge_counters_end[];
+#endif
+
 namespace {
 
 constexpr std::int64_t kTickMs = 50;
+
+// Forgets the edges run so far in this input (libFuzzer counts those run after).
+void forgetEdges()
+{
+#ifdef MJ_EDGE_COUNTERS
+    std::fill(mj_edge_counters_begin, mj_edge_counters_end, std::uint8_t{0});
+#endif
+}
 
 struct Plan {
     std::size_t bytes;
@@ -96,14 +112,14 @@ public:
 
     void tick()
     {
-        client.tick.TimerBong_Timer();
+        client.tick.Step();
         fakeClock(client).advance(kTickMs);
     }
 
     void arrive(std::span<const std::uint8_t> bytes)
     {
-        socket->arrive(QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                  static_cast<qsizetype>(bytes.size())));
+        socket->arrive(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                               static_cast<qsizetype>(bytes.size())));
     }
 
     // Ticks until every whole frame in the ring has been taken, or as many ticks as the frames
@@ -153,6 +169,7 @@ void feed(std::span<const std::uint8_t> input)
     } else {
         kept->reset();
     }
+    forgetEdges();
     Run& run = *kept;
     try {
         for (std::size_t k = 0; !input.empty(); ++k) {
