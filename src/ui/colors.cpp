@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace ui {
@@ -30,7 +31,18 @@ QColor toQColor(VbColor color)
 void setPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles,
                      const QColor& color)
 {
-    const QPalette old = widget.palette();
+    const QPalette& old = widget.palette();
+    // Already so in every group: no copy of the palette is made.
+    const QBrush brush(color);
+    const auto set = [&](QPalette::ColorRole role) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            if (!old.isBrushSet(group, role) || old.brush(group, role) != brush)
+                return false;
+        }
+        return true;
+    };
+    if (std::all_of(roles.begin(), roles.end(), set))
+        return;
     QPalette palette = old;
     for (QPalette::ColorRole role : roles)
         palette.setColor(role, color);
