@@ -26,7 +26,11 @@ QString typeFolder(const QString& type)
 
 QString resourcePath(const QString& folder, const QString& name)
 {
-    return QStringLiteral(":/res/%1/%2").arg(folder, name);
+    const QLatin1StringView root(":/res/");
+    QString path;
+    path.reserve(root.size() + folder.size() + 1 + name.size());
+    path.append(root).append(folder).append(u'/').append(name);
+    return path;
 }
 
 QByteArray resourceBytes(const QString& path)
