@@ -35,7 +35,7 @@ void FakeClock::advance(std::int64_t ms)
             break;
         ms_ = std::max(ms_, next->second.due);
         std::function<void()> fire = std::move(next->second.fire);
-        timers_.erase(next);
+        spare_.push_back(timers_.extract(next));
         fire();
     }
     ms_ = std::max(ms_, end);
@@ -44,13 +44,26 @@ void FakeClock::advance(std::int64_t ms)
 Clock::TimerId FakeClock::startTimer(std::int64_t ms, std::function<void()> fire)
 {
     const TimerId id = ++lastTimer_;
-    timers_.emplace(id, PendingTimer{ms_ + std::max<std::int64_t>(ms, 0), std::move(fire)});
+    PendingTimer timer{ms_ + std::max<std::int64_t>(ms, 0), std::move(fire)};
+    if (spare_.empty()) {
+        timers_.emplace(id, std::move(timer));
+    } else {
+        // A spare node: timers started at every frame of an animation allocate nothing.
+        auto node = std::move(spare_.back());
+        spare_.pop_back();
+        node.key() = id;
+        node.mapped() = std::move(timer);
+        timers_.insert(std::move(node));
+    }
     return id;
 }
 
 void FakeClock::stopTimer(TimerId id)
 {
-    timers_.erase(id);
+    if (const auto it = timers_.find(id); it != timers_.end()) {
+        it->second.fire = nullptr;
+        spare_.push_back(timers_.extract(it));
+    }
 }
 
 QDateTime FakeClock::now()

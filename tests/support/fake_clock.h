@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <map>
 #include <random>
+#include <vector>
 
 // Virtual time: sleeps and waits advance it at once; tests move it with advance().
 class FakeClock final : public Clock {
@@ -57,4 +58,6 @@ private:
     };
     TimerId lastTimer_ = 0;
     std::map<TimerId, PendingTimer> timers_;
+    // Nodes of fired and stopped timers, for the next timers started.
+    std::vector<std::map<TimerId, PendingTimer>::node_type> spare_;
 };
