@@ -1,6 +1,7 @@
 // The receive side: an arbitrary byte stream from the server, cut into arrivals at points the
 // input chooses, goes through the fake socket into the receive ring of a Client on the fake clock,
-// with scheduler ticks (which cut frames and dispatch them) between the arrivals.
+// with scheduler ticks (which cut frames and dispatch them) between the arrivals. The ticks are
+// stepped by hand: the tick's own timer stays off, as no event loop would fire it.
 //
 // One Client serves input after input: before each, it leaves the table as the lobby's leave
 // message has it do (ResetTableState) and is seated afresh with the resets of the lobby's seating
