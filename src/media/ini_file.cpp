@@ -34,6 +34,11 @@ void trim(const QByteArray& bytes, qsizetype& begin, qsizetype& end)
         --end;
 }
 
+char foldedLetter(char ch)
+{
+    return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch;
+}
+
 // GBK names compared with ASCII letters folded; both bytes of a double-byte character are
 // compared exactly (its trail byte may look like an ASCII letter).
 bool sameName(QByteArrayView a, QByteArrayView b)
@@ -47,8 +52,7 @@ bool sameName(QByteArrayView a, QByteArrayView b)
             ++i;
             continue;
         }
-        auto fold = [](char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; };
-        if (fold(a[i]) != fold(b[i]))
+        if (foldedLetter(a[i]) != foldedLetter(b[i]))
             return false;
     }
     return true;
@@ -61,8 +65,8 @@ QByteArray foldedName(QByteArrayView name)
     for (qsizetype i = 0; i < folded.size(); ++i) {
         if (isLeadByte(folded[i]) && i + 1 < folded.size())
             ++i;
-        else if (folded[i] >= 'A' && folded[i] <= 'Z')
-            folded[i] = char(folded[i] - 'A' + 'a');
+        else
+            folded[i] = foldedLetter(folded[i]);
     }
     return folded;
 }
@@ -273,10 +277,8 @@ std::optional<QByteArray> withPlainKeys(const QByteArray& lines, const QByteArra
     if (!sec)
         return std::nullopt;
     struct Piece {
-        QByteArray bytes; // the whole line with its break
-        bool entry = false;
-        QByteArray name;
-        qsizetype valueBegin = 0, valueEnd = 0;
+        QByteArray bytes;                       // the whole line with its break
+        qsizetype valueBegin = 0, valueEnd = 0; // of an entry
     };
     // The section's lines as they are, and the keys added to it: those follow its last entry (the
     // header when it has none) in the order they came.
@@ -288,8 +290,6 @@ std::optional<QByteArray> withPlainKeys(const QByteArray& lines, const QByteArra
         Piece piece;
         piece.bytes = lines.sliced(line.begin, line.next - line.begin);
         if (i > sec->header && line.kind == IniText::Kind::Entry) {
-            piece.entry = true;
-            piece.name = text.nameOf(line).toByteArray();
             piece.valueBegin = line.valueBegin - line.begin;
             piece.valueEnd = line.end - line.begin;
             anchor = i;
@@ -299,9 +299,10 @@ std::optional<QByteArray> withPlainKeys(const QByteArray& lines, const QByteArra
     std::deque<Piece> added;
     // The first entry of each name, by its folded name.
     std::unordered_map<QByteArray, Piece*> byName;
-    for (Piece& piece : pieces) {
-        if (piece.entry)
-            byName.try_emplace(foldedName(piece.name), &piece);
+    for (std::size_t i = sec->header + 1; i < pieces.size(); ++i) {
+        const IniText::Line& line = text.line(i);
+        if (line.kind == IniText::Kind::Entry)
+            byName.try_emplace(foldedName(text.nameOf(line)), &pieces[i]);
     }
     for (const auto& entry : entries) {
         const QByteArray& key = entry.first;
@@ -314,7 +315,7 @@ std::optional<QByteArray> withPlainKeys(const QByteArray& lines, const QByteArra
             continue;
         }
         Piece& last = added.empty() ? pieces[anchor] : added.back();
-        Piece next{key + '=' + value, true, key, key.size() + 1, key.size() + 1 + value.size()};
+        Piece next{key + '=' + value, key.size() + 1, key.size() + 1 + value.size()};
         if (!last.bytes.endsWith('\n')) // the file's last line
             last.bytes += eol;
         else
