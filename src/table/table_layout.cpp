@@ -287,6 +287,11 @@ constexpr ui::Placement kRows[] = {
     // shuffle page below it takes its width and twice its height.
     {.control = "ImgShuffle", .at = At::Definition, .units = Units::Pixels, .width = 200,
      .height = 30},
+    // Its caption, placed over it by the continue prompt, takes its width: the longest of the
+    // turning texts ("正在随机换座中.....") fits at either scale.
+    {.control = "LblShuffle", .at = At::Definition, .units = Units::Pixels, .width = 200,
+     .height = 18, .fontName = "宋体", .fontSize = 10.5, .fontBold = true, .foreColor = 0x0000FFFF,
+     .backStyle = ui::Label::Transparent},
 
     // The claim buttons side by side from the middle left, hidden and disabled until an offer.
     {.control = "Operation", .index = 0, .at = At::Definition, .units = Units::Pixels, .left = 320,
