@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kLeft = QStringLiteral("MSG 1024 0 0");
+const QString kLeft = QStringLiteral("MSG 1024 0 0 not in a hand");
 
 // The keep-alive frames the server has received so far.
 int keepAlives(const LoopbackRun& run)
