@@ -125,8 +125,9 @@ TEST_F(SnapshotTest, TheCompassShowsTheOwnWindForAPlayerWhoComesBack)
         t().custom[0].seat = 4; // South
         start();
         EXPECT_EQ(controls().ZhiNan.Visible(), !watching);
-        if (!watching)
+        if (!watching) {
             EXPECT_EQ(controls().ZhiNan.PictureId(), client.media.GifCompass[2].toInt());
+        }
     }
 }
 
