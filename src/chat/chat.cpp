@@ -337,13 +337,11 @@ void Chat::ShowReceivedText(const QString& received, int relSeat)
         ChatBlinkCount = 8;
 }
 
-void Chat::PlaceTalkWindow()
+// Where the chat history opens: over the table's lower middle, on the screen.
+static QPoint talkPlace(Client& c)
 {
-    Talk& t = talk();
-    const bool shown = t.isVisible();
     const QRect main = c.mainForm().geometry();
     const QRect pic1 = c.mainForm().Pic1.geometry();
-    t.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     double left = 0;
     double top = 0;
     if (c.scale.ScaleY < 1) {
@@ -353,7 +351,15 @@ void Chat::PlaceTalkWindow()
         left = main.left() + pic1.left() + 0.30 * pic1.width();
         top = main.top() + pic1.top() + 0.66 * pic1.height();
     }
-    t.move(static_cast<int>(vb::RoundHalfEven(left)), static_cast<int>(vb::RoundHalfEven(top)));
+    return {static_cast<int>(vb::RoundHalfEven(left)), static_cast<int>(vb::RoundHalfEven(top))};
+}
+
+void Chat::PlaceTalkWindow()
+{
+    Talk& t = talk();
+    const bool shown = t.isVisible();
+    t.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    t.move(talkPlace(c));
     // Changing the window flags hides a shown window; show it again.
     if (shown)
         t.show();
@@ -490,19 +496,12 @@ void Chat::ResetPhraseTabs()
 }
 
 // Opens a chat pop-up over the table, pinned on top: the phrases and the emoticon picker at the
-// same place.
+// same place, right above the chat history's (at 0.62 of the table's height, or 0.52 of the
+// window's on a small screen, they opened on nearly the history's spot).
 static void showOverTable(Client& c, QWidget& window)
 {
-    const QRect main = c.mainForm().geometry();
-    const QRect pic1 = c.mainForm().Pic1.geometry();
     window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (c.scale.ScaleX == 1) {
-        window.move(main.left() + pic1.left() + static_cast<int>(0.30 * pic1.width()),
-                    main.top() + pic1.top() + static_cast<int>(0.62 * pic1.height()));
-    } else {
-        window.move(main.left() + pic1.left() + static_cast<int>(0.27 * main.width()),
-                    main.top() + pic1.top() + static_cast<int>(0.52 * main.height()));
-    }
+    window.move(talkPlace(c) - QPoint(0, window.height()));
     window.show();
 }
 

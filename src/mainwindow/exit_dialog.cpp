@@ -95,6 +95,13 @@ void frmExit::ShowTextsForMoment()
     Label2.setVisible(handWarning);
 }
 
+void frmExit::ShowQuestion()
+{
+    Label1.setVisible(true);
+    Label3.setCaption(QString());
+    Label3.setVisible(false);
+}
+
 void frmExit::pbCancel_Click()
 {
     c.mainwindow.UnloadExitDialog();

@@ -31,6 +31,8 @@ public:
     // Sets the three labels for the moment: the start countdown, a hand being played as a player,
     // or neither.
     void ShowTextsForMoment();
+    // Back to the question: the start warning is emptied and hidden (the start countdown ended).
+    void ShowQuestion();
     void pbCloseMe_Click();
     void pbCancel_Click();
 

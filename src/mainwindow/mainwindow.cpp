@@ -46,6 +46,12 @@ void MainWindow::UnloadExitDialog()
     }
 }
 
+void MainWindow::ExitDialogToQuestion()
+{
+    if (exitDialog_)
+        exitDialog_->ShowQuestion();
+}
+
 void MainWindow::ToggleExitDialog(bool bringToFront)
 {
     frmExit& dialog = ExitDialog();

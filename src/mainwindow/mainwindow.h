@@ -102,6 +102,8 @@ public:
     void UnloadExitDialog();
     // Hides a shown dialog; centres, fills and shows a hidden one.
     void ToggleExitDialog(bool bringToFront = false);
+    // A loaded dialog shows its question again, without the start warning.
+    void ExitDialogToQuestion();
     rule& RulesWindow(); // made (loaded, rule.ini read) on first touch
     // Hides the rules window when it has been made (leaving the table).
     void HideRulesWindow();

@@ -197,9 +197,11 @@ void addEngineFlags()
     add("--disable-gpu");
     // The pages come from an ad server and are small: their scripts run in V8's interpreter
     // alone, so that the page process holds no writable and executable memory for a page to
-    // abuse (WebAssembly goes with the compiler). A caller's own script flags are left as given.
+    // abuse. WebAssembly goes with the compiler, and is said to go: otherwise V8 warns that it
+    // turns it off. (The engine's parser keeps a quoted value with blanks whole.) A caller's own
+    // script flags are left as given.
     if (!flags.contains("--js-flags"))
-        add("--js-flags=--jitless");
+        add("--js-flags=\"--jitless --no-expose-wasm\"");
     if (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
         flags.contains("--no-sandbox")) {
         add("--no-sandbox");

@@ -166,6 +166,13 @@ void TreasureChests::ChestCountdownTick()
     }
 }
 
+void TreasureChests::KeepPromptInFront()
+{
+    ui::Label& label = c.rewards.controls().LbProp;
+    if (ChestCountdownOn && label.Visible())
+        label.ZOrder(0);
+}
+
 void TreasureChests::ImgProp_Click(int index)
 {
     if (plugin().Prop_GameDllState == 2) {

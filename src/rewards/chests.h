@@ -51,6 +51,9 @@ public:
     void ImgProp_Click(int index);
     // One tick of the chest countdown (from the props step).
     void ChestCountdownTick();
+    // While the chests wait for a pick, their prompt comes back in front of what has just come
+    // over the table's middle (the jade reward, whose place covers the prompt's).
+    void KeepPromptInFront();
     // A seat takes part in the chests when the plug-in gave it a caption or message lines.
     bool TakesPartInChests(int seat) const;
     // The coin count's step on TimerProp; true while the count goes on.

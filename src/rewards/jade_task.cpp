@@ -254,6 +254,7 @@ bool JadeTaskPanel::ShowJadeTaskInfo()
         digit.ZOrder(0);
     }
     ShowJadeDigits();
+    c.rewards.chests.KeepPromptInFront();
     return true;
 }
 

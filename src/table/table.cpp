@@ -4,6 +4,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "session/session.h"
+#include "table/table_layout.h"
 #include "table/wall_layout.h"
 
 // The resets, the seat-wind draw and the compass; the hand itself is in hand_display.cpp.
@@ -198,9 +199,12 @@ void Table::ShowWealthLabel(std::int32_t value)
     double left = (PanelBaseX + 56) * scale.ScaleX;
     if (large)
         left -= 4 * scale.ScaleX;
-    if (scale.ScaleX < 1)
+    double top = (608 - PanelBaseY) * scale.ScaleY + (large ? 83 : 80) * scale.ScaleY;
+    if (scale.ScaleX < 1) {
         left += large ? 10 : 8;
-    ui.lbwealth.Move(left, (608 - PanelBaseY) * scale.ScaleY + (large ? 83 : 80) * scale.ScaleY);
+        top += table::kWealthDropSmall;
+    }
+    ui.lbwealth.Move(left, top);
     ui.Imgwealth.setVisible(true);
     ui.lbwealth.setVisible(true);
 }

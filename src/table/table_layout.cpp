@@ -218,12 +218,12 @@ constexpr ui::Placement kRows[] = {
      .left = kPanelTextSmallLeft},
     {.control = "Imgwealth", .left = kPanelX + 4, .visible = false, .toFront = true},
     {.control = "Imgwealth", .at = At::FullScale, .top = 608 - kPanelY + 80},
-    {.control = "Imgwealth", .at = At::SmallScale, .top = 608 - kPanelYSmall + 80},
+    {.control = "Imgwealth", .at = At::SmallScale, .units = Units::Pixels,
+     .top = (608 - kPanelYSmall + 80) * kSmall + kWealthDropSmall},
     {.control = "lbwealth", .fontSize = 18, .visible = false, .toFront = true},
     {.control = "lbwealth", .at = At::FullScale, .left = kPanelX + 56, .top = 608 - kPanelY + 80},
-    {.control = "lbwealth", .at = At::SmallScale, .top = 608 - kPanelYSmall + 80},
     {.control = "lbwealth", .at = At::SmallScale, .units = Units::Pixels,
-     .left = kPanelTextSmallLeft},
+     .left = kPanelTextSmallLeft, .top = (608 - kPanelYSmall + 80) * kSmall + kWealthDropSmall},
     {.control = "imgsezi", .index = 0, .left = kPanelX + 18, .visible = false, .toFront = true},
     {.control = "imgsezi", .index = 0, .at = At::FullScale, .top = 540 - kPanelY},
     {.control = "imgsezi", .index = 0, .at = At::SmallScale, .units = Units::Pixels,
@@ -277,33 +277,40 @@ constexpr ui::Placement kRows[] = {
     {.control = "AnNiu", .index = 8, .at = At::FullScale, .picture = kToolPictures[8]},
     {.control = "AnNiu", .index = 8, .at = At::SmallScale, .picture = kSmallToolPictures[8]},
 
-    // The web panel's picture, lower right.
-    {.control = "Bird", .left = 936, .top = 680, .width = 82, .height = 80, .picture = 123,
+    // The web panel's picture, lower right: below the chat tool-bar strip (at 680 it lay 13 over
+    // the strip's end, which reaches 693) and 7 shorter, so that it ends with the table.
+    {.control = "Bird", .left = 936, .top = 693, .width = 82, .height = 73, .picture = 123,
      .visible = true, .stretch = true, .toFront = true},
     // The ad page 2 units inside it, hidden until the login reply names one.
-    {.control = "WebBrowser1", .left = 936 + 2, .top = 680 + 2, .width = 82, .height = 80,
+    {.control = "WebBrowser1", .left = 936 + 2, .top = 693 + 2, .width = 82, .height = 73,
      .visible = false},
     // The seat-shuffle picture keeps its own size wherever the continue prompt places it; the
     // shuffle page below it takes its width and twice its height.
     {.control = "ImgShuffle", .at = At::Definition, .units = Units::Pixels, .width = 200,
      .height = 30},
+    // Its caption, placed over it by the continue prompt, takes its width: the longest of the
+    // turning texts ("正在随机换座中.....") fits at either scale.
+    {.control = "LblShuffle", .at = At::Definition, .units = Units::Pixels, .width = 200,
+     .height = 18, .fontName = "宋体", .fontSize = 10.5, .fontBold = true, .foreColor = 0x0000FFFF,
+     .backStyle = ui::Label::Transparent},
 
-    // The claim buttons side by side from the middle left, hidden and disabled until an offer.
+    // The claim buttons side by side from the middle left, hidden and disabled until an offer;
+    // just below the own discard row (438 to 488), which they covered from 461.
     {.control = "Operation", .index = 0, .at = At::Definition, .units = Units::Pixels, .left = 320,
      .top = 256, .width = 65, .height = 33},
-    {.control = "Operation", .index = 0, .left = 358, .top = 461, .width = 50, .height = 71,
+    {.control = "Operation", .index = 0, .left = 358, .top = 488, .width = 50, .height = 71,
      .picture = 141, .visible = false, .stretch = true, .enabled = false},
-    {.control = "Operation", .index = 1, .left = 408, .top = 461, .width = 50, .height = 71,
+    {.control = "Operation", .index = 1, .left = 408, .top = 488, .width = 50, .height = 71,
      .picture = 144, .visible = false, .stretch = true, .enabled = false},
-    {.control = "Operation", .index = 2, .left = 458, .top = 461, .width = 50, .height = 71,
+    {.control = "Operation", .index = 2, .left = 458, .top = 488, .width = 50, .height = 71,
      .picture = 147, .visible = false, .stretch = true, .enabled = false},
-    {.control = "Operation", .index = 3, .left = 508, .top = 461, .width = 50, .height = 71,
+    {.control = "Operation", .index = 3, .left = 508, .top = 488, .width = 50, .height = 71,
      .picture = 138, .visible = false, .stretch = true, .enabled = false},
-    {.control = "Operation", .index = 4, .left = 558, .top = 461, .width = 50, .height = 71,
+    {.control = "Operation", .index = 4, .left = 558, .top = 488, .width = 50, .height = 71,
      .picture = 159, .visible = false, .stretch = true, .enabled = false},
-    {.control = "Operation", .index = 5, .left = 608, .top = 461, .width = 50, .height = 71,
+    {.control = "Operation", .index = 5, .left = 608, .top = 488, .width = 50, .height = 71,
      .picture = 150, .visible = false, .stretch = true, .enabled = false},
-    {.control = "Operation", .index = 6, .left = 658, .top = 461, .width = 50, .height = 71,
+    {.control = "Operation", .index = 6, .left = 658, .top = 488, .width = 50, .height = 71,
      .picture = 153, .visible = false, .stretch = true, .enabled = false},
 
     // The choice pictures of the chi, kong and wind-egg choosers scale their tile faces; the
@@ -419,8 +426,9 @@ constexpr ui::Placement kRows[] = {
      .width = 190, .form = "chat_strip_small"},
     {.control = "imgword1", .at = At::SmallScale, .units = Units::Pixels, .left = 616},
     {.control = "imgword2", .at = At::SmallScale, .units = Units::Pixels, .left = 640},
+    // The title 3 pixels inside its box (at 515 its text stood on the box's top edge).
     {.control = "Location", .at = At::SmallScale, .units = Units::Pixels, .left = 718,
-     .top = 515, .width = 78, .height = 20, .fontSize = 10.5},
+     .top = 518, .width = 78, .height = 20, .fontSize = 10.5},
     {.control = "Lbchat", .at = At::SmallScale, .units = Units::Pixels, .top = 546, .width = 25},
     {.control = "ucAni_BBQS", .index = 0, .left = 510, .top = 441, .width = 65, .height = 65},
     {.control = "ucAni_BBQS", .index = 1, .left = 197, .top = 341, .width = 65, .height = 65},

@@ -16,5 +16,9 @@ extern const std::span<const ui::Placement> kTableLayout;
 constexpr int kPanelBaseX = 2;
 constexpr int kPanelBaseYFull = 310;
 constexpr int kPanelBaseYSmall = 242;
+// On a small screen the panel's doubly scaled tops put the wealth multiple where the left seat's
+// hand, running down and left, lies over its digit; it stands this many pixels lower, below that
+// hand laid open and above the countdown clock.
+constexpr double kWealthDropSmall = 57;
 
 } // namespace table

@@ -2,7 +2,14 @@
 // The base of the program's windows (MainForm, frmExit, Score...): a top-level widget named after
 // the window, whose Caption is the window title. Windows are created on first use and owned by the
 // Client. Sizes are in pixels.
+//
+// Showing a window brings it to the front and gives it the keyboard, so that the keys pressed next
+// reach it and not the window behind; hiding or deleting it while it has the keyboard gives the
+// keyboard back to the window that had it before. A window manager does both where one runs, but
+// the program may run without one (a bare X server). A window shown without activating (the speech
+// bubbles) takes nothing.
 
+#include <QPointer>
 #include <QWidget>
 
 namespace ui {
@@ -13,9 +20,20 @@ class Form : public QWidget {
 public:
     // The name is the window's name ("MainForm"), kept as its objectName.
     explicit Form(const QString& name, Qt::WindowFlags flags = {});
+    ~Form() override;
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
+
+    void setVisible(bool visible) override;
+
+private:
+    bool takesKeyboard() const;
+    // Called as the window goes, with the window that was active.
+    void handBackKeyboard(const QWidget* active);
+
+    // The window that had the keyboard when this one was shown.
+    QPointer<QWidget> activeBefore_;
 };
 
 } // namespace ui

@@ -354,6 +354,34 @@ TEST_F(ChatTest, ThePopUpsToggleAndHideEachOther)
     EXPECT_FALSE(chat.phrases().isVisible());
 }
 
+TEST_F(ChatTest, ThePhrasesAndThePickerOpenOffTheHistorysPlace)
+{
+    // The main window and its table at each scale: the table inside the frame at scale 1, the
+    // whole window on a small screen.
+    const struct {
+        double scale;
+        QRect window, table;
+    } scales[] = {{1.0, {0, 0, 1040, 796}, {8, 20, 1024, 768}},
+                  {0.78125, {0, 0, 800, 600}, {0, 0, 800, 600}}};
+    for (const auto& k : scales) {
+        SCOPED_TRACE(k.scale);
+        client.scale.ScaleX = client.scale.ScaleY = k.scale;
+        client.mainForm().setGeometry(k.window);
+        client.mainForm().Pic1.setGeometry(k.table);
+        chat.Lbchat_Click();
+        const QRect history = chat.talk().geometry();
+        chat.imgword2_Click();
+        EXPECT_FALSE(chat.phrases().geometry().intersects(history));
+        chat.imgword1_Click();
+        EXPECT_FALSE(chat.emoticons().geometry().intersects(history));
+        chat.imgword1_Click();
+        // Each stays over the table.
+        const QRect table = k.table.translated(k.window.topLeft());
+        EXPECT_TRUE(table.contains(history));
+        EXPECT_TRUE(table.contains(chat.phrases().geometry()));
+    }
+}
+
 // ---- The filter --------------------------------------------------------------------------------
 
 TEST(ChatFilter, WordsGoInListOrder)

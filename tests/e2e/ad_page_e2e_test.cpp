@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kLeft = QStringLiteral("MSG 1024 0 0");
+const QString kLeft = QStringLiteral("MSG 1024 0 0 not in a hand");
 
 // The keep-alive frames the server has received so far.
 int keepAlives(const LoopbackRun& run)
@@ -76,4 +76,7 @@ expect close timeout 30000
     run.endClient();
     EXPECT_EQ(run.waitForEnd(), 0) << run.clientErrors().toStdString();
     EXPECT_EQ(run.waitForServerEnd(), 0) << run.serverLog().toStdString();
+    // The engine's script flags agree with each other: its page process takes them without a word.
+    EXPECT_FALSE(run.clientErrors().contains(QStringLiteral("due to conflicting flags")))
+        << run.clientErrors().toStdString();
 }

@@ -22,8 +22,8 @@ pause 120000
 )")));
     run.startLobby();
     ASSERT_TRUE(run.waitForLobbyLine(QStringLiteral("LOBBY 凯坡山庄")));
-    ASSERT_TRUE(run.waitForLobbyLine(QStringLiteral("MSG 771 0 0")))
+    ASSERT_TRUE(run.waitForLobbyLine(QStringLiteral("MSG 771 0 0 connected")))
         << run.clientErrors().toStdString();
     run.lobbySend(1125);
-    EXPECT_TRUE(run.waitForLobbyLine(QStringLiteral("MSG 1024 0 0")));
+    EXPECT_TRUE(run.waitForLobbyLine(QStringLiteral("MSG 1024 0 0 not in a hand")));
 }

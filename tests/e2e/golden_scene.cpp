@@ -20,6 +20,30 @@ QString quickScenario(const QString& file)
     return text;
 }
 
+QString quickScenarioUpTo(const QString& file, const QString& line, int count)
+{
+    QStringList kept;
+    for (const QString& l : quickScenario(file).split(QLatin1Char('\n'))) {
+        kept << l;
+        if (l.startsWith(line) && --count == 0)
+            return kept.join(QLatin1Char('\n')) + QStringLiteral("\npause 86400000\n");
+    }
+    return {};
+}
+
+QJsonObject sceneControl(const QJsonObject& dump, const QString& name, int index)
+{
+    for (const QJsonValue& window : dump[QStringLiteral("windows")].toArray()) {
+        if (window[QStringLiteral("window")].toString() != QStringLiteral("MainForm"))
+            continue;
+        for (const QJsonValue& c : window[QStringLiteral("controls")].toArray())
+            if (c[QStringLiteral("name")].toString() == name &&
+                c[QStringLiteral("index")].toInt() == index)
+                return c.toObject();
+    }
+    return {};
+}
+
 QStringList controlLines(const QJsonObject& dump, const QStringList& names, HiddenPictures hidden)
 {
     QStringList lines;
@@ -71,6 +95,76 @@ QString nameOf(const QJsonValue& c)
            (index >= 0 ? QStringLiteral("(%1)").arg(index) : QString());
 }
 
+bool named(const QJsonValue& c, const char* name)
+{
+    return c[QStringLiteral("name")].toString() == QLatin1String(name);
+}
+
+bool visible(const QJsonValue& c)
+{
+    return c[QStringLiteral("visible")].toBool();
+}
+
+bool tile(const QJsonValue& c)
+{
+    return named(c, "MJ_Image");
+}
+
+// A tile image showing a face: the tile pictures are 201 + 36 x view + 9 x suit + rank - 1, and
+// the two after the seven honours of each view are backs.
+bool tileFace(const QJsonValue& c)
+{
+    const int n = c[QStringLiteral("picture")].toInt() - 201;
+    return tile(c) && n >= 0 && n < 180 && n % 36 != 7 && n % 36 != 8;
+}
+
+bool claimButton(const QJsonValue& c)
+{
+    return named(c, "Operation");
+}
+
+// The wealth multiple's plate, whose box holds the digit.
+bool wealthPlate(const QJsonValue& c)
+{
+    return named(c, "Imgwealth");
+}
+
+// The notice label while it asks for a chest (it also carries the props notices and the coins).
+bool chestPrompt(const QJsonValue& c)
+{
+    const QString caption = c[QStringLiteral("caption")].toString();
+    return named(c, "LbProp") && (caption.startsWith(QStringLiteral("请选择一个宝箱打开")) ||
+                                  caption.startsWith(QStringLiteral("请等待")));
+}
+
+// The web panel's picture and the ad page in it.
+bool webPanel(const QJsonValue& c)
+{
+    return named(c, "Bird") || named(c, "WebBrowser1");
+}
+
+bool chatStrip(const QJsonValue& c)
+{
+    return named(c, "imgLocation");
+}
+
+// Pairs of visible controls on the table that must not share a pixel, whichever lies in front.
+struct Apart {
+    bool (*first)(const QJsonValue&);
+    bool (*second)(const QJsonValue&);
+};
+
+const Apart kApart[] = {
+    // The claim buttons leave the discards (the own row lies just above them) to be seen.
+    {claimButton, tileFace},
+    // The left seat's hand beside the wealth multiple, not over it.
+    {tile, wealthPlate},
+    // The chest prompt off the discards and the hands.
+    {chestPrompt, tileFace},
+    // The web panel below the chat tool-bar strip, not over its end.
+    {webPanel, chatStrip},
+};
+
 } // namespace
 
 QStringList tableFaults(const QJsonObject& dump)
@@ -94,6 +188,16 @@ QStringList tableFaults(const QJsonObject& dump)
                 windowed << w;
 
     const QJsonArray controls = form[QStringLiteral("controls")].toArray();
+    // The windowed controls take part in the pairs too (the ad page is one).
+    QList<QJsonValue> all = windowed;
+    for (const QJsonValue& c : controls)
+        if (visible(c))
+            all << c;
+    for (const Apart& apart : kApart)
+        for (const QJsonValue& a : all)
+            for (const QJsonValue& b : all)
+                if (apart.first(a) && apart.second(b) && paintedRect(a).intersects(paintedRect(b)))
+                    faults << nameOf(a) + QStringLiteral(" lies over ") + nameOf(b);
     const QStringList inside = {QStringLiteral("Host"), QStringLiteral("Time_Img")};
     const QStringList clickable = {QStringLiteral("imgword1"), QStringLiteral("imgword2"),
                                    QStringLiteral("Lbchat"), QStringLiteral("Bank"),
@@ -115,7 +219,9 @@ QStringList tableFaults(const QJsonObject& dump)
         if (shown && c[QStringLiteral("kind")].toString() == QStringLiteral("Image") &&
             c[QStringLiteral("pictureEmpty")].toBool() && name != QStringLiteral("Speak"))
             faults << nameOf(c) + QStringLiteral(" shows without a picture");
-        if (!shown || !clickable.contains(name))
+        // Nothing hides the chest prompt while the player has to pick a chest.
+        const bool mustShow = shown && (clickable.contains(name) || chestPrompt(c));
+        if (!mustShow)
             continue;
         const int z = c[QStringLiteral("z")].toInt();
         for (const QJsonValue& above : controls)
@@ -157,5 +263,33 @@ void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStrin
     for (qsizetype i = 0; i < scene.size(); ++i)
         EXPECT_EQ(scene[i].toStdString(), golden[i].toStdString());
     const QStringList faults = tableFaults(run.sceneDump());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+void expectGoldenMoment(LoopbackRun& run, const QString& goldenPath, const QStringList& names,
+                        const std::function<bool(const QJsonObject&)>& moment)
+{
+    QJsonObject dump;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            dump = run.sceneDump();
+            return moment(dump);
+        },
+        120000))
+        << run.clientErrors().toStdString();
+    const QStringList scene = controlLines(dump, names);
+    QFile file(goldenPath);
+    if (qEnvironmentVariableIsSet("MJ_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write((scene.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        return;
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << goldenPath.toStdString();
+    const QStringList golden =
+        QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(scene.size(), golden.size());
+    for (qsizetype i = 0; i < scene.size(); ++i)
+        EXPECT_EQ(scene[i].toStdString(), golden[i].toStdString());
+    const QStringList faults = tableFaults(dump);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -10,9 +10,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The scenario file's text with every pause of up to four digits shortened to 60 ms (the
 // day-long pause at the end stays); empty when the file cannot be read.
 QString quickScenario(const QString& file);
+
+// quickScenario's text up to and with the count-th line that begins with `line`, then the day-long
+// pause, so that the scene stays as the frames up to that line leave it; empty when the file
+// cannot be read or holds fewer such lines.
+QString quickScenarioUpTo(const QString& file, const QString& line, int count = 1);
+
+// A windowless control of the main window in the scene (empty when there is none).
+QJsonObject sceneControl(const QJsonObject& dump, const QString& name, int index = -1);
 
 // What a line says of a hidden control's picture.
 enum class HiddenPictures { Written, Left };
@@ -23,9 +33,11 @@ QStringList controlLines(const QJsonObject& dump, const QStringList& names,
 
 // What a player must be able to see and use on the table of any scene, each a fault named by
 // the control: the dealer mark and the countdown clock stand inside the table; no visible control
-// lies over the chat buttons, the bag button and the prize-winner list button (windowed controls
-// lie over every windowless one);
-// no visible picture control is without a picture.
+// lies over the chat buttons, the bag button, the prize-winner list button and the chest prompt
+// (windowed controls lie over every windowless one); no visible picture control is without a
+// picture; and these pairs, while both show, share no pixel: a claim button and a tile face (the
+// own discards lie just above the buttons), a tile and the wealth multiple's plate, the chest
+// prompt and a tile face, the web panel (its picture and the ad page) and the chat tool-bar strip.
 QStringList tableFaults(const QJsonObject& dump);
 
 // Waits (generously) until the run's scene shows the golden file's lines and reports every line
@@ -35,3 +47,9 @@ QStringList tableFaults(const QJsonObject& dump);
 // their pictures out.
 void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStringList& names,
                        HiddenPictures hidden = HiddenPictures::Written);
+
+// The same for a scene that lasts only a moment (a claim offer, the chests' countdown): waits
+// (generously) for the first scene in which `moment` holds, then compares that scene with the
+// golden file and reports its faults; with MJ_UPDATE_GOLDEN set, writes it instead.
+void expectGoldenMoment(LoopbackRun& run, const QString& goldenPath, const QStringList& names,
+                        const std::function<bool(const QJsonObject&)>& moment);

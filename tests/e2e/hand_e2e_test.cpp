@@ -31,6 +31,55 @@ TEST_P(HandEndToEnd, TheRevealMatchesTheGoldenScene)
     expectGoldenScene(run, goldenPath, {QStringLiteral("MJ_Image"), QStringLiteral("KP_Image")});
 }
 
+// The recorded hand up to its last claim offer to the own seat, which stays open: the claim
+// buttons show below the own discards.
+TEST_P(HandEndToEnd, TheClaimOfferMatchesTheGoldenScene)
+{
+    const QSize screen = GetParam();
+    const QString goldenPath = QStringLiteral(MJ_GOLDEN_DIR "/claim_offer_%1x%2.txt")
+                                   .arg(screen.width())
+                                   .arg(screen.height());
+    LoopbackRun run(QStringLiteral("offer"));
+    run.screen = screen;
+    const QString scenario =
+        quickScenarioUpTo(QStringLiteral("hand.scn"), QStringLiteral("send ClaimOffer"), 3);
+    ASSERT_FALSE(scenario.isEmpty());
+    ASSERT_TRUE(run.startServer(scenario));
+    run.startLobby({QStringLiteral("--account"), QStringLiteral("demo")});
+    expectGoldenMoment(run, goldenPath, {QStringLiteral("Operation"), QStringLiteral("MJ_Image")},
+                       [](const QJsonObject& dump) {
+                           return sceneControl(dump, QStringLiteral("Operation"),
+                                               6)[QStringLiteral("visible")]
+                               .toBool();
+                       });
+}
+
+// The first hand of hand_end.scn up to its hand-over prompt, which brings a wealth multiple while
+// the hands lie open: the multiple stands clear of the left seat's hand laid open.
+TEST_P(HandEndToEnd, TheHandOverWithTheWealthMultipleMatchesTheGoldenScene)
+{
+    const QSize screen = GetParam();
+    const QString goldenPath = QStringLiteral(MJ_GOLDEN_DIR "/hand_over_%1x%2.txt")
+                                   .arg(screen.width())
+                                   .arg(screen.height());
+    LoopbackRun run(QStringLiteral("handover"));
+    run.screen = screen;
+    const QString scenario = quickScenarioUpTo(QStringLiteral("hand_end.scn"),
+                                               QStringLiteral("send ContinuePrompt seat 15"));
+    ASSERT_FALSE(scenario.isEmpty());
+    ASSERT_TRUE(run.startServer(scenario));
+    run.startLobby({QStringLiteral("--account"), QStringLiteral("demo")});
+    // The hands lie open until the continue countdown runs out.
+    expectGoldenMoment(
+        run, goldenPath,
+        {QStringLiteral("MJ_Image"), QStringLiteral("Imgwealth"), QStringLiteral("lbwealth"),
+         QStringLiteral("Location"), QStringLiteral("imgLocation"), QStringLiteral("Bird")},
+        [](const QJsonObject& dump) {
+            return sceneControl(dump, QStringLiteral("Imgwealth"))[QStringLiteral("visible")]
+                .toBool();
+        });
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HandEndToEnd,
                          ::testing::Values(QSize(1280, 1024), QSize(800, 600)));
 

@@ -11,7 +11,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
-#include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -31,18 +30,6 @@ const QByteArray kCatalogue = R"(<?xml version="1.0" encoding="UTF-8"?>
   </matchinfo>
 </catalogue>
 )";
-
-// A helper program run to its end; its standard output.
-QString run(const QString& program, const QStringList& arguments, const QString& display)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The printed texts (items) of a picture box of the main window in a scene dump.
 QStringList boxItems(const QJsonObject& scene, const QString& name)
@@ -113,19 +100,17 @@ TEST(MatchPanelsEndToEnd, ListPageDetailSignUpAndRankingByMouse)
 
     QString window;
     ASSERT_TRUE(waitFor([&] {
-        window = run(xdotool,
-                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--name"), QStringLiteral("^") + loop.ownCaption + "$"},
-                     x.display())
-                     .section(QLatin1Char('\n'), 0, 0)
-                     .trimmed();
+        window =
+            x.run(xdotool, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                            QStringLiteral("--name"), QStringLiteral("^") + loop.ownCaption + "$"})
+                .section(QLatin1Char('\n'), 0, 0)
+                .trimmed();
         return !window.isEmpty();
     }));
     int left = 0;
     int top = 0;
     for (const QString& line :
-         run(xdotool, {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window},
-             x.display())
+         x.run(xdotool, {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
              .split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("X=")))
             left = line.mid(2).toInt();
@@ -138,10 +123,8 @@ TEST(MatchPanelsEndToEnd, ListPageDetailSignUpAndRankingByMouse)
     const int panelLeft = tableLeft + (1024 - 620) / 2;
     const int panelTop = tableTop + (768 - 400) / 2;
     const auto click = [&](int x0, int y0) {
-        run(xdotool,
-            {QStringLiteral("mousemove"), QString::number(x0), QString::number(y0),
-             QStringLiteral("click"), QStringLiteral("1")},
-            x.display());
+        x.run(xdotool, {QStringLiteral("mousemove"), QString::number(x0), QString::number(y0),
+                        QStringLiteral("click"), QStringLiteral("1")});
     };
     const auto caption = [&](const QString& name, int index) {
         return loop.control(name, index)[QStringLiteral("caption")].toString();

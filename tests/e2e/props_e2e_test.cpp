@@ -3,6 +3,7 @@
 // (45) comes back answered, and at the hand's end the chests show, one opens, the coins count up
 // and one settlement carries the prop amount.
 
+#include "golden_scene.h"
 #include "loopback_run.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QMap>
 #include <QRect>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -143,6 +146,55 @@ TEST_P(PropsEndToEnd, NoticeFrameChestsAndOneSettlementWithThePropAmount)
         << run.serverLog().toStdString();
     run.lobbySend(771);
     run.waitForEnd(30000);
+}
+
+// The hand of every claim (claims.scn), ended with the prop amounts of props.scn and a jade
+// reward: the chests and their prompt show over the table laid open while the jade reward comes
+// over its middle.
+QString chestsAfterTheClaimsHand()
+{
+    QString text = quickScenario(QStringLiteral("claims.scn"));
+    text.remove(QStringLiteral("pause 86400000\n"));
+    const QStringList props = propsScenario().split(QLatin1Char('\n'));
+    const auto from = std::find_if(props.begin(), props.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("send PropScoreFrame"));
+    });
+    const auto to = std::find_if(from, props.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("send HandSettlement seat 8"));
+    });
+    if (text.isEmpty() || to == props.end())
+        return {};
+    for (auto line = from; line <= to; ++line)
+        text += *line + QLatin1Char('\n');
+    return text + QStringLiteral("send MatchBroadcast95 body 16 u16 7 body 19 gbk 40 \"0;0;0;25\"\n"
+                                 "pause 86400000\n");
+}
+
+TEST_P(PropsEndToEnd, TheChestsWithTheJadeRewardMatchTheGoldenScene)
+{
+    const QSize screen = GetParam();
+    const QString goldenPath =
+        QStringLiteral(MJ_GOLDEN_DIR "/chests_%1x%2.txt").arg(screen.width()).arg(screen.height());
+    LoopbackRun run(QStringLiteral("chests"));
+    run.screen = screen;
+    ASSERT_TRUE(installPlugin(run.programDir()));
+    const QString scenario = chestsAfterTheClaimsHand();
+    ASSERT_FALSE(scenario.isEmpty());
+    ASSERT_TRUE(run.startServer(scenario));
+    run.startLobby({QStringLiteral("--account"), QStringLiteral("demo"), QStringLiteral("--props"),
+                    QStringLiteral("1")});
+    expectGoldenMoment(
+        run, goldenPath,
+        {QStringLiteral("LbProp"), QStringLiteral("ImgProp"), QStringLiteral("APNG_Jadefinish"),
+         QStringLiteral("APNG_JadeKuang"), QStringLiteral("MJ_Image")},
+        [](const QJsonObject& dump) {
+            const QJsonObject prompt = sceneControl(dump, QStringLiteral("LbProp"));
+            return prompt[QStringLiteral("visible")].toBool() &&
+                   prompt[QStringLiteral("caption")].toString().startsWith(
+                       QStringLiteral("请选择一个宝箱打开")) &&
+                   sceneControl(dump, QStringLiteral("APNG_Jadefinish"))[QStringLiteral("visible")]
+                       .toBool();
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PropsEndToEnd,

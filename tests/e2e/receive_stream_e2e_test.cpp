@@ -7,9 +7,9 @@
 
 namespace {
 
-const QString kLoginAccepted = QStringLiteral("MSG 771 0 0");
+const QString kLoginAccepted = QStringLiteral("MSG 771 0 0 connected");
 // Outside a hand the status query is answered "left".
-const QString kStatusAnswer = QStringLiteral("MSG 1024 0 0");
+const QString kStatusAnswer = QStringLiteral("MSG 1024 0 0 not in a hand");
 const QString kDispatched = QStringLiteral("dispatch ChatCommand(19)");
 
 constexpr int kFrames = 2000;

@@ -88,6 +88,7 @@ struct ProxyCase {
     const char* name;
     const char* user;
     const char* password;
+    QSize screen;
 };
 
 class ReconnectEndToEnd : public ::testing::TestWithParam<ProxyCase> {};
@@ -101,8 +102,11 @@ TEST_P(ReconnectEndToEnd, TheTableComesBackAsTheSnapshotLaysIt)
             << "microsocks is not installed (scripts/lib.sh installs it): no SOCKS5 server";
     ASSERT_TRUE(proxy.start(proxyCase.user, proxyCase.password));
 
-    const QString goldenPath = QStringLiteral(MJ_GOLDEN_DIR "/reconnect_snapshot_1280x1024.txt");
+    const QString goldenPath = QStringLiteral(MJ_GOLDEN_DIR "/reconnect_snapshot_%1x%2.txt")
+                                   .arg(proxyCase.screen.width())
+                                   .arg(proxyCase.screen.height());
     LoopbackRun run(QStringLiteral("reconnect"));
+    run.screen = proxyCase.screen;
     const QString scenario = quickScenario(QStringLiteral("reconnect.scn"));
     ASSERT_FALSE(scenario.isEmpty());
     ASSERT_TRUE(run.startServer(scenario));
@@ -141,8 +145,9 @@ TEST_P(ReconnectEndToEnd, TheTableComesBackAsTheSnapshotLaysIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Proxies, ReconnectEndToEnd,
-                         ::testing::Values(ProxyCase{"open", "", ""},
-                                           ProxyCase{"password", "mjuser", "mjpass"}),
+                         ::testing::Values(ProxyCase{"open", "", "", {1280, 1024}},
+                                           ProxyCase{"password", "mjuser", "mjpass", {1280, 1024}},
+                                           ProxyCase{"open_small", "", "", {800, 600}}),
                          [](const testing::TestParamInfo<ProxyCase>& info) {
                              return std::string(info.param.name);
                          });

@@ -37,13 +37,19 @@ QString waitForPort(const QString& file)
 
 } // namespace
 
-TEST(SpectatorEndToEnd, TheWatchedTableMatchesTheGoldenScene)
+class SpectatorEndToEnd : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(SpectatorEndToEnd, TheWatchedTableMatchesTheGoldenScene)
 {
     MJ_RUN_IN_PRIVATE_NETWORK();
     ASSERT_TRUE(bringLoopbackUp()) << "the loopback interface of the namespace stays down";
 
-    const QString goldenPath = QStringLiteral(MJ_GOLDEN_DIR "/spectate_1280x1024.txt");
+    const QSize screen = GetParam();
+    const QString goldenPath = QStringLiteral(MJ_GOLDEN_DIR "/spectate_%1x%2.txt")
+                                   .arg(screen.width())
+                                   .arg(screen.height());
     LoopbackRun run(QStringLiteral("spectate"));
+    run.screen = screen;
     run.captionMode = false;
     const QString scenario = quickScenario(QStringLiteral("spectate.scn"));
     ASSERT_FALSE(scenario.isEmpty());
@@ -64,3 +70,6 @@ TEST(SpectatorEndToEnd, TheWatchedTableMatchesTheGoldenScene)
         EXPECT_TRUE(command == 18 || command == 24) << "a spectator sent command " << command;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, SpectatorEndToEnd,
+                         ::testing::Values(QSize(1280, 1024), QSize(800, 600)));

@@ -8,12 +8,12 @@
 namespace {
 
 // Lobby lines of the messages the client posts.
-const QString kReconnectNotice = QStringLiteral("MSG 22 0 0");
-const QString kLoginAccepted = QStringLiteral("MSG 771 0 0");
-const QString kLeft = QStringLiteral("MSG 1024 0 0");
-const QString kBusy = QStringLiteral("MSG 1125 0 0");
-const QString kLoginPending = QStringLiteral("MSG 1126 0 0");
-const QString kRestore = QStringLiteral("MSG 274 61728 0");
+const QString kReconnectNotice = QStringLiteral("MSG 22 0 0 logging in");
+const QString kLoginAccepted = QStringLiteral("MSG 771 0 0 connected");
+const QString kLeft = QStringLiteral("MSG 1024 0 0 not in a hand");
+const QString kBusy = QStringLiteral("MSG 1125 0 0 in a hand");
+const QString kLoginPending = QStringLiteral("MSG 1126 0 0 login pending");
+const QString kRestore = QStringLiteral("MSG 274 61728 0 restore");
 const QString kStartFailed = QStringLiteral("游戏启动失败！");
 
 // A scenario that accepts the login with a 30 s turn and keeps the table open.

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 class XServer {
 public:
@@ -18,6 +19,9 @@ public:
     static bool installed();
     // ":N", as DISPLAY names it.
     const QString& display() const { return display_; }
+    // Runs a program on this display (xdotool...) to its end, at most ten seconds; its standard
+    // output.
+    QString run(const QString& program, const QStringList& arguments) const;
     // Puts a client's windows on this server, its web engine's sandbox off (the engine refuses to
     // run as root with it on).
     void hostClient(QHash<QString, QString>& environment) const;

@@ -1,6 +1,8 @@
 // The keys at the table: the boss key of every handler, the plug-in's keys, Esc, Alt then C.
 #include "main_window_fixture.h"
+#include "rewards/jade_exchange.h"
 
+#include <QApplication>
 #include <functional>
 
 namespace {
@@ -284,4 +286,58 @@ TEST_F(TableSurfaceKeys, TheSmallTableTakesThemInPic2sHandler)
 {
     press({800, 600}, true,
           {kActive, kCard, kChatSound, kExit, kSheets, kTurn, kPluginF1, kMinimise, kLobby});
+}
+
+// A window that shows takes the keyboard: Esc pressed while it is open stays in it and never
+// reaches the table. Closed, it gives the keyboard back to the table, where Esc opens the exit
+// dialog; that dialog takes the keyboard in turn (Esc in it does nothing) and gives it back when it
+// is unloaded.
+TEST_F(MainWindowTest, AShownWindowTakesTheKeysAndGivesThemBack)
+{
+    struct Case {
+        const char* window;
+        std::function<void(Client&)> toggle; // opens or closes it as the player does
+        std::function<QWidget&(Client&)> form;
+    };
+    const Case cases[] = {
+        {"VosSet", [](Client& c) { c.mainwindow.AnNiu_Click(3); }, // the settings button
+         [](Client& c) -> QWidget& { return c.vosSet(); }},
+        {"rule", [](Client& c) { c.mainwindow.AnNiu_Click(7); }, // the rules button
+         [](Client& c) -> QWidget& { return c.mainwindow.RulesWindow(); }},
+        {"exchangeFrm", [](Client& c) { c.rewards.exchange.ImgJadeExch_MouseUp(); },
+         [](Client& c) -> QWidget& { return c.rewards.exchange.ExchangeWindow(); }},
+    };
+    startOn();
+    MainForm& main = client.mainForm();
+    main.show();
+    main.Pic1.setFocus(); // as a click on the table leaves it
+    const auto hasKeyboard = [](const QWidget& w) {
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 10000);
+    };
+    // The key as the system delivers it: to the focused control of the active window.
+    const auto press = [](Qt::Key key) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : QApplication::activeWindow(), key);
+    };
+    const auto exitShown = [&] { return mw.exitDialogLoaded() && mw.ExitDialog().isVisible(); };
+    ASSERT_TRUE(hasKeyboard(main));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.window);
+        k.toggle(client);
+        ASSERT_TRUE(hasKeyboard(k.form(client)));
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(exitShown());
+        EXPECT_TRUE(k.form(client).isVisible());
+
+        k.toggle(client);
+        ASSERT_TRUE(hasKeyboard(main));
+        EXPECT_EQ(QApplication::focusWidget(), &main.Pic1);
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(exitShown());
+        ASSERT_TRUE(hasKeyboard(mw.ExitDialog()));
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(exitShown());
+        mw.ExitDialog().pbCancel_Click();
+        ASSERT_TRUE(hasKeyboard(main));
+    }
 }

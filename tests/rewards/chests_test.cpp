@@ -127,6 +127,20 @@ TEST_F(ChestsTest, NobodyClicksTheCountdownRunsFromFiveToZeroAndOpensAnOwnChest)
     EXPECT_TRUE(r.chests.CoinAnimOn);
 }
 
+TEST_F(ChestsTest, TheJadeRewardComingDuringTheCountdownLeavesThePromptInFront)
+{
+    handResult({100, 0, 0, 0}, {QStringLiteral("阿里"), {}, {}, {}});
+    ASSERT_TRUE(r.jade.ShowJadeReward(QStringLiteral("25"), true));
+    const ui::Label& prompt = controls().LbProp;
+    const auto& list = prompt.surface()->controls();
+    EXPECT_EQ(list.back(), &prompt) << "the prompt stays in front of the jade reward";
+
+    // Once a chest is picked the label counts the coins, and the reward keeps its place.
+    r.chests.ImgProp_Click(0);
+    ASSERT_TRUE(r.jade.ShowJadeReward(QStringLiteral("25"), true));
+    EXPECT_NE(list.back(), &prompt);
+}
+
 TEST_F(ChestsTest, OnlyOtherSeatsTheirChestsStayDisabledAndOpenAtTwo)
 {
     handResult({0, 50, 0, -20},

@@ -1,6 +1,7 @@
 // The end of a hand as the protocol sees it: coin balances, the settlement frames, the countdown
 // animation and the continue prompt in its four kinds.
 
+#include "mainwindow/exit_dialog.h"
 #include "mainwindow/main_form.h"
 #include "media/animation/animation.h"
 #include "net/commands.h"
@@ -11,6 +12,7 @@
 
 #include "core/gbk.h"
 
+#include <QFontMetricsF>
 #include <QListWidget>
 
 namespace {
@@ -353,7 +355,33 @@ TEST_F(EndOfHand, AShuffleNowShowsThePageUnderTheShufflePicture)
         const WebPanel& page = controls().WebBrowser2;
         EXPECT_EQ(page.widget()->geometry(), k.page);
         EXPECT_TRUE(page.Visible());
+        // The turning caption over the picture, wide and high enough for its longest text.
+        const ui::Label& caption = controls().LblShuffle;
+        EXPECT_TRUE(caption.Visible());
+        EXPECT_DOUBLE_EQ(caption.Left(), picture.Left());
+        EXPECT_DOUBLE_EQ(caption.Top(), picture.Top() + 6 * k.scale);
+        const QFontMetricsF metrics(ui::toQFont(caption.Font()));
+        EXPECT_GE(caption.Width(),
+                  metrics.horizontalAdvance(QStringLiteral("正在随机换座中.....")));
+        EXPECT_GE(caption.Height(), metrics.height());
     }
+}
+
+TEST_F(EndOfHand, AContinuePromptTurnsAnOpenExitDialogBackToItsQuestion)
+{
+    // Opened during the start countdown, the dialog warns instead of asking.
+    dispatch(serverFrame(cmd::CountdownAnimation, 1, {2, 0, 0, 0}));
+    client.mainwindow.ToggleExitDialog();
+    const frmExit& dialog = client.mainwindow.ExitDialog();
+    ASSERT_TRUE(dialog.Label3.Visible());
+    ASSERT_FALSE(dialog.Label1.Visible());
+
+    // Nobody gone: the prompt does nothing else.
+    dispatch(serverFrame(cmd::ContinuePrompt, 15, {0, 0, 0, 1}));
+    EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+    EXPECT_TRUE(dialog.Label1.Visible());
+    EXPECT_FALSE(dialog.Label3.Visible());
+    EXPECT_TRUE(dialog.Label3.Caption().isEmpty());
 }
 
 TEST_F(EndOfHand, HandOverWhileWatchingOnlyKeepsTheWealth)

@@ -87,12 +87,6 @@ TEST_P(Dropped, WithANamedWarning)
 INSTANTIATE_TEST_SUITE_P(
     Frames, Dropped,
     ::testing::Values(
-        DropCase{"own offer, every mask bit",
-                 [] { return GameFrame(frames::claimOffer({.seat = 1, .mask = 0xFFFF})); },
-                 "ClaimOffer(6) offer mask 0x7fff has bits no claim names - dropped"},
-        DropCase{"offer to another seat, bit 10",
-                 [] { return GameFrame(frames::claimOffer({.seat = 2, .mask = 0x401})); },
-                 "ClaimOffer(6) offer mask 0x401 has bits no claim names - dropped"},
         DropCase{"settlement for seat 0",
                  [] { return GameFrame(frames::handSettlement({.seat = 0, .amount = 500})); },
                  "HandSettlement(17) seat byte 0 names no single seat - dropped"},
@@ -142,6 +136,42 @@ TEST_F(FrameDrops, ValuesTheCommandsNameAreTakenWithoutAWarning)
     deliver(serverFrame(cmd::PropFrame, 1));
     deliver(serverFrame(cmd::PropFrame44, 1));
     EXPECT_EQ(WarningLog::lines(), QStringList{});
+}
+
+// Mask bits above the ten claims are logged once and left out: the offer lights the buttons and
+// starts the countdown exactly as the same offer without them (bit 15 never reaches the handler).
+TEST_F(FrameDrops, UnknownOfferBitsAreLoggedAndTheClaimsLitAsWithoutThem)
+{
+    struct Case {
+        int seat, mask, known;
+        const char* warning;
+    };
+    const auto buttonsAndCountdown = [this] {
+        QList<std::pair<bool, bool>> shown;
+        for (int i = 0; i < 7; ++i)
+            shown << std::pair{controls().Operation[i].Visible(),
+                               controls().Operation[i].Enabled()};
+        return std::tuple(shown, controls().Number.Visible(), controls().Number.Caption(),
+                          client.claims.OperationFlags);
+    };
+    for (const Case& k : {Case{1, 0xFFFF, 0x3FF, "0x7c00"}, Case{1, 0x409, 0x9, "0x400"},
+                          Case{1, 0x4030, 0x30, "0x4000"}, Case{2, 0x401, 0x1, "0x400"}}) {
+        SCOPED_TRACE(k.mask);
+        deliver(frames::claimOffer({.seat = k.seat, .token = 6, .mask = k.known}));
+        const auto expected = std::tuple(observed(), buttonsAndCountdown());
+        // Another offer between, so that a dropped frame would leave its buttons.
+        deliver(frames::claimOffer({.seat = 1, .token = 6, .mask = 1}));
+        WarningLog::lines().clear();
+        deliver(frames::claimOffer({.seat = k.seat, .token = 6, .mask = k.mask}));
+        EXPECT_EQ(buttonsAndCountdown(), std::get<1>(expected));
+        if (k.seat == 1) { // an offer to another seat leaves the own seat's offer as it was
+            EXPECT_EQ(observed(), std::get<0>(expected));
+        }
+        EXPECT_EQ(
+            WarningLog::lines(),
+            QStringList{QStringLiteral("ClaimOffer(6) offer mask bits %1 name no claim - ignored")
+                            .arg(QString::fromUtf8(k.warning))});
+    }
 }
 
 // A list count beyond a hand is no list, as before, and the offer is still taken: logged only.

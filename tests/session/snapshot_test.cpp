@@ -114,6 +114,23 @@ TEST_F(SnapshotTest, StartMarksTheDealerAndKeepsTheDice)
     }
 }
 
+// The player who comes back sees the own wind's compass at once; a spectator's shows once the
+// watched seat is known from the profiles that follow.
+TEST_F(SnapshotTest, TheCompassShowsTheOwnWindForAPlayerWhoComesBack)
+{
+    client.media.InitImageIdTables(client.scale);
+    for (bool watching : {false, true}) {
+        SCOPED_TRACE(watching);
+        p.IsSpectator = watching;
+        t().custom[0].seat = 4; // South
+        start();
+        EXPECT_EQ(controls().ZhiNan.Visible(), !watching);
+        if (!watching) {
+            EXPECT_EQ(controls().ZhiNan.PictureId(), client.media.GifCompass[2].toInt());
+        }
+    }
+}
+
 TEST_F(SnapshotTest, TheReconnectWaitLineLeavesOnceTheTableIsBack)
 {
     const QString wait = QStringLiteral("正在重连服务器，请等待...！");

@@ -71,11 +71,12 @@ constexpr Golden kGolden[] = {
     {"imgword1", -1, 640, 660, -1, -1, 616, 515.625, -1, -1},
     {"imgword2", -1, 668, 660, -1, -1, 640, 515.625, -1, -1},
     {"Lbchat", -1, 594, 694, 25, 33, 464.0625, 546, 25, 25.78125},
-    // The claim buttons, touching, from 358.
-    {"Operation", 0, 358, 461, 50, 71, 279.6875, 360.15625, 39.0625, 55.46875},
-    {"Operation", 1, 408, 461, 50, 71, 318.75, 360.15625, 39.0625, 55.46875},
-    {"Operation", 3, 508, 461, 50, 71, 396.875, 360.15625, 39.0625, 55.46875},
-    {"Operation", 6, 658, 461, 50, 71, 514.0625, 360.15625, 39.0625, 55.46875},
+    {"Location", -1, 760, 668, 161, 25, 718, 518, 78, 20},
+    // The claim buttons, touching, from 358, below the own discard row.
+    {"Operation", 0, 358, 488, 50, 71, 279.6875, 381.25, 39.0625, 55.46875},
+    {"Operation", 1, 408, 488, 50, 71, 318.75, 381.25, 39.0625, 55.46875},
+    {"Operation", 3, 508, 488, 50, 71, 396.875, 381.25, 39.0625, 55.46875},
+    {"Operation", 6, 658, 488, 50, 71, 514.0625, 381.25, 39.0625, 55.46875},
     // The tool bar: send, and two rows of four 70 apart.
     {"AnNiu", 0, 573, 730, -1, -1, 447.65625, 570.3125, -1, -1},
     {"AnNiu", 1, 648, 699, -1, -1, 506.25, 546.09375, -1, -1},
@@ -88,18 +89,18 @@ constexpr Golden kGolden[] = {
     {"Speak", 4, 346, 129.6, 81, 81, 270.3125, 101.25, 63.28125, 63.28125},
     {"Speak", 5, 936, 280, 81, 81, 731.25, 218.75, 63.28125, 63.28125},
     // The dice and wealth panel: on a small screen the scaled origin 242 is scaled again, and the
-    // texts and the second die move right by whole pixels.
+    // texts and the second die move right by whole pixels; the wealth multiple 57 pixels lower.
     {"imgBeishu", -1, 6, 256, 80, 29, 4.6875, 250, 80, 29},
     {"lblDifen", -1, 58, 257, 60, 28, 53.3125, 251.5625, 60, 28},
-    {"Imgwealth", -1, 6, 378, 80, 29, 4.6875, 348.4375, 80, 29},
-    {"lbwealth", -1, 58, 378, 60, 28, 53.3125, 348.4375, 60, 28},
+    {"Imgwealth", -1, 6, 378, 80, 29, 4.6875, 405.4375, 80, 29},
+    {"lbwealth", -1, 58, 378, 60, 28, 53.3125, 405.4375, 60, 28},
     {"imgsezi", 0, 20, 230, 24, 24, 15.625, 225.6875, 24, 24},
     {"imgsezi", 1, 50, 230, 24, 24, 44.40625, 222.5625, 24, 24},
     // The rule lines, ten pixels further left on a small screen.
     {"lbfont", 0, 424, 280, 179, 27, 321.25, 218.75, 179, 27},
     {"lbfont", 2, 424, 344, 179, 27, 321.25, 268.75, 179, 27},
-    // The web panel's picture, the VIP panel, the jade buttons.
-    {"Bird", -1, 936, 680, 82, 80, 731.25, 531.25, 64.0625, 62.5},
+    // The web panel's picture below the chat tool-bar strip, the VIP panel, the jade buttons.
+    {"Bird", -1, 936, 693, 82, 73, 731.25, 541.40625, 64.0625, 57.03125},
     {"img_vipshow", -1, 360, 140, 308, 292, 281.25, 109.375, 240.625, 228.125},
     {"img_vipclose", -1, 635, 150, 25, 25, 496.09375, 117.1875, 19.53125, 19.53125},
     {"ImgJadeExch", -1, 3, 623, -1, -1, 2.34375, 486.71875, -1, -1},
@@ -242,6 +243,29 @@ TEST(TableLayout, TheReadyCountdownAndTingMarksShowTheirPicturesAtBothScales)
         const ui::Image& own = table.ui().imgTing[0];
         EXPECT_LE(own.Top() + own.Height(), table.client.table.custom[0].HandY)
             << "the own ting mark stands above the own hand";
+    }
+}
+
+TEST(TableLayout, TheClaimButtonsAndTheWebPanelLeaveTheirNeighboursFree)
+{
+    // The own discard row (eight tiles from the seat's discard anchor), the chat tool-bar strip
+    // and the table's bottom edge, as they are painted.
+    const auto painted = [](const ui::Control& c) {
+        return QRect(qRound(c.Left()), qRound(c.Top()), qRound(c.Width()), qRound(c.Height()));
+    };
+    for (const double scale : {1.0, kSmall}) {
+        SCOPED_TRACE(scale);
+        LaidOut table(scale);
+        table.client.scale.ScaleX = table.client.scale.ScaleY = scale;
+        table.client.table.ClearTableDisplay();
+        const SeatRecord& own = table.client.table.custom[0];
+        const QRect discards(own.DiscardRowX, own.DiscardRowY, 8 * table.client.table.TileWidth[0],
+                             table.client.table.TileHeight[0]);
+        for (int i = 0; i < 7; ++i)
+            EXPECT_FALSE(painted(table.ui().Operation[i]).intersects(discards)) << i;
+        const QRect bird = painted(table.ui().Bird);
+        EXPECT_FALSE(bird.intersects(painted(table.ui().imgLocation)));
+        EXPECT_LE(bird.top() + bird.height(), qRound(768 * scale)) << "it ends with the table";
     }
 }
 

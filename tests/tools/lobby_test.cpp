@@ -164,6 +164,33 @@ TEST(LobbyOptions, PortFileGivesThePort)
     EXPECT_EQ(s->arguments[0].section(u'$', 3, 3), QStringLiteral("40125"));
 }
 
+TEST(LobbyMessages, EachMessageOfTheLinkIsNamedForItsDirection)
+{
+    struct Case {
+        std::uint32_t msg;
+        std::uint32_t wParam;
+        const char* fromClient;
+        const char* toClient;
+    };
+    const Case cases[] = {
+        {22, 0, "logging in", "connect again"},
+        {771, 0, "connected", "leave request"},
+        {1024, 0, "not in a hand", "leave now"},
+        {1125, 0, "in a hand", "status query"},
+        {1126, 0, "login pending", ""},
+        {1127, 0, "hand started", ""},
+        {WM_SYSCOMMAND, SC_RESTORE, "restore", "restore"},
+        {WM_SYSCOMMAND, SC_MINIMIZE, "minimise", "minimise"},
+        {WM_SYSCOMMAND, 0xF060, "system command", "system command"},
+        {1128, 0, "", ""},
+        {0, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(messageName(c.msg, c.wParam, true), QString::fromLatin1(c.fromClient)) << c.msg;
+        EXPECT_EQ(messageName(c.msg, c.wParam, false), QString::fromLatin1(c.toClient)) << c.msg;
+    }
+}
+
 namespace {
 
 // The lobby as a process with a client script that records its arguments, says something on
@@ -268,17 +295,17 @@ TEST(LobbyProcess, StartsTheClientAndCarriesMessagesBothWays)
 
     // The client's messages are printed.
     ASSERT_TRUE(windowbus::postMessage(lobbyCaption, 22, 0, 0));
-    EXPECT_TRUE(run.waitForLine(QStringLiteral("MSG 22 0 0")));
+    EXPECT_TRUE(run.waitForLine(QStringLiteral("MSG 22 0 0 logging in")));
     ASSERT_TRUE(windowbus::postMessage(lobbyCaption, WM_SYSCOMMAND, SC_RESTORE, 0));
-    EXPECT_TRUE(run.waitForLine(QStringLiteral("MSG 274 61728 0")));
+    EXPECT_TRUE(run.waitForLine(QStringLiteral("MSG 274 61728 0 restore")));
     ASSERT_TRUE(windowbus::postMessage(lobbyCaption, WM_SYSCOMMAND, SC_MINIMIZE, 0));
-    EXPECT_TRUE(run.waitForLine(QStringLiteral("MSG 274 61472 0")));
+    EXPECT_TRUE(run.waitForLine(QStringLiteral("MSG 274 61472 0 minimise")));
 
     // The lobby's messages reach the client's caption.
     run.input("send 1125\nsend 771\nsend 0x400 1 2\nfind\nbogus\n");
-    EXPECT_TRUE(run.waitForLine(QStringLiteral("SENT 1125 0 0")));
-    EXPECT_TRUE(run.waitForLine(QStringLiteral("SENT 771 0 0")));
-    EXPECT_TRUE(run.waitForLine(QStringLiteral("SENT 1024 1 2")));
+    EXPECT_TRUE(run.waitForLine(QStringLiteral("SENT 1125 0 0 status query")));
+    EXPECT_TRUE(run.waitForLine(QStringLiteral("SENT 771 0 0 leave request")));
+    EXPECT_TRUE(run.waitForLine(QStringLiteral("SENT 1024 1 2 leave now")));
     EXPECT_TRUE(run.waitForLine(QStringLiteral("FOUND 1")));
     EXPECT_TRUE(run.waitForLine(QStringLiteral("ERROR unknown command: bogus")));
     while (received.size() < 3 && received.wait(5000)) {
@@ -292,16 +319,17 @@ TEST(LobbyProcess, StartsTheClientAndCarriesMessagesBothWays)
     // No window: the post fails and says so.
     clientWindow.unbind();
     run.input("send 22\nfind\n");
-    EXPECT_TRUE(run.waitForLine(QStringLiteral("SEND FAILED 22 0 0")));
+    EXPECT_TRUE(run.waitForLine(QStringLiteral("SEND FAILED 22 0 0 connect again")));
     EXPECT_TRUE(run.waitForLine(QStringLiteral("FOUND 0")));
 
     // The lobby ends with the client, with its status, after the client's last messages.
-    for (std::uint32_t msg : {1126u, 1127u, 771u})
+    for (std::uint32_t msg : {1126u, 1127u, 771u, 5u})
         ASSERT_TRUE(windowbus::postMessage(lobbyCaption, msg, 0, 0));
     run.stop();
     EXPECT_TRUE(run.waitForLine(QStringLiteral("CLIENT EXIT 7")));
     const qsizetype exitAt = run.seen.indexOf(QStringLiteral("CLIENT EXIT 7"));
-    for (const char* line : {"MSG 1126 0 0", "MSG 1127 0 0", "MSG 771 0 0"}) {
+    for (const char* line : {"MSG 1126 0 0 login pending", "MSG 1127 0 0 hand started",
+                             "MSG 771 0 0 connected", "MSG 5 0 0"}) {
         const qsizetype at = run.seen.indexOf(QString::fromLatin1(line));
         EXPECT_TRUE(at >= 0 && at < exitAt) << line;
     }

@@ -131,6 +131,22 @@ TEST(Scenario, AStreamSendsOneFrameManyTimesAndMayNumberThem)
     EXPECT_EQ(s.steps[1].count, 3);
 }
 
+TEST(Scenario, ClockFieldsAreLeftToTheServer)
+{
+    const Scenario s = parseScenario(
+        QStringLiteral("send MatchTable body 16 u8 1 body 21 clock -234 body 25 u32 600\n"
+                       "stream 2 every 10 ServerTime body 16 clock 62\n"));
+    ASSERT_EQ(s.steps.size(), 2u);
+    EXPECT_EQ(s.steps[0].frame, frames::FrameBuilder(82).u8(16, 1).le32(25, 600).frame())
+        << "the clock field stays empty";
+    ASSERT_EQ(s.steps[0].clockFields.size(), 1u);
+    EXPECT_EQ(s.steps[0].clockFields[0].offset, 21);
+    EXPECT_EQ(s.steps[0].clockFields[0].type, frames::Field::Type::U32);
+    EXPECT_EQ(s.steps[0].clockFields[0].number, -234);
+    ASSERT_EQ(s.steps[1].clockFields.size(), 1u);
+    EXPECT_EQ(s.steps[1].clockFields[0].number, 62);
+}
+
 TEST(Scenario, ChatStepsSendTheChatFrames)
 {
     const Scenario s = parseScenario(QStringLiteral("chat 2 zhang3 line \"张三说道： 好\"\n"
@@ -209,6 +225,10 @@ TEST(Scenario, MistakesNameTheirLine)
         {"chat 2 zhang3 phrase1 300 x", 1, "phrase number 300 is not in"},
         {"chat 2 zhang3 line", 1, "text is missing"},
         {"relay", 1, "command is missing"},
+        {"send 18 body 16 clock", 1, "seconds is missing"},
+        {"send 18 body 16 clock 2147483648", 1, "seconds 2147483648 is not in"},
+        {"send 18 body 270 clock 0", 1, "does not fit the frame"},
+        {"expect 18 field 16 clock 0", 1, "\"clock\" is not a field type"},
     };
     for (const Case& c : cases) {
         try {

@@ -4,6 +4,7 @@
 #include "frames/server_frames.h"
 #include "support/process_end.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QTcpSocket>
@@ -282,6 +283,35 @@ TEST(TableServer, AStreamSendsNumberedFramesOnScheduleWhileTakingFramesIn)
     }
     EXPECT_EQ(run.finish(), 0) << run.log().toStdString();
     EXPECT_TRUE(run.log().contains(QStringLiteral("SEND #35 ")));
+}
+
+TEST(TableServer, ClockFieldsCarryTheLocalTimeOfOneClock)
+{
+    // The client shows the seconds through calendar arithmetic alone: the local date and time.
+    const auto localNow = [] {
+        const QDateTime now = QDateTime::currentDateTime();
+        return now.toSecsSinceEpoch() + now.offsetFromUtc();
+    };
+    const std::int64_t before = localNow();
+    ServerRun run(QStringLiteral("send MatchTable body 16 u8 1 body 21 clock 62\n"
+                                 "pause 1500\n"
+                                 "stream 2 every 1000 ServerTime body 16 clock 0\n"
+                                 "send MatchSignUp body 20 clock -234\n"));
+    Client client(run.port());
+    ASSERT_TRUE(client.connected);
+    std::vector<std::int64_t> times;
+    for (int at : {21, 16, 16, 20}) {
+        const std::optional<frames::Frame> frame = client.receive();
+        ASSERT_TRUE(frame) << run.log().toStdString();
+        times.push_back(frames::getLittleEndian(*frame, at, 4, false));
+    }
+    const std::int64_t after = localNow();
+    EXPECT_GE(times[0], before + 62);
+    EXPECT_LE(times[0], after + 62);
+    EXPECT_EQ(times, (std::vector<std::int64_t>{times[0], times[0] - 62, times[0] - 62,
+                                                times[0] - 62 - 234}))
+        << "one clock, read once, however long the scenario takes";
+    EXPECT_EQ(run.finish(), 0) << run.log().toStdString();
 }
 
 TEST(TableServer, TakesANewConnectionAfterClosingTheLastOne)

@@ -28,10 +28,11 @@ constexpr int kOpenWidth = 96;
 constexpr int kOpenHeight = 84;
 constexpr int kChestPitch = 84;
 constexpr int kGroupTops[3] = {450, 360, 270};
-// The opened chest shows in the table's emblem; the texts above the chests, just below the top
-// wall (whose tiles end at 241).
+// The opened chest shows in the table's emblem; the texts above the chests, below the first two
+// rows of the discards across (238 to 296), which lay under them at 244, and above the centred
+// discard (from 359).
 constexpr int kCentre[2] = {512, 400};
-constexpr int kLabel[2] = {512, 244};
+constexpr int kLabel[2] = {512, 296};
 // On each seat's avatar (relative seats 0..3), which the plug-in stands for.
 constexpr int kSeatTargets[4][2] = {{10, 668}, {7, 15}, {350, 15}, {693, 15}};
 // The table's VIP badges, 41 x 35 pixels at every scale, over each avatar's lower right: a head

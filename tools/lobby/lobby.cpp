@@ -31,6 +31,31 @@ struct NamedSignal {
 };
 constexpr NamedSignal kClientSignals[] = {{"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}};
 
+// The lobby link's messages: what each says from the client, and asked of the client.
+struct NamedMessage {
+    std::uint32_t msg;
+    const char* fromClient;
+    const char* toClient;
+};
+constexpr NamedMessage kMessages[] = {
+    {22, "logging in", "connect again"},  {771, "connected", "leave request"},
+    {1024, "not in a hand", "leave now"}, {1125, "in a hand", "status query"},
+    {1126, "login pending", nullptr},     {1127, "hand started", nullptr},
+};
+
+// A message line: the numbers, then what the message says, if it has a name.
+QString messageLine(const QString& what, std::uint32_t msg, std::uint32_t wParam,
+                    std::uint32_t lParam, bool fromClient)
+{
+    const QString name = messageName(msg, wParam, fromClient);
+    return QStringLiteral("%1 %2 %3 %4%5")
+        .arg(what)
+        .arg(msg)
+        .arg(wParam)
+        .arg(lParam)
+        .arg(name.isEmpty() ? QString() : u' ' + name);
+}
+
 std::optional<QString> readPortFile(const QString& path, QString* error)
 {
     const QDeadlineTimer deadline(kPortFileWaitMs);
@@ -75,6 +100,23 @@ const FieldOption kFieldOptions[] = {
 };
 
 } // namespace
+
+QString messageName(std::uint32_t msg, std::uint32_t wParam, bool fromClient)
+{
+    if (msg == WM_SYSCOMMAND) {
+        if (wParam == SC_RESTORE)
+            return QStringLiteral("restore");
+        if (wParam == SC_MINIMIZE)
+            return QStringLiteral("minimise");
+        return QStringLiteral("system command");
+    }
+    for (const NamedMessage& m : kMessages)
+        if (m.msg == msg) {
+            const char* name = fromClient ? m.fromClient : m.toClient;
+            return name ? QString::fromLatin1(name) : QString();
+        }
+    return {};
+}
 
 std::optional<LobbySettings> parseLobbyArguments(const QStringList& arguments,
                                                  const QString& defaultClientPath, QString* error)
@@ -229,11 +271,8 @@ void Lobby::command(const QString& line)
         }
         const bool sent =
             windowbus::postMessage(settings_.clientCaption, numbers[0], numbers[1], numbers[2]);
-        print(QStringLiteral("%1 %2 %3 %4")
-                  .arg(sent ? QStringLiteral("SENT") : QStringLiteral("SEND FAILED"))
-                  .arg(numbers[0])
-                  .arg(numbers[1])
-                  .arg(numbers[2]));
+        print(messageLine(sent ? QStringLiteral("SENT") : QStringLiteral("SEND FAILED"), numbers[0],
+                          numbers[1], numbers[2], false));
     } else if (words[0] == u"find" && words.size() == 1) {
         print(
             QStringLiteral("FOUND %1").arg(windowbus::findWindow(settings_.clientCaption) ? 1 : 0));
@@ -252,7 +291,7 @@ void Lobby::command(const QString& line)
 
 void Lobby::onMessage(std::uint32_t msg, std::uint32_t wParam, std::uint32_t lParam)
 {
-    print(QStringLiteral("MSG %1 %2 %3").arg(msg).arg(wParam).arg(lParam));
+    print(messageLine(QStringLiteral("MSG"), msg, wParam, lParam, true));
     if (settle_.isActive())
         settle_.start();
 }

@@ -5,8 +5,8 @@
 // Standard output, one line each:
 //   LOBBY <caption>          the caption is bound (LOBBY - with --no-bind)
 //   CLIENT STARTED <pid>
-//   MSG <msg> <wParam> <lParam>   a message arrived (decimal numbers)
-//   SENT <msg> <wParam> <lParam>  / SEND FAILED <msg> <wParam> <lParam>   answer to "send"
+//   MSG <msg> <wParam> <lParam> [name]   a message arrived (decimal numbers), and what it says
+//   SENT <msg> <wParam> <lParam> [name]  / SEND FAILED ...   answer to "send"
 //   FOUND 1 / FOUND 0        answer to "find": is the client's caption bound?
 //   ERROR <text>             a line of input that means nothing
 //   CLIENT EXIT <status>     / CLIENT CRASHED / CLIENT FAILED <reason>
@@ -40,6 +40,10 @@ struct LobbySettings {
     QStringList arguments; // the client's arguments
     QString clientCaption; // where the lobby's messages go
 };
+
+// What a window message says, as the lobby's lines name it: a message from the client
+// (`fromClient`) or one the lobby posts to the client. Empty for a number the link does not use.
+QString messageName(std::uint32_t msg, std::uint32_t wParam, bool fromClient);
 
 // mjlobby's command line (arguments[0] is the program) into settings; nothing, with the reason in
 // *error, when it is wrong, or with the help text after --help. --port-file waits for its file.

@@ -137,12 +137,24 @@ QByteArray hexBytes(Words& w)
     return QByteArray::fromHex(digits.toLatin1());
 }
 
-// "OFFSET TYPE ARGUMENTS": the arguments depend on the type.
-Field field(Words& w)
+// "OFFSET TYPE ARGUMENTS": the arguments depend on the type. "OFFSET clock SECONDS", where
+// `clock` is given (a frame to send), is a u32 of the server's clock plus SECONDS, marked in
+// *clock.
+Field field(Words& w, bool* clock = nullptr)
 {
     Field f;
     f.offset = static_cast<int>(w.number("offset", 0, frames::kFrameSize - 1));
     const QString typeName = w.take("field type");
+    if (typeName == u"clock" && clock) {
+        f.type = Field::Type::U32;
+        f.width = frames::numberWidth(f.type);
+        f.number = w.number("seconds", std::numeric_limits<std::int32_t>::min(),
+                            std::numeric_limits<std::int32_t>::max());
+        *clock = true;
+        if (f.offset + f.width > frames::kFrameSize)
+            w.fail(QStringLiteral("field %1 does not fit the frame").arg(frames::describe(f)));
+        return f;
+    }
     if (typeName == u"zeros") {
         f.type = Field::Type::Fill;
         f.width = static_cast<int>(w.number("byte count", 1, frames::kFrameSize));
@@ -220,7 +232,12 @@ Step send(Words& w, Step step, bool streamed = false)
                     frames::putBigEndian(frame, 8 + 2 * i, 2,
                                          w.number("value", kWordLow, kWordHigh));
             } else if (key == u"body" || key == u"field") {
-                frames::writeField(frame, field(w));
+                bool clock = false;
+                const Field f = field(w, &clock);
+                if (clock)
+                    step.clockFields.push_back(f);
+                else
+                    frames::writeField(frame, f);
             } else if (streamed && key == u"number") {
                 step.counter = numberField(w);
             } else {

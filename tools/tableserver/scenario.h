@@ -47,6 +47,8 @@ struct Step {
     std::vector<int> commands;
     int count = 0;                        // Stream: frames to send
     std::optional<frames::Field> counter; // Stream: where each frame carries its number 0, 1...
+    // Send, Stream: u32 fields that carry the server's clock plus their number of seconds.
+    std::vector<frames::Field> clockFields;
 };
 
 struct Scenario {

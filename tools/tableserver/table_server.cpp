@@ -2,6 +2,7 @@
 
 #include "frames/commands.h"
 
+#include <QDateTime>
 #include <QHostAddress>
 #include <QSaveFile>
 #include <QTcpSocket>
@@ -177,7 +178,29 @@ void TableServer::ensureClient()
 void TableServer::send(const Step& s)
 {
     ensureClient();
-    sendFrame(s.frame);
+    sendFrame(clocked(s));
+}
+
+// One clock for the whole scenario, so that the times of its frames keep their distances (a
+// match's start in the match list and in its sign-up answer are one time).
+frames::Frame TableServer::clocked(const Step& s)
+{
+    frames::Frame frame = s.frame;
+    if (s.clockFields.empty())
+        return frame;
+    if (!clock_) {
+        const QDateTime now = QDateTime::currentDateTime();
+        clock_ = now.toSecsSinceEpoch() + now.offsetFromUtc();
+    }
+    for (frames::Field f : s.clockFields) {
+        f.number += *clock_;
+        try {
+            frames::writeField(frame, f);
+        } catch (const frames::FrameError& e) {
+            fail(kBadScenario, QString::fromStdString(e.what()));
+        }
+    }
+    return frame;
 }
 
 // The frames go out on a fixed schedule from the step's start (a late frame does not delay the
@@ -193,7 +216,7 @@ void TableServer::stream(const Step& s)
             std::max<qint64>(0, static_cast<qint64>(i) * s.milliseconds - clock.elapsed()));
         receive(due, false);
         sleepUntil(due);
-        frames::Frame frame = s.frame;
+        frames::Frame frame = clocked(s);
         if (s.counter) {
             frames::Field number = *s.counter;
             number.number = i;

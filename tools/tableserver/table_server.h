@@ -57,6 +57,8 @@ private:
     void accept(int milliseconds);
     void ensureClient();
     void send(const Step& step);
+    // The step's frame with its clock fields filled in.
+    frames::Frame clocked(const Step& step);
     void sendFrame(const frames::Frame& frame);
     void stream(const Step& step);
     void expect(const Step& step);
@@ -91,6 +93,9 @@ private:
     QFile logFile_;
     QFile recordFile_;
     QElapsedTimer started_;
+    // The clock of the scenario's clock fields, read when the first of them is sent: the local
+    // date and time in seconds since 1970, as the client shows them.
+    std::optional<std::int64_t> clock_;
 };
 
 } // namespace tableserver

@@ -6,8 +6,8 @@
 // A spectator never answers: an offer to the watched seat is taken down like one to another seat,
 // so that no button lights and no countdown runs out into pass or discard frames.
 //
-// An offer whose mask has a bit above the ten claim bits is dropped whole: it cannot be answered
-// as the server meant it. A list longer than a hand is no list (logged).
+// Bits of the mask above the ten claims name nothing this client can answer: they are logged and
+// left out, and the offer lights what it names. A list longer than a hand is no list (logged).
 
 #include "session/handlers/claim_offer.h"
 
@@ -43,12 +43,11 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
     Claims& claims = c.claims;
     const SeatRecord& own = c.table.custom[0];
     const frame::Reader msg(p.Msg);
-    if ((info.Value[0] & ~kClaimBits) != 0) {
-        handlers::LogDropped(info, QStringLiteral("offer mask 0x%1 has bits no claim names")
-                                       .arg(info.Value[0] & 0xFFFF, 0, 16)
+    const int unknownBits = info.Value[0] & 0xFFFF & ~kClaimBits;
+    if (unknownBits != 0)
+        handlers::LogIgnored(info, QStringLiteral("offer mask bits 0x%1 name no claim")
+                                       .arg(unknownBits, 0, 16)
                                        .toStdString());
-        return;
-    }
 
     mw.EndTurn();
     if ((msg.byte(kSeatByte) & 15) != (own.seat & 15) || p.IsSpectator)
@@ -56,7 +55,7 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
 
     p.TurnToken = msg.byte(kTokenByte);
     p.OfferedClaims.fill(0);
-    const int mask = info.Value[0] & 0xFFFF;
+    const int mask = info.Value[0] & kClaimBits;
     for (int k = 0; k < static_cast<int>(claim_buttons::kButtonOfBit.size()); ++k) {
         const int button = claim_buttons::kButtonOfBit[static_cast<std::size_t>(k)];
         if ((mask >> k & 1) != 0 && button >= 0)

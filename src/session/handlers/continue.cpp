@@ -142,6 +142,8 @@ void OnShortOfCoins(Session& p, const CommandRecord& info);
 void handlers::OnContinuePrompt(Session& p, const CommandRecord& info)
 {
     p.StopCountdownAnimation();
+    // An exit dialog left open through the start countdown asks its question again.
+    p.c.mainwindow.ExitDialogToQuestion();
     switch (info.Value[3]) {
     case HandOver:
         OnHandOver(p, info);

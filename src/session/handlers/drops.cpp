@@ -4,11 +4,25 @@
 #include "net/game_frame.h"
 #include "session/session.h"
 
-void handlers::LogDropped(const CommandRecord& info, std::string_view why)
+namespace {
+
+void logFrame(const CommandRecord& info, std::string_view why, const char* outcome)
 {
     qCWarning(lcSession).noquote()
         << cmd::logName(info.Command, cmd::Direction::FromServer).c_str()
-        << QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size())) << "- dropped";
+        << QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size())) << outcome;
+}
+
+} // namespace
+
+void handlers::LogDropped(const CommandRecord& info, std::string_view why)
+{
+    logFrame(info, why, "- dropped");
+}
+
+void handlers::LogIgnored(const CommandRecord& info, std::string_view why)
+{
+    logFrame(info, why, "- ignored");
 }
 
 std::optional<std::uint8_t> handlers::OneSeatOf(const CommandRecord& info)

@@ -14,6 +14,8 @@ namespace handlers {
 
 // Logs the frame of `info` as dropped, for `why`.
 void LogDropped(const CommandRecord& info, std::string_view why);
+// Logs that a part of the frame of `info` is left out, for `why`; the rest of it is taken.
+void LogIgnored(const CommandRecord& info, std::string_view why);
 
 // The seat the frame's seat byte names: its low nibble when exactly one bit of it is set.
 // Otherwise the frame is logged as dropped and nothing is returned.

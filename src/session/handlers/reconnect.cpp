@@ -50,6 +50,10 @@ void handlers::OnSnapshotStart(Session& p, const CommandRecord& info)
     p.Connected = true;
     c.mainwindow.DisableButtonsForSnapshot();
     c.table.MarkSnapshotDealer(Table::SeatIndexFromBit(info.seat), info.Value[2] & 0xFF);
+    // The reset hid the compass; a player who comes back knows the own wind already (a
+    // spectator's compass waits for the watched seat, which the profiles after this name).
+    if (!p.IsSpectator)
+        c.table.ShowCompass();
     p.SnapshotDealer = info.seat;
     p.SnapshotDice[0] = info.Value[0] & 0xFF;
     p.SnapshotDice[1] = info.Value[1] & 0xFF;
