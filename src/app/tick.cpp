@@ -36,7 +36,7 @@ bool Tick::stepsToLogin()
         p.connection.CountTick(); // the send and receive steps
         p.CountLinkTicks();       // the login and the link watch
         c.table.CountBlinkTick();
-        c.mainwindow.TurnCountdown.CountTick();
+        c.ownPlay.TurnCountdown.CountTick();
         p.ContinueCountdown.CountTick();
         c.claims.CountBubbleTick();
 
@@ -71,8 +71,8 @@ void Tick::stepsAfterLogin()
             c.table.BlinkLastTile();
             c.chat.BlinkChatButton();
         }
-        if (c.mainwindow.TurnCountdown.SecondUp() && p.InGame)
-            c.mainwindow.TurnCountdownSecond();
+        if (c.ownPlay.TurnCountdown.SecondUp() && p.InGame)
+            c.ownPlay.TurnCountdownSecond();
         if (p.ContinueCountdown.SecondUp() && p.InGame)
             p.ContinueCountdownSecond();
         p.LinkWatchStep();

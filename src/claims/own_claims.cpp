@@ -12,8 +12,8 @@
 #include "claims/claim_controls.h"
 #include "claims/own_claims.h"
 #include "core/vb.h"
-#include "mainwindow/claim_buttons.h"
 #include "net/commands.h"
+#include "own_play/claim_buttons.h"
 #include "session/session.h"
 #include "table/tiles.h"
 
@@ -112,7 +112,7 @@ struct Own {
 
     void restartHalfCountdown()
     {
-        c.mainwindow.StartTurnCountdown(vb::IntDiv(c.mainwindow.TurnSeconds, 2));
+        c.ownPlay.StartTurnCountdown(vb::IntDiv(c.ownPlay.TurnSeconds, 2));
     }
 
     // A choice picture: four fifths of an own hand tile, the k-th above the first.
@@ -380,7 +380,7 @@ void Claims::ChooseKong()
             break;
         }
     };
-    if (c.mainwindow.InputState == 3) {
+    if (c.ownPlay.InputState == 3) {
         // The countdown ran out: the first candidate goes without asking.
         if (!found.empty())
             sendFirst();

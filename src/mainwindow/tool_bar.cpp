@@ -193,6 +193,12 @@ void MainWindow::ShowStartButtonReady()
 
 // ---- Leaving, reconnecting and the seat shuffle, as the session asks ----------------------------
 
+void MainWindow::ShowStartButtonUsed()
+{
+    c.media.LoadResGif(c.media.GifButtons[6], QStringLiteral("GIF"), controls().AnNiu[2]);
+    AnNiuState[2] = vb::kTrue;
+}
+
 void MainWindow::LockStartButton()
 {
     AnNiuState[Start] = vb::kTrue;
@@ -200,7 +206,7 @@ void MainWindow::LockStartButton()
 
 void MainWindow::ResetForNoTable()
 {
-    TimeoutCount = 0;
+    c.ownPlay.TimeoutCount = 0;
     BossKeyActive = 0;
     FirstStartPending = vb::kTrue;
     UnloadExitDialog();

@@ -23,7 +23,7 @@ void Session::SendCommand(CommandRecord& record)
         ChatSendText.clear();
     }
     if (out[3] == cmd::Discard || out[3] == cmd::ClaimOperation)
-        out[7] = TurnToken;
+        out[7] = c.ownPlay.TurnToken;
     out[kSessionOffset] = SessionBytes[0];
     out[kSessionOffset + 1] = SessionBytes[1];
     connection.AppendToSendRing(out);

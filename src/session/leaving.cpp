@@ -25,7 +25,7 @@ void silenceScheduler(Session& p, Chat& chat)
     p.tick.LoginWaitingForLink = false;
     chat.ResetEmoticons();
     p.tick.LinkWatchTicks = 0;
-    p.c.mainwindow.HaltTurnCountdown();
+    p.c.ownPlay.HaltTurnCountdown();
     p.ContinueCountdown.Stop();
     p.c.claims.StopClaimBubble();
 }

@@ -58,7 +58,6 @@ public:
     CommandRecord Rinfo; // header of the frame last cut
     GameFrame Msg{};     // that frame, whole
     std::array<std::uint8_t, 2> SessionBytes{};
-    std::uint8_t TurnToken = 0;         // byte 7 of the last ClaimOffer to the own seat
     QString ChatSendText;               // the chat line SendCommand packs next
     std::array<QString, 4> SeatNames{}; // names announced by PlayerName, by seat index
     GameFrame LoginFrame{};
@@ -116,12 +115,6 @@ public:
     QTimer TimerKeepAlive; // 5000 ms
     void TimerKeepAlive_Timer();
 
-    int TimeoutLimit = 0;     // expiries in a row after which the boss key is pressed (0 never)
-    int AutoDiscardIndex = 0; // entries of AutoHand listed by the last own-seat offer
-    std::array<int, 14> AutoHand{}; // the tiles that offer allows to discard
-    // Per claim button Operation(0..6): 2 while the current offer includes its answer, else 0.
-    std::array<int, 7> OfferedClaims{};
-
     // Props follow-up of a hand's end and the plug-in's output buffers.
 
     int PropSeatStateDue = 0; // truth value: the plug-in is told the seats' state at hand start
@@ -149,8 +142,6 @@ public:
     void EndGame() { GameRunning = false; }
     void ForgetTableSetUp() { Connected = false; }
     void SetUpTableForNextHand();
-    // The tiles listed by the last own-seat offer no longer count.
-    void ForgetAutoDiscardList() { AutoDiscardIndex = 0; }
     bool LoginAwaited = false;
     bool IsSpectator = false;
     bool BuyDeferredFlag = false;
@@ -319,8 +310,6 @@ public:
     void DispatchHeldFrames();
 
     // ---- What the main window's input asks of the session --------------------------------------
-    // The current offer's answers are no longer offered (one was given).
-    void ForgetOfferedClaims();
     // The continue countdown stops, its digits and clock hidden (the player pressed start).
     void StopContinueCountdown();
     // Every frame the dispatcher hands on is told to `trace` from now on (see dispatchTrace).

@@ -125,9 +125,11 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         form.Resized = [this] { Form_Resize(); };
         form.Unloading = [this] { Form_Unload(); };
 
-        // The turn time until the login reply says, and the main window's switches.
-        c.mainwindow.SetTurnSeconds(8);
+        // The turn time until the login reply says, and the own play's and the main window's
+        // switches.
+        c.ownPlay.SetTurnSeconds(8);
         connection.StopHoldingBack();
+        c.ownPlay.StartUp();
         c.mainwindow.StartUp();
 
         // The window: the whole screen up to 1024 x 768, the framed design size beyond; the frame
@@ -236,7 +238,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         // Captions, the lobby window, the table shown.
         if (cmdLine.WindowCaptionMode) {
             form.setCaption(cmdLine.WindowCaption);
-            c.mainwindow.SetTurnSeconds(15);
+            c.ownPlay.SetTurnSeconds(15);
         } else {
             lobby.LobbyCaption = QStringLiteral("凯坡山庄");
         }

@@ -113,7 +113,7 @@ void Table::ResetSeatRecords()
 {
     ClearSeatRecords();
     c.session.ForgetSeatRecords();
-    c.mainwindow.EndDiscardTurn();
+    c.ownPlay.EndDiscardTurn();
     c.settlement.ClearShapesAndAmounts();
     c.rewards.jade.ResetJadeTask();
 }

@@ -22,13 +22,14 @@ protected:
             t.custom[static_cast<std::size_t>(r)].seat =
                 static_cast<std::uint8_t>(1 << ((4 - r) % 4));
         p.InGame = true;
-        client.mainwindow.TurnSeconds = 16;
+        client.ownPlay.TurnSeconds = 16;
         queuedFrom = p.connection.rings.SendWritePos;
     }
 
     Table& t() { return client.table; }
     SeatRecord& own() { return client.table.custom[0]; }
     MainWindow& mw() { return client.mainwindow; }
+    OwnPlay& play() { return client.ownPlay; }
     Claims& claims() { return client.claims; }
     ui::Image& image(int i) { return controls().MJ_Image[i]; }
 

@@ -71,7 +71,7 @@ TEST_F(OwnClaimsMelds, AChiOfAClaimedHonourLaysItFaceDownAndTheLogGrowsPastFive)
     // After the hand a click turns the sixth face up.
     t().WinnerSeat = 2;
     p.InGame = true;
-    mw().MJ_Image_MouseDown(106, 1, 0, 0, 0);
+    play().MJ_Image_MouseDown(106, 1, 0, 0, 0);
     EXPECT_EQ(image(106).PictureId(), upright(0x15));
 }
 

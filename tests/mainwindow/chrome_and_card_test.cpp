@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, HoverResetLowersOnlyARaisedTileAwayFromTheMouse)
         tile.Move(left, own.HandY - 10, width, height);
         mw.AnNiuState[2] = k.ready;
         p.IsSpectator = k.spectator;
-        p.AutoDiscardIndex = k.autoDiscard;
+        client.ownPlay.AutoDiscardIndex = k.autoDiscard;
         mw.Pic1_MouseMove(0, 0, k.x, k.y);
         EXPECT_EQ(tile.Top(), k.lowered ? own.HandY : own.HandY - 10);
         EXPECT_EQ(tile.Left(), left);

@@ -74,9 +74,9 @@ TEST_F(TableClicks, ATileClickClosesTheChatPopUpsWhateverElseItDoes)
         client.chat.talk().show();
         client.chat.phrases().show();
         p.InGame = k.inGame;
-        mw.InputState = k.inputState;
+        client.ownPlay.InputState = k.inputState;
         const auto queuedTo = p.connection.rings.SendWritePos;
-        mw.MJ_Image_MouseDown(70, 1, 0, 0, 0);
+        client.ownPlay.MJ_Image_MouseDown(70, 1, 0, 0, 0);
         EXPECT_FALSE(client.chat.talk().isVisible());
         EXPECT_FALSE(client.chat.phrases().isVisible());
         EXPECT_EQ(p.connection.rings.SendWritePos, queuedTo) << "nothing answered";

@@ -175,13 +175,13 @@ TEST_F(MainWindowTest, HideButtonIsABossKey)
 {
     startOn();
     showPopUps();
-    client.mainwindow.TurnSeconds = 10;
+    client.ownPlay.TurnSeconds = 10;
     mw.AnNiu_Click(4);
     for (QWidget* w : popUps())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(client.mainForm().isMinimized());
     EXPECT_EQ(mw.BossKeyActive, -1);
-    EXPECT_EQ(client.mainwindow.TurnSeconds, 10);
+    EXPECT_EQ(client.ownPlay.TurnSeconds, 10);
     EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kMinimised});
 }
 

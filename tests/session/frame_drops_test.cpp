@@ -56,12 +56,12 @@ protected:
     auto observed()
     {
         const Table& t = client.table;
-        return std::tuple(p.EndFrameCount, p.GameRunning, p.connection.deferral.DeferMessages,
-                          p.TurnToken, p.OfferedClaims, p.AutoDiscardIndex,
-                          client.settlement.result, client.settlement.HandResult,
-                          t.custom[0].CoinTotal, t.custom[1].CoinTotal, t.custom[2].CoinTotal,
-                          t.custom[3].CoinTotal, t.g_bao, t.BaoCount,
-                          controls().Operation[6].Enabled(), client.spectator.SnapshotImagesUsed);
+        return std::tuple(
+            p.EndFrameCount, p.GameRunning, p.connection.deferral.DeferMessages,
+            client.ownPlay.TurnToken, client.ownPlay.OfferedClaims, client.ownPlay.AutoDiscardIndex,
+            client.settlement.result, client.settlement.HandResult, t.custom[0].CoinTotal,
+            t.custom[1].CoinTotal, t.custom[2].CoinTotal, t.custom[3].CoinTotal, t.g_bao,
+            t.BaoCount, controls().Operation[6].Enabled(), client.spectator.SnapshotImagesUsed);
     }
 
     WarningLog log;
@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FrameDrops, ValuesTheCommandsNameAreTakenWithoutAWarning)
 {
     deliver(frames::claimOffer({.seat = 1, .token = 9, .mask = 0x3FF}));
-    EXPECT_EQ(p.TurnToken, 9);
-    EXPECT_EQ(p.OfferedClaims, (std::array<int, 7>{2, 2, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(client.ownPlay.TurnToken, 9);
+    EXPECT_EQ(client.ownPlay.OfferedClaims, (std::array<int, 7>{2, 2, 2, 2, 2, 2, 2}));
     deliver(frames::baoTileEvent(1, 2, 0x45));
     EXPECT_EQ(client.table.g_bao, 0x45);
     deliver(serverFrame(cmd::PropFrame, 1));
@@ -179,10 +179,10 @@ TEST_F(FrameDrops, AnOfferWithAListLongerThanAHandIsTakenWithoutTheList)
 {
     GameFrame offer = frames::claimOffer({.seat = 1, .token = 7, .mask = 1, .hasList = true});
     offer[17] = 255;
-    p.AutoDiscardIndex = 3;
+    client.ownPlay.AutoDiscardIndex = 3;
     deliver(offer);
-    EXPECT_EQ(p.TurnToken, 7);
-    EXPECT_EQ(p.AutoDiscardIndex, 0);
+    EXPECT_EQ(client.ownPlay.TurnToken, 7);
+    EXPECT_EQ(client.ownPlay.AutoDiscardIndex, 0);
     EXPECT_EQ(WarningLog::lines(),
               QStringList{"ClaimOffer(6) list of 255 entries is longer than a hand - taken as no "
                           "list"});

@@ -26,7 +26,7 @@ class SendCommandPacking : public SessionTest, public ::testing::WithParamInterf
 TEST_P(SendCommandPacking, HeaderBytes)
 {
     const PackCase& row = GetParam();
-    p.TurnToken = row.turnToken;
+    client.ownPlay.TurnToken = row.turnToken;
     CommandRecord record = row.record;
     p.SendCommand(record);
     connect();

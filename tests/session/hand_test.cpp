@@ -96,7 +96,7 @@ TEST_F(HandTest, TheWallsRiseStackByStackAndTheHandStarts)
         ++waits;
     };
     client.settlement.juNum = 4;
-    client.mainwindow.autoTurn.SeenTiles[2][5] = 3;
+    client.ownPlay.autoTurn.SeenTiles[2][5] = 3;
     t().FirstTingSeat = 2;
     t().g_bao = 0x45;
     client.claims.TingFlag = -1;
@@ -107,7 +107,7 @@ TEST_F(HandTest, TheWallsRiseStackByStackAndTheHandStarts)
         ASSERT_EQ(image(i).PictureId(), pictureOf(std::array{8, 44, 80, 116}[i / 34])) << i;
     }
     EXPECT_EQ(client.settlement.juNum, 5) << "the hand history's number of this hand";
-    EXPECT_EQ(client.mainwindow.autoTurn.SeenTiles[2][5], 0);
+    EXPECT_EQ(client.ownPlay.autoTurn.SeenTiles[2][5], 0);
     EXPECT_EQ(t().FirstTingSeat, -1);
     EXPECT_EQ(t().g_bao, 0);
     EXPECT_EQ(client.claims.TingFlag, 0);
@@ -338,9 +338,9 @@ TEST_F(HandTest, AnOwnClickQueuesThePassThenTheDiscardAndTheServerCorrectsIt)
         deliver(frames::drawTile(mask(r), r == 0 ? 0x17 : 0));
     SeatRecord& own = t().custom[0];
     ASSERT_EQ(own.sum, 14);
-    client.mainwindow.DiscardTurn = -1;
+    client.ownPlay.DiscardTurn = -1;
     client.claims.ClaimReplySent = 0;
-    p.TurnToken = 0x5A;
+    client.ownPlay.TurnToken = 0x5A;
     const auto entryOf = [&](int code) {
         for (int k = own.First; k < own.First + own.sum; ++k)
             if (own.Tiles[static_cast<std::size_t>(k)].Code == code)
@@ -348,11 +348,11 @@ TEST_F(HandTest, AnOwnClickQueuesThePassThenTheDiscardAndTheServerCorrectsIt)
         return -1;
     };
     const int clicked = own.Tiles[static_cast<std::size_t>(entryOf(0x25))].Image;
-    client.mainwindow.MJ_Image_MouseDown(clicked, 1, 0, 0, 0);
+    client.ownPlay.MJ_Image_MouseDown(clicked, 1, 0, 0, 0);
     EXPECT_EQ(own.sum, 13);
     EXPECT_EQ(t().TileRaised, 1);
     EXPECT_EQ(t().LastTileImage, clicked);
-    EXPECT_EQ(client.mainwindow.InputState, 2);
+    EXPECT_EQ(client.ownPlay.InputState, 2);
     connect();
     tick(3);
     const auto sent = sentFrames();
@@ -376,9 +376,9 @@ TEST_F(HandTest, AClickWhoseHandCountAllowsNoDiscardLeavesTheTileInTheHand)
     startHand(1, {1, 1, 1, 1});
     deliver(
         frames::deal(12, {0x23, 0x25, 0x15, 0x45, 0x21, 0x29, 0x11, 0x88, 0x42, 0x43, 0x44, 0x12}));
-    client.mainwindow.DiscardTurn = -1;
+    client.ownPlay.DiscardTurn = -1;
     const int clicked = t().custom[0].Tiles[5].Image;
-    client.mainwindow.MJ_Image_MouseDown(clicked, 1, 0, 0, 0);
+    client.ownPlay.MJ_Image_MouseDown(clicked, 1, 0, 0, 0);
     EXPECT_EQ(t().custom[0].sum, 12);
     EXPECT_TRUE(client.table.IsTileInHand(clicked));
     EXPECT_EQ(t().TileRaised, 0);

@@ -296,8 +296,8 @@ protected:
     CountdownTest()
     {
         p.InGame = true;
-        client.mainwindow.TurnCountdown.Start(8);
-        client.mainwindow.TurnSeconds = 8;
+        client.ownPlay.TurnCountdown.Start(8);
+        client.ownPlay.TurnSeconds = 8;
         client.media.SoundOn = -1;
         const QString tick = dir.filePath(QStringLiteral("tishi.wav"));
         QFile(tick).open(QIODevice::WriteOnly);
@@ -353,10 +353,10 @@ TEST_F(CountdownTest, FromEightGreenThenRedWithTheTickSoundThenTimesOut)
     EXPECT_TRUE(autoPlayed());
     EXPECT_FALSE(controls().Number.Visible());
     EXPECT_FALSE(controls().Time_Img.Visible());
-    EXPECT_FALSE(client.mainwindow.TurnCountdown.On);
-    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 8);
-    EXPECT_EQ(client.mainwindow.InputState, 3);
-    EXPECT_EQ(client.mainwindow.TimeoutCount, 1);
+    EXPECT_FALSE(client.ownPlay.TurnCountdown.On);
+    EXPECT_EQ(client.ownPlay.TurnCountdown.Seconds, 8);
+    EXPECT_EQ(client.ownPlay.InputState, 3);
+    EXPECT_EQ(client.ownPlay.TimeoutCount, 1);
 }
 
 // The file's inode: each write of the dump replaces the file by a new one.
@@ -412,7 +412,7 @@ TEST_F(CountdownTest, StopsOutsideAGame)
 {
     p.InGame = false;
     second();
-    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 8);
+    EXPECT_EQ(client.ownPlay.TurnCountdown.Seconds, 8);
 }
 
 struct ExpiryCase {
@@ -432,19 +432,19 @@ TEST_P(CountdownExpiry, Outcome)
 {
     const ExpiryCase& row = GetParam();
     auto& mw = client.mainwindow;
-    client.mainwindow.TurnCountdown.Seconds = 0;
+    client.ownPlay.TurnCountdown.Seconds = 0;
     client.claims.TingFlag = row.tingFlag;
-    p.AutoDiscardIndex = row.autoDiscardIndex;
-    mw.InputState = row.inputState;
+    client.ownPlay.AutoDiscardIndex = row.autoDiscardIndex;
+    client.ownPlay.InputState = row.inputState;
     mw.BossKeyActive = row.bossKey;
-    mw.TimeoutCount = 4;
+    client.ownPlay.TimeoutCount = 4;
     mw.TipShown = -1;
     controls().img_Tip.setVisible(true);
     second();
-    EXPECT_EQ(mw.InputState, row.expectedInputState) << row.what;
-    EXPECT_EQ(mw.TimeoutCount, row.expectedTimeoutCount) << row.what;
+    EXPECT_EQ(client.ownPlay.InputState, row.expectedInputState) << row.what;
+    EXPECT_EQ(client.ownPlay.TimeoutCount, row.expectedTimeoutCount) << row.what;
     EXPECT_EQ(autoPlayed(), row.autoPlays) << row.what;
-    EXPECT_EQ(client.mainwindow.TurnCountdown.On, !row.autoPlays) << row.what;
+    EXPECT_EQ(client.ownPlay.TurnCountdown.On, !row.autoPlays) << row.what;
     EXPECT_EQ(controls().img_Tip.Visible(), !row.autoPlays) << row.what;
 }
 
@@ -460,15 +460,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CountdownTest, TheTenthExpiryInARowPressesTheBossKey)
 {
     auto& mw = client.mainwindow;
-    p.TimeoutLimit = 10;
+    client.ownPlay.TimeoutLimit = 10;
     client.rewards.plugin.Prop_GameDllState = 1;
     QStringList bossKeySteps;
     mw.trace = [&](const QString& step) { bossKeySteps << step; };
     auto expire = [&] {
-        mw.InputState = 0;
+        client.ownPlay.InputState = 0;
         mw.BossKeyActive = 0; // the window restored after a boss key
-        client.mainwindow.TurnCountdown.On = true;
-        client.mainwindow.TurnCountdown.Seconds = 0;
+        client.ownPlay.TurnCountdown.On = true;
+        client.ownPlay.TurnCountdown.Seconds = 0;
         bossKeySteps.clear();
         scriptedPlugin(client).calls.clear();
         second();
@@ -481,7 +481,7 @@ TEST_F(CountdownTest, TheTenthExpiryInARowPressesTheBossKey)
                   expiry == 10)
             << expiry;
     }
-    mw.TimeoutCount = 0; // a tile click starts the count again
+    client.ownPlay.TimeoutCount = 0; // a tile click starts the count again
     for (int expiry = 1; expiry <= 9; ++expiry)
         EXPECT_FALSE(expire()) << expiry;
     EXPECT_TRUE(expire());

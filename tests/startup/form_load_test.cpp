@@ -137,7 +137,7 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     // field 12.
     MainForm& form = client.mainForm();
     EXPECT_EQ(form.Caption(), ownCaption);
-    EXPECT_EQ(client.mainwindow.TurnSeconds, 15);
+    EXPECT_EQ(client.ownPlay.TurnSeconds, 15);
     EXPECT_EQ(p.lobby.LobbyCaption, lobbyCaption);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kRestored});
@@ -176,7 +176,7 @@ TEST_F(StartupTest, WithoutCaptionModeTheLobbyIsKaipoShanzhuang)
     EXPECT_EQ(start(line({{11, "0"}, {12, ""}})), 0);
     EXPECT_EQ(p.lobby.LobbyCaption, "凯坡山庄");
     EXPECT_EQ(client.mainForm().Caption(), "沃岚麻将");
-    EXPECT_EQ(client.mainwindow.TurnSeconds, 8);
+    EXPECT_EQ(client.ownPlay.TurnSeconds, 8);
     EXPECT_TRUE(boxes().empty());
 }
 

@@ -87,8 +87,7 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     p.TimerKeepAlive.start();
     p.connection.rings.SendPending = p.connection.rings.ReceivePending = p.tick.LoginPending =
         client.table.BlinkOn = p.tick.LinkWatchOn = true;
-    client.mainwindow.TurnCountdown.On = p.ContinueCountdown.On = client.claims.ClaimBubbleOn =
-        true;
+    client.ownPlay.TurnCountdown.On = p.ContinueCountdown.On = client.claims.ClaimBubbleOn = true;
     client.chat.DBQS_flag = -1;
     client.chat.DBQ_click_time = 99;
     p.g_bCanRecon = true;
@@ -107,7 +106,7 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     EXPECT_FALSE(p.TimerKeepAlive.isActive());
     EXPECT_FALSE(p.connection.rings.SendPending || p.connection.rings.ReceivePending ||
                  p.tick.LoginPending || client.table.BlinkOn || p.tick.LinkWatchOn);
-    EXPECT_FALSE(client.mainwindow.TurnCountdown.On || p.ContinueCountdown.On ||
+    EXPECT_FALSE(client.ownPlay.TurnCountdown.On || p.ContinueCountdown.On ||
                  client.claims.ClaimBubbleOn);
     EXPECT_EQ(client.chat.DBQS_flag, 0);
     EXPECT_EQ(client.chat.DBQ_click_time, 0);

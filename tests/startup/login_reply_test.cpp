@@ -72,8 +72,8 @@ TEST_F(LoginReplyTest, AcceptedSeatsThePlayer)
     expectCleaned();
     EXPECT_TRUE(p.InGame);
     EXPECT_TRUE(p.g_bCanRecon);
-    EXPECT_EQ(p.TimeoutLimit, 10);
-    EXPECT_EQ(client.mainwindow.TurnSeconds, 14); // (0x17 And 15) x 2
+    EXPECT_EQ(client.ownPlay.TimeoutLimit, 10);
+    EXPECT_EQ(client.ownPlay.TurnSeconds, 14); // (0x17 And 15) x 2
     EXPECT_EQ(p.SessionBytes, (std::array<std::uint8_t, 2>{7, 9}));
     EXPECT_EQ(notices(0), QStringList{"连接服务器成功！"});
     ASSERT_EQ(notices(1).size(), 1);
@@ -96,9 +96,9 @@ TEST_F(LoginReplyTest, TurnTimeFromTheLowFourBits)
         int seconds;
     };
     for (const Case& c : {Case{0x17, 0, 14}, Case{0x0F, 0, 30}, Case{0, 0, 0}, Case{0x17, -1, 2}}) {
-        client.mainwindow.autoTurn.TrusteeMode = c.trustee;
+        client.ownPlay.autoTurn.TrusteeMode = c.trustee;
         ASSERT_EQ(dispatch(reply(1, 0, c.code)), -1);
-        EXPECT_EQ(client.mainwindow.TurnSeconds, c.seconds) << c.code;
+        EXPECT_EQ(client.ownPlay.TurnSeconds, c.seconds) << c.code;
     }
 }
 

@@ -61,7 +61,7 @@ void handlers::OnHandStart(Session& p, const CommandRecord& info)
         p.ErrorExit();
     }
     t.ShowDealerMark();
-    c.mainwindow.autoTurn.ForgetSeenTiles();
+    c.ownPlay.autoTurn.ForgetSeenTiles();
     c.claims.ResetClaimButtons();
     if (frmReconnect* reconnect = p.reconnectWindow()) {
         reconnect->ReconnectCountdown = 0;

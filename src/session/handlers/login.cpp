@@ -52,12 +52,12 @@ void handlers::OnLoginReply(Session& p, const CommandRecord&)
 
     p.InGame = true;
     p.PostToLobby(LobbyMsgClose);
-    p.TimeoutLimit = reply.byte(kTimeoutLimit);
+    c.ownPlay.TimeoutLimit = reply.byte(kTimeoutLimit);
     c.chat.ShowNotices(QStringLiteral("连接服务器成功！"), kWelcome);
     c.match.ResetMatchData();
     c.match.HideMatchPanels();
-    c.mainwindow.SetTurnSeconds(
-        c.mainwindow.autoTurn.TrusteeMode != 0 ? 2 : (reply.byte(kTurnTime) & 15) * 2);
+    c.ownPlay.SetTurnSeconds(
+        c.ownPlay.autoTurn.TrusteeMode != 0 ? 2 : (reply.byte(kTurnTime) & 15) * 2);
     p.g_bCanRecon = true;
     p.AdUrl = reply.text(kAdUrlOffset, kAdUrlBytes, gbk::ByteRule::SingleBytes);
     if (!p.AdUrl.isEmpty()) {

@@ -35,7 +35,7 @@ void countClaimed(Client& c, int code, int times)
     const int rank = tiles::Rank(code);
     if (rank < 1 || rank > 9)
         throw vb::Error(vb::kSubscriptOutOfRange, "claimed tile with no rank");
-    c.mainwindow.autoTurn.CountSeenTile(code, times);
+    c.ownPlay.autoTurn.CountSeenTile(code, times);
 }
 
 } // namespace
@@ -72,19 +72,19 @@ void handlers::OnDeal(Session& p, const CommandRecord& info)
 void handlers::OnDiscard(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
-    c.mainwindow.EndTurn();
+    c.ownPlay.EndTurn();
     playEffect(c, kDiscardSound);
     const auto seat = OneSeatOf(info);
     if (!seat)
         return;
     p.ViewShowDiscard(*seat, info.Value[3], static_cast<std::int16_t>(c.table.LastTileImage));
     if (!p.IsSpectator)
-        c.mainwindow.autoTurn.CountSeenTile(info.Value[3], 1);
+        c.ownPlay.autoTurn.CountSeenTile(info.Value[3], 1);
 }
 
 void handlers::OnDrawTile(Session& p, const CommandRecord& info)
 {
-    p.c.mainwindow.EndTurn();
+    p.c.ownPlay.EndTurn();
     const auto seat = OneSeatOf(info);
     if (!seat)
         return;
@@ -95,7 +95,7 @@ void handlers::OnClaimOperation(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
     Table& t = c.table;
-    c.mainwindow.EndTurn();
+    c.ownPlay.EndTurn();
     const auto seat = OneSeatOf(info);
     if (!seat)
         return;

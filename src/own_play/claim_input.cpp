@@ -2,19 +2,15 @@
 // answer when the turn countdown runs out. A button closes the offer on screen and hands the
 // decision to the claims subsystem's choosers and senders (claims/own_claims.cpp).
 
-#include "mainwindow/mainwindow.h"
+#include "own_play/own_play.h"
 
 #include "app/client.h"
 #include "chat/chat_windows.h"
 #include "claims/own_claims.h"
 #include "core/vb.h"
-#include "mainwindow/claim_buttons.h"
-#include "mainwindow/exit_dialog.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/rules_window.h"
 #include "mainwindow/table_controls.h"
-#include "media/sound_settings.h"
-#include "session/other_exit.h"
+#include "own_play/claim_buttons.h"
 #include "session/session.h"
 #include "settlement/score_windows.h"
 #include "settlement/settlement.h"
@@ -31,7 +27,7 @@ bool discardFits(int sum)
 
 } // namespace
 
-void MainWindow::WireClaimInput(TableControls& ui)
+void OwnPlay::WireClaimInput(TableControls& ui)
 {
     ui.Operation.events().Click = [this](int index) { Operation_Click(index); };
     ui.Chi.events().Click = [this](int index) { Chi_Click(index); };
@@ -47,24 +43,18 @@ void MainWindow::WireClaimInput(TableControls& ui)
         if (c.scale.ScaleX < 1)
             Pic2_MouseUp(e.Button, e.Shift, e.X, e.Y);
     };
-    pic1.events().Click = [this](int) {
-        if (c.scale.ScaleX >= 1)
-            Pic1_Click();
-        else
-            Pic2_Click();
-    };
 }
 
-void MainWindow::Operation_Click(int index)
+void OwnPlay::Operation_Click(int index)
 {
     Session& p = c.session;
     Claims& claims = c.claims;
     Table& t = c.table;
     c.chat.HideHistoryAndPhrases();
-    if (!p.InGame || vb::At(p.OfferedClaims, index) < kOffered || InputState > 0)
+    if (!p.InGame || vb::At(OfferedClaims, index) < kOffered || InputState > 0)
         return;
     InputState = 2;
-    p.ForgetOfferedClaims();
+    ForgetOfferedClaims();
     claims.IdleClaimButton(index);
     if (index <= WindEgg)
         StopTurnCountdown(false);
@@ -123,44 +113,41 @@ void MainWindow::Operation_Click(int index)
         if (!discardFits(own.sum))
             StopTurnCountdown(true);
         SendPass();
-        if (TipShown != 0) {
-            TipShown = 0;
-            controls().img_Tip.setVisible(false);
-        }
+        c.mainwindow.HideTip();
         break;
     }
     claims.IdleClaimButtons();
     InputState = 1;
 }
 
-void MainWindow::Chi_Click(int index)
+void OwnPlay::Chi_Click(int index)
 {
     if (InputState != 3)
         c.claims.PickChiChoice(index);
 }
 
-void MainWindow::Gang_Click(int index)
+void OwnPlay::Gang_Click(int index)
 {
     if (InputState != 3)
         c.claims.PickKongChoice(index);
 }
 
-void MainWindow::FGang_Click(int index)
+void OwnPlay::FGang_Click(int index)
 {
     if (InputState != 3)
         c.claims.PickWindEggChoice(index);
 }
 
-void MainWindow::Pic1_MouseDown(int button, int, double, double)
+void OwnPlay::Pic1_MouseDown(int button, int, double, double)
 {
     c.settlement.Score().hide();
     c.settlement.Hero().hide();
     c.chat.HideHistoryAndPhrases();
-    if (button == 2 && c.session.OfferedClaims[Pass] == kOffered && c.claims.ClaimReplySent == 0)
+    if (button == 2 && OfferedClaims[Pass] == kOffered && c.claims.ClaimReplySent == 0)
         Operation_Click(Pass);
 }
 
-void MainWindow::Pic2_MouseUp(int button, int, double, double)
+void OwnPlay::Pic2_MouseUp(int button, int, double, double)
 {
     // The offer shows all seven buttons together: the ting button stands for them.
     if (!c.session.InGame || button != 2 || !c.claims.controls().Operation[Ting].Visible() ||
@@ -175,7 +162,7 @@ void MainWindow::Pic2_MouseUp(int button, int, double, double)
     InputState = 1;
 }
 
-void MainWindow::TimeoutAutoPlay()
+void OwnPlay::TimeoutAutoPlay()
 {
     Session& p = c.session;
     // A spectator never answers for the watched player.
@@ -189,8 +176,8 @@ void MainWindow::TimeoutAutoPlay()
     DiscardTurn = 0;
     const int last = own.First + own.sum - 1;
     int entry = last;
-    if (p.AutoDiscardIndex > 0) {
-        const int choice = vb::At(p.AutoHand, p.AutoDiscardIndex - 1);
+    if (AutoDiscardIndex > 0) {
+        const int choice = vb::At(AutoHand, AutoDiscardIndex - 1);
         for (int k = last; k >= own.First; --k) {
             const int code = vb::At(own.Tiles, k).Code;
             if (tiles::SuitNibble(code) == tiles::SuitNibble(choice) &&
@@ -201,29 +188,5 @@ void MainWindow::TimeoutAutoPlay()
         }
     }
     MoveOutDiscard(entry, DiscardVariant::Timeout);
-    p.ForgetAutoDiscardList();
-}
-
-void MainWindow::Pic1_Click()
-{
-    Pic2_Click();
-    if (c.otherExitLoaded())
-        c.otherExit().hide();
-    if (c.settlement.InformationLoaded())
-        c.settlement.Information().hide();
-}
-
-void MainWindow::Pic2_Click()
-{
-    c.chat.HideHistoryAndPhrases();
-    c.settlement.Score().hide();
-    c.settlement.Hero().hide();
-    c.vosSet().hide();
-    if (exitDialogLoaded())
-        ExitDialog().hide();
-    if (rules_)
-        rules_->hide();
-    c.chat.emoticons().hide();
-    // The prize list, the betting rules and the VIP pictures.
-    c.rewards.bets.HideTablePopups();
+    ForgetAutoDiscardList();
 }

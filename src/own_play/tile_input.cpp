@@ -5,19 +5,19 @@
 // A click that finds the discard turn set while the hand's count allows no discard leaves the tile
 // where it is: the client's hand must keep matching the server's.
 
-#include "mainwindow/mainwindow.h"
+#include "own_play/own_play.h"
 
 #include "app/client.h"
 #include "core/vb.h"
-#include "mainwindow/claim_buttons.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "net/commands.h"
+#include "own_play/claim_buttons.h"
 #include "session/session.h"
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcTileInput, "mj.mainwindow.tiles")
+Q_LOGGING_CATEGORY(lcTileInput, "mj.own_play.tiles")
 
 namespace {
 
@@ -35,7 +35,7 @@ bool discardFits(int sum)
 
 } // namespace
 
-void MainWindow::WireTileInput(TableControls& ui)
+void OwnPlay::WireTileInput(TableControls& ui)
 {
     ui.MJ_Image.events().MouseMove = [this](int index, const ui::MouseEvent& e) {
         MJ_Image_MouseMove(index, e.Button, e.Shift, e.X, e.Y);
@@ -45,20 +45,20 @@ void MainWindow::WireTileInput(TableControls& ui)
     };
 }
 
-void MainWindow::MJ_Image_MouseMove(int index, int, int, double, double)
+void OwnPlay::MJ_Image_MouseMove(int index, int, int, double, double)
 {
     const Session& p = c.session;
     const SeatRecord& own = c.table.custom[0];
     const ui::Image& tile = c.table.controls().MJ_Image[index];
-    const bool candidate =
-        tile.Top() >= own.HandY - kRaisedBy && !p.IsSpectator && AnNiuState[2] == vb::kTrue;
+    const bool candidate = tile.Top() >= own.HandY - kRaisedBy && !p.IsSpectator &&
+                           c.mainwindow.AnNiuState[2] == vb::kTrue;
     if (candidate && c.table.IsTileInHand(index) && c.claims.TingFlag == 0)
         c.table.LiftOwnTile(index);
     else
         c.table.ShowDefaultTilePointer(index);
 }
 
-void MainWindow::MJ_Image_MouseDown(int index, int button, int, double, double)
+void OwnPlay::MJ_Image_MouseDown(int index, int button, int, double, double)
 {
     Session& p = c.session;
     const SeatRecord& own = c.table.custom[0];
@@ -68,7 +68,7 @@ void MainWindow::MJ_Image_MouseDown(int index, int button, int, double, double)
     const bool inHand = c.table.IsTileInHand(index);
     const bool tingChoice = inHand && DiscardTurn != 0 && c.claims.TingFlag != 0 &&
                             c.table.controls().MJ_Image[index].Top() < own.HandY &&
-                            p.AutoDiscardIndex > 0;
+                            AutoDiscardIndex > 0;
     const bool discard = inHand && DiscardTurn != 0 && (c.claims.TingFlag == 0 || tingChoice);
     if (discard) {
         if (!discardFits(own.sum)) {
@@ -82,12 +82,9 @@ void MainWindow::MJ_Image_MouseDown(int index, int button, int, double, double)
             SendPass();
             c.claims.ResetClaimButtons();
             MoveOutDiscard(c.table.FindTileInHand(index), DiscardVariant::Click);
-            if (TipShown != 0) {
-                TipShown = 0;
-                controls().img_Tip.setVisible(false);
-            }
+            c.mainwindow.HideTip();
             if (tingChoice)
-                p.ForgetAutoDiscardList();
+                ForgetAutoDiscardList();
         }
     } else if (button == 2 && c.claims.controls().Operation[kPassButton].Visible() && !inHand) {
         if (!discardFits(own.sum))
@@ -98,7 +95,7 @@ void MainWindow::MJ_Image_MouseDown(int index, int button, int, double, double)
     c.table.TurnUpChiTile(index);
 }
 
-void MainWindow::SendPass()
+void OwnPlay::SendPass()
 {
     if (c.claims.ClaimReplySent != 0)
         return;
@@ -110,7 +107,7 @@ void MainWindow::SendPass()
     c.claims.MarkClaimAnswered();
 }
 
-void MainWindow::StopTurnCountdown(bool resetTicks)
+void OwnPlay::StopTurnCountdown(bool resetTicks)
 {
     TurnCountdown.Seconds = TurnSeconds;
     TurnCountdown.Stop();
@@ -119,15 +116,14 @@ void MainWindow::StopTurnCountdown(bool resetTicks)
     c.table.HideCountdown();
 }
 
-void MainWindow::StartTurnCountdown(int seconds)
+void OwnPlay::StartTurnCountdown(int seconds)
 {
     TurnCountdown.Start(seconds);
     c.table.ShowCountdown(seconds, false);
 }
 
-void MainWindow::TurnCountdownSecond()
+void OwnPlay::TurnCountdownSecond()
 {
-    Session& p = c.session;
     if (!TurnCountdown.Step()) {
         c.table.ShowCountdownSecond(TurnCountdown.Seconds);
         if (TurnCountdown.Seconds <= kLastSeconds && c.media.SoundOn == vb::kTrue) {
@@ -138,40 +134,31 @@ void MainWindow::TurnCountdownSecond()
     }
     if (InputState >= 2)
         return;
-    if (c.claims.TingFlag != 0 && p.AutoDiscardIndex < 2) {
+    if (c.claims.TingFlag != 0 && AutoDiscardIndex < 2) {
         TimeoutCount = 0;
         InputState = 2;
     } else {
         InputState = 3;
-        if (BossKeyActive == 0) {
+        if (c.mainwindow.BossKeyActive == 0) {
             ++TimeoutCount;
-            if (p.TimeoutLimit > 0 && TimeoutCount >= p.TimeoutLimit) {
+            if (TimeoutLimit > 0 && TimeoutCount >= TimeoutLimit) {
                 if (c.rewards.plugin.Prop_GameDllState > 0)
                     c.rewards.plugin.PropPlugin.SetKeyDown(112);
-                Pic1_KeyDown(112, 0);
+                c.mainwindow.Pic1_KeyDown(112, 0);
             }
         }
     }
     c.table.HideCountdown();
     TurnCountdown.Seconds = TurnSeconds;
     TurnCountdown.Stop();
-    if (TipShown != 0) {
-        TipShown = 0;
-        controls().img_Tip.setVisible(false);
-    }
+    c.mainwindow.HideTip();
     if (autoTurn.TrusteeMode != 0 && c.claims.TingFlag == 0)
         autoTurn.AutoPlayTurn();
     else
         TimeoutAutoPlay();
 }
 
-void MainWindow::ShowStartButtonUsed()
-{
-    c.media.LoadResGif(c.media.GifButtons[6], QStringLiteral("GIF"), controls().AnNiu[2]);
-    AnNiuState[2] = vb::kTrue;
-}
-
-void MainWindow::MoveOutDiscard(int entry, DiscardVariant variant)
+void OwnPlay::MoveOutDiscard(int entry, DiscardVariant variant)
 {
     const SeatRecord& own = c.table.custom[0];
     const int code = vb::At(own.Tiles, entry).Code;
@@ -186,34 +173,25 @@ void MainWindow::MoveOutDiscard(int entry, DiscardVariant variant)
     c.table.MoveOutOwnDiscard(entry, variant == DiscardVariant::Timeout);
 }
 
-// ---- Leaving, reconnecting and the seat shuffle, as the session asks ----------------------------
-
-void MainWindow::HaltTurnCountdown()
+void OwnPlay::HaltTurnCountdown()
 {
     TurnCountdown.Stop();
 }
 
 // ---- Steps of the hand's frames: turn end, own offer --------------------------------------------
 
-void MainWindow::EndTurn()
+void OwnPlay::EndTurn()
 {
     DiscardTurn = 0;
     StopTurnCountdown(false);
     c.claims.ResetClaimButtons();
 }
 
-void MainWindow::OpenOffer(int seconds, bool discardTurn)
+void OwnPlay::OpenOffer(int seconds, bool discardTurn)
 {
     InputState = 0;
     if (discardTurn)
         DiscardTurn = vb::kTrue;
     c.table.PlaceCountdown();
     StartTurnCountdown(seconds);
-}
-
-// ---- Asked by the table -------------------------------------------------------------------------
-
-void MainWindow::EndDiscardTurn()
-{
-    DiscardTurn = 0;
 }

@@ -3,7 +3,7 @@
 // middle of the suit, its neighbours, a pair of 2, 5 or 8, and how many copies the table already
 // shows).
 
-#include "mainwindow/auto_turn.h"
+#include "own_play/auto_turn.h"
 
 #include "app/client.h"
 #include "core/vb.h"

@@ -2,13 +2,13 @@
 // offer, then discards on the own turn.
 
 #include "claims/own_claims_fixture.h"
-#include "mainwindow/mainwindow.h"
+#include "own_play/own_play.h"
 
 namespace {
 
 class AutoTurn : public OwnClaimsTest {
 protected:
-    AutoTurn() { client.mainwindow.autoTurn.TrusteeMode = -1; }
+    AutoTurn() { client.ownPlay.autoTurn.TrusteeMode = -1; }
     // The offer with its countdown run out.
     std::vector<GameFrame> expire(frames::ClaimOffer f)
     {
@@ -119,7 +119,7 @@ TEST_F(AutoTurn, OwnTurnDiscards)
         EXPECT_EQ(value(sent[1], 3), c.wire) << c.what;
         EXPECT_EQ(own().sum, 13) << c.what;
         EXPECT_EQ(t().TileRaised, 1);
-        EXPECT_EQ(p.AutoDiscardIndex, 0);
+        EXPECT_EQ(client.ownPlay.AutoDiscardIndex, 0);
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(AutoTurn, ASpectatorNeverPlaysForTheWatchedPlayer)
     fourteen.push_back(0x17);
     hand(fourteen);
     p.IsSpectator = true;
-    client.mainwindow.autoTurn.AutoPlayTurn();
+    client.ownPlay.autoTurn.AutoPlayTurn();
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(own().sum, 14);
 }

@@ -1,23 +1,23 @@
 // The automatic turn: when the turn countdown runs out in trustee mode, the hand evaluator answers
 // the offer (hu, kong, peng, chi, else a pass) and, on the own turn, picks the discard.
 
-#include "mainwindow/auto_turn.h"
+#include "own_play/auto_turn.h"
 
 #include "app/client.h"
 #include "claims/claims.h"
 #include "claims/own_claims.h"
 #include "core/vb.h"
-#include "mainwindow/claim_buttons.h"
-#include "mainwindow/mainwindow.h"
+#include "own_play/claim_buttons.h"
+#include "own_play/own_play.h"
 #include "session/session.h"
 
 namespace {
 
 constexpr int kOffered = 2;
 
-bool IsOffered(const Session& p, int button)
+bool IsOffered(const OwnPlay& play, int button)
 {
-    return p.OfferedClaims[static_cast<std::size_t>(button)] == kOffered;
+    return play.OfferedClaims[static_cast<std::size_t>(button)] == kOffered;
 }
 
 void ClaimVoice(Client& c, const char* suffix)
@@ -36,7 +36,7 @@ void AutoTurn::AutoPlayTurn()
     if (p.IsSpectator)
         return;
     Claims& claims = c.claims;
-    MainWindow& mw = c.mainwindow;
+    OwnPlay& play = c.ownPlay;
     Table& t = c.table;
     const SeatRecord& own = t.custom[0];
     using namespace claim_buttons;
@@ -49,14 +49,14 @@ void AutoTurn::AutoPlayTurn()
         acted = true;
     };
 
-    if (open() && IsOffered(p, Hu)) {
+    if (open() && IsOffered(play, Hu)) {
         answer();
         ClaimVoice(c, "04");
         if (vb::Mod(own.sum - 2, 3) != 0)
             t.ShowWonDiscard();
         claims.SendWin();
     }
-    if (open() && IsOffered(p, Kong) && CanWinByValue()) {
+    if (open() && IsOffered(play, Kong) && CanWinByValue()) {
         answer();
         if (claims.OperationFlags & own_claims::ConcealedKong)
             t.SortHand(0, own.sum);
@@ -65,23 +65,23 @@ void AutoTurn::AutoPlayTurn()
         else
             claims.ChooseKong();
     }
-    if (open() && IsOffered(p, Peng) && ShouldClaim(2, t.LastTileCode)) {
+    if (open() && IsOffered(play, Peng) && ShouldClaim(2, t.LastTileCode)) {
         answer();
         ClaimVoice(c, "02");
         claims.SendPeng(AiChiPick);
     }
-    if (open() && IsOffered(p, Chi) && ShouldClaim(1, t.LastTileCode)) {
+    if (open() && IsOffered(play, Chi) && ShouldClaim(1, t.LastTileCode)) {
         answer();
         ClaimVoice(c, "01");
         claims.SendChiPair(AiChiPick, AiChiPick2);
     }
-    mw.SendPass();
+    play.SendPass();
 
     if (acted || vb::Mod(own.sum - 2, 3) != 0)
         return;
     int b = ChooseDiscard();
-    if (p.AutoDiscardIndex > 0)
-        b = vb::At(p.AutoHand, p.AutoDiscardIndex - 1);
+    if (play.AutoDiscardIndex > 0)
+        b = vb::At(play.AutoHand, play.AutoDiscardIndex - 1);
     const int last = own.First + own.sum - 1;
     int entry = last;
     for (int k = own.First; k <= last; ++k) {
@@ -91,10 +91,10 @@ void AutoTurn::AutoPlayTurn()
         }
     }
     // The automatic turn leaves the discard turn as it found it.
-    const int discardTurn = mw.DiscardTurn;
-    mw.MoveOutDiscard(entry, MainWindow::DiscardVariant::Click);
-    mw.DiscardTurn = discardTurn;
-    p.ForgetAutoDiscardList();
+    const int discardTurn = play.DiscardTurn;
+    play.MoveOutDiscard(entry, OwnPlay::DiscardVariant::Click);
+    play.DiscardTurn = discardTurn;
+    play.ForgetAutoDiscardList();
 }
 
 // ---- Steps of the hand's frames: the tiles seen -------------------------------------------------
