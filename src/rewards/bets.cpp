@@ -8,6 +8,8 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "media/ini_file.h"
+#include "net/commands.h"
+#include "net/frame_writer.h"
 #include "rewards/bet_controls.h"
 #include "session/session.h"
 
@@ -51,12 +53,6 @@ constexpr int kUserFileEntries = 32767; // "num" is read as a 16-bit count
 constexpr double kMostPerPurchase = 1000;
 constexpr int kBuyPanelLeft = 408;
 constexpr int kBuyPanelTop = 376;
-
-void putLong(GameFrame& frame, std::size_t at, std::uint32_t value)
-{
-    for (std::size_t k = 0; k < 4; ++k)
-        frame[at + k] = static_cast<std::uint8_t>(value >> (8 * k));
-}
 
 } // namespace
 
@@ -150,10 +146,11 @@ void Bets::SendChipMessage(std::uint8_t kind, std::int32_t itemId, std::int32_t 
         return;
     }
     GameFrame frame{};
-    frame[3] = 93;
-    frame[kOrderKind] = kind;
-    putLong(frame, kOrderItem, static_cast<std::uint32_t>(itemId));
-    putLong(frame, kOrderValue, static_cast<std::uint32_t>(value));
+    frame::Writer(frame)
+        .byte(3, cmd::ChipOrderCommand)
+        .byte(kOrderKind, kind)
+        .i32(kOrderItem, itemId, frame::LittleEndian)
+        .i32(kOrderValue, value, frame::LittleEndian);
     c.match.SendMatchCommand(frame);
 }
 
@@ -162,7 +159,7 @@ void Bets::RequestPrizePool()
     if (c.match.RoomKind > 1)
         return;
     GameFrame frame{};
-    frame[3] = 95;
+    frame::Writer(frame).byte(3, cmd::PrizePoolCommand);
     c.match.SendMatchCommand(frame);
 }
 

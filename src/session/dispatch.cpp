@@ -97,8 +97,10 @@ void Session::RunHandler(const CommandRecord& info)
             r.plugin.PropPlugin.Rec_MSG(Msg);
         } else if (info.Command != cmd::PropFrame44 && info.Command != cmd::PropFrame) {
             // Without the plug-in, a number that is no command of the table (0, 200, a command
-            // only the client sends) means nothing: most often a stream out of step.
-            handlers::LogDropped(info, "is no command of the table and no props plug-in runs");
+            // only the client sends) means nothing: most often a stream out of step. The log
+            // names the whole number of bytes 2-3, of which byte 3 was taken.
+            handlers::LogDropped(frame::Reader(Msg).u16(2),
+                                 "is no command of the table and no props plug-in runs");
         }
         return;
     }

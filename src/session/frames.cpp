@@ -4,6 +4,7 @@
 #include "app/client.h"
 #include "net/commands.h"
 #include "net/frame_reader.h"
+#include "net/frame_writer.h"
 #include "session/handlers/chat.h"
 #include "session/session.h"
 
@@ -22,17 +23,16 @@ void Session::SendCommand(CommandRecord& record)
         frame::packChatBody(out, ChatSendText, withName ? &c.table.custom[0].name : nullptr);
         ChatSendText.clear();
     }
+    frame::Writer header(out);
     if (out[3] == cmd::Discard || out[3] == cmd::ClaimOperation)
-        out[7] = c.ownPlay.TurnToken;
-    out[kSessionOffset] = SessionBytes[0];
-    out[kSessionOffset + 1] = SessionBytes[1];
+        header.byte(7, c.ownPlay.TurnToken);
+    header.bytes(kSessionOffset, SessionBytes);
     connection.AppendToSendRing(out);
 }
 
 void Session::QueueFrame(GameFrame& frame)
 {
-    frame[kSessionOffset] = SessionBytes[0];
-    frame[kSessionOffset + 1] = SessionBytes[1];
+    frame::Writer(frame).bytes(kSessionOffset, SessionBytes);
     connection.AppendToSendRing(frame);
 }
 

@@ -5,6 +5,7 @@
 #include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "net/commands.h"
+#include "net/frame_writer.h"
 #include "session/session.h"
 
 #include <QApplication>
@@ -35,8 +36,7 @@ void silenceScheduler(Session& p, Chat& chat)
 GameFrame Session::LeaveFrame() const
 {
     GameFrame frame{};
-    frame[3] = cmd::ContinueReply;
-    frame[6] = c.table.custom[0].seat;
+    frame::Writer(frame).byte(3, cmd::ContinueReply).byte(6, c.table.custom[0].seat);
     return frame; // Value(3) = 0: leaving, not ready
 }
 

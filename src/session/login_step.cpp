@@ -3,6 +3,7 @@
 
 #include "app/client.h"
 #include "core/vb.h"
+#include "net/frame_writer.h"
 #include "session/session.h"
 
 namespace {
@@ -54,8 +55,7 @@ void Session::OnWinsockConnected()
 void Session::SendLoginFrame()
 {
     LoginAwaited = true;
-    LoginFrame[kSessionOffset] = SessionBytes[0];
-    LoginFrame[kSessionOffset + 1] = SessionBytes[1];
+    frame::Writer(LoginFrame).bytes(kSessionOffset, SessionBytes);
     connection.Winsock1.SendData(LoginFrame);
     tick.LinkWatchOn = true;
     tick.LinkWatchTicks = 0;

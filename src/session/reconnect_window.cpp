@@ -6,6 +6,7 @@
 #include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "net/commands.h"
+#include "net/frame_writer.h"
 #include "session/other_exit.h"
 #include "session/session.h"
 
@@ -139,12 +140,10 @@ void Session::SendReconnectRequest(GameFrame& frame)
 {
     c.chat.ShowOnlyNotice(QStringLiteral("正在重新连接服务器..."));
 
-    frame[3] = cmd::ReconnectRequest;
-    frame[kSessionOffset] = SessionBytes[0];
-    frame[kSessionOffset + 1] = SessionBytes[1];
-    const auto ticket = static_cast<std::uint32_t>(ReconnectTicket);
-    for (std::size_t k = 0; k < 4; ++k)
-        frame[kTicketOffset + k] = static_cast<std::uint8_t>(ticket >> (8 * k));
+    frame::Writer(frame)
+        .byte(3, cmd::ReconnectRequest)
+        .bytes(kSessionOffset, SessionBytes)
+        .i32(kTicketOffset, ReconnectTicket, frame::LittleEndian);
 
     connection.rings.ProxyThrough = true;
     connection.Winsock1.Close();

@@ -7,6 +7,7 @@
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
 #include "net/commands.h"
+#include "net/frame_writer.h"
 #include "platform/message_box.h"
 #include "session/session.h"
 #include "table/table_layout.h"
@@ -34,10 +35,11 @@ constexpr double kSmallScaleY = 600.0 / 768.0;
 
 // The LoginFrame: the account from byte 16 (16 bytes, up to the ticket), the ticket from byte 32
 // up to the session bytes.
-constexpr int kAccountOffset = 16;
-constexpr int kAccountBytes = 16;
-constexpr int kTicketOffset = 32;
-constexpr int kTicketBytes = static_cast<int>(kSessionOffset) - kTicketOffset;
+constexpr std::size_t kLoginMarkByte = 14; // 1 in every login frame
+constexpr std::size_t kAccountOffset = 16;
+constexpr std::size_t kAccountBytes = 16;
+constexpr std::size_t kTicketOffset = 32;
+constexpr std::size_t kTicketBytes = kSessionOffset - kTicketOffset;
 
 int px(int twips)
 {
@@ -86,14 +88,15 @@ bool numericOne(const QString& field)
 
 // Writes the text one byte per character from the offset; every character must take one byte in
 // code page 936 and the text must fit the field.
-void writeSingleBytes(GameFrame& frame, int offset, int width, const QString& text)
+void writeSingleBytes(frame::Writer& login, std::size_t offset, std::size_t width,
+                      const QString& text)
 {
     const QByteArray bytes = gbk::encode(text);
     if (bytes.size() != text.size())
         throw vb::Error(vb::kOverflow, "a character takes two bytes");
-    if (bytes.size() > width)
+    if (static_cast<std::size_t>(bytes.size()) > width)
         throw vb::Error(vb::kSubscriptOutOfRange, "the field does not fit the login frame");
-    std::copy(bytes.begin(), bytes.end(), frame.begin() + offset);
+    login.text(offset, width, text);
 }
 
 } // namespace
@@ -341,10 +344,10 @@ void Session::ParseCommandLine(const QString& commandLine)
 void Session::BuildLoginFrame()
 {
     GameFrame frame{};
-    frame[3] = cmd::Login;
-    frame[14] = 1;
-    writeSingleBytes(frame, kAccountOffset, kAccountBytes, cmdLine.AccountName);
-    writeSingleBytes(frame, kTicketOffset, kTicketBytes, cmdLine.LobbyTicket);
+    frame::Writer login(frame);
+    login.byte(3, cmd::Login).byte(kLoginMarkByte, 1);
+    writeSingleBytes(login, kAccountOffset, kAccountBytes, cmdLine.AccountName);
+    writeSingleBytes(login, kTicketOffset, kTicketBytes, cmdLine.LobbyTicket);
     LoginFrame = frame;
 }
 

@@ -109,13 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "BaoTileEvent(10) kind 255 names no bao event - dropped"},
         DropCase{"bao event of kind 0", [] { return GameFrame(frames::baoTileEvent(1, 0, 0x45)); },
                  "BaoTileEvent(10) kind 0 names no bao event - dropped"},
+        DropCase{"bao event of kind 0xFF00, whose low byte is 0",
+                 [] { return GameFrame(frames::baoTileEvent(1, 0xFF00, 0x45)); },
+                 "BaoTileEvent(10) kind 65280 names no bao event - dropped"},
         DropCase{"command 0", [] { return serverFrame(0, 1); },
-                 "PropFrame(0) is no command of the table and no props plug-in runs - dropped"},
+                 "Command(0) is no command of the table and no props plug-in runs - dropped"},
         DropCase{"command 200", [] { return serverFrame(200, 1); },
-                 "PropFrame(200) is no command of the table and no props plug-in runs - "
+                 "Command(200) is no command of the table and no props plug-in runs - dropped"},
+        DropCase{"command 0xFFFF, whose byte 3 is 255", [] { return serverFrame(0xFFFF, 1); },
+                 "Command(65535) is no command of the table and no props plug-in runs - "
                  "dropped"},
         DropCase{"a command only the client sends", [] { return serverFrame(cmd::KeepAlive, 1); },
-                 "PropFrame(24) is no command of the table and no props plug-in runs - dropped"}),
+                 "Command(24) is no command of the table and no props plug-in runs - dropped"}),
     [](const ::testing::TestParamInfo<DropCase>& info) {
         std::string name;
         for (const char* ch = info.param.name; *ch != 0; ++ch)
@@ -138,8 +143,8 @@ TEST_F(FrameDrops, ValuesTheCommandsNameAreTakenWithoutAWarning)
     EXPECT_EQ(WarningLog::lines(), QStringList{});
 }
 
-// Mask bits above the ten claims are logged once and left out: the offer lights the buttons and
-// starts the countdown exactly as the same offer without them (bit 15 never reaches the handler).
+// Mask bits above the ten claims are logged once, as they came on the wire, and left out: the
+// offer lights the buttons and starts the countdown exactly as the same offer without them.
 TEST_F(FrameDrops, UnknownOfferBitsAreLoggedAndTheClaimsLitAsWithoutThem)
 {
     struct Case {
@@ -154,8 +159,9 @@ TEST_F(FrameDrops, UnknownOfferBitsAreLoggedAndTheClaimsLitAsWithoutThem)
         return std::tuple(shown, controls().Number.Visible(), controls().Number.Caption(),
                           client.claims.OperationFlags);
     };
-    for (const Case& k : {Case{1, 0xFFFF, 0x3FF, "0x7c00"}, Case{1, 0x409, 0x9, "0x400"},
-                          Case{1, 0x4030, 0x30, "0x4000"}, Case{2, 0x401, 0x1, "0x400"}}) {
+    for (const Case& k : {Case{1, 0xFFFF, 0x3FF, "0xfc00"}, Case{1, 0x409, 0x9, "0x400"},
+                          Case{1, 0x4030, 0x30, "0x4000"}, Case{1, 0x8001, 0x1, "0x8000"},
+                          Case{2, 0x401, 0x1, "0x400"}}) {
         SCOPED_TRACE(k.mask);
         deliver(frames::claimOffer({.seat = k.seat, .token = 6, .mask = k.known}));
         const auto expected = std::tuple(observed(), buttonsAndCountdown());

@@ -12,7 +12,6 @@ namespace {
 
 // Bytes 236..239: 272 or 260 mark a frame of the props plug-in carried as command 19.
 constexpr std::size_t kPluginMarkOffset = 236;
-constexpr std::size_t kChatTextWidth = 200;
 constexpr std::size_t kChatNameWidth = 16;
 
 bool isPluginRelay(const frame::Reader& f)
@@ -29,7 +28,7 @@ ReceivedChat handlers::ReadChatFrame(const GameFrame& msg, std::uint8_t ownSeat)
     ReceivedChat chat;
     chat.pluginRelay = isPluginRelay(f);
     // The text runs to byte 215; a lead byte there takes byte 216 as its trail.
-    chat.text = f.text(kBodyStart, kChatTextWidth, gbk::ByteRule::MixedTrailPastEnd);
+    chat.text = f.text(kBodyStart, frame::kChatTextBytes, gbk::ByteRule::MixedTrailPastEnd);
     chat.name = f.text(frame::kChatNameOffset, kChatNameWidth, gbk::ByteRule::SingleBytes);
     const std::uint8_t sender = f.byte(6) & 15;
     chat.relSeat = (Table::SeatIndexFromBit(ownSeat) + 4 - Table::SeatIndexFromBit(sender)) & 3;

@@ -23,6 +23,7 @@
 namespace {
 
 constexpr std::size_t kSeatByte = 6;
+constexpr std::size_t kMaskWord = 8; // Value(0)
 constexpr std::size_t kTokenByte = 7;
 constexpr std::size_t kKongTileByte = 15; // low byte of Value(3)
 constexpr std::size_t kListFlagByte = 16;
@@ -44,7 +45,8 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
     Claims& claims = c.claims;
     const SeatRecord& own = c.table.custom[0];
     const frame::Reader msg(p.Msg);
-    const int unknownBits = info.Value[0] & 0xFFFF & ~kClaimBits;
+    // Value(0) has lost bit 15: the log names the mask as it came.
+    const int unknownBits = msg.u16(kMaskWord) & ~kClaimBits;
     if (unknownBits != 0)
         handlers::LogIgnored(info, QStringLiteral("offer mask bits 0x%1 name no claim")
                                        .arg(unknownBits, 0, 16)
@@ -73,8 +75,9 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
                 msg.byte(kListStart + static_cast<std::size_t>(i));
     } else {
         if (msg.byte(kListFlagByte) == 1)
-            qCWarning(lcSession) << "ClaimOffer(6) list of" << listed
-                                 << "entries is longer than a hand - taken as no list";
+            handlers::LogTaken(
+                info, "list of " + std::to_string(listed) + " entries is longer than a hand",
+                "no list");
         play.AutoDiscardIndex = 0;
     }
     if (fullHand && play.AutoDiscardIndex > 0 && claims.TingFlag != 0)
