@@ -118,7 +118,7 @@ void frmExit::pbCloseMe_Click()
         c.clock().waitSeconds(0.25);
     }
     p.EndGame();
-    if (p.connection.Winsock1.State() == sck::Connected) {
+    if (p.connection.IsConnected()) {
         // The link watch must not take the closing connection for a lost link.
         p.StopLinkWatch();
         p.SendLeaveTable();

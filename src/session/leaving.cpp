@@ -20,8 +20,8 @@ constexpr const char* kHistoryFile = "info.KP";
 // The scheduler's switches and counters, and the emoticon state, as leaving the table sets them.
 void silenceScheduler(Session& p, Chat& chat)
 {
-    p.connection.rings.SendPending = p.connection.rings.ReceivePending = p.tick.LoginPending =
-        p.tick.LinkWatchOn = false;
+    p.connection.GoSilent();
+    p.tick.LoginPending = p.tick.LinkWatchOn = false;
     p.c.table.StopBlinking();
     p.tick.LoginWaitingForLink = false;
     chat.ResetEmoticons();
@@ -47,7 +47,7 @@ void Session::SendLeaveTable()
     c.tick.Stop();
     TimerKeepAlive.stop();
     // Straight to the socket: frames still queued in SendRing are never sent.
-    connection.Winsock1.SendData(frame);
+    connection.SendNow(frame);
     c.clock().waitSeconds(Reconnected ? 0.8 : 0.4);
     g_bCanRecon = false;
     c.mainwindow.StopSeatShuffle();
@@ -69,9 +69,9 @@ void Session::ResetTableState()
     c.chat.ClearNoticeLines();
 
     // The connection closed.
-    connection.Winsock1.Close();
+    connection.Close();
     LoginAwaited = false;
-    while (connection.Winsock1.State() == sck::Connected)
+    while (connection.IsConnected())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     // The player has left this table: no more attempts to get back to it.
     UnloadReconnectWindow();

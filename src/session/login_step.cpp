@@ -23,7 +23,7 @@ bool Session::LoginTask()
         return true;
     }
     PostToLobby(LobbyMsgReconnect);
-    if (connection.Winsock1.State() != sck::Connected) {
+    if (!connection.IsConnected()) {
         // The rest of this tick runs once the connection is up (OnWinsockConnected); until then the
         // timer stays off, as the tick would wait here.
         tick.LoginWaitingForLink = true;
@@ -56,7 +56,7 @@ void Session::SendLoginFrame()
 {
     LoginAwaited = true;
     frame::Writer(LoginFrame).bytes(kSessionOffset, SessionBytes);
-    connection.Winsock1.SendData(LoginFrame);
+    connection.SendNow(LoginFrame);
     tick.LinkWatchOn = true;
     tick.LinkWatchTicks = 0;
     tick.LoginPending = false;

@@ -82,7 +82,7 @@ void frmReconnect::TimerCount_Timer()
 {
     Session& p = c.session;
     try {
-        if (p.connection.Winsock1.State() == sck::Connected) {
+        if (p.connection.IsConnected()) {
             // The request goes out through the login task or the proxy handshake.
             TimerCount.setEnabled(false);
             p.UnloadReconnectWindow();
@@ -145,17 +145,7 @@ void Session::SendReconnectRequest(GameFrame& frame)
         .bytes(kSessionOffset, SessionBytes)
         .i32(kTicketOffset, ReconnectTicket, frame::LittleEndian);
 
-    connection.rings.ProxyThrough = true;
-    connection.Winsock1.Close();
-    if (cmdLine.ConnectMode == 0) {
-        connection.ResetNetBuffers();
-        connection.Winsock1.RemoteHost = cmdLine.ServerHost;
-        connection.Winsock1.RemotePort = cmdLine.ServerPort;
-        connection.Winsock1.Connect();
-        tick.LoginPending = true;
-        tick.LoginTicks = 0;
-    } else if (cmdLine.ConnectMode == 5) {
-        tick.LoginPending = false;
-        ConnectViaProxy();
-    }
+    // The link given up on closes, whatever state it is in.
+    connection.Close();
+    ConnectToServer();
 }

@@ -274,7 +274,10 @@ public:
     // The handlers of the server commands are free functions, one header per family
     // (handlers_*.h, chat_receive.h), each taking this Session and the frame's record.
 
-    // ---- SOCKS5 proxy link (proxy_link.cpp) ----------------------------------------------------
+    // ---- The link to the game server (proxy_link.cpp) ------------------------------------------
+    // Connects as the command line's mode says: straight to the server, with the login sent by the
+    // tick once the link is up, or through the SOCKS5 proxy. Nothing in another mode.
+    void ConnectToServer();
     // Starts a SOCKS5 connection to the game server through the command line's proxy; the
     // handshake runs in the connection, and its success sends LoginFrame and starts the tick.
     void ConnectViaProxy();

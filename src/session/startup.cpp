@@ -175,8 +175,8 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         ui::applyPlacements(table::kTableLayout, form.Pic1, c.scale.ScaleX, c.scale.ScaleY);
 
         // The scheduler's switches and the module flags.
-        connection.rings.SendPending = connection.rings.ReceivePending = tick.LoginPending =
-            tick.LinkWatchOn = false;
+        connection.GoSilent();
+        tick.LoginPending = tick.LinkWatchOn = false;
         c.table.StopBlinking();
         ContinueCountdown.Stop();
         tick.LinkWatchTicks = 0;
@@ -215,28 +215,17 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         // The login frame, sent once the connection is up.
         c.chat.ShowNotice(QStringLiteral("正在连接服务器..."));
         c.tick.Stop();
-        connection.rings.ProxyThrough = true;
         BuildLoginFrame();
 
-        // The connection; the tick sends the login once it is up.
-        if (cmdLine.ConnectMode == 0) {
-            connection.Winsock1.RemoteHost = cmdLine.ServerHost;
-            connection.Winsock1.RemotePort = cmdLine.ServerPort;
-            connection.Winsock1.Connect();
-            c.tick.Start();
-            tick.LoginPending = true;
-            tick.LoginTicks = 0;
-            ConnectDeadline = c.clock().milliseconds() + kConnectTimeoutMs;
-            ConnectWatch.start();
-        } else if (cmdLine.ConnectMode == 5) {
-            tick.LoginPending = false;
-            ConnectDeadline = c.clock().milliseconds() + kConnectTimeoutMs;
-            ConnectWatch.start();
-            ConnectViaProxy();
-        } else {
+        // The connection, watched until the login's answer comes.
+        if (cmdLine.ConnectMode != 0 && cmdLine.ConnectMode != 5)
             throw std::invalid_argument("no such connection mode: " +
                                         std::to_string(cmdLine.ConnectMode));
-        }
+        ConnectDeadline = c.clock().milliseconds() + kConnectTimeoutMs;
+        ConnectWatch.start();
+        ConnectToServer();
+        if (cmdLine.ConnectMode == 0)
+            c.tick.Start();
 
         // Captions, the lobby window, the table shown.
         if (cmdLine.WindowCaptionMode) {
@@ -363,9 +352,9 @@ void Session::ConnectWatch_Timer()
 {
     // First the connection (through the proxy, in mode 5), then the login's answer: each must come
     // within kConnectTimeoutMs. The login reply stops this watch.
-    const int state = connection.Winsock1.State();
+    const int state = connection.SocketState();
     const std::int64_t now = c.clock().milliseconds();
-    const bool linkUp = state == sck::Connected && connection.rings.ProxyThrough;
+    const bool linkUp = connection.GameStreamUp();
     if (linkUp && LoginDeadline == 0)
         LoginDeadline = now + kConnectTimeoutMs;
     if (state == sck::Error || (!linkUp && now >= ConnectDeadline)) {

@@ -23,7 +23,7 @@ void Session::LinkWatchStep()
 {
     if (tick.LinkWatchTicks < kLinkWatchEvery)
         return;
-    if (tick.LinkWatchOn && connection.Winsock1.State() != sck::Connected) {
+    if (tick.LinkWatchOn && !connection.IsConnected()) {
         if (c.rewards.plugin.Prop_GameDllState > 0)
             c.rewards.plugin.PropPlugin.rec_state(3, vb::kFalse);
         if (!LookForLobbyWindow()) {

@@ -6,6 +6,7 @@
 #include "mainwindow/main_form.h"
 #include "net/commands.h"
 #include "session/session_fixture.h"
+#include "support/connection_probe.h"
 #include "table/tiles.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ protected:
                 static_cast<std::uint8_t>(1 << ((4 - r) % 4));
         p.InGame = true;
         client.ownPlay.TurnSeconds = 16;
-        queuedFrom = p.connection.rings.SendWritePos;
+        queuedFrom = ConnectionProbe::rings(p.connection).SendWritePos;
     }
 
     Table& t() { return client.table; }
@@ -70,8 +71,8 @@ protected:
     std::vector<GameFrame> queued()
     {
         std::vector<GameFrame> out;
-        auto& ring = p.connection.rings.SendRing;
-        while (queuedFrom != p.connection.rings.SendWritePos) {
+        auto& ring = ConnectionProbe::rings(p.connection).SendRing;
+        while (queuedFrom != ConnectionProbe::rings(p.connection).SendWritePos) {
             GameFrame f{};
             std::copy_n(ring.begin() + queuedFrom, f.size(), f.begin());
             out.push_back(f);

@@ -11,6 +11,7 @@
 #include "session_fixture.h"
 
 #include "core/gbk.h"
+#include "support/connection_probe.h"
 
 #include <QFontMetricsF>
 #include <QListWidget>
@@ -107,17 +108,18 @@ TEST_F(EndOfHand, FourCoinBalancesEndTheHandAndSendThePendingOrderOnce)
     p.GameRunning = true;
     const std::array<int, 4> seats{1, 2, 4, 8};
     for (int i = 0; i < 4; ++i) {
-        p.connection.deferral.HeldPropFrameA[3] = 44; // something held from before
+        ConnectionProbe::deferral(p.connection).HeldPropFrameA[3] =
+            44; // something held from before
         dispatch(
             withBytes(serverFrame(cmd::CoinBalance, seats[i], {0, 1, 0, 0}), 16, {100 + i, 0}));
         if (i == 0) {
-            EXPECT_TRUE(p.connection.deferral.DeferMessages);
-            EXPECT_TRUE(p.connection.deferral.HoldPropFrameA &&
-                        p.connection.deferral.HoldPropFrameB);
+            EXPECT_TRUE(ConnectionProbe::deferral(p.connection).DeferMessages);
+            EXPECT_TRUE(ConnectionProbe::deferral(p.connection).HoldPropFrameA &&
+                        ConnectionProbe::deferral(p.connection).HoldPropFrameB);
             EXPECT_FALSE(p.GameRunning);
         }
         // Only the first frame empties the held frames.
-        EXPECT_EQ(p.connection.deferral.HeldPropFrameA[3], i == 0 ? 0 : 44);
+        EXPECT_EQ(ConnectionProbe::deferral(p.connection).HeldPropFrameA[3], i == 0 ? 0 : 44);
     }
     // RelSeat from the own North seat: West 3, South 2, East 1.
     EXPECT_EQ(client.table.custom[0].CoinTotal, 100);
@@ -284,7 +286,7 @@ TEST_F(EndOfHand, TheFourthSettlementFrameShowsTheSheetOnce)
     EXPECT_EQ(client.settlement.HeroRows.size(), 1u);
     EXPECT_FALSE(client.rewards.plugin.PropResultPending)
         << "shown here, so the plug-in poll does not show it again";
-    EXPECT_FALSE(p.connection.deferral.DeferMessages);
+    EXPECT_FALSE(ConnectionProbe::deferral(p.connection).DeferMessages);
     // The poll of a plug-in that runs does not show it a second time.
     client.rewards.plugin.PropPluginReady = true;
     client.rewards.plugin.Prop_GameDllState = -1;

@@ -4,6 +4,7 @@
 
 #include "net/commands.h"
 #include "session_fixture.h"
+#include "support/connection_probe.h"
 
 #include <QLoggingCategory>
 
@@ -57,11 +58,11 @@ protected:
     {
         const Table& t = client.table;
         return std::tuple(
-            p.EndFrameCount, p.GameRunning, p.connection.deferral.DeferMessages,
-            client.ownPlay.TurnToken, client.ownPlay.OfferedClaims, client.ownPlay.AutoDiscardIndex,
-            client.settlement.result, client.settlement.HandResult, t.custom[0].CoinTotal,
-            t.custom[1].CoinTotal, t.custom[2].CoinTotal, t.custom[3].CoinTotal, t.g_bao,
-            t.BaoCount, controls().Operation[6].Enabled(), client.spectator.SnapshotImagesUsed);
+            p.EndFrameCount, p.GameRunning, ConnectionProbe::deferral(p.connection).DeferMessages,
+            client.ownPlay.TurnToken, client.ownPlay.OfferedClaims, client.ownPlay.AutoDiscardIndex, client.settlement.result,
+            client.settlement.HandResult, t.custom[0].CoinTotal, t.custom[1].CoinTotal,
+            t.custom[2].CoinTotal, t.custom[3].CoinTotal, t.g_bao, t.BaoCount,
+            controls().Operation[6].Enabled(), client.spectator.SnapshotImagesUsed);
     }
 
     WarningLog log;
@@ -205,14 +206,15 @@ TEST_F(FrameDrops, AStreamOutOfStepIsReportedOnce)
     socket->arrive(stream);
     const int frames = p.connection.ReceiveWaiting() / static_cast<int>(kFrameSize);
     for (int k = 0; k < frames; ++k) {
-        const std::int32_t at = p.connection.rings.ReceiveReadPos;
+        const std::int32_t at = ConnectionProbe::rings(p.connection).ReceiveReadPos;
         try {
             p.ReceiveFrame();
             p.DispatchServerMessage(p.Rinfo);
         } catch (const ProgramExit&) {
             // what a misread frame does to the program is not this test's concern
         }
-        EXPECT_EQ(p.connection.rings.ReceiveReadPos, at + static_cast<std::int32_t>(kFrameSize));
+        EXPECT_EQ(ConnectionProbe::rings(p.connection).ReceiveReadPos,
+                  at + static_cast<std::int32_t>(kFrameSize));
     }
     const QStringList outOfStep = WarningLog::lines().filter(QStringLiteral("out of step"));
     ASSERT_EQ(outOfStep.size(), 1) << WarningLog::lines().join(QLatin1Char('\n')).toStdString();

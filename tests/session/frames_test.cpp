@@ -4,6 +4,7 @@
 #include "net/commands.h"
 #include "net/game_frame.h"
 #include "session_fixture.h"
+#include "support/connection_probe.h"
 
 #include <QByteArray>
 
@@ -98,14 +99,14 @@ TEST_F(SessionTest, EveryQueuedFrameCarriesTheCurrentSessionBytes)
 
 TEST_F(SessionTest, EmptyChatLineQueuesNothing)
 {
-    p.connection.rings.SendWritePos = 272 * 3;
-    p.connection.rings.SendReadPos = 272 * 3;
-    p.connection.rings.SendTicks = 5;
+    ConnectionProbe::rings(p.connection).SendWritePos = 272 * 3;
+    ConnectionProbe::rings(p.connection).SendReadPos = 272 * 3;
+    ConnectionProbe::rings(p.connection).SendTicks = 5;
     CommandRecord chat = rec(19, 1, 0, {0, 0, 0, 0});
     p.SendCommand(chat);
-    EXPECT_EQ(p.connection.rings.SendWritePos, 272 * 3);
-    EXPECT_FALSE(p.connection.rings.SendPending);
-    EXPECT_EQ(p.connection.rings.SendTicks, 5);
+    EXPECT_EQ(ConnectionProbe::rings(p.connection).SendWritePos, 272 * 3);
+    EXPECT_FALSE(ConnectionProbe::rings(p.connection).SendPending);
+    EXPECT_EQ(ConnectionProbe::rings(p.connection).SendTicks, 5);
 }
 
 struct ChatCase {

@@ -26,7 +26,7 @@ protected:
     {
         auto fake = std::make_unique<FakeSocket>();
         socket = fake.get();
-        p.connection.Winsock1.setTransport(std::move(fake));
+        p.connection.setTransport(std::move(fake));
         p.dispatchTrace = [this](int, std::string_view taker) {
             dispatched << QString::fromUtf8(taker.data(), static_cast<qsizetype>(taker.size()));
         };

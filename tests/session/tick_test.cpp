@@ -8,6 +8,7 @@
 #include "session_fixture.h"
 #include "settlement/score_windows.h"
 
+#include "support/connection_probe.h"
 #include "ui/scene_dump.h"
 
 #include <QCoreApplication>
@@ -60,7 +61,8 @@ TEST_F(LoginTest, HeldWhileUnreadBytesWait)
     tick(12);
     EXPECT_TRUE(sentFrames().empty());
     EXPECT_TRUE(p.tick.LoginPending);
-    p.connection.rings.ReceiveReadPos = p.connection.rings.ReceiveWritePos; // read at last
+    ConnectionProbe::rings(p.connection).ReceiveReadPos =
+        ConnectionProbe::rings(p.connection).ReceiveWritePos; // read at last
     tick(4);
     EXPECT_EQ(sentFrames().size(), 1u);
 }
@@ -111,7 +113,7 @@ class DeferralTest : public SessionTest {
 protected:
     DeferralTest()
     {
-        p.connection.deferral.DeferMessages = true;
+        ConnectionProbe::deferral(p.connection).DeferMessages = true;
         client.table.custom[0].seat = 1;
         client.rewards.plugin.Prop_GameDllState = 1;
     }
@@ -143,9 +145,10 @@ TEST_F(DeferralTest, SettlementAndPluginFramesGoPastADeferredPromptOthersWaitInO
         {"OnHandSettlement"}, {"Rec_MSG", "Rec_MSG(44)"}, {"OnHandSettlement"}, {}};
     EXPECT_EQ(deferred, expectDeferred);
     EXPECT_TRUE(p.SeatNames[1].isEmpty()) << "a name behind the deferred frame is not cut yet";
-    EXPECT_EQ(p.connection.rings.ReceiveReadPos, 0) << "the prompt stays first";
+    EXPECT_EQ(ConnectionProbe::rings(p.connection).ReceiveReadPos, 0) << "the prompt stays first";
 
-    p.connection.deferral.DeferMessages = false; // the settlement has ended the deferral
+    ConnectionProbe::deferral(p.connection).DeferMessages =
+        false; // the settlement has ended the deferral
     const auto after = run(5);
     const std::vector<QStringList> expectAfter = {
         {"OnContinuePrompt"}, {"OnChatCommand"}, {"OnPlayerName"}, {"OnHandStart"}, {}};
@@ -153,8 +156,8 @@ TEST_F(DeferralTest, SettlementAndPluginFramesGoPastADeferredPromptOthersWaitInO
     EXPECT_TRUE(client.chat.talkLoaded()) << "the chat line went into the history as it was cut";
     EXPECT_EQ(p.SeatNames[1], QStringLiteral("b"));
     EXPECT_EQ(p.connection.ReceiveWaiting(), 0);
-    EXPECT_EQ(p.connection.rings.ReceiveReadPos, 7 * 272);
-    EXPECT_TRUE(p.connection.deferral.DispatchedAhead.none());
+    EXPECT_EQ(ConnectionProbe::rings(p.connection).ReceiveReadPos, 7 * 272);
+    EXPECT_TRUE(ConnectionProbe::deferral(p.connection).DispatchedAhead.none());
 }
 
 TEST_F(DeferralTest, APlayerLeftBetweenTheFirstCoinBalanceAndTheSettlementNoLongerFreezesTheTable)
@@ -169,7 +172,7 @@ TEST_F(DeferralTest, APlayerLeftBetweenTheFirstCoinBalanceAndTheSettlementNoLong
     for (const QStringList& step : run(8))
         settlements += static_cast<int>(step.count(QStringLiteral("OnHandSettlement")));
     EXPECT_EQ(settlements, 4);
-    p.connection.deferral.DeferMessages = false;
+    ConnectionProbe::deferral(p.connection).DeferMessages = false;
     const auto after = run(3);
     const std::vector<QStringList> expectAfter = {{"OnPlayerLeft"}, {"OnContinuePrompt"}, {}};
     EXPECT_EQ(after, expectAfter);
@@ -184,7 +187,7 @@ TEST_F(DeferralTest, ADeferredFrameOfAnotherSeatSwitchesTheKeepAliveOn)
     socket->arrive(bytesOf(serverFrame(cmd::PlayerLeft, 0x24))); // seat nibble 4
     tick(3);
     EXPECT_TRUE(p.TimerKeepAlive.isActive());
-    EXPECT_EQ(p.connection.rings.ReceiveTicks, 1)
+    EXPECT_EQ(ConnectionProbe::rings(p.connection).ReceiveTicks, 1)
         << "the deferred frame is looked at again every tick";
 }
 
@@ -196,7 +199,7 @@ TEST_F(DeferralTest, EmptiedRingsForgetTheFramesDispatchedAhead)
     EXPECT_EQ(handled(), QStringList{"OnHandSettlement"});
     // A new connection empties the rings; its frames take the same places in the ring.
     p.connection.ResetNetBuffers();
-    p.connection.deferral.DeferMessages = false;
+    ConnectionProbe::deferral(p.connection).DeferMessages = false;
     socket->arrive(bytesOf({serverFrame(cmd::Deal, 1), serverFrame(cmd::DrawTile, 1)}));
     tick();
     const auto steps = run(3);
@@ -218,10 +221,10 @@ TEST_F(DeferralTest, AFullRingBehindADeferredPromptWaitsInTheConnectionAndLosesN
     });
     EXPECT_EQ(whileDeferred, -1);
     EXPECT_EQ(settlements, 1) << "dispatched past the prompt, once";
-    EXPECT_EQ(p.connection.rings.ReceiveReadPos, 0) << "the prompt stays first";
+    EXPECT_EQ(ConnectionProbe::rings(p.connection).ReceiveReadPos, 0) << "the prompt stays first";
     EXPECT_EQ(p.connection.ReceiveWaiting(), 0x22000 - 1);
 
-    p.connection.deferral.DeferMessages = false;
+    ConnectionProbe::deferral(p.connection).DeferMessages = false;
     std::vector<QStringList> steps;
     std::vector<int> readies;
     const int afterwards = endStatus([&] {
@@ -241,12 +244,12 @@ TEST_F(DeferralTest, AFullRingBehindADeferredPromptWaitsInTheConnectionAndLosesN
         << "the settlement is not dispatched twice";
     EXPECT_EQ(p.connection.ReceiveWaiting(), 0);
     EXPECT_EQ(socket->bytesAvailable(), 0);
-    EXPECT_TRUE(p.connection.deferral.DispatchedAhead.none());
+    EXPECT_TRUE(ConnectionProbe::deferral(p.connection).DispatchedAhead.none());
 }
 
 TEST_F(DeferralTest, WithoutDeferralFramesGoInArrivalOrder)
 {
-    p.connection.deferral.DeferMessages = false;
+    ConnectionProbe::deferral(p.connection).DeferMessages = false;
     socket->arrive(
         bytesOf({serverFrame(cmd::ContinuePrompt, 1), serverFrame(cmd::HandSettlement, 1)}));
     tick();
@@ -260,14 +263,14 @@ TEST_F(DeferralTest, WithoutDeferralFramesGoInArrivalOrder)
 TEST_F(SessionTest, APropFrameOfGroup129IsHeldOnceWhileArmed)
 {
     connect();
-    p.connection.deferral.HoldPropFrameA = true;
+    ConnectionProbe::deferral(p.connection).HoldPropFrameA = true;
     GameFrame prop = frames::FrameBuilder(cmd::PropFrame).value(0, 129 * 8).u8(100, 0xAB);
     p.QueueFrame(prop);
     p.QueueFrame(prop);
     tick();
     EXPECT_TRUE(sentFrames().empty());
-    EXPECT_EQ(p.connection.deferral.HeldPropFrameA, prop);
-    EXPECT_FALSE(p.connection.deferral.HoldPropFrameA);
+    EXPECT_EQ(ConnectionProbe::deferral(p.connection).HeldPropFrameA, prop);
+    EXPECT_FALSE(ConnectionProbe::deferral(p.connection).HoldPropFrameA);
     tick();
     EXPECT_EQ(sentFrames().size(), 1u) << "the second one is sent";
 }
@@ -275,7 +278,7 @@ TEST_F(SessionTest, APropFrameOfGroup129IsHeldOnceWhileArmed)
 TEST_F(SessionTest, APropFrameOfGroup386IsHeldOnlyBetweenHands)
 {
     connect();
-    p.connection.deferral.HoldPropFrameB = true;
+    ConnectionProbe::deferral(p.connection).HoldPropFrameB = true;
     GameFrame prop = frames::FrameBuilder(cmd::PropFrame).value(0, 386 * 8);
     p.GameRunning = true;
     p.QueueFrame(prop);
@@ -285,8 +288,8 @@ TEST_F(SessionTest, APropFrameOfGroup386IsHeldOnlyBetweenHands)
     p.QueueFrame(prop);
     tick();
     EXPECT_TRUE(sentFrames().empty());
-    EXPECT_EQ(p.connection.deferral.HeldPropFrameB, prop);
-    EXPECT_FALSE(p.connection.deferral.HoldPropFrameB);
+    EXPECT_EQ(ConnectionProbe::deferral(p.connection).HeldPropFrameB, prop);
+    EXPECT_FALSE(ConnectionProbe::deferral(p.connection).HoldPropFrameB);
 }
 
 // ---- Turn countdown ----------------------------------------------------------------------------
@@ -305,18 +308,18 @@ protected:
         recordedSound(client).open();
         controls().Number.setVisible(true);
         controls().Time_Img.setVisible(true);
-        sendFrom = p.connection.rings.SendWritePos;
+        sendFrom = ConnectionProbe::rings(p.connection).SendWritePos;
     }
     void second() { tick(20); }
     // The default answer of an expiry ran: it passed the open offer (the own hand is empty, so
     // nothing is discarded), the one frame queued since the countdown started.
     bool autoPlayed() const
     {
-        if (p.connection.rings.SendWritePos == sendFrom)
+        if (ConnectionProbe::rings(p.connection).SendWritePos == sendFrom)
             return false;
-        const auto& ring = p.connection.rings.SendRing;
+        const auto& ring = ConnectionProbe::rings(p.connection).SendRing;
         const auto at = [&](int i) { return ring[static_cast<std::size_t>(sendFrom + i)]; };
-        EXPECT_EQ(p.connection.rings.SendWritePos,
+        EXPECT_EQ(ConnectionProbe::rings(p.connection).SendWritePos,
                   sendFrom + static_cast<std::int32_t>(kFrameSize));
         EXPECT_EQ(at(3), cmd::ClaimOperation);
         EXPECT_EQ(at(9), 1) << "pass";

@@ -12,6 +12,7 @@
 #include "settlement/score_windows.h"
 #include "ui/line_list.h"
 
+#include "support/connection_probe.h"
 #include "support/test_platform.h"
 
 #include <QListWidget>
@@ -199,12 +200,12 @@ TEST_F(SettlementSheet, BookingFloorsAndCounts)
 
 TEST_F(SettlementSheet, NoticesAndTheCountdownOfFifteen)
 {
-    p.connection.deferral.DeferMessages = true;
+    ConnectionProbe::deferral(p.connection).DeferMessages = true;
     p.GameRunning = true;
     s.ShowSettlement();
     EXPECT_EQ(notices(0), QStringList{"请点击【继续】按钮继续游戏！"});
     EXPECT_EQ(notices(1), QStringList{"游戏将在15秒内开始"});
-    EXPECT_FALSE(p.connection.deferral.DeferMessages);
+    EXPECT_FALSE(ConnectionProbe::deferral(p.connection).DeferMessages);
     EXPECT_FALSE(p.GameRunning);
     EXPECT_TRUE(p.ContinueCountdown.On);
     EXPECT_EQ(p.ContinueCountdown.Seconds, 15);

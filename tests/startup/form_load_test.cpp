@@ -4,6 +4,7 @@
 #include "rewards/bet_controls.h"
 #include "rewards/jade_controls.h"
 #include "startup_fixture.h"
+#include "support/connection_probe.h"
 #include "support/private_network.h"
 #include "table/table_layout.h"
 #include "ui/placement.h"
@@ -28,7 +29,7 @@ TEST_F(StartupTest, WindowAndScaleFollowTheScreen)
         SCOPED_TRACE(c.screen.width());
         QTemporaryDir folder;
         Client fresh(testPlatform(folder.path()));
-        fresh.session.connection.Winsock1.setTransport(std::make_unique<FakeSocket>());
+        fresh.session.connection.setTransport(std::make_unique<FakeSocket>());
         ASSERT_EQ(endStatus([&] { fresh.session.Form_Load(line(), c.screen); }), -1);
         MainForm& form = fresh.mainForm();
         EXPECT_EQ(form.geometry(), c.form);
@@ -129,7 +130,7 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_EQ(socket->connects, 1);
     EXPECT_TRUE(client.tick.TimerBong.isActive());
     EXPECT_TRUE(p.tick.LoginPending);
-    EXPECT_TRUE(p.connection.rings.ProxyThrough);
+    EXPECT_TRUE(ConnectionProbe::rings(p.connection).ProxyThrough);
     EXPECT_EQ(notices(0), QStringList{"正在连接服务器..."});
     EXPECT_EQ(p.LoginFrame[3], 18);
     EXPECT_EQ(p.LoginFrame[16], 'u');
@@ -185,7 +186,7 @@ TEST_F(StartupTest, OtherConnectionModes)
     ASSERT_EQ(start(line({{6, "5"}, {7, "127.0.0.9"}, {8, "1080"}})), -1);
     EXPECT_FALSE(p.tick.LoginPending);
     EXPECT_EQ(socket->host, "127.0.0.9") << "the connection goes to the proxy";
-    EXPECT_FALSE(p.connection.rings.ProxyThrough);
+    EXPECT_FALSE(ConnectionProbe::rings(p.connection).ProxyThrough);
     EXPECT_TRUE(p.ConnectWatch.isActive());
 
     // A mode that is neither direct nor through the proxy opens nothing: the start-up fails.
@@ -193,7 +194,7 @@ TEST_F(StartupTest, OtherConnectionModes)
     Client idle(testPlatform(other.path()));
     auto fake = std::make_unique<FakeSocket>();
     FakeSocket* idleSocket = fake.get();
-    idle.session.connection.Winsock1.setTransport(std::move(fake));
+    idle.session.connection.setTransport(std::move(fake));
     ASSERT_EQ(endStatus([&] {
                   idle.session.Form_Load(line({{6, "3"}}), {1280, 1024});
               }),
@@ -249,7 +250,7 @@ TEST_F(StartupTest, MalformedLineFailsStartUp)
         Client fresh(testPlatform(folder.path()));
         auto fake = std::make_unique<FakeSocket>();
         FakeSocket* freshSocket = fake.get();
-        fresh.session.connection.Winsock1.setTransport(std::move(fake));
+        fresh.session.connection.setTransport(std::move(fake));
         EXPECT_EQ(endStatus([&] { fresh.session.Form_Load(line(c.fields), {1280, 1024}); }), 1);
         const auto& shown = recordedBoxes(fresh).shown;
         ASSERT_EQ(shown.size(), 1u);
@@ -344,7 +345,7 @@ TEST_F(StartupTest, SeatLayoutAtBothScales)
         SCOPED_TRACE(c.screen.width());
         QTemporaryDir folder;
         Client fresh(testPlatform(folder.path()));
-        fresh.session.connection.Winsock1.setTransport(std::make_unique<FakeSocket>());
+        fresh.session.connection.setTransport(std::make_unique<FakeSocket>());
         ASSERT_EQ(endStatus([&] { fresh.session.Form_Load(line(), c.screen); }), -1);
         const TableControls& ui = fresh.mainwindow.controls();
         const double s = c.scale;

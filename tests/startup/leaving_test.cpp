@@ -6,6 +6,7 @@
 #include "session/other_exit.h"
 #include "settlement/score_windows.h"
 #include "startup_fixture.h"
+#include "support/connection_probe.h"
 #include "ui/line_list.h"
 
 #include <QFile>
@@ -85,9 +86,11 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     socket->accept();
     client.tick.TimerBong.start();
     p.TimerKeepAlive.start();
-    p.connection.rings.SendPending = p.connection.rings.ReceivePending = p.tick.LoginPending =
-        client.table.BlinkOn = p.tick.LinkWatchOn = true;
-    client.ownPlay.TurnCountdown.On = p.ContinueCountdown.On = client.claims.ClaimBubbleOn = true;
+    ConnectionProbe::rings(p.connection).SendPending =
+        ConnectionProbe::rings(p.connection).ReceivePending = p.tick.LoginPending =
+            client.table.BlinkOn = p.tick.LinkWatchOn = true;
+    client.ownPlay.TurnCountdown.On = p.ContinueCountdown.On = client.claims.ClaimBubbleOn =
+        true;
     client.chat.DBQS_flag = -1;
     client.chat.DBQ_click_time = 99;
     p.g_bCanRecon = true;
@@ -104,8 +107,9 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     EXPECT_DOUBLE_EQ(clock().waitedSeconds(), 0.4);
     EXPECT_FALSE(client.tick.TimerBong.isActive());
     EXPECT_FALSE(p.TimerKeepAlive.isActive());
-    EXPECT_FALSE(p.connection.rings.SendPending || p.connection.rings.ReceivePending ||
-                 p.tick.LoginPending || client.table.BlinkOn || p.tick.LinkWatchOn);
+    EXPECT_FALSE(ConnectionProbe::rings(p.connection).SendPending ||
+                 ConnectionProbe::rings(p.connection).ReceivePending || p.tick.LoginPending ||
+                 client.table.BlinkOn || p.tick.LinkWatchOn);
     EXPECT_FALSE(client.ownPlay.TurnCountdown.On || p.ContinueCountdown.On ||
                  client.claims.ClaimBubbleOn);
     EXPECT_EQ(client.chat.DBQS_flag, 0);

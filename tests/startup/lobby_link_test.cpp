@@ -2,6 +2,7 @@
 // restored, minimised and posted to.
 #include "net/commands.h"
 #include "startup_fixture.h"
+#include "support/connection_probe.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(LobbyLinkTest, ConnectAgainOnADirectConnection)
     client.table.HandStarted = 1;
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        p.connection.rings.ReceiveWritePos = 272;
+        ConnectionProbe::rings(p.connection).ReceiveWritePos = 272;
         EXPECT_EQ(p.subwndproc(LobbyMsgReconnect, 0, 0), 0);
         if (round == 1) {
             EXPECT_EQ(client.table.HandStarted, 0) << "the table is set up for a new seating";
@@ -114,8 +115,8 @@ TEST_F(LobbyLinkTest, ConnectAgainOnADirectConnection)
         EXPECT_EQ(socket->host, "10.1.2.3");
         EXPECT_EQ(socket->port, 5000);
         EXPECT_EQ(socket->connects, round);
-        EXPECT_EQ(p.connection.rings.ReceiveWritePos, 0);
-        EXPECT_TRUE(p.connection.rings.ProxyThrough);
+        EXPECT_EQ(ConnectionProbe::rings(p.connection).ReceiveWritePos, 0);
+        EXPECT_TRUE(ConnectionProbe::rings(p.connection).ProxyThrough);
         EXPECT_TRUE(p.LoginAwaited);
         EXPECT_TRUE(p.tick.LoginPending);
         EXPECT_EQ(p.tick.LoginTicks, 0);
@@ -143,7 +144,7 @@ TEST_F(LobbyLinkTest, ConnectAgainThroughTheProxyOrNot)
     EXPECT_FALSE(p.tick.LoginPending);
     EXPECT_EQ(socket->connects, 1);
     EXPECT_EQ(socket->host, "127.0.0.9");
-    EXPECT_FALSE(p.connection.rings.ProxyThrough);
+    EXPECT_FALSE(ConnectionProbe::rings(p.connection).ProxyThrough);
     p.cmdLine.ConnectMode = 2;
     p.subwndproc(LobbyMsgReconnect, 0, 0);
     EXPECT_EQ(socket->connects, 1);

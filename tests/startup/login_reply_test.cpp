@@ -1,6 +1,7 @@
 // The answer to the login, through the dispatcher as the tick delivers it.
 #include "net/commands.h"
 #include "startup_fixture.h"
+#include "support/connection_probe.h"
 
 namespace {
 
@@ -28,12 +29,13 @@ protected:
     // State an earlier connection left behind.
     void dirty()
     {
-        p.connection.deferral.HoldPropFrameA = p.connection.deferral.HoldPropFrameB = true;
+        ConnectionProbe::deferral(p.connection).HoldPropFrameA =
+            ConnectionProbe::deferral(p.connection).HoldPropFrameB = true;
         p.PropSeatStateDue = -1;
         client.match.ExitRequested = -1;
-        p.connection.deferral.HeldPropFrameA.fill(1);
-        p.connection.deferral.HeldPropFrameB.fill(2);
-        p.connection.deferral.DeferMessages = true;
+        ConnectionProbe::deferral(p.connection).HeldPropFrameA.fill(1);
+        ConnectionProbe::deferral(p.connection).HeldPropFrameB.fill(2);
+        ConnectionProbe::deferral(p.connection).DeferMessages = true;
         client.table.HandStarted = -1;
         client.settlement.SessionTotal = {1, 2, 3, 4};
         client.settlement.juNum = 5;
@@ -43,13 +45,13 @@ protected:
     void expectCleaned()
     {
         EXPECT_TRUE(p.TimerKeepAlive.isActive());
-        EXPECT_FALSE(p.connection.deferral.HoldPropFrameA);
-        EXPECT_FALSE(p.connection.deferral.HoldPropFrameB);
+        EXPECT_FALSE(ConnectionProbe::deferral(p.connection).HoldPropFrameA);
+        EXPECT_FALSE(ConnectionProbe::deferral(p.connection).HoldPropFrameB);
         EXPECT_EQ(p.PropSeatStateDue, 0);
         EXPECT_EQ(client.match.ExitRequested, 0);
-        EXPECT_EQ(p.connection.deferral.HeldPropFrameA, GameFrame{});
-        EXPECT_EQ(p.connection.deferral.HeldPropFrameB, GameFrame{});
-        EXPECT_FALSE(p.connection.deferral.DeferMessages);
+        EXPECT_EQ(ConnectionProbe::deferral(p.connection).HeldPropFrameA, GameFrame{});
+        EXPECT_EQ(ConnectionProbe::deferral(p.connection).HeldPropFrameB, GameFrame{});
+        EXPECT_FALSE(ConnectionProbe::deferral(p.connection).DeferMessages);
         EXPECT_EQ(client.table.HandStarted, 0);
         EXPECT_EQ(client.settlement.SessionTotal, (std::array<double, 4>{}));
         EXPECT_EQ(client.settlement.juNum, 0);

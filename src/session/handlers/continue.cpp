@@ -89,7 +89,7 @@ void OnPlayersLeft(Session& p, const CommandRecord& info)
             int mode = 0;
             c.rewards.plugin.ExitPropPlugin(mode);
         }
-        p.connection.Winsock1.Close();
+        p.connection.Close();
         p.Form_Unload();
     }
     p.Connected = false;
@@ -171,7 +171,7 @@ void LeaveTable(Session& p)
     p.g_bCanRecon = false;
     p.tick.LinkWatchOn = false;
     c.tick.Stop(); // the tick starts it again when it ends
-    p.connection.Winsock1.Close();
+    p.connection.Close();
     p.ContinueCountdown.Stop();
     for (int i = 1; i <= 3; ++i) {
         p.Connected = false;

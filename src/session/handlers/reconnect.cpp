@@ -34,7 +34,7 @@ void handlers::OnReconnectReply(Session& p, const CommandRecord&)
     // The player is seated again: the lobby's leave request is answered as at a table.
     p.LoginAwaited = false;
     c.chat.ShowReconnectWait();
-    p.connection.rings.SendPending = true;
+    p.connection.ResumeSending();
     if (p.CountdownAnimOn != 0)
         p.StopCountdownAnimation();
     if (c.rewards.plugin.Prop_GameDllState > 0)
