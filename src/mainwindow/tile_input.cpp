@@ -116,20 +116,20 @@ void MainWindow::StopTurnCountdown(bool resetTicks)
     TurnCountdown.Stop();
     if (resetTicks)
         TurnCountdown.RestartSecond();
-    c.table.HideCountdown();
+    c.table.clock.HideCountdown();
 }
 
 void MainWindow::StartTurnCountdown(int seconds)
 {
     TurnCountdown.Start(seconds);
-    c.table.ShowCountdown(seconds, false);
+    c.table.clock.ShowCountdown(seconds, false);
 }
 
 void MainWindow::TurnCountdownSecond()
 {
     Session& p = c.session;
     if (!TurnCountdown.Step()) {
-        c.table.ShowCountdownSecond(TurnCountdown.Seconds);
+        c.table.clock.ShowCountdownSecond(TurnCountdown.Seconds);
         if (TurnCountdown.Seconds <= kLastSeconds && c.media.SoundOn == vb::kTrue) {
             c.media.PlaySoundFile(c.media.SoundNames[6]);
             c.media.SetSoundVolume(3000);
@@ -152,7 +152,7 @@ void MainWindow::TurnCountdownSecond()
             }
         }
     }
-    c.table.HideCountdown();
+    c.table.clock.HideCountdown();
     TurnCountdown.Seconds = TurnSeconds;
     TurnCountdown.Stop();
     if (TipShown != 0) {
@@ -207,7 +207,7 @@ void MainWindow::OpenOffer(int seconds, bool discardTurn)
     InputState = 0;
     if (discardTurn)
         DiscardTurn = vb::kTrue;
-    c.table.PlaceCountdown();
+    c.table.clock.PlaceCountdown();
     StartTurnCountdown(seconds);
 }
 

@@ -135,7 +135,7 @@ int Session::subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t l
             ConnectViaProxy();
         }
         c.mainwindow.ShowStartButtonReady();
-        c.table.HideCountdown();
+        c.table.clock.HideCountdown();
         return 0;
     }
     default:

@@ -86,7 +86,7 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     client.tick.TimerBong.start();
     p.TimerKeepAlive.start();
     p.connection.rings.SendPending = p.connection.rings.ReceivePending = p.tick.LoginPending =
-        client.table.BlinkOn = p.tick.LinkWatchOn = true;
+        client.table.clock.BlinkOn = p.tick.LinkWatchOn = true;
     client.mainwindow.TurnCountdown.On = p.ContinueCountdown.On = client.claims.ClaimBubbleOn =
         true;
     client.chat.DBQS_flag = -1;
@@ -106,7 +106,7 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     EXPECT_FALSE(client.tick.TimerBong.isActive());
     EXPECT_FALSE(p.TimerKeepAlive.isActive());
     EXPECT_FALSE(p.connection.rings.SendPending || p.connection.rings.ReceivePending ||
-                 p.tick.LoginPending || client.table.BlinkOn || p.tick.LinkWatchOn);
+                 p.tick.LoginPending || client.table.clock.BlinkOn || p.tick.LinkWatchOn);
     EXPECT_FALSE(client.mainwindow.TurnCountdown.On || p.ContinueCountdown.On ||
                  client.claims.ClaimBubbleOn);
     EXPECT_EQ(client.chat.DBQS_flag, 0);
@@ -150,7 +150,7 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
     p.GameRunning = true;
     p.Connected = true;
     p.OpponentCount = 3;
-    client.table.SeatCoinValues = {1, 2, 3, 4};
+    client.table.wealth.SeatCoinValues = {1, 2, 3, 4};
     ui().lbwealth.setCaption(QStringLiteral("7"));
     ui().lbwealth.setVisible(true);
     ui().Chat->setText(QStringLiteral("你好"));
@@ -167,7 +167,7 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
     EXPECT_EQ(client.mainwindow.ToolBarHoverOn, -1);
     EXPECT_EQ(ui().lbwealth.Caption(), "0");
     EXPECT_FALSE(ui().lbwealth.Visible());
-    EXPECT_EQ(client.table.SeatCoinValues, (std::array<std::int32_t, 4>{}));
+    EXPECT_EQ(client.table.wealth.SeatCoinValues, (std::array<std::int32_t, 4>{}));
     EXPECT_TRUE(ui().Chat->text().isEmpty());
     EXPECT_TRUE(notices(1).isEmpty());
     for (int i = 0; i < 4; ++i) {
