@@ -33,7 +33,7 @@ struct Rig {
         socket->setState(sck::Connected);
         p.InGame = true;
         p.tick.LinkWatchOn = true;
-        client.table.BlinkOn = true;
+        client.table.clock.BlinkOn = true;
         client.mainwindow.controls(); // made once, as the running program has them
     }
 

@@ -35,7 +35,7 @@ bool Tick::stepsToLogin()
         // The counters first: a step started by this tick's frame counts from 0.
         p.connection.CountTick(); // the send and receive steps
         p.CountLinkTicks();       // the login and the link watch
-        c.table.CountBlinkTick();
+        c.table.clock.CountBlinkTick();
         c.ownPlay.TurnCountdown.CountTick();
         p.ContinueCountdown.CountTick();
         c.claims.CountBubbleTick();
@@ -67,7 +67,7 @@ void Tick::stepsAfterLogin()
 {
     Session& p = c.session;
     try {
-        if (c.table.BlinkDue()) {
+        if (c.table.clock.BlinkDue()) {
             c.table.BlinkLastTile();
             c.chat.BlinkChatButton();
         }

@@ -89,11 +89,11 @@ void MainWindow::Tou_Click(int index)
 void MainWindow::imgBeishu_MouseMove()
 {
     if (c.session.DiceDouble != 0)
-        c.table.ShowDiceMultipleTip();
+        c.table.wealth.ShowDiceMultipleTip();
 }
 
 void MainWindow::Imgwealth_MouseMove()
 {
-    if (c.table.WealthMultiple != 0)
-        c.table.ShowWealthTip();
+    if (c.table.wealth.WealthMultiple != 0)
+        c.table.wealth.ShowWealthTip();
 }

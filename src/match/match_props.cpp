@@ -174,7 +174,7 @@ void handlers::OnMatchBroadcast95(Session& p, const CommandRecord&)
         break;
     }
     case 8:
-        p.c.table.ShowWealthText(text);
+        p.c.table.wealth.ShowWealthText(text);
         break;
     default:
         m.AddSystemNotice(text);

@@ -113,19 +113,19 @@ void OwnPlay::StopTurnCountdown(bool resetTicks)
     TurnCountdown.Stop();
     if (resetTicks)
         TurnCountdown.RestartSecond();
-    c.table.HideCountdown();
+    c.table.clock.HideCountdown();
 }
 
 void OwnPlay::StartTurnCountdown(int seconds)
 {
     TurnCountdown.Start(seconds);
-    c.table.ShowCountdown(seconds, false);
+    c.table.clock.ShowCountdown(seconds, false);
 }
 
 void OwnPlay::TurnCountdownSecond()
 {
     if (!TurnCountdown.Step()) {
-        c.table.ShowCountdownSecond(TurnCountdown.Seconds);
+        c.table.clock.ShowCountdownSecond(TurnCountdown.Seconds);
         if (TurnCountdown.Seconds <= kLastSeconds && c.media.SoundOn == vb::kTrue) {
             c.media.PlaySoundFile(c.media.SoundNames[6]);
             c.media.SetSoundVolume(3000);
@@ -148,7 +148,7 @@ void OwnPlay::TurnCountdownSecond()
             }
         }
     }
-    c.table.HideCountdown();
+    c.table.clock.HideCountdown();
     TurnCountdown.Seconds = TurnSeconds;
     TurnCountdown.Stop();
     c.mainwindow.HideTip();
@@ -192,6 +192,6 @@ void OwnPlay::OpenOffer(int seconds, bool discardTurn)
     InputState = 0;
     if (discardTurn)
         DiscardTurn = vb::kTrue;
-    c.table.PlaceCountdown();
+    c.table.clock.PlaceCountdown();
     StartTurnCountdown(seconds);
 }

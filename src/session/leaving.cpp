@@ -22,7 +22,7 @@ void silenceScheduler(Session& p, Chat& chat)
 {
     p.connection.GoSilent();
     p.tick.LoginPending = p.tick.LinkWatchOn = false;
-    p.c.table.StopBlinking();
+    p.c.table.clock.StopBlinking();
     p.tick.LoginWaitingForLink = false;
     chat.ResetEmoticons();
     p.tick.LinkWatchTicks = 0;
@@ -96,7 +96,7 @@ void Session::ResetTableState()
     GameRunning = false;
     BuyDeferredFlag = false;
     c.rewards.bets.DropPendingBuy();
-    c.table.HideBaoTile();
+    c.table.bao.HideBaoTile();
     Connected = false;
     c.mainForm().showMinimized();
     // Either dialog may have called this reset: an unloaded one goes once its click is over. The
@@ -113,7 +113,7 @@ void Session::ResetTableState()
 
     // Chat line, wealth, match panels, bet and jade-task panels.
     c.chat.ClearChatBox();
-    c.table.ClearWealth();
+    c.table.wealth.ClearWealth();
     c.match.HideMatchEntryAndPanels();
     c.rewards.bets.InitPrizeChipPanel();
     c.rewards.jade.InitJadeTaskPanel();

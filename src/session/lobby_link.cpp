@@ -124,7 +124,7 @@ int Session::subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t l
             c.tick.Start();
         }
         c.mainwindow.ShowStartButtonReady();
-        c.table.HideCountdown();
+        c.table.clock.HideCountdown();
         return 0;
     }
     default:

@@ -177,7 +177,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         // The scheduler's switches and the module flags.
         connection.GoSilent();
         tick.LoginPending = tick.LinkWatchOn = false;
-        c.table.StopBlinking();
+        c.table.clock.StopBlinking();
         ContinueCountdown.Stop();
         tick.LinkWatchTicks = 0;
         c.claims.StopClaimBubble();

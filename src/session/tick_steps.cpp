@@ -48,17 +48,17 @@ void Session::StopLinkWatch()
 void Session::StartContinueCountdown(int seconds, bool keepColour)
 {
     ContinueCountdown.Start(seconds);
-    c.table.ShowCountdown(seconds, keepColour);
+    c.table.clock.ShowCountdown(seconds, keepColour);
 }
 
 void Session::ContinueCountdownSecond()
 {
     if (!ContinueCountdown.Step()) {
-        c.table.ShowCountdownSecond(ContinueCountdown.Seconds);
+        c.table.clock.ShowCountdownSecond(ContinueCountdown.Seconds);
         return;
     }
     MainWindow& mw = c.mainwindow;
-    c.table.HideCountdown();
+    c.table.clock.HideCountdown();
     if (!Connected)
         mw.ShowStartButtonUsed();
     SetUpTableForNextHand();
@@ -122,5 +122,5 @@ void Session::TimerKeepAlive_Timer()
 void Session::StopContinueCountdown()
 {
     ContinueCountdown.Stop();
-    c.table.HideCountdown();
+    c.table.clock.HideCountdown();
 }

@@ -271,24 +271,25 @@ void Settlement::Book(bool)
 void Settlement::AppendSubtotals(bool noScores)
 {
     const Session& p = c.session;
-    const double w = WholeNumberOf(c.table.WealthText);
+    const double w = WholeNumberOf(c.table.wealth.WealthText);
     const double d = WholeNumberOf(c.table.controls().lblDifen.Caption());
     for (int s = 0; s < 4; ++s) {
         QStringList& list = sheet.State[s];
         const double score = c.table.custom[s].CoinTotal;
         list << QStringLiteral("====================");
         std::optional<double> x;
-        if (!noScores && w != 0 && d != 0 && c.table.WealthMultiple != 0 && p.DiceDouble != 0)
+        if (!noScores && w != 0 && d != 0 && c.table.wealth.WealthMultiple != 0 &&
+            p.DiceDouble != 0)
             x = score / w / d;
-        else if (w != 0 && !noScores && c.table.WealthMultiple != 0)
+        else if (w != 0 && !noScores && c.table.wealth.WealthMultiple != 0)
             x = score / w;
         else if (d != 0 && p.DiceDouble != 0 && !noScores)
             x = score / d;
         if (x)
             list << QStringLiteral("小计:") + vb::CStr(vb::RoundHalfEven(*x)) +
                         QStringLiteral("金币");
-        if (c.table.WealthMultiple != 0 && !noScores)
-            list << QStringLiteral("财富加倍 ×") + c.table.WealthText;
+        if (c.table.wealth.WealthMultiple != 0 && !noScores)
+            list << QStringLiteral("财富加倍 ×") + c.table.wealth.WealthText;
         const QString total = vb::CStr(score);
         if (UnitWord(result[s]) == QStringLiteral("金币"))
             list << QStringLiteral("总分：") + total + QStringLiteral("金币");

@@ -126,15 +126,9 @@ void Table::StartHandWalls()
     p.CountEndFramesAfresh();
     c.settlement.ClearResult();
     WallTiles.fill(0);
-    BaoCount = 0;
-    BaoSeatA.fill(0);
-    BaoSeatB.fill(0);
+    bao.Clear();
     c.claims.ForgetOwnTing();
     FirstTingSeat = -1;
-    g_bao = 0;
-    BaoTileImage = -1;
-    BaoCursor = -1;
-    BaoWallPos = -1;
     LastTileCode = 0;
     p.PostToLobby(LobbyMsgHandStarted);
     ChiTileCodes.clear();

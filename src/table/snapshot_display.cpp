@@ -191,23 +191,6 @@ struct Layer {
     }
 };
 
-// The bao tile's small picture: the face of the hand's bao tile when this client knows it, else
-// nothing (no snapshot field carries it).
-void showKnownBaoTile(Table& t)
-{
-    Client& c = t.c;
-    TableDisplayControls& ui = t.controls();
-    const int bao = t.g_bao;
-    if (!tiles::IsTileCode(bao)) {
-        ui.KP_Image.setVisible(false);
-        return;
-    }
-    c.media.LoadResGif(
-        c.media.GifTiles[static_cast<std::size_t>(tiles::TilePicture(bao, tiles::OwnHand))],
-        QStringLiteral("GIF"), ui.KP_Image);
-    ui.KP_Image.setVisible(true);
-}
-
 } // namespace
 
 int Table::LaySnapshotSeat(int rel, std::vector<int> exposed, const std::vector<int>& hand,
@@ -251,7 +234,7 @@ int Table::LaySnapshotSeat(int rel, std::vector<int> exposed, const std::vector<
 void Table::ShowSnapshotWall(int wallTaken, int backTaken)
 {
     SeatedCount = 0;
-    showKnownBaoTile(*this);
+    bao.ShowKnownBaoTile();
 
     const bool evenEnd = (135 - backTaken) % 2 == 0;
     WallBack = (backTaken + WallBack + (evenEnd ? 1 : 3)) % tiles::kTileCount;

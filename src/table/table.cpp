@@ -4,7 +4,6 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "session/session.h"
-#include "table/table_layout.h"
 #include "table/wall_layout.h"
 
 // The resets, the seat-wind draw and the compass; the hand itself is in hand_display.cpp.
@@ -94,7 +93,7 @@ void Table::ClearTableDisplay()
                                              &ui.lbfont[0], &ui.lbfont[1], &ui.lbfont[2]})
         hidden->setVisible(false);
     c.rewards.plugin.HidePropNotice();
-    if (WealthMultiple == 0) {
+    if (wealth.WealthMultiple == 0) {
         ui.lbwealth.setCaption(QStringLiteral("1"));
         ui.lbwealth.setVisible(false);
         ui.Imgwealth.setVisible(false);
@@ -162,18 +161,13 @@ void Table::ShowCompass()
 
 void Table::InitTableLayout()
 {
-    PanelBaseX = vb::CInt(2 * c.scale.ScaleX);
-    PanelBaseY = vb::CInt(310 * c.scale.ScaleY);
+    wealth.PanelBaseX = vb::CInt(2 * c.scale.ScaleX);
+    wealth.PanelBaseY = vb::CInt(310 * c.scale.ScaleY);
 }
 
 void Table::LoadTableControls()
 {
-    SeatCoinValues = {};
-}
-
-void Table::UpdateWealthLabel()
-{
-    ShowWealthLabel(LeastPositiveCoins());
+    wealth.SeatCoinValues = {};
 }
 
 TableDisplayControls& Table::controls()
@@ -187,39 +181,6 @@ SeatControls& Table::seatControls()
 }
 
 // ---- Between hands: the continue prompt and the settlement ------------------------------------
-
-void Table::ShowWealthLabel(std::int32_t value)
-{
-    TableDisplayControls& ui = controls();
-    const ui::Scale& scale = c.scale;
-    ui.lbwealth.setCaption(QString::number(value));
-    const bool large = value >= 100;
-    ui.lbwealth.setFontSize(large ? 13 : 18);
-    // On the wealth picture, from the dice and wealth panel's origin.
-    double left = (PanelBaseX + 56) * scale.ScaleX;
-    if (large)
-        left -= 4 * scale.ScaleX;
-    double top = (608 - PanelBaseY) * scale.ScaleY + (large ? 83 : 80) * scale.ScaleY;
-    if (scale.ScaleX < 1) {
-        left += large ? 10 : 8;
-        top += table::kWealthDropSmall;
-    }
-    ui.lbwealth.Move(left, top);
-    ui.Imgwealth.setVisible(true);
-    ui.lbwealth.setVisible(true);
-}
-
-void Table::SetWealthMultiple(std::int32_t multiple)
-{
-    WealthMultiple = multiple;
-    if (multiple != 0) {
-        ShowWealthLabel(multiple);
-        return;
-    }
-    TableDisplayControls& ui = controls();
-    ui.Imgwealth.setVisible(false);
-    ui.lbwealth.setVisible(false);
-}
 
 void Table::MarkNextDealer(std::uint8_t dealer)
 {
@@ -242,23 +203,6 @@ void Table::EmptyOpponentSeat(int seat)
     ClearVipBadge(seat);
 }
 
-void Table::ForgetSeatCoins(int seat)
-{
-    TableDisplayControls& ui = controls();
-    if (WealthMultiple == 0) {
-        ui.Imgwealth.setVisible(false);
-        ui.lbwealth.setVisible(false);
-        return;
-    }
-    SeatCoinValues[static_cast<std::size_t>(seat)] = 0;
-    const std::int32_t least = LeastPositiveCoins();
-    ui.lbwealth.setCaption(QString::number(least));
-    const bool wide = least >= 100;
-    ui.lbwealth.setFontSize(c.scale.ScaleX < 1 ? (wide ? 11 : 15) : (wide ? 12 : 16));
-    ui.Imgwealth.setVisible(true);
-    ui.lbwealth.setVisible(true);
-}
-
 void Table::RefreshSeatCoins(int seat, const QString& unit)
 {
     ui::Label& cash = seatControls().Cash[seat];
@@ -274,78 +218,11 @@ void Table::SetSeatLevelTitle(int seat, const QString& title)
 
 // ---- What the main window's input and countdowns ask of the table ------------------------------
 
-namespace {
-
-// The countdown's digits: green, red for the last five seconds.
-constexpr ui::VbColor kCountdownGreen = 0xFF00;
-constexpr ui::VbColor kCountdownRed = 0xFF;
-constexpr int kCountdownLastSeconds = 5;
-
-} // namespace
-
-void Table::PlaceCountdown()
-{
-    // Design units: ten left of the dealer mark, the digits 48 right and 5 down of the clock; on a
-    // small screen the clock stands at the compass and its digits 2 pixels further, in 12 points.
-    TableDisplayControls& ui = controls();
-    ui::Image& clock = ui.Time_Img;
-    ui::Label& digits = ui.Number;
-    clock.Move(ui.Host.Left() - 10 * c.scale.ScaleX, 570 * c.scale.ScaleY);
-    digits.Move(clock.Left() + 48 * c.scale.ScaleX, clock.Top() + 5 * c.scale.ScaleY);
-    if (c.scale.ScaleX < 1) {
-        clock.Move(ui.ZhiNan.Left(), clock.Top());
-        digits.setFontSize(12);
-        digits.Move(clock.Left() + 48 * c.scale.ScaleX + 2, digits.Top());
-    }
-}
-
-void Table::ShowCountdown(int seconds, bool keepColour)
-{
-    TableDisplayControls& ui = controls();
-    ui.Number.setCaption(QString::number(seconds));
-    if (!keepColour)
-        ui.Number.setForeColor(kCountdownGreen);
-    ui.Number.setVisible(true);
-    ui.Time_Img.setVisible(true);
-    ui.Time_Img.ZOrder(0);
-    ui.Number.ZOrder(0);
-}
-
-void Table::ShowCountdownSecond(int seconds)
-{
-    ui::Label& number = controls().Number;
-    number.setCaption(QString::number(seconds));
-    number.setForeColor(seconds <= kCountdownLastSeconds ? kCountdownRed : kCountdownGreen);
-}
-
-void Table::HideCountdown()
-{
-    TableDisplayControls& ui = controls();
-    ui.Time_Img.setVisible(false);
-    ui.Number.setVisible(false);
-}
-
 void Table::ShowReadyMark(int rel)
 {
     ui::Image& mark = seatControls().OK[rel];
     mark.setVisible(true);
     mark.ZOrder(0);
-}
-
-void Table::ShowDiceMultipleTip()
-{
-    TableDisplayControls& ui = controls();
-    const QString tip = QStringLiteral("骰子加倍 ×") + ui.lblDifen.Caption();
-    ui.imgBeishu.setToolTipText(tip);
-    ui.lblDifen.setToolTipText(tip);
-}
-
-void Table::ShowWealthTip()
-{
-    TableDisplayControls& ui = controls();
-    const QString tip = QStringLiteral("财富加倍 ×") + ui.lbwealth.Caption();
-    ui.Imgwealth.setToolTipText(tip);
-    ui.lbwealth.setToolTipText(tip);
 }
 
 void Table::ShowBagButtonNormal()
@@ -440,40 +317,11 @@ void Table::ShowAvatars()
         ui.Tou[r].setVisible(true);
 }
 
-void Table::ShowOwnWealth(std::int32_t wealth)
-{
-    TableDisplayControls& ui = controls();
-    WealthMultiple = wealth;
-    const bool shown = WealthMultiple != 0;
-    if (shown) {
-        SeatCoinValues[0] = WealthMultiple;
-        ui.lbwealth.setCaption(QString::number(LeastPositiveCoins()));
-    }
-    ui.lbwealth.setVisible(shown);
-    ui.Imgwealth.setVisible(shown);
-}
-
-void Table::ShowSeatWealth(int rel, std::int32_t wealth, bool firstRuleLine)
-{
-    TableDisplayControls& ui = controls();
-    WealthMultiple = wealth;
-    ui.lbfont[0].setVisible(firstRuleLine);
-    if (WealthMultiple != 0) {
-        ui.lbfont[1].setVisible(true);
-        ui.lbfont[2].setVisible(true);
-        SeatCoinValues[static_cast<std::size_t>(rel)] = WealthMultiple;
-        UpdateWealthLabel();
-    } else {
-        ui.Imgwealth.setVisible(false);
-        ui.lbwealth.setVisible(false);
-    }
-}
-
 // ---- Steps of the hand's frames: hand start -----------------------------------------------------
 
 void Table::StartHand(int dealer, const std::array<int, 4>& dice)
 {
-    StartBlinking();
+    clock.StartBlinking();
     HandStarted = 1;
     for (int k = 0; k < 4; ++k)
         seatControls().OK[k].setVisible(false);
@@ -482,29 +330,6 @@ void Table::StartHand(int dealer, const std::array<int, 4>& dice)
     StartHandWalls();
     if (dealer >= 0)
         StartWall(dealer, dice);
-}
-
-void Table::ShowStakesAtHandStart(bool diceDouble, int diceSum)
-{
-    TableDisplayControls& ui = controls();
-    if (diceDouble)
-        ui.lblDifen.setCaption(QString::number(diceSum));
-    for (int i = 0; i <= 2; ++i) {
-        ui.lbfont[i].setVisible(false);
-        if (!diceDouble)
-            ui.lbfont[i].ZOrder(0);
-    }
-    for (ui::Control* hidden : std::initializer_list<ui::Control*>{&ui.lblDifen, &ui.imgBeishu,
-                                                                   &ui.imgsezi[0], &ui.imgsezi[1]})
-        hidden->setVisible(false);
-    if (WealthMultiple != 0) {
-        WealthText = ui.lbwealth.Caption();
-        ui.Imgwealth.setVisible(true);
-        ui.lbwealth.setVisible(true);
-    } else {
-        ui.Imgwealth.setVisible(false);
-        ui.lbwealth.setVisible(false);
-    }
 }
 
 void Table::ShowSeatWinds()
@@ -542,36 +367,10 @@ void Table::ClearSeatNumbers()
         record.seat = 0;
 }
 
-void Table::DropSeatWealth(int seat)
-{
-    if (WealthMultiple != 0) {
-        SeatCoinValues[static_cast<std::size_t>(seat)] = 0;
-        UpdateWealthLabel();
-    } else {
-        TableDisplayControls& ui = controls();
-        ui.Imgwealth.setVisible(false);
-        ui.lbwealth.setVisible(false);
-    }
-}
-
-void Table::ClearWealth()
-{
-    TableDisplayControls& ui = controls();
-    ui.lbwealth.setCaption(QStringLiteral("0"));
-    ui.lbwealth.setVisible(false);
-    ui.Imgwealth.setVisible(false);
-    SeatCoinValues = {};
-}
-
 void Table::ShowOpponentAvatars()
 {
     for (int i = 1; i <= 3; ++i)
         seatControls().Tou[i].setVisible(true);
-}
-
-void Table::HideBaoTile()
-{
-    controls().KP_Image.setVisible(false);
 }
 
 void Table::MarkSnapshotDealer(int dealerIndex, int markedTile)
@@ -634,12 +433,6 @@ void Table::WireVipBadges()
     seatControls().img_vip.events().Click = [this](int index) {
         c.rewards.vip.img_vip_Click(index);
     };
-}
-
-void Table::ShowWealthText(const QString& text)
-{
-    controls().lbwealth.setCaption(text);
-    WealthText = text;
 }
 
 void Table::ChangePlayerGold(int seat, double amount)

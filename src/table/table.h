@@ -1,11 +1,16 @@
 #pragma once
 // Table display: layout, walls, seat records, deal, draw, discard, sort and reveal.
 //
+// The table owns its parts, each with its own state and displays: the bao tile (bao.h), the
+// countdown clock and the blink's pace (table_clock.h) and the dice and wealth panel (wealth.h).
 // The state and the rules that need no control live in TableModel. The resets, the seat-wind draw
 // and the compass are in table.cpp; the walls, deal, draws, sort, discards and reveal in
 // hand_display.cpp.
 
+#include "table/bao.h"
+#include "table/table_clock.h"
 #include "table/table_model.h"
+#include "table/wealth.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,11 +26,16 @@ struct TableDisplayControls;
 
 class Table : public TableModel {
 public:
-    explicit Table(Client& c) : c(c) {}
+    explicit Table(Client& c) : c(c), bao(c), clock(c), wealth(c) {}
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
     Client& c;
+
+    // The table's parts, each owning its state and its displays.
+    Bao bao;
+    TableClock clock;
+    Wealth wealth;
 
     // The table's two panels on the table surface: the walls, hands and table marks, and the seats.
     TableDisplayControls& controls();
@@ -50,9 +60,6 @@ public:
     // applied when the scale is known.
     void InitTableLayout();
     void LoadTableControls();
-    // The origin of the dice and wealth panel in design units, for whatever moves that panel.
-    int PanelBaseX = 0;
-    int PanelBaseY = 0;
 
     // Shows a code in a view on a tile image; a code that is no tile shows the view's back and
     // is logged. Returns the picture shown.
@@ -70,18 +77,8 @@ public:
     void CloseUpOwnHand(int entry);
     // Re-faces a tile image with a picture of GifTiles and shows it.
     void ShowWallTile(int image, int picture);
-    // The wealth label's caption, font and place from the least positive seat value; shows it.
-    void UpdateWealthLabel();
 
     // ---- The table's steps of the tick (table_tick.cpp) ----------------------------------------
-    // The blink of the last discard, every eighth tick while on.
-    bool BlinkOn = false;
-    int BlinkTicks = 0;
-    void StartBlinking();
-    void StopBlinking();
-    void CountBlinkTick();
-    // True when the blink's eighth tick is up (the count restarts) and the blink is on.
-    bool BlinkDue();
     // The last discard's image toggles while BlinkCount lasts, then stays shown; the image
     // toggled before shows again.
     void BlinkLastTile();
@@ -102,33 +99,18 @@ public:
     void VipBadgeStep();
 
     // ---- Between hands: the continue prompt and the settlement ---------------------------------
-    // The wealth label shows a value: its font by the value's size, placed from the layout base.
-    void ShowWealthLabel(std::int32_t value);
-    // The hand-over's wealth multiple: kept, and shown in the wealth label (hidden when 0).
-    void SetWealthMultiple(std::int32_t multiple);
     // The next hand's dealer (a seat mask): the dealer mark shows its wind and its seat record is
     // the dealer's.
     void MarkNextDealer(std::uint8_t dealer);
     // The own player leaves for lack of coins: an opponent's seat (RelSeat 1..3) is emptied, its
     // ready mark, avatar, nick, coins, level and VIP badge gone, its name and profile cleared.
     void EmptyOpponentSeat(int seat);
-    // That seat's coins no longer count: with a wealth multiple the wealth label shows the least
-    // positive coins left, in its smaller font; without one it hides.
-    void ForgetSeatCoins(int seat);
     // The settlement's coins of an occupied seat (its coins label not empty), in the unit word.
     void RefreshSeatCoins(int seat, const QString& unit);
     // A settlement frame's level title for a seat: kept in its profile and shown.
     void SetSeatLevelTitle(int seat, const QString& title);
 
     // ---- What the main window's input and countdowns ask of the table --------------------------
-    // The countdown's clock and digits, for the turn and the continue countdown alike: placed
-    // beside the dealer mark (at the compass on a small screen); `seconds` shown (green unless
-    // keepColour) with the clock, both in front; the next second's digits, red for the last five;
-    // both hidden.
-    void PlaceCountdown();
-    void ShowCountdown(int seconds, bool keepColour);
-    void ShowCountdownSecond(int seconds);
-    void HideCountdown();
     // The ready mark of RelSeat rel shown, in front.
     void ShowReadyMark(int rel);
     // The pointer over an own concealed tile: the hand cursor, and the tile raised out of the row
@@ -152,9 +134,6 @@ public:
     void ShowWonDiscard();
     // The own concealed entries keep only the plain code, the low byte.
     void PlainOwnHandCodes();
-    // The multiplier pictures and labels carry the dice and the wealth multiple as tool tips.
-    void ShowDiceMultipleTip();
-    void ShowWealthTip();
     // The bag button shows its normal picture.
     void ShowBagButtonNormal();
 
@@ -179,13 +158,6 @@ public:
     void LeaveAvatarToPlugin(int rel);
     // The four avatars shown (no props plug-in to show them).
     void ShowAvatars();
-    // The own profile's wealth multiple: a room that has one shows the wealth label with the
-    // least positive seat value; one that has none hides it.
-    void ShowOwnWealth(std::int32_t wealth);
-    // Another seat's profile: the wealth multiple becomes that seat's value and the wealth label
-    // is placed anew, or hidden when there is none; the first rule line shows when the profile
-    // says so, the other two with a wealth multiple.
-    void ShowSeatWealth(int rel, std::int32_t wealth, bool firstRuleLine);
     // The four profiles are in: the count marks the winds drawn, the seat-wind draw runs and the
     // compass shows the own wind.
     void ShowSeatWinds();
@@ -200,15 +172,8 @@ public:
     void EmptySeatWithCoins(int seat);
     // No seat record keeps a seat mask: the server deals the seats anew.
     void ClearSeatNumbers();
-    // The seat's coins leave the wealth label: in a room that shows coins the label follows the
-    // seats that stay (UpdateWealthLabel), in any other the label and its picture hide.
-    void DropSeatWealth(int seat);
-    // No seat's coins are known: the wealth label at "0" and hidden with its picture.
-    void ClearWealth();
     // The three opponents' avatars shown.
     void ShowOpponentAvatars();
-    // The bao tile's face hidden.
-    void HideBaoTile();
     // A snapshot of the table begins: the dealer mark shows the wind of the dealer's seat index in
     // front, and the marked tile is the snapshot's.
     void MarkSnapshotDealer(int dealerIndex, int markedTile);
@@ -218,24 +183,8 @@ public:
     // cleared, the walls rise and, with a dealer (a RelSeat, -1 none), the wall breaks where the
     // dice say.
     void StartHand(int dealer, const std::array<int, 4>& dice);
-    // The stakes panel at hand start: doubling dice show their sum as the base, the multiplier
-    // labels and the dice go, and in a room that shows coins the wealth label shows again.
-    void ShowStakesAtHandStart(bool diceDouble, int diceSum);
     // The compass and the dealer mark show, the mark in front.
     void ShowDealerMark();
-    // The bao tile (bao_display.cpp). Shown: the animation plays, the bao position is counted
-    // back from the wall end and marked, the bao panel shows the tile's face (a TileCode).
-    void ShowBaoTile(int code);
-    // Set: the face of the bao tile changes, its place stays.
-    void SetBaoFace(int code);
-    // Changed: the old bao tile (`retired`, as on the wire) is laid face up as the next discard
-    // of the first ting seat, then the next position is taken with the new face and the
-    // animation plays. False when the change is refused (the same face, no old tile although a
-    // new one, or the hand's bao tiles used up); with no bao position yet only the face is taken.
-    bool ChangeBaoTile(int code, int retired);
-    // A win names the bao tile (a TileCode, shown large in the bao panel when it is a tile) and
-    // the winning tile (as the last tile, on the bao tile's image); 0 names none.
-    void ShowWinningBao(int bao, int winningTile);
     // In ting only the listed tiles (codes) may leave the own hand: those stand raised, the
     // others at the hand's line (hand_display.cpp).
     void RaiseListedTiles(std::span<const int> listed);
@@ -281,8 +230,6 @@ public:
     void WireBagButton();
     // A click on a seat's VIP badge goes to the VIP panel.
     void WireVipBadges();
-    // The wealth label's caption from a broadcast, kept as the wealth text.
-    void ShowWealthText(const QString& text);
     // A gold change of the player at a RelSeat: the coins (never below 0) and the seat's coin
     // label.
     void ChangePlayerGold(int seat, double amount);

@@ -93,15 +93,6 @@ void TableModel::SetVoiceCodes(const QString& code)
         player.VoiceCode = code;
 }
 
-std::int32_t TableModel::LeastPositiveCoins() const
-{
-    std::int32_t least = 0;
-    for (std::int32_t value : SeatCoinValues)
-        if (value > 0 && (least == 0 || value < least))
-            least = value;
-    return least;
-}
-
 int TableModel::RelSeatOf(std::uint8_t seatMask) const
 {
     return RelSeat(custom[0].seat, seatMask);
@@ -154,19 +145,6 @@ void TableModel::EndDraw(int count)
     if (count == 1 && ++SingleDrawCount == kSingleDrawsOfTheDeal)
         MarkedTile = 1;
     NextDrawFromFront = vb::kTrue;
-}
-
-int TableModel::BaoPositionFromWallEnd(int wallBack)
-{
-    const int w = vb::Mod(wallBack, wall::kImages);
-    return w % 2 == 0 ? (w - 10 + wall::kImages) % wall::kImages
-                      : (w + wall::kImages - 13) % wall::kImages;
-}
-
-void TableModel::MarkBaoBlock(int position)
-{
-    for (int k = 0; k < 3; ++k)
-        vb::At(WallTiles, (position + k) % wall::kImages) = k + 1;
 }
 
 void TableModel::AdvanceDiscard(int rel, double scaleX, double scaleY)

@@ -75,14 +75,6 @@ public:
     // The hand's winner is known: a RelSeat.
     void SetWinnerSeat(int seat) { WinnerSeat = seat; }
 
-    // The bao tile of the hand, as shown to this player (cleared by StartHandWalls).
-    int g_bao = 0;         // its TileCode, 0 none
-    int BaoTileImage = -1; // its wall image, -1 none
-    int BaoCursor = -1;    // wall position reached by the bao positions taken so far
-    int BaoCount = 0;      // bao tiles set in this hand
-    int BaoWallPos = -1;
-    std::array<int, 4> BaoSeatA{};
-    std::array<int, 4> BaoSeatB{};
     int FirstTingSeat = -1; // RelSeat of the first seat that declared ting, -1 none
     // Honour tiles that a chi laid face down, in the order laid: codes, images and count. The
     // lists grow with the hand (a hand has no fixed limit on honour chis).
@@ -106,13 +98,6 @@ public:
     media::Voice SeatVoice(int seat) const;
     // Gives every seat's player this voice code.
     void SetVoiceCodes(const QString& code);
-    // The seats' coins in a room that shows them (WealthMultiple not 0), by RelSeat, and the
-    // wealth label's last caption.
-    std::int32_t WealthMultiple = 0;
-    std::array<std::int32_t, 4> SeatCoinValues{};
-    QString WealthText;
-    // The least positive entry of SeatCoinValues, 0 when none is positive.
-    std::int32_t LeastPositiveCoins() const;
 
     // A seat mask's seat index (the highest bit set; 0 for no bit), and the mask of a seat index
     // 0..7 (a larger index throws kOverflow).
@@ -140,11 +125,6 @@ public:
     // whose fifth sets MarkedTile to 1; the next draw is from the front again.
     void EndDraw(int count);
 
-    // The bao position counted back from the wall end WallBack: 10 images back from an even
-    // position, 13 from an odd one, wrapping.
-    static int BaoPositionFromWallEnd(int wallBack);
-    // Marks the bao block at a wall position: 1 the bao tile, 2 and 3 the two images after it.
-    void MarkBaoBlock(int position);
     // Moves a seat's next discard place on after a tile was placed there at the seat's current
     // TileWidth/TileHeight; a row holds eight tiles. The 5 and the 40 are pixels, not scaled.
     void AdvanceDiscard(int rel, double scaleX, double scaleY);

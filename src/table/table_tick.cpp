@@ -8,34 +8,9 @@
 
 namespace {
 
-constexpr int kBlinkEvery = 8;
 constexpr int kVipStepTicks = 10;
 
 } // namespace
-
-void Table::StartBlinking()
-{
-    BlinkOn = true;
-    BlinkTicks = 0;
-}
-
-void Table::StopBlinking()
-{
-    BlinkOn = false;
-}
-
-void Table::CountBlinkTick()
-{
-    ++BlinkTicks;
-}
-
-bool Table::BlinkDue()
-{
-    if (BlinkTicks < kBlinkEvery)
-        return false;
-    BlinkTicks = 0;
-    return BlinkOn;
-}
 
 void Table::BlinkLastTile()
 {

@@ -282,7 +282,7 @@ TEST_F(ChatTest, NoticeLinesRotate)
 TEST_F(ChatTest, TheChatButtonBlinksFourTimes)
 {
     client.media.InitImageIdTables(client.scale);
-    client.table.BlinkOn = true;
+    client.table.clock.BlinkOn = true;
     receive({.seat = 4, .text = QStringLiteral("嗨")});
     QStringList faces;
     for (int i = 0; i < 9; ++i) {

@@ -220,13 +220,13 @@ TEST_F(MainWindowTest, MultiplierToolTips)
     ui().lblDifen.setCaption("2");
     ui().lbwealth.setCaption("3");
     p.DiceDouble = 0;
-    client.table.WealthMultiple = 0;
+    client.table.wealth.WealthMultiple = 0;
     mw.imgBeishu_MouseMove();
     mw.Imgwealth_MouseMove();
     EXPECT_EQ(ui().imgBeishu.ToolTipText(), "");
     EXPECT_EQ(ui().lbwealth.ToolTipText(), "");
     p.DiceDouble = -1;
-    client.table.WealthMultiple = 5;
+    client.table.wealth.WealthMultiple = 5;
     mw.imgBeishu_MouseMove();
     mw.Imgwealth_MouseMove();
     EXPECT_EQ(ui().imgBeishu.ToolTipText(), "骰子加倍 ×2");

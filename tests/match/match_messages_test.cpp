@@ -88,7 +88,7 @@ TEST_F(MatchMessages, GoldAndBroadcasts)
     text(wealth, 19, "x2");
     dispatch(wealth);
     EXPECT_EQ(controls().lbwealth.Caption(), "x2");
-    EXPECT_EQ(client.table.WealthText, "x2");
+    EXPECT_EQ(client.table.wealth.WealthText, "x2");
     GameFrame product = frameOf(95);
     le16(product, 16, 5);
     text(product, 18, "欢迎来到XX游戏XX");

@@ -322,7 +322,7 @@ TEST_F(EndOfHand, HandOverStartsTheCountdownAtTwelveAndShowsTheWealth)
     EXPECT_EQ(p.ContinueCountdown.Seconds, 12);
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("12"));
     EXPECT_EQ(controls().Number.ForeColor(), 0xFF00u);
-    EXPECT_EQ(client.table.WealthMultiple, 2);
+    EXPECT_EQ(client.table.wealth.WealthMultiple, 2);
     EXPECT_EQ(controls().lbwealth.Caption(), QStringLiteral("2"));
     EXPECT_EQ(controls().lbwealth.Font().size, 18);
     EXPECT_TRUE(controls().Imgwealth.Visible());
@@ -393,7 +393,7 @@ TEST_F(EndOfHand, HandOverWhileWatchingOnlyKeepsTheWealth)
     dispatch(withBytes(serverFrame(cmd::ContinuePrompt, 15, {0, 1, 0, 0}), 16, {100, 0, 0, 0}));
     EXPECT_FALSE(p.ContinueCountdown.On);
     EXPECT_TRUE(notices(0).isEmpty());
-    EXPECT_EQ(client.table.WealthMultiple, 100);
+    EXPECT_EQ(client.table.wealth.WealthMultiple, 100);
     EXPECT_EQ(controls().lbwealth.Font().size, 13);
 }
 

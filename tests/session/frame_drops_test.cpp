@@ -61,7 +61,7 @@ protected:
             p.EndFrameCount, p.GameRunning, ConnectionProbe::deferral(p.connection).DeferMessages,
             client.ownPlay.TurnToken, client.ownPlay.OfferedClaims, client.ownPlay.AutoDiscardIndex, client.settlement.result,
             client.settlement.HandResult, t.custom[0].CoinTotal, t.custom[1].CoinTotal,
-            t.custom[2].CoinTotal, t.custom[3].CoinTotal, t.g_bao, t.BaoCount,
+            t.custom[2].CoinTotal, t.custom[3].CoinTotal, t.bao.g_bao, t.bao.BaoCount,
             controls().Operation[6].Enabled(), client.spectator.SnapshotImagesUsed);
     }
 
@@ -138,7 +138,7 @@ TEST_F(FrameDrops, ValuesTheCommandsNameAreTakenWithoutAWarning)
     EXPECT_EQ(client.ownPlay.TurnToken, 9);
     EXPECT_EQ(client.ownPlay.OfferedClaims, (std::array<int, 7>{2, 2, 2, 2, 2, 2, 2}));
     deliver(frames::baoTileEvent(1, 2, 0x45));
-    EXPECT_EQ(client.table.g_bao, 0x45);
+    EXPECT_EQ(client.table.bao.g_bao, 0x45);
     deliver(serverFrame(cmd::PropFrame, 1));
     deliver(serverFrame(cmd::PropFrame44, 1));
     EXPECT_EQ(WarningLog::lines(), QStringList{});

@@ -98,7 +98,7 @@ TEST_F(HandTest, TheWallsRiseStackByStackAndTheHandStarts)
     client.settlement.juNum = 4;
     client.ownPlay.autoTurn.SeenTiles[2][5] = 3;
     t().FirstTingSeat = 2;
-    t().g_bao = 0x45;
+    t().bao.g_bao = 0x45;
     client.claims.TingFlag = -1;
     startHand(0, {1, 1, 1, 1});
     EXPECT_EQ(waits, 16);
@@ -109,7 +109,7 @@ TEST_F(HandTest, TheWallsRiseStackByStackAndTheHandStarts)
     EXPECT_EQ(client.settlement.juNum, 5) << "the hand history's number of this hand";
     EXPECT_EQ(client.ownPlay.autoTurn.SeenTiles[2][5], 0);
     EXPECT_EQ(t().FirstTingSeat, -1);
-    EXPECT_EQ(t().g_bao, 0);
+    EXPECT_EQ(t().bao.g_bao, 0);
     EXPECT_EQ(client.claims.TingFlag, 0);
     EXPECT_TRUE(p.GameRunning);
     EXPECT_TRUE(controls().ZhiNan.Visible());
@@ -399,7 +399,7 @@ TEST_P(BaoPositions, TheBaoTileIsCountedBackFromTheWallEndAndMarked)
     startHand(0, {1, 1, 1, 1});
     t().WallBack = row.wallBack;
     deliver(frames::baoTileEvent(mask(0), 1, 0x45));
-    EXPECT_EQ(t().BaoTileImage, row.position);
+    EXPECT_EQ(t().bao.BaoTileImage, row.position);
     EXPECT_EQ(image(row.position).PictureId(), 411 + row.position / 34);
     EXPECT_EQ(t().WallTiles[static_cast<std::size_t>(row.position)], 1);
     EXPECT_EQ(t().WallTiles[static_cast<std::size_t>((row.position + 2) % 136)], 3);
@@ -416,13 +416,13 @@ TEST_F(HandTest, ABaoChangeWithoutABaoTileOrATingSeatLaysNothingAndKeepsGoing)
 {
     startHand(0, {1, 1, 1, 1});
     deliver(frames::baoTileEvent(mask(0), 3, 0x22, 0x45));
-    EXPECT_EQ(t().g_bao, 0x22) << "the face is taken";
-    EXPECT_EQ(t().BaoTileImage, -1);
+    EXPECT_EQ(t().bao.g_bao, 0x22) << "the face is taken";
+    EXPECT_EQ(t().bao.BaoTileImage, -1);
     t().WallBack = 108;
     deliver(frames::baoTileEvent(mask(0), 1, 0x45));
     deliver(frames::baoTileEvent(mask(0), 3, 0x22, 0x45));
-    EXPECT_EQ(t().BaoTileImage, 100) << "the next position is taken without a ting seat";
-    EXPECT_EQ(t().BaoCount, 2);
+    EXPECT_EQ(t().bao.BaoTileImage, 100) << "the next position is taken without a ting seat";
+    EXPECT_EQ(t().bao.BaoCount, 2);
     EXPECT_EQ(t().custom[0].DiscardX, t().custom[0].DiscardRowX) << "nothing laid";
     // With a ting seat the old tile goes face up into that seat's row.
     t().FirstTingSeat = 2;
@@ -431,7 +431,7 @@ TEST_F(HandTest, ABaoChangeWithoutABaoTileOrATingSeatLaysNothingAndKeepsGoing)
     EXPECT_EQ(image(100).Left(), 635);
     // Another seat's frame changes nothing.
     deliver(frames::baoTileEvent(mask(2), 2, 0x11));
-    EXPECT_EQ(t().g_bao, 0x23);
+    EXPECT_EQ(t().bao.g_bao, 0x23);
 }
 
 TEST_F(HandTest, TheOldBaoTileLaidLeavesItsSeatAtTheHandSizeWithTheAcrossSeatWider)

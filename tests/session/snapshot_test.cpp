@@ -353,7 +353,7 @@ TEST_F(SnapshotTest, BaoTileAfterTheSnapshot)
     fourFrames();
     EXPECT_FALSE(controls().KP_Image.Visible()) << "no tile nobody chose";
 
-    t().g_bao = 0x23;
+    t().bao.g_bao = 0x23;
     start();
     fourFrames();
     EXPECT_TRUE(controls().KP_Image.Visible());

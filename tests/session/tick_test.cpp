@@ -75,8 +75,8 @@ TEST_F(LoginTest, WaitsForTheConnectionWithoutBlocking)
     EXPECT_FALSE(client.tick.TimerBong.isActive()) << "the tick is not over until the link is up";
     EXPECT_TRUE(sentFrames().empty());
 
-    client.table.BlinkOn = true;
-    client.table.BlinkTicks = 8; // the rest of the waiting tick still has to run
+    client.table.clock.BlinkOn = true;
+    client.table.clock.BlinkTicks = 8; // the rest of the waiting tick still has to run
     client.table.LastTileImage = 5;
     client.table.BlinkCount = 2;
     controls().MJ_Image[5].setVisible(true);
@@ -613,7 +613,7 @@ TEST_F(LinkWatchTest, AnUpLinkIsLeftAlone)
 
 TEST_F(SessionTest, TheLastDiscardBlinksEvery400msAndEndsVisible)
 {
-    client.table.BlinkOn = true;
+    client.table.clock.BlinkOn = true;
     client.table.LastTileImage = 10;
     client.table.PrevBlinkImage = 3;
     client.table.BlinkCount = 3;
@@ -633,7 +633,7 @@ TEST_F(SessionTest, TheLastDiscardBlinksEvery400msAndEndsVisible)
 
 TEST_F(SessionTest, TheChatButtonBlinksBetweenItsTwoPictures)
 {
-    client.table.BlinkOn = true;
+    client.table.clock.BlinkOn = true;
     client.table.LastTileImage = -1;
     client.chat.ChatBlinkCount = 3;
     for (int i = 0; i < 20; ++i)
@@ -819,8 +819,8 @@ TEST_F(SessionTest, ATickSteppedByHandRunsEveryStepAndLeavesTheTimerOff)
 {
     connect();
     p.TimerKeepAlive_Timer();
-    client.table.BlinkOn = true;
-    client.table.BlinkTicks = 8;
+    client.table.clock.BlinkOn = true;
+    client.table.clock.BlinkTicks = 8;
     client.table.LastTileImage = 5;
     client.table.BlinkCount = 2;
     controls().MJ_Image[5].setVisible(true);

@@ -141,9 +141,9 @@ TEST_P(Subtotals, OfSeatZero)
 {
     const SubtotalCase& row = GetParam();
     client.table.custom[0].CoinTotal = row.score;
-    client.table.ShowWealthText(row.wealth);
+    client.table.wealth.ShowWealthText(row.wealth);
     controls().lblDifen.setCaption(row.difen);
-    client.table.WealthMultiple = row.wealthMultiple;
+    client.table.wealth.WealthMultiple = row.wealthMultiple;
     p.DiceDouble = row.diceDouble;
     s.ShowSettlement();
     const QStringList& list = s.sheet.State[0];
@@ -167,8 +167,8 @@ TEST_F(SettlementSheet, GoldBarTableKeepsCoinsInTheOpeningAndSubtotal)
     for (int i = 0; i < 4; ++i)
         s.result[i][CoinKind] = 2;
     client.table.custom[0].CoinTotal = 40;
-    client.table.ShowWealthText(QStringLiteral("2"));
-    client.table.WealthMultiple = 2;
+    client.table.wealth.ShowWealthText(QStringLiteral("2"));
+    client.table.wealth.WealthMultiple = 2;
     controls().Cash[0].setCaption(QStringLiteral("x"));
     s.HandResult[0] = 40;
     s.ShowSettlement();

@@ -74,8 +74,8 @@ TEST_F(StartupTest, SmallScreenLayout)
     EXPECT_DOUBLE_EQ(ui().Time_Img.Top(), 445.3125);
     EXPECT_DOUBLE_EQ(ui().Number.Left(), 47.3125);
     EXPECT_DOUBLE_EQ(ui().Number.Top(), 449.21875);
-    EXPECT_EQ(client.table.PanelBaseX, 2);
-    EXPECT_EQ(client.table.PanelBaseY, 242);
+    EXPECT_EQ(client.table.wealth.PanelBaseX, 2);
+    EXPECT_EQ(client.table.wealth.PanelBaseY, 242);
     for (QListWidget* list : ui().Sysmsg) {
         EXPECT_EQ(list->font().pixelSize(), ui::fontPixelSize(8));
         EXPECT_EQ(list->font().family(), family) << "only the size changes";
@@ -146,8 +146,8 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_TRUE(p.lobby.MainWindowBinding.isBound());
     EXPECT_EQ(p.lobby.MainWindowBinding.caption(), ownCaption);
     // Start-up ran the other subsystems' parts in order.
-    EXPECT_EQ(client.table.PanelBaseX, 2);
-    EXPECT_EQ(client.table.PanelBaseY, 310);
+    EXPECT_EQ(client.table.wealth.PanelBaseX, 2);
+    EXPECT_EQ(client.table.wealth.PanelBaseY, 310);
     EXPECT_EQ(client.match.RoomKind, 1) << "no catalogue yet: a normal table";
     EXPECT_FALSE(client.mainwindow.controls().pic_matchinfo->isVisibleTo(&form))
         << "a normal table's layout";

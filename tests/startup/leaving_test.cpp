@@ -88,7 +88,7 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     p.TimerKeepAlive.start();
     ConnectionProbe::rings(p.connection).SendPending =
         ConnectionProbe::rings(p.connection).ReceivePending = p.tick.LoginPending =
-            client.table.BlinkOn = p.tick.LinkWatchOn = true;
+            client.table.clock.BlinkOn = p.tick.LinkWatchOn = true;
     client.ownPlay.TurnCountdown.On = p.ContinueCountdown.On = client.claims.ClaimBubbleOn =
         true;
     client.chat.DBQS_flag = -1;
@@ -109,7 +109,7 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     EXPECT_FALSE(p.TimerKeepAlive.isActive());
     EXPECT_FALSE(ConnectionProbe::rings(p.connection).SendPending ||
                  ConnectionProbe::rings(p.connection).ReceivePending || p.tick.LoginPending ||
-                 client.table.BlinkOn || p.tick.LinkWatchOn);
+                 client.table.clock.BlinkOn || p.tick.LinkWatchOn);
     EXPECT_FALSE(client.ownPlay.TurnCountdown.On || p.ContinueCountdown.On ||
                  client.claims.ClaimBubbleOn);
     EXPECT_EQ(client.chat.DBQS_flag, 0);
@@ -153,7 +153,7 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
     p.GameRunning = true;
     p.Connected = true;
     p.OpponentCount = 3;
-    client.table.SeatCoinValues = {1, 2, 3, 4};
+    client.table.wealth.SeatCoinValues = {1, 2, 3, 4};
     ui().lbwealth.setCaption(QStringLiteral("7"));
     ui().lbwealth.setVisible(true);
     ui().Chat->setText(QStringLiteral("你好"));
@@ -170,7 +170,7 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
     EXPECT_EQ(client.mainwindow.ToolBarHoverOn, -1);
     EXPECT_EQ(ui().lbwealth.Caption(), "0");
     EXPECT_FALSE(ui().lbwealth.Visible());
-    EXPECT_EQ(client.table.SeatCoinValues, (std::array<std::int32_t, 4>{}));
+    EXPECT_EQ(client.table.wealth.SeatCoinValues, (std::array<std::int32_t, 4>{}));
     EXPECT_TRUE(ui().Chat->text().isEmpty());
     EXPECT_TRUE(notices(1).isEmpty());
     for (int i = 0; i < 4; ++i) {

@@ -36,8 +36,8 @@ TEST_F(SeatHelpers, LeastPositiveCoins)
     const std::pair<std::array<std::int32_t, 4>, std::int32_t> cases[] = {
         {{0, 3, 2, 0}, 2}, {{0, 0, 0, 0}, 0}, {{5, 0, 7, 0}, 5}, {{-1, -5, 4, 9}, 4}};
     for (const auto& [values, least] : cases) {
-        t.SeatCoinValues = values;
-        EXPECT_EQ(t.LeastPositiveCoins(), least);
+        t.wealth.SeatCoinValues = values;
+        EXPECT_EQ(t.wealth.LeastPositiveCoins(), least);
     }
 }
 

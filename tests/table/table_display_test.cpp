@@ -124,11 +124,11 @@ TEST_F(TableDisplay, TheWealthLabelKeepsItsCaptionWhileAWealthMultipleIsSet)
 {
     ui().lbwealth.setCaption(QStringLiteral("88"));
     ui().lbwealth.setVisible(true);
-    client.table.WealthMultiple = 2;
+    client.table.wealth.WealthMultiple = 2;
     client.table.ClearTableDisplay();
     EXPECT_EQ(ui().lbwealth.Caption(), QStringLiteral("88"));
     EXPECT_TRUE(ui().lbwealth.Visible());
-    client.table.WealthMultiple = 0;
+    client.table.wealth.WealthMultiple = 0;
     client.table.ClearTableDisplay();
     EXPECT_EQ(ui().lbwealth.Caption(), QStringLiteral("1"));
     EXPECT_FALSE(ui().lbwealth.Visible());

@@ -35,13 +35,13 @@ void handlers::OnBaoTileEvent(Session& p, const CommandRecord& info)
     const int newBao = tiles::CodeFromWire(info.Value[2]);
     switch (kind) {
     case kShown:
-        t.ShowBaoTile(newBao);
+        t.bao.ShowBaoTile(newBao);
         break;
     case kSet:
-        t.SetBaoFace(newBao);
+        t.bao.SetBaoFace(newBao);
         break;
     case kChanged:
-        if (!t.ChangeBaoTile(newBao, info.Value[3]))
+        if (!t.bao.ChangeBaoTile(newBao, info.Value[3]))
             return;
         break;
     }

@@ -31,7 +31,7 @@ std::int32_t PositiveLong(const GameFrame& msg, std::size_t offset)
 // Shows the continue countdown at `seconds` in the turn countdown's place.
 void StartContinueCountdown(Session& p, int seconds)
 {
-    p.c.table.PlaceCountdown();
+    p.c.table.clock.PlaceCountdown();
     p.StartContinueCountdown(seconds);
 }
 
@@ -63,7 +63,7 @@ void OnHandOver(Session& p, const CommandRecord& info)
     }
     if (info.Value[2] == 1)
         return;
-    c.table.SetWealthMultiple(PositiveLong(p.Msg, kWealth));
+    c.table.wealth.SetWealthMultiple(PositiveLong(p.Msg, kWealth));
 }
 
 // The seats whose bit is set in mask, in bit order 1, 2, 4, 8.
@@ -180,7 +180,7 @@ void LeaveTable(Session& p)
         c.table.EmptyOpponentSeat(i);
         if (c.rewards.plugin.Prop_GameDllState > 0)
             c.rewards.plugin.PropPlugin.ClearUser(i);
-        c.table.ForgetSeatCoins(i);
+        c.table.wealth.ForgetSeatCoins(i);
     }
     if (p.TimerKeepAlive.isActive())
         p.TimerKeepAlive.stop();

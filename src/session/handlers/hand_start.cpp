@@ -55,7 +55,7 @@ void handlers::OnHandStart(Session& p, const CommandRecord& info)
 
     const std::uint8_t diceDouble = frame::Reader(p.Msg).byte(kDiceDoubleOffset);
     p.DiceDouble = diceDouble;
-    t.ShowStakesAtHandStart(diceDouble != 0, dice[2] + dice[3]);
+    t.wealth.ShowStakesAtHandStart(diceDouble != 0, dice[2] + dice[3]);
     if (dealer < 0) {
         c.msgBox(QStringLiteral("有玩家退出，游戏结束！"), vbmsg::OKOnly, QString());
         p.ErrorExit();

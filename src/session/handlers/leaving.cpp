@@ -45,7 +45,7 @@ void emptySeat(Session& p, int i)
     c.chat.ShowOnlyNotice(notice);
     if (c.rewards.plugin.Prop_GameDllState > 0)
         c.rewards.plugin.PropPlugin.ClearUser(i);
-    c.table.DropSeatWealth(i);
+    c.table.wealth.DropSeatWealth(i);
 }
 
 void startContinueCountdown(Session& p)

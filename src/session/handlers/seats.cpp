@@ -109,7 +109,7 @@ void updateOwnSeat(Session& p)
 {
     Client& c = p.c;
     tellPlugin(p, 0, c.table.custom[0].seat, false);
-    c.table.ShowOwnWealth(wealthOf(p.Msg));
+    c.table.wealth.ShowOwnWealth(wealthOf(p.Msg));
 }
 
 void showSeat(Session& p, int r)
@@ -138,7 +138,7 @@ void showSeat(Session& p, int r)
         c.chat.ShowNotice(QStringLiteral("游戏将在15秒内开始"));
     }
 
-    c.table.ShowSeatWealth(r, wealthOf(p.Msg), frame::Reader(p.Msg).byte(kWealthFont) != 0);
+    c.table.wealth.ShowSeatWealth(r, wealthOf(p.Msg), frame::Reader(p.Msg).byte(kWealthFont) != 0);
 }
 
 // Every player gets a voice: per gender four slots, drawn at random, never twice the same.

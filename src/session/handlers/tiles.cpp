@@ -128,7 +128,7 @@ void handlers::OnClaimOperation(Session& p, const CommandRecord& info)
         break;
     }
     if (op == 128)
-        t.ShowWinningBao(info.Value[2], info.Value[3]);
+        t.bao.ShowWinningBao(info.Value[2], info.Value[3]);
     c.claims.ApplyClaimOperation(op, *seat, tiles);
 }
 
