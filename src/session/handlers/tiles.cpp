@@ -23,10 +23,7 @@ constexpr int kMostDealtPerSeat = 13; // three groups of four at most
 
 void playEffect(Client& c, int sound)
 {
-    if (c.media.SoundOn == vb::kTrue) {
-        c.media.PlaySoundFile(c.media.SoundNames[static_cast<std::size_t>(sound)]);
-        c.media.SetSoundVolume(3000);
-    }
+    c.media.PlayAtFullVolume(c.media.SoundNames[static_cast<std::size_t>(sound)]);
 }
 
 // A claimed tile counts only as a tile; a rank outside 1..9 is a malformed frame.
