@@ -1,5 +1,5 @@
 #pragma once
-// Media, controls and utilities: pictures, sound, INI files, MD5, custom controls.
+// Media, controls and utilities: pictures, sound, MD5, custom controls.
 //
 // Pictures: the role tables (filled once by InitImageIdTables) give the "GIF" resource id of each
 // picture role as decimal text; LoadResGif puts the picture of an id into a control:

@@ -1,5 +1,5 @@
 #include "core/gbk.h"
-#include "media/ini_file.h"
+#include "platform/ini_file.h"
 #include "support/file_replacements.h"
 
 #include <QDir>

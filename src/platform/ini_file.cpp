@@ -1,4 +1,4 @@
-#include "media/ini_file.h"
+#include "platform/ini_file.h"
 
 #include "core/gbk.h"
 
