@@ -24,7 +24,6 @@ Q_LOGGING_CATEGORY(lcClaimDisplay, "mj.claims.display")
 namespace {
 
 constexpr int kDiscardSound = 2; // SoundNames: "dapai.wav"
-constexpr int kFullVolume = 3000;
 
 // The action word and the voice of another seat's operation; k indexes GifActionWords.
 struct ActionWord {
@@ -139,9 +138,8 @@ void Claims::ApplyClaimOperation(std::int16_t op, std::uint8_t seat, const Opera
 
     if (rel > 0) {
         ShowClaimBubble(op, rel);
-    } else if (op == 128 && c.media.SoundOn == vb::kTrue) {
-        c.media.PlaySoundFile(c.media.VoiceFile(c.table.SeatVoice(0), QStringLiteral("04")), 0, 0);
-        c.media.SetSoundVolume(kFullVolume);
+    } else if (op == 128) {
+        c.media.PlayAtFullVolume(c.media.VoiceFile(c.table.SeatVoice(0), QStringLiteral("04")));
     }
 
     // The operation's own branch; any failure from here on takes the error exit.
@@ -231,13 +229,8 @@ void Claims::ShowBubbleWord(std::int16_t op, int rel, bool discardEffect)
                 voice = c.media.VoiceFile(c.table.SeatVoice(rel), QString::fromLatin1(word->voice));
         }
     });
-    step("voice", [&] {
-        if (soundOn) {
-            // An empty path stops the discard effect and plays nothing.
-            c.media.PlaySoundFile(voice, 0, rel);
-            c.media.SetSoundVolume(kFullVolume);
-        }
-    });
+    // An empty path stops the discard effect and plays nothing.
+    step("voice", [&] { c.media.PlayAtFullVolume(voice, rel); });
 }
 
 void Claims::ShowTing(int rel)

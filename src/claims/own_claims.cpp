@@ -98,10 +98,8 @@ struct Own {
 
     void voice(const char* suffix)
     {
-        if (c.media.SoundOn == 0)
-            return;
-        c.media.PlaySoundFile(c.media.VoiceFile(c.table.SeatVoice(0), QString::fromLatin1(suffix)));
-        c.media.SetSoundVolume(3000);
+        c.media.PlayAtFullVolume(
+            c.media.VoiceFile(c.table.SeatVoice(0), QString::fromLatin1(suffix)));
     }
 
     void hideButtons(int from, int to)

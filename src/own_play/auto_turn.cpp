@@ -22,10 +22,7 @@ bool IsOffered(const OwnPlay& play, int button)
 
 void ClaimVoice(Client& c, const char* suffix)
 {
-    if (c.media.SoundOn != vb::kTrue)
-        return;
-    c.media.PlaySoundFile(c.media.VoiceFile(c.table.SeatVoice(0), QString::fromLatin1(suffix)));
-    c.media.SetSoundVolume(3000);
+    c.media.PlayAtFullVolume(c.media.VoiceFile(c.table.SeatVoice(0), QString::fromLatin1(suffix)));
 }
 
 } // namespace

@@ -62,10 +62,8 @@ void OwnPlay::Operation_Click(int index)
     TimeoutCount = 0;
 
     const auto voice = [this](const char* suffix) {
-        if (c.media.SoundOn != vb::kTrue)
-            return;
-        c.media.PlaySoundFile(c.media.VoiceFile(c.table.SeatVoice(0), QString::fromLatin1(suffix)));
-        c.media.SetSoundVolume(3000);
+        c.media.PlayAtFullVolume(
+            c.media.VoiceFile(c.table.SeatVoice(0), QString::fromLatin1(suffix)));
     };
     const SeatRecord& own = t.custom[0];
     switch (index) {

@@ -126,10 +126,8 @@ void OwnPlay::TurnCountdownSecond()
 {
     if (!TurnCountdown.Step()) {
         c.table.clock.ShowCountdownSecond(TurnCountdown.Seconds);
-        if (TurnCountdown.Seconds <= kLastSeconds && c.media.SoundOn == vb::kTrue) {
-            c.media.PlaySoundFile(c.media.SoundNames[6]);
-            c.media.SetSoundVolume(3000);
-        }
+        if (TurnCountdown.Seconds <= kLastSeconds)
+            c.media.PlayAtFullVolume(c.media.SoundNames[6]);
         return;
     }
     if (InputState >= 2)

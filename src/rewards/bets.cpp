@@ -7,9 +7,9 @@
 
 #include "app/client.h"
 #include "core/vb.h"
-#include "media/ini_file.h"
 #include "net/commands.h"
 #include "net/frame_writer.h"
+#include "platform/ini_file.h"
 #include "rewards/bet_controls.h"
 #include "session/session.h"
 

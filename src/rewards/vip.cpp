@@ -8,8 +8,8 @@
 #include "core/gbk.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
-#include "media/ini_file.h"
 #include "media/md5.h"
+#include "platform/ini_file.h"
 #include "rewards/bet_controls.h"
 #include "session/session.h"
 

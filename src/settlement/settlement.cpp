@@ -6,7 +6,7 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
-#include "media/ini_file.h"
+#include "platform/ini_file.h"
 #include "session/session.h"
 #include "settlement/fan_breakdown.h"
 #include "settlement/hand_history.h"

@@ -28,6 +28,11 @@ void Spectator::LaySnapshotDiscards()
 
 // ---- Steps of the snapshot frames ---------------------------------------------------------------
 
+void Spectator::BeginSnapshot()
+{
+    SnapshotOpen = true;
+}
+
 void Spectator::CountSnapshotSeat(int rel, int discards, int wallTaken, int backTaken, bool first)
 {
     SnapshotDiscardCount[static_cast<std::size_t>(rel)] = discards;
@@ -50,4 +55,5 @@ void Spectator::CompleteSnapshot()
     ++SnapshotImagesUsed;
     LaySnapshotDiscards();
     SnapshotReceived = vb::kTrue;
+    SnapshotOpen = false;
 }

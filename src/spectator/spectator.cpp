@@ -101,12 +101,9 @@ void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::
     const SeatRecord& s = vb::At(t.custom, r);
 
     // The tile's name in the discarding player's voice: the suit nibble, then the rank.
-    if (c.media.SoundOn != 0) {
-        c.media.PlaySoundFile(
-            c.media.VoiceFile(c.table.SeatVoice(r), QString::number(tiles::SuitNibble(tile)) +
-                                                        QString::number(tiles::Rank(tile))));
-        c.media.SetSoundVolume(3000);
-    }
+    c.media.PlayAtFullVolume(
+        c.media.VoiceFile(c.table.SeatVoice(r), QString::number(tiles::SuitNibble(tile)) +
+                                                    QString::number(tiles::Rank(tile))));
     t.NoteDiscard(r, tile);
     t.SetSeatTileSize(r, TileSizeSet::Discard);
 

@@ -66,8 +66,11 @@ public:
     int SnapshotWallTaken = 0;  // tiles taken from the wall front (the largest of the frames)
     int SnapshotBackTaken = 0;  // tiles counted at the wall back (the smallest of the frames)
     int SnapshotImagesUsed = 0; // images the snapshot took from WallFront on
+    bool SnapshotOpen = false;  // a snapshot start came, and the snapshot's last seat has not
 
     // ---- Steps of the snapshot frames (snapshot_discards.cpp) ----------------------------------
+    // The snapshot start came: its seats follow.
+    void BeginSnapshot();
     // A seat's frame (RelSeat) came with its discards and the wall counts it saw; the first
     // frame of a snapshot starts the counts afresh.
     void CountSnapshotSeat(int rel, int discards, int wallTaken, int backTaken, bool first);

@@ -284,7 +284,6 @@ void Table::SortHand(int rel, int count)
 
 void Table::ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t /*image*/)
 {
-    Session& p = c.session;
     TableDisplayControls& ui = controls();
     LastTileCode = code & 0xFF;
     const int r = RelSeatOf(seat);
@@ -358,7 +357,6 @@ void Table::ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t /*ima
     CloseUpOwnHand(k);
     SortHand(0, record.sum - 1);
     --record.sum;
-    (void)p;
 }
 
 void Table::CloseUpOwnHand(int entry)

@@ -2,8 +2,8 @@
 
 #include "rewards_fixture.h"
 
-#include "media/ini_file.h"
 #include "media/md5.h"
+#include "platform/ini_file.h"
 #include "rewards/jade_exchange.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "chat/chat_windows.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
-#include "media/ini_file.h"
+#include "platform/ini_file.h"
 #include "session/session.h"
 #include "settlement/hand_history.h"
 #include "settlement/score_windows.h"

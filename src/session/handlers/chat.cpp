@@ -6,12 +6,14 @@
 #include "app/client.h"
 #include "net/frame_reader.h"
 #include "platform/plugin_host.h"
+#include "session/handlers/drops.h"
 #include "session/session.h"
 
 namespace {
 
 // Bytes 236..239: 272 or 260 mark a frame of the props plug-in carried as command 19.
 constexpr std::size_t kPluginMarkOffset = 236;
+constexpr std::size_t kNumberWord = 14; // Value(3), of which byte 15 is the number
 constexpr std::size_t kChatNameWidth = 16;
 
 bool isPluginRelay(const frame::Reader& f)
@@ -49,6 +51,10 @@ void handlers::ReceiveChatCommand(Session& p)
     p.Rinfo.seat = static_cast<std::uint8_t>(chat.relSeat);
     const bool rich = c.table.custom[0].seat != 0 || chat.relSeat == 0;
     if (rich && chat.kind == ChatEmoticon) {
+        if (chat.number < 1 || chat.number > Chat::kEmoticonCount)
+            handlers::LogIgnored(
+                p.Rinfo, "emoticon " + std::to_string(frame::Reader(p.Msg).u16(kNumberWord)) +
+                             " names no emoticon");
         c.chat.ReceiveEmoticon(chat.number, chat.relSeat);
         return;
     }

@@ -47,6 +47,7 @@ void handlers::OnSnapshotStart(Session& p, const CommandRecord& info)
     c.table.ResetTableForHand();
     c.table.ClearTableDisplay();
     c.table.SetInit();
+    c.spectator.BeginSnapshot();
     p.Connected = true;
     c.mainwindow.DisableButtonsForSnapshot();
     c.table.MarkSnapshotDealer(Table::SeatIndexFromBit(info.seat), info.Value[2] & 0xFF);

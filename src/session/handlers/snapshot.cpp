@@ -2,7 +2,8 @@
 // tiles laid aside, its melds face up and its concealed hand as standing backs), each on the next
 // image from WallFront on. The fourth frame of a sequence completes the table: the rest of the
 // wall, the discards face down, WallFront past the tiles taken. A frame whose seat byte names no
-// single seat is dropped: it would lay a seat twice and count as a seat of its own.
+// single seat is dropped: it would lay a seat twice and count as a seat of its own. A frame that
+// came without a snapshot start is laid all the same, and logged.
 
 #include "session/handlers/snapshot.h"
 
@@ -38,6 +39,8 @@ void handlers::OnTableSnapshot(Session& p, const CommandRecord& info)
     const auto seat = OneSeatOf(info);
     if (!seat)
         return;
+    if (!s.SnapshotOpen)
+        handlers::LogTaken(info, "came without a snapshot start", "a seat of a snapshot");
     const int r = t.RelSeatOf(*seat);
     const int wallTaken = info.Value[1] & 0xFF;
     const int backTaken = info.Value[3] & 0xFF;
