@@ -15,8 +15,7 @@ class ClaimDisplayEndToEnd : public ::testing::TestWithParam<QSize> {};
 TEST_P(ClaimDisplayEndToEnd, TheClaimsOfEverySeatMatchTheGoldenScene)
 {
     const QSize screen = GetParam();
-    const QString goldenPath =
-        QStringLiteral(MJ_GOLDEN_DIR "/claims_%1x%2.txt").arg(screen.width()).arg(screen.height());
+    const QString goldenPath = goldenFile(QStringLiteral("claims"), screen);
     LoopbackRun run(QStringLiteral("claimdisplay"));
     run.screen = screen;
     const QString scenario = quickScenario(QStringLiteral("claims.scn"));

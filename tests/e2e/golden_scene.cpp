@@ -293,3 +293,11 @@ void expectGoldenMoment(LoopbackRun& run, const QString& goldenPath, const QStri
     const QStringList faults = tableFaults(dump);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+QString goldenFile(const QString& scene, QSize screen)
+{
+    return QStringLiteral(MJ_GOLDEN_DIR "/%1_%2x%3.txt")
+        .arg(scene)
+        .arg(screen.width())
+        .arg(screen.height());
+}

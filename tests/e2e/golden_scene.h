@@ -7,6 +7,7 @@
 #include "loopback_run.h"
 
 #include <QJsonObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,9 @@ QString quickScenarioUpTo(const QString& file, const QString& line, int count = 
 
 // A windowless control of the main window in the scene (empty when there is none).
 QJsonObject sceneControl(const QJsonObject& dump, const QString& name, int index = -1);
+
+// The golden file of a scene at a screen size: golden/<scene>_<width>x<height>.txt.
+QString goldenFile(const QString& scene, QSize screen);
 
 // What a line says of a hidden control's picture.
 enum class HiddenPictures { Written, Left };

@@ -14,9 +14,7 @@ class HandEndToEnd : public ::testing::TestWithParam<QSize> {};
 TEST_P(HandEndToEnd, TheRevealMatchesTheGoldenScene)
 {
     const QSize screen = GetParam();
-    const QString goldenPath = QStringLiteral(MJ_GOLDEN_DIR "/hand_reveal_%1x%2.txt")
-                                   .arg(screen.width())
-                                   .arg(screen.height());
+    const QString goldenPath = goldenFile(QStringLiteral("hand_reveal"), screen);
     LoopbackRun run(QStringLiteral("hand"));
     run.screen = screen;
     const QString scenario = quickScenario(QStringLiteral("hand.scn"));
@@ -36,9 +34,7 @@ TEST_P(HandEndToEnd, TheRevealMatchesTheGoldenScene)
 TEST_P(HandEndToEnd, TheClaimOfferMatchesTheGoldenScene)
 {
     const QSize screen = GetParam();
-    const QString goldenPath = QStringLiteral(MJ_GOLDEN_DIR "/claim_offer_%1x%2.txt")
-                                   .arg(screen.width())
-                                   .arg(screen.height());
+    const QString goldenPath = goldenFile(QStringLiteral("claim_offer"), screen);
     LoopbackRun run(QStringLiteral("offer"));
     run.screen = screen;
     const QString scenario =
@@ -59,9 +55,7 @@ TEST_P(HandEndToEnd, TheClaimOfferMatchesTheGoldenScene)
 TEST_P(HandEndToEnd, TheHandOverWithTheWealthMultipleMatchesTheGoldenScene)
 {
     const QSize screen = GetParam();
-    const QString goldenPath = QStringLiteral(MJ_GOLDEN_DIR "/hand_over_%1x%2.txt")
-                                   .arg(screen.width())
-                                   .arg(screen.height());
+    const QString goldenPath = goldenFile(QStringLiteral("hand_over"), screen);
     LoopbackRun run(QStringLiteral("handover"));
     run.screen = screen;
     const QString scenario = quickScenarioUpTo(QStringLiteral("hand_end.scn"),

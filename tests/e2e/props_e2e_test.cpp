@@ -173,8 +173,7 @@ QString chestsAfterTheClaimsHand()
 TEST_P(PropsEndToEnd, TheChestsWithTheJadeRewardMatchTheGoldenScene)
 {
     const QSize screen = GetParam();
-    const QString goldenPath =
-        QStringLiteral(MJ_GOLDEN_DIR "/chests_%1x%2.txt").arg(screen.width()).arg(screen.height());
+    const QString goldenPath = goldenFile(QStringLiteral("chests"), screen);
     LoopbackRun run(QStringLiteral("chests"));
     run.screen = screen;
     ASSERT_TRUE(installPlugin(run.programDir()));

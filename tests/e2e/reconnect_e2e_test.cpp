@@ -102,9 +102,7 @@ TEST_P(ReconnectEndToEnd, TheTableComesBackAsTheSnapshotLaysIt)
             << "microsocks is not installed (scripts/lib.sh installs it): no SOCKS5 server";
     ASSERT_TRUE(proxy.start(proxyCase.user, proxyCase.password));
 
-    const QString goldenPath = QStringLiteral(MJ_GOLDEN_DIR "/reconnect_snapshot_%1x%2.txt")
-                                   .arg(proxyCase.screen.width())
-                                   .arg(proxyCase.screen.height());
+    const QString goldenPath = goldenFile(QStringLiteral("reconnect_snapshot"), proxyCase.screen);
     LoopbackRun run(QStringLiteral("reconnect"));
     run.screen = proxyCase.screen;
     const QString scenario = quickScenario(QStringLiteral("reconnect.scn"));

@@ -45,9 +45,7 @@ TEST_P(SpectatorEndToEnd, TheWatchedTableMatchesTheGoldenScene)
     ASSERT_TRUE(bringLoopbackUp()) << "the loopback interface of the namespace stays down";
 
     const QSize screen = GetParam();
-    const QString goldenPath = QStringLiteral(MJ_GOLDEN_DIR "/spectate_%1x%2.txt")
-                                   .arg(screen.width())
-                                   .arg(screen.height());
+    const QString goldenPath = goldenFile(QStringLiteral("spectate"), screen);
     LoopbackRun run(QStringLiteral("spectate"));
     run.screen = screen;
     run.captionMode = false;
