@@ -5,6 +5,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/rules_window.h"
 #include "mainwindow/table_controls.h"
+#include "media/animation/animation.h"
 
 Q_LOGGING_CATEGORY(lcMainWindow, "mj.mainwindow", QtWarningMsg)
 

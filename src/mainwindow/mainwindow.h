@@ -156,6 +156,25 @@ public:
     // The start countdown's three pictures placed over the table and in front, played by
     // `animation` on Timer_ani as a flip-book of pageMs a page; the first page shows at once.
     void PlayStartCountdown(media::Animation& animation, int pageMs);
+    // The seat-shuffle display: armed for the end of the continue countdown, shown, and its
+    // caption's four texts in turn; the page it shows, made from the login reply's AdUrl.
+    bool SeatShuffleArmed = false;
+    bool SeatShuffleShown = false;
+    int ShuffleCaptionIndex = 0;
+    std::array<QString, 4> ShuffleTexts{};
+    QString ShufflePageUrl;
+    QString AdUrl; // the advertisement page of the login reply
+    // The shuffle caption's next text (the four texts in turn).
+    const QString& NextShuffleText();
+    // Starts the seat-shuffle display: the seats cleared, the picture, the cycling caption and the
+    // shuffle page shown (the continue countdown and the start button).
+    void StartSeatShuffle();
+    // The one flip-book over Picture_ani1..3, made on first use; CountdownAnimOn while the start
+    // countdown plays.
+    media::Animation& GlobalAnimation();
+    int CountdownAnimOn = 0; // truth value
+    // Stops the countdown animation (a prompt, a player leaving, a reconnect, leaving the table).
+    void StopCountdownAnimation();
 
     // ---- The session's start-up, seats and login (mainwindow.cpp, tool_bar.cpp, web_panels.cpp)
     // The start-up's window state: the tool bar reacting to the mouse, the shuffle page hidden and
@@ -232,4 +251,5 @@ private:
     std::unique_ptr<TableControls> controls_;
     std::unique_ptr<frmExit> exitDialog_;
     std::unique_ptr<rule> rules_;
+    std::unique_ptr<media::Animation> globalAnimation_;
 };

@@ -105,8 +105,8 @@ void MainWindow::AnNiu_Click(int index)
         r.bets.ResendBet();
         // The ready reply goes out when the closing stages of the rewards end.
         r.sequence.SkipRewardAnimations();
-        if (p.SeatShuffleArmed && SeatShufflePending != 0)
-            p.StartSeatShuffle();
+        if (SeatShuffleArmed && SeatShufflePending != 0)
+            StartSeatShuffle();
         break;
     case Settings: {
         VosSet& sound = c.vosSet();

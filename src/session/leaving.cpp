@@ -51,7 +51,7 @@ void Session::SendLeaveTable()
     c.clock().waitSeconds(Reconnected ? 0.8 : 0.4);
     g_bCanRecon = false;
     c.mainwindow.StopSeatShuffle();
-    SeatShuffleArmed = SeatShuffleShown = false;
+    c.mainwindow.SeatShuffleArmed = c.mainwindow.SeatShuffleShown = false;
     c.mainwindow.HideShufflePage();
 }
 
@@ -94,7 +94,7 @@ void Session::ResetTableState()
     c.chat.ClearTalkHistory();
     OpponentCount = 0;
     GameRunning = false;
-    BuyDeferredFlag = false;
+    c.rewards.bets.BuyDeferredFlag = false;
     c.rewards.bets.DropPendingBuy();
     c.table.bao.HideBaoTile();
     Connected = false;

@@ -31,9 +31,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcSession)
 
 class Client;
 class frmReconnect;
-namespace media {
-class Animation;
-}
 
 // Window messages between the lobby and the client.
 enum LobbyMessage : std::uint32_t {
@@ -115,22 +112,6 @@ public:
     QTimer TimerKeepAlive; // 5000 ms
     void TimerKeepAlive_Timer();
 
-    // Props follow-up of a hand's end and the plug-in's output buffers.
-
-    int PropSeatStateDue = 0; // truth value: the plug-in is told the seats' state at hand start
-
-    // Seat-shuffle display.
-    bool SeatShuffleArmed = false;
-    bool SeatShuffleShown = false;
-    int ShuffleCaptionIndex = 0;
-    std::array<QString, 4> ShuffleTexts{};
-    QString ShufflePageUrl;
-    // The shuffle caption's next text (the four texts in turn).
-    const QString& NextShuffleText();
-    // Starts the seat-shuffle display: the seats cleared, the picture, the cycling caption and the
-    // shuffle page shown (the continue countdown and the start button).
-    void StartSeatShuffle();
-
     // ---- Table-wide state of this subsystem ---------------------------------------------------
     bool GameRunning = false; // a hand is in progress
     bool InGame = false;      // seated at a running game
@@ -144,24 +125,11 @@ public:
     void SetUpTableForNextHand();
     bool LoginAwaited = false;
     bool IsSpectator = false;
-    bool BuyDeferredFlag = false;
     int EndFrameCount = 0;
-    int DiceDouble = 0; // truth value: the hand's dice doubling applies
 
-    // ---- Seats (player_seats.cpp, handlers_seats.cpp, handlers_leaving.cpp) --------------------
+    // ---- Seats (handlers/seats.cpp, handlers/leaving.cpp)
+    // ----------------------------------------
     int ProfilesCounting = 0; // truth value: profiles count into SeatedCount until the winds show
-    std::array<int, 4> MaleVoiceSlots{}; // truth values: voice variants given, per gender
-    std::array<int, 4> FemaleVoiceSlots{};
-    // The four profiles a spectator collects before the seats are placed; a row is free while its
-    // byte 3 is 0.
-    std::array<GameFrame, 4> SpectatorFrames{};
-    std::uint8_t SnapshotDealer = 0;   // seat mask of the dealer of a watched table
-    std::array<int, 2> SnapshotDice{}; // its two dice
-    // A spectator's table from the four buffered profiles.
-    void SetupSpectatorSeats();
-    // WallFront and WallBack where the snapshot's dealer and dice break the wall (nothing when no
-    // seat record holds the dealer).
-    void PlaceSnapshotWall();
 
     // ---- Start-up (startup.cpp) ---------------------------------------------------------------
     // The lobby's command-line fields, in order.
@@ -186,21 +154,12 @@ public:
     bool Reconnected = false; // a reconnect was accepted during this run
     int OpponentCount = 0;    // opponents shown through seat-0 profiles
     int ContinueArmed = 0; // truth value: the next hand-over prompt starts the continue countdown
-    QString AdUrl;         // the advertisement page of the login reply
     int RoundComplete = 0; // truth value: a full circle of hands has been played
     QString OtherExitText; // what the leave dialog frmOtherExit says when it shows
     // Empties the three opponents' seats, closes the link and shows the leave dialog frmOtherExit
     // with OtherExitText (opponent_seats.cpp).
     void ClearOpponentSeats();
     std::int32_t ReconnectTicket = 0; // from the next-hand prompt, sent back when reconnecting
-
-    // ---- Countdown animation (handlers_coins.cpp)
-    // ------------------------------------------------ The one flip-book over Picture_ani1..3, made
-    // on first use.
-    media::Animation& GlobalAnimation();
-    int CountdownAnimOn = 0; // truth value
-    // Stops the countdown animation (a prompt, a player leaving, a reconnect, leaving the table).
-    void StopCountdownAnimation();
 
     // The start-up: the process's command line and the screen.
     void Form_Load();
@@ -272,7 +231,7 @@ public:
     void ViewShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t image);
 
     // The handlers of the server commands are free functions, one header per family
-    // (handlers_*.h, chat_receive.h), each taking this Session and the frame's record.
+    // (handlers/*.h), each taking this Session and the frame's record.
 
     // ---- The link to the game server (proxy_link.cpp) ------------------------------------------
     // Connects as the command line's mode says: straight to the server, with the login sent by the
@@ -332,7 +291,6 @@ public:
     void StopKeepAlive();
 
 private:
-    std::unique_ptr<media::Animation> globalAnimation_;
     std::unique_ptr<frmReconnect> reconnectWindow_;
     // The start-up's failure: the message, the lobby window restored, the error status.
     [[noreturn]] void StartupFailed();

@@ -190,11 +190,11 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
 
         // The seat-shuffle display (the main window's part is stopped above).
         g_bCanRecon = false;
-        ShuffleCaptionIndex = 0;
-        SeatShuffleArmed = SeatShuffleShown = false;
-        ShuffleTexts = {QStringLiteral("正在随机换座中.."), QStringLiteral("正在随机换座中..."),
-                        QStringLiteral("正在随机换座中...."),
-                        QStringLiteral("正在随机换座中.....")};
+        c.mainwindow.ShuffleCaptionIndex = 0;
+        c.mainwindow.SeatShuffleArmed = c.mainwindow.SeatShuffleShown = false;
+        c.mainwindow.ShuffleTexts = {
+            QStringLiteral("正在随机换座中.."), QStringLiteral("正在随机换座中..."),
+            QStringLiteral("正在随机换座中...."), QStringLiteral("正在随机换座中.....")};
 
         // The table's state and layout at the chosen scale.
         Connected = false;
@@ -203,7 +203,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         c.table.StartUp();
         c.settlement.StartUp();
         c.rewards.bets.DropPendingBuy();
-        BuyDeferredFlag = false;
+        c.rewards.bets.BuyDeferredFlag = false;
         c.match.StartUp();
         c.rewards.bets.InitPrizeChipPanel();
         cmdLine.WindowCaptionMode = false;

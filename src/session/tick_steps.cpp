@@ -63,8 +63,8 @@ void Session::ContinueCountdownSecond()
         mw.ShowStartButtonUsed();
     SetUpTableForNextHand();
     SendReadyReply();
-    if (SeatShuffleArmed && mw.SeatShufflePending != 0)
-        StartSeatShuffle();
+    if (c.mainwindow.SeatShuffleArmed && mw.SeatShufflePending != 0)
+        c.mainwindow.StartSeatShuffle();
     ContinueCountdown.Stop();
 }
 
@@ -84,13 +84,6 @@ bool Session::LookForLobbyWindow()
     return lobby.LobbyHwnd != 0;
 }
 
-const QString& Session::NextShuffleText()
-{
-    const int i = ShuffleCaptionIndex >= 0 && ShuffleCaptionIndex <= 3 ? ShuffleCaptionIndex : 0;
-    ShuffleCaptionIndex = i + 1 > 3 ? 0 : i + 1;
-    return ShuffleTexts[static_cast<std::size_t>(i)];
-}
-
 void Session::SendReadyReply()
 {
     CommandRecord ready;
@@ -98,15 +91,6 @@ void Session::SendReadyReply()
     ready.seat = c.table.custom[0].seat;
     ready.Value[3] = 1;
     SendCommand(ready);
-}
-
-void Session::StartSeatShuffle()
-{
-    c.table.ClearSeatNumbers();
-    c.mainwindow.ShowSeatShuffle(ShuffleTexts[0], ShufflePageUrl);
-    ShuffleCaptionIndex = 0;
-    SeatShuffleArmed = false;
-    SeatShuffleShown = true;
 }
 
 void Session::TimerKeepAlive_Timer()

@@ -270,7 +270,6 @@ void Settlement::Book(bool)
 
 void Settlement::AppendSubtotals(bool noScores)
 {
-    const Session& p = c.session;
     const double w = WholeNumberOf(c.table.wealth.WealthText);
     const double d = WholeNumberOf(c.table.controls().lblDifen.Caption());
     for (int s = 0; s < 4; ++s) {
@@ -278,12 +277,11 @@ void Settlement::AppendSubtotals(bool noScores)
         const double score = c.table.custom[s].CoinTotal;
         list << QStringLiteral("====================");
         std::optional<double> x;
-        if (!noScores && w != 0 && d != 0 && c.table.wealth.WealthMultiple != 0 &&
-            p.DiceDouble != 0)
+        if (!noScores && w != 0 && d != 0 && c.table.wealth.WealthMultiple != 0 && DiceDouble != 0)
             x = score / w / d;
         else if (w != 0 && !noScores && c.table.wealth.WealthMultiple != 0)
             x = score / w;
-        else if (d != 0 && p.DiceDouble != 0 && !noScores)
+        else if (d != 0 && DiceDouble != 0 && !noScores)
             x = score / d;
         if (x)
             list << QStringLiteral("小计:") + vb::CStr(vb::RoundHalfEven(*x)) +

@@ -113,17 +113,17 @@ TEST_F(MainWindowTest, StartButtonWithoutALobbyEndsTheProgram)
 TEST_F(MainWindowTest, StartButtonStartsTheSeatShuffle)
 {
     startOn();
-    p.ShufflePageUrl = QStringLiteral("http://127.0.0.1:1/ad.gamead");
-    p.SeatShuffleArmed = true;
+    p.c.mainwindow.ShufflePageUrl = QStringLiteral("http://127.0.0.1:1/ad.gamead");
+    p.c.mainwindow.SeatShuffleArmed = true;
     mw.SeatShufflePending = -1;
-    p.ShuffleCaptionIndex = 3;
+    p.c.mainwindow.ShuffleCaptionIndex = 3;
     mw.AnNiuState[2] = 0;
     mw.AnNiu_Click(2);
-    EXPECT_TRUE(p.SeatShuffleShown);
-    EXPECT_FALSE(p.SeatShuffleArmed);
+    EXPECT_TRUE(p.c.mainwindow.SeatShuffleShown);
+    EXPECT_FALSE(p.c.mainwindow.SeatShuffleArmed);
     EXPECT_EQ(ui().LblShuffle.Caption(), "正在随机换座中..");
     EXPECT_EQ(mw.TimerShuffle.interval(), 300);
-    EXPECT_EQ(ui().WebBrowser2.LocationURL(), p.ShufflePageUrl);
+    EXPECT_EQ(ui().WebBrowser2.LocationURL(), p.c.mainwindow.ShufflePageUrl);
     EXPECT_TRUE(ui().WebBrowser2.Visible());
     for (const SeatRecord& seat : client.table.custom)
         EXPECT_EQ(seat.seat, 0);

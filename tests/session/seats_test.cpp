@@ -253,7 +253,7 @@ TEST_F(SeatsTest, AFifthProfileWhileWatchingIsIgnored)
 {
     p.IsSpectator = true;
     for (int k = 0; k < 4; ++k)
-        p.SpectatorFrames[k][3] = cmd::PlayerProfile;
+        p.c.spectator.SpectatorFrames[k][3] = cmd::PlayerProfile;
     const int status = endStatus([&] {
         dispatch(
             frames::playerProfile(profile(1, QStringLiteral("x"), QStringLiteral("x"))).frame());

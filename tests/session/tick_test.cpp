@@ -531,22 +531,22 @@ TEST_F(SessionTest, TheContinueCountdownStartsTheSeatShuffleWhenArmed)
     p.InGame = true;
     p.ContinueCountdown.Start(0);
     p.Connected = true;
-    p.SeatShuffleArmed = true;
+    p.c.mainwindow.SeatShuffleArmed = true;
     client.mainwindow.SeatShufflePending = -1;
-    p.ShuffleTexts[0] = QStringLiteral("正在随机换座中..");
-    p.ShufflePageUrl = QStringLiteral("http://ads.example/x.gamead");
+    p.c.mainwindow.ShuffleTexts[0] = QStringLiteral("正在随机换座中..");
+    p.c.mainwindow.ShufflePageUrl = QStringLiteral("http://ads.example/x.gamead");
     client.table.custom[2].seat = 4;
     tick(20);
     EXPECT_EQ(client.table.custom[2].seat, 0);
     EXPECT_TRUE(controls().LblShuffle.Visible());
-    EXPECT_EQ(controls().LblShuffle.Caption(), p.ShuffleTexts[0]);
+    EXPECT_EQ(controls().LblShuffle.Caption(), p.c.mainwindow.ShuffleTexts[0]);
     EXPECT_TRUE(controls().ImgShuffle.Visible());
     EXPECT_TRUE(client.mainwindow.TimerShuffle.isActive());
     EXPECT_EQ(client.mainwindow.TimerShuffle.interval(), 300);
-    EXPECT_EQ(controls().WebBrowser2.LocationURL(), p.ShufflePageUrl);
+    EXPECT_EQ(controls().WebBrowser2.LocationURL(), p.c.mainwindow.ShufflePageUrl);
     EXPECT_TRUE(controls().WebBrowser2.Visible());
-    EXPECT_FALSE(p.SeatShuffleArmed);
-    EXPECT_TRUE(p.SeatShuffleShown);
+    EXPECT_FALSE(p.c.mainwindow.SeatShuffleArmed);
+    EXPECT_TRUE(p.c.mainwindow.SeatShuffleShown);
     client.mainwindow.TimerShuffle.stop();
 }
 

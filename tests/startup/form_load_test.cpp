@@ -159,7 +159,7 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     // Sound on, the background music looping.
     EXPECT_EQ(client.media.MusicOn, vb::kTrue);
     EXPECT_EQ(client.chat.ChatReady, vb::kTrue);
-    EXPECT_EQ(p.ShuffleTexts[3], "正在随机换座中.....");
+    EXPECT_EQ(p.c.mainwindow.ShuffleTexts[3], "正在随机换座中.....");
     EXPECT_EQ(client.table.PrevBlinkImage, -15);
 }
 

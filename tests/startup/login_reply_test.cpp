@@ -31,7 +31,7 @@ protected:
     {
         ConnectionProbe::deferral(p.connection).HoldPropFrameA =
             ConnectionProbe::deferral(p.connection).HoldPropFrameB = true;
-        p.PropSeatStateDue = -1;
+        p.c.rewards.plugin.PropSeatStateDue = -1;
         client.match.ExitRequested = -1;
         ConnectionProbe::deferral(p.connection).HeldPropFrameA.fill(1);
         ConnectionProbe::deferral(p.connection).HeldPropFrameB.fill(2);
@@ -47,7 +47,7 @@ protected:
         EXPECT_TRUE(p.TimerKeepAlive.isActive());
         EXPECT_FALSE(ConnectionProbe::deferral(p.connection).HoldPropFrameA);
         EXPECT_FALSE(ConnectionProbe::deferral(p.connection).HoldPropFrameB);
-        EXPECT_EQ(p.PropSeatStateDue, 0);
+        EXPECT_EQ(p.c.rewards.plugin.PropSeatStateDue, 0);
         EXPECT_EQ(client.match.ExitRequested, 0);
         EXPECT_EQ(ConnectionProbe::deferral(p.connection).HeldPropFrameA, GameFrame{});
         EXPECT_EQ(ConnectionProbe::deferral(p.connection).HeldPropFrameB, GameFrame{});
@@ -83,10 +83,10 @@ TEST_F(LoginReplyTest, AcceptedSeatsThePlayer)
     EXPECT_EQ(client.match.AutoSignUpLead, 0) << "the match data were reset";
     EXPECT_FALSE(ui().ImgShowMatch.Visible());
     EXPECT_FALSE(ui().Pic_matchDetail->isVisibleTo(&client.mainForm()));
-    EXPECT_EQ(p.AdUrl, "http://ad.example.invalid/p");
+    EXPECT_EQ(p.c.mainwindow.AdUrl, "http://ad.example.invalid/p");
     EXPECT_EQ(ui().WebBrowser1.LocationURL(), "http://ad.example.invalid/p");
     EXPECT_TRUE(ui().WebBrowser1.Visible());
-    EXPECT_EQ(p.ShufflePageUrl, "http://ad.example.invalid/p.gamead");
+    EXPECT_EQ(p.c.mainwindow.ShufflePageUrl, "http://ad.example.invalid/p.gamead");
     EXPECT_EQ(lobbyMessages(1), (std::vector<Posted>{{LobbyMsgClose, 0}}));
 }
 
@@ -108,16 +108,16 @@ TEST_F(LoginReplyTest, AdvertisementAddress)
 {
     // No address: the web panel keeps its page and visibility, the shuffle page its address.
     ui().WebBrowser1.Navigate(QStringLiteral("old"));
-    p.ShufflePageUrl = QStringLiteral("old.gamead");
+    p.c.mainwindow.ShufflePageUrl = QStringLiteral("old.gamead");
     ASSERT_EQ(dispatch(reply(1)), -1);
-    EXPECT_EQ(p.AdUrl, "");
+    EXPECT_EQ(p.c.mainwindow.AdUrl, "");
     EXPECT_EQ(ui().WebBrowser1.LocationURL(), "old");
     EXPECT_FALSE(ui().WebBrowser1.Visible());
-    EXPECT_EQ(p.ShufflePageUrl, "old.gamead");
+    EXPECT_EQ(p.c.mainwindow.ShufflePageUrl, "old.gamead");
 
     // A full field of 100 bytes is taken whole; byte 116 is not part of it.
     ASSERT_EQ(dispatch(reply(1, 0, 0, QString(100, QLatin1Char('a'))).u8(116, 'b')), -1);
-    EXPECT_EQ(p.AdUrl, QString(100, QLatin1Char('a')));
+    EXPECT_EQ(p.c.mainwindow.AdUrl, QString(100, QLatin1Char('a')));
 }
 
 TEST_F(LoginReplyTest, RefusedTellsTheLobbyAndEnds)

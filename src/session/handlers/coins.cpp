@@ -69,19 +69,6 @@ void handlers::OnCountdownAnimation(Session& p, const CommandRecord& info)
                           " names no countdown step");
         return;
     }
-    p.c.mainwindow.PlayStartCountdown(p.GlobalAnimation(), kCountdownFrameMs);
-    p.CountdownAnimOn = vb::kTrue;
-}
-
-media::Animation& Session::GlobalAnimation()
-{
-    if (!globalAnimation_)
-        globalAnimation_ = std::make_unique<media::Animation>();
-    return *globalAnimation_;
-}
-
-void Session::StopCountdownAnimation()
-{
-    GlobalAnimation().Play(false, 1000, false);
-    CountdownAnimOn = vb::kFalse;
+    p.c.mainwindow.PlayStartCountdown(p.c.mainwindow.GlobalAnimation(), kCountdownFrameMs);
+    p.c.mainwindow.CountdownAnimOn = vb::kTrue;
 }

@@ -44,7 +44,7 @@ void OnHandOver(Session& p, const CommandRecord& info)
     if (p.ContinueArmed != 0) {
         p.ContinueArmed = vb::kFalse;
         p.GameRunning = false;
-        p.BuyDeferredFlag = false;
+        p.c.rewards.bets.BuyDeferredFlag = false;
         if (!p.IsSpectator) {
             c.chat.ShowContinueNotices();
             mw.AwaitReadyPress();
@@ -53,11 +53,11 @@ void OnHandOver(Session& p, const CommandRecord& info)
             if (info.Value[1] == 1)
                 mw.MarkSeatShufflePending();
             mw.PlaceSeatShuffle();
-            p.SeatShuffleArmed = true;
+            p.c.mainwindow.SeatShuffleArmed = true;
             if (info.Value[2] == 1) {
-                p.SeatShuffleShown = true;
-                p.ShuffleCaptionIndex = 0;
-                mw.ShowSeatShuffle(p.ShuffleTexts[0], p.ShufflePageUrl);
+                p.c.mainwindow.SeatShuffleShown = true;
+                p.c.mainwindow.ShuffleCaptionIndex = 0;
+                mw.ShowSeatShuffle(p.c.mainwindow.ShuffleTexts[0], p.c.mainwindow.ShufflePageUrl);
             }
         }
     }
@@ -93,7 +93,7 @@ void OnPlayersLeft(Session& p, const CommandRecord& info)
         p.Form_Unload();
     }
     p.Connected = false;
-    p.BuyDeferredFlag = false;
+    p.c.rewards.bets.BuyDeferredFlag = false;
     QStringList names;
     ForEachSeatBit(gone, [&](std::uint8_t bit) {
         names << p.c.table.PlayerInfoTable[c.table.RelSeatOf(bit)].Nick;
@@ -132,7 +132,7 @@ void OnNextHand(Session& p, const CommandRecord& info)
     p.ReconnectTicket = PositiveLong(p.Msg, kTicket);
     c.mainwindow.HideSeatShuffle();
     p.ContinueArmed = vb::kTrue;
-    p.BuyDeferredFlag = true;
+    p.c.rewards.bets.BuyDeferredFlag = true;
 }
 
 void OnShortOfCoins(Session& p, const CommandRecord& info);
@@ -141,7 +141,7 @@ void OnShortOfCoins(Session& p, const CommandRecord& info);
 
 void handlers::OnContinuePrompt(Session& p, const CommandRecord& info)
 {
-    p.StopCountdownAnimation();
+    p.c.mainwindow.StopCountdownAnimation();
     // An exit dialog left open through the start countdown asks its question again.
     p.c.mainwindow.ExitDialogToQuestion();
     switch (info.Value[3]) {
@@ -190,10 +190,10 @@ void OnShortOfCoins(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
     p.GameRunning = false;
-    p.BuyDeferredFlag = false;
+    p.c.rewards.bets.BuyDeferredFlag = false;
     c.mainwindow.HideSeatShuffle();
-    p.SeatShuffleArmed = false;
-    p.SeatShuffleShown = false;
+    p.c.mainwindow.SeatShuffleArmed = false;
+    p.c.mainwindow.SeatShuffleShown = false;
 
     const int shortSeats = 15 - (info.seat & 15);
     const std::uint8_t own = c.table.custom[0].seat;

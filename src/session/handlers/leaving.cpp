@@ -68,8 +68,8 @@ void handlers::OnPlayerLeft(Session& p, const CommandRecord&)
     MainWindow& mw = c.mainwindow;
     Table& t = c.table;
     mw.HideSeatShuffle();
-    p.SeatShuffleArmed = false;
-    p.SeatShuffleShown = false;
+    p.c.mainwindow.SeatShuffleArmed = false;
+    p.c.mainwindow.SeatShuffleShown = false;
 
     // An empty name matches nobody, not even an own record that has no name yet.
     const QString name = leaverName(p.Msg);
@@ -82,8 +82,9 @@ void handlers::OnPlayerLeft(Session& p, const CommandRecord&)
             emptySeat(p, i);
 
     Rewards& rw = c.rewards;
-    if (rw.plugin.Prop_GameDllState > 0 && t.HandStarted != 0 && p.PropSeatStateDue != 0) {
-        p.PropSeatStateDue = 0;
+    if (rw.plugin.Prop_GameDllState > 0 && t.HandStarted != 0 &&
+        p.c.rewards.plugin.PropSeatStateDue != 0) {
+        p.c.rewards.plugin.PropSeatStateDue = 0;
         for (int i = 1; i <= 3; ++i)
             rw.plugin.PropPlugin.rec_state(2, vb::kFalse, i);
         t.ShowOpponentAvatars();
@@ -94,14 +95,14 @@ void handlers::OnPlayerLeft(Session& p, const CommandRecord&)
         mw.AwaitReadyPress();
         p.GameRunning = false;
         p.Connected = false;
-        p.BuyDeferredFlag = false;
+        p.c.rewards.bets.BuyDeferredFlag = false;
         if (!p.IsSpectator)
             startContinueCountdown(p);
     }
     p.ContinueArmed = vb::kTrue;
     if (!p.TimerKeepAlive.isActive())
         p.TimerKeepAlive.start();
-    p.StopCountdownAnimation();
+    p.c.mainwindow.StopCountdownAnimation();
     if (p.IsSpectator) {
         c.msgBox(QStringLiteral("有用户退出，旁观结束！"), vbmsg::OKOnly,
                  QStringLiteral("沃岚麻将"));
@@ -125,5 +126,5 @@ void handlers::OnGameAborted(Session& p, const CommandRecord&)
     c.mainwindow.LeaveOnNextStart();
     p.Connected = false;
     p.ClearOpponentSeats();
-    p.BuyDeferredFlag = false;
+    p.c.rewards.bets.BuyDeferredFlag = false;
 }

@@ -31,7 +31,7 @@ void handlers::OnLoginReply(Session& p, const CommandRecord&)
     if (!p.TimerKeepAlive.isActive())
         p.TimerKeepAlive.start();
     p.connection.ForgetHeldFrames();
-    p.PropSeatStateDue = 0;
+    p.c.rewards.plugin.PropSeatStateDue = 0;
     c.match.ClearExitRequested();
     c.table.ForgetHandStarted();
     c.settlement.StartSession();
@@ -59,9 +59,9 @@ void handlers::OnLoginReply(Session& p, const CommandRecord&)
     c.ownPlay.SetTurnSeconds(
         c.ownPlay.autoTurn.TrusteeMode != 0 ? 2 : (reply.byte(kTurnTime) & 15) * 2);
     p.g_bCanRecon = true;
-    p.AdUrl = reply.text(kAdUrlOffset, kAdUrlBytes, gbk::ByteRule::SingleBytes);
-    if (!p.AdUrl.isEmpty()) {
-        p.ShufflePageUrl = p.AdUrl + QStringLiteral(".gamead");
-        c.mainwindow.ShowAdPage(p.AdUrl);
+    p.c.mainwindow.AdUrl = reply.text(kAdUrlOffset, kAdUrlBytes, gbk::ByteRule::SingleBytes);
+    if (!p.c.mainwindow.AdUrl.isEmpty()) {
+        p.c.mainwindow.ShufflePageUrl = p.c.mainwindow.AdUrl + QStringLiteral(".gamead");
+        c.mainwindow.ShowAdPage(p.c.mainwindow.AdUrl);
     }
 }

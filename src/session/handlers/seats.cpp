@@ -145,15 +145,16 @@ void showSeat(Session& p, int r)
 void giveVoices(Session& p)
 {
     Clock& clock = p.c.clock();
-    p.MaleVoiceSlots.fill(0);
-    p.FemaleVoiceSlots.fill(0);
+    // Per gender, truth values: the voice variants given.
+    std::array<int, 4> MaleVoiceSlots{};
+    std::array<int, 4> FemaleVoiceSlots{};
     clock.randomize();
     std::array<QString, 4> variants;
     for (std::size_t seat = 0; seat < variants.size(); ++seat) {
         const PlayerInfoRecord& info = p.c.table.PlayerInfoTable[seat];
         if (info.Gender > 1)
             continue;
-        std::array<int, 4>& taken = info.Gender == 0 ? p.FemaleVoiceSlots : p.MaleVoiceSlots;
+        std::array<int, 4>& taken = info.Gender == 0 ? FemaleVoiceSlots : MaleVoiceSlots;
         auto k = static_cast<std::size_t>(TableModel::SeatWindTile(clock.rnd()));
         if (taken[k] != 0)
             for (k = 0; k < taken.size() - 1 && taken[k] != 0; ++k) {
@@ -167,10 +168,11 @@ void giveVoices(Session& p)
 void endSeatShuffle(Session& p)
 {
     MainWindow& mw = p.c.mainwindow;
-    if (p.SeatShuffleArmed || mw.TimerShuffle.isActive() || mw.controls().LblShuffle.Visible()) {
+    if (p.c.mainwindow.SeatShuffleArmed || mw.TimerShuffle.isActive() ||
+        mw.controls().LblShuffle.Visible()) {
         mw.StopSeatShuffle();
-        p.SeatShuffleArmed = false;
-        p.SeatShuffleShown = false;
+        p.c.mainwindow.SeatShuffleArmed = false;
+        p.c.mainwindow.SeatShuffleShown = false;
     }
     mw.HideShufflePage();
 }
@@ -185,7 +187,7 @@ void handlers::OnPlayerName(Session& p, const CommandRecord&)
         p.TimerKeepAlive.stop();
     const int seated = c.table.CountSeated();
     p.ProfilesCounting = vb::kTrue;
-    p.BuyDeferredFlag = true;
+    p.c.rewards.bets.BuyDeferredFlag = true;
     if (seated != 4)
         return;
 
@@ -207,16 +209,17 @@ void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
     if (p.IsSpectator) {
         // A watcher collects the four profiles and places them all at the fourth.
         std::size_t row = 0;
-        while (row < p.SpectatorFrames.size() && frame::Reader(p.SpectatorFrames[row]).byte(3) != 0)
+        while (row < p.c.spectator.SpectatorFrames.size() &&
+               frame::Reader(p.c.spectator.SpectatorFrames[row]).byte(3) != 0)
             ++row;
-        if (row == p.SpectatorFrames.size()) {
+        if (row == p.c.spectator.SpectatorFrames.size()) {
             qCWarning(lcSession) << "a fifth profile while watching ignored";
             return;
         }
-        p.SpectatorFrames[row] = p.Msg;
-        if (row != p.SpectatorFrames.size() - 1)
+        p.c.spectator.SpectatorFrames[row] = p.Msg;
+        if (row != p.c.spectator.SpectatorFrames.size() - 1)
             return;
-        p.SetupSpectatorSeats();
+        p.c.spectator.SetupSpectatorSeats();
     }
     endSeatShuffle(p);
 

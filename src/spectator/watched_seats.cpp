@@ -1,11 +1,10 @@
-// The seats as a whole: a watcher's table from the four collected profiles, the opponents removed
-// when the game is given up, and the wealth label.
+// A watcher's table from the four collected profiles, and the wall where the snapshot's dealer
+// and dice break it.
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
+#include "core/vb.h"
 #include "net/frame_reader.h"
-#include "session/other_exit.h"
-#include "session/session.h"
+#include "spectator/spectator.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ int watchedRelSeat(std::uint8_t s, std::uint8_t own)
 
 } // namespace
 
-void Session::SetupSpectatorSeats()
+void Spectator::SetupSpectatorSeats()
 {
     Table& t = c.table;
     std::array<PlayerInfoRecord, 4> records{};
@@ -65,7 +64,7 @@ void Session::SetupSpectatorSeats()
         showPlayer(c, r);
 }
 
-void Session::PlaceSnapshotWall()
+void Spectator::PlaceSnapshotWall()
 {
     Table& t = c.table;
     for (int r = 0; r < 4; ++r) {
