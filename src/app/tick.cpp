@@ -37,7 +37,7 @@ bool Tick::stepsToLogin()
         p.CountLinkTicks();       // the login and the link watch
         c.table.clock.CountBlinkTick();
         c.ownPlay.TurnCountdown.CountTick();
-        p.ContinueCountdown.CountTick();
+        c.ownPlay.ContinueCountdown.CountTick();
         c.claims.CountBubbleTick();
 
         c.match.MatchTimerTick();
@@ -46,8 +46,8 @@ bool Tick::stepsToLogin()
         c.chat.CountEmoticonTick();
         r.lottery.PoolStep();
 
-        p.SendTask();
-        p.ReceiveTask();
+        p.connection.SendTask();
+        p.connection.ReceiveTask();
         // Waiting for the connection: the session finishes the tick once connected.
         return p.LoginTask();
     } catch (const std::exception& e) {
@@ -73,8 +73,8 @@ void Tick::stepsAfterLogin()
         }
         if (c.ownPlay.TurnCountdown.SecondUp() && p.InGame)
             c.ownPlay.TurnCountdownSecond();
-        if (p.ContinueCountdown.SecondUp() && p.InGame)
-            p.ContinueCountdownSecond();
+        if (p.c.ownPlay.ContinueCountdown.SecondUp() && p.InGame)
+            c.ownPlay.ContinueCountdownSecond();
         p.LinkWatchStep();
         c.claims.ClaimBubbleStep();
         if (!c.rewards.plugin.PropPluginReady || c.rewards.plugin.PropsStep()) {

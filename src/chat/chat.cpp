@@ -737,8 +737,7 @@ void Chat::ReceiveEmoticon(int id, int relSeat)
         ChatBlinkCount = 8;
 }
 
-// ---- The tick's steps
-// ----------------------------------------------------------------------------
+// ---- The tick's steps ---------------------------------------------------------------------------
 
 void Chat::BlinkChatButton()
 {

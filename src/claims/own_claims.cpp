@@ -136,8 +136,7 @@ ui::Image& choicePicture(ui::ControlArray<ui::Image>& array, int k)
 
 } // namespace
 
-// ---- Senders
-// --------------------------------------------------------------------------------------
+// ---- Senders ------------------------------------------------------------------------------------
 
 void Claims::SendChi(int a, int b)
 {
@@ -213,8 +212,7 @@ void Claims::SendWindEgg(int a, int b, int cc)
              tiles::ClaimToWire(laid[2]->Code));
 }
 
-// ---- Chi chooser
-// ----------------------------------------------------------------------------------
+// ---- Chi chooser --------------------------------------------------------------------------------
 
 void Claims::ChooseChi(int claimed)
 {
@@ -282,8 +280,7 @@ void Claims::ChooseChi(int claimed)
     own.restartHalfCountdown();
 }
 
-// ---- Kong chooser
-// ---------------------------------------------------------------------------------
+// ---- Kong chooser -------------------------------------------------------------------------------
 
 namespace {
 
@@ -447,8 +444,7 @@ void Claims::KongWithTile(int tile)
     own.restartHalfCountdown();
 }
 
-// ---- Wind-egg chooser
-// -----------------------------------------------------------------------------
+// ---- Wind-egg chooser ---------------------------------------------------------------------------
 
 void Claims::ChooseWindEgg()
 {

@@ -99,7 +99,7 @@ void MainWindow::AnNiu_Click(int index)
                            ui.AnNiu[Start]);
         c.table.ShowReadyMark(0);
         ReadyPressed = vb::kTrue;
-        p.StopContinueCountdown();
+        p.c.ownPlay.StopContinueCountdown();
         AnNiuState[Start] = vb::kTrue;
         p.SetUpTableForNextHand();
         r.bets.ResendBet();

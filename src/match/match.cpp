@@ -152,8 +152,7 @@ void Match::ScrollNotice(const QString& text)
     tableControls().moveWord1.Add(text, kStripTextColor);
 }
 
-// ---- Shared steps
-// ---------------------------------------------------------------------------------
+// ---- Shared steps -------------------------------------------------------------------------------
 
 void Match::HideMatchEntry()
 {
@@ -256,8 +255,7 @@ void Match::ShowMyStanding(const LiveMatch& m, double score)
         ui.LblSortInfo[i].setVisible(true);
 }
 
-// ---- Panels
-// ---------------------------------------------------------------------------------------
+// ---- Panels -------------------------------------------------------------------------------------
 
 namespace {
 

@@ -2,10 +2,11 @@
 // The own seat's play: the offer it holds, its input and its turn countdown.
 //
 // One family per file: the own tiles under the mouse, the discard and the turn countdown
-// (tile_input.cpp); the claim buttons, the choice pictures, the pass by right click and the default
-// answer when the countdown runs out (claim_input.cpp); the automatic turn of trustee mode
-// (auto_turn.h) with its hand evaluator; the claim buttons' table (claim_buttons.h); and the
-// scripted mouse input of unattended runs (scripted_input.h).
+// (tile_input.cpp); the countdown between hands (continue_countdown.cpp); the claim buttons, the
+// choice pictures, the pass by right click and the default answer when the countdown runs out
+// (claim_input.cpp); the automatic turn of trustee mode (auto_turn.h) with its hand evaluator; the
+// claim buttons' table (claim_buttons.h); and the scripted mouse input of unattended runs
+// (scripted_input.h).
 
 #include "own_play/auto_turn.h"
 #include "ui/countdown.h"
@@ -85,6 +86,18 @@ public:
     void TurnCountdownSecond();
     // The turn countdown stops where it stands; its digits stay as they are (leaving the table).
     void HaltTurnCountdown();
+
+    // ---- The continue countdown (continue_countdown.cpp) ----------------------------------------
+    // The countdown between hands; when it runs out the own seat is ready.
+    ui::Countdown ContinueCountdown;
+    // Starts it at `seconds` and shows it in front of its clock; the digits turn green unless
+    // keepColour.
+    void StartContinueCountdown(int seconds, bool keepColour = false);
+    // One second of it: the digits count down; at the end they hide, the table is set up when it
+    // was not, the ready reply goes and an armed seat shuffle starts.
+    void ContinueCountdownSecond();
+    // It stops, its digits and clock hidden (the player pressed start).
+    void StopContinueCountdown();
 
     // ---- Claim buttons, choice pictures and pass (claim_input.cpp) ------------------------------
     // Claim button index 0..6 (chi, peng, kong, wind egg, ting, hu, pass) pressed.

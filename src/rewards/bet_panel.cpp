@@ -426,8 +426,7 @@ void Bets::InitPrizeChipPanel()
     c.rewards.prizeList.ResetPrizeLists();
 }
 
-// ---- Hover pictures
-// ------------------------------------------------------------------------------
+// ---- Hover pictures -----------------------------------------------------------------------------
 
 void Bets::hoverOn(ui::Image& button, int picture)
 {
@@ -508,8 +507,7 @@ void Bets::Pic_buy_MouseMove()
         hoverOff(u.img_chzhi[i], 777 + 3 * i);
 }
 
-// ---- The rules pop-up and the keys
-// ---------------------------------------------------------------
+// ---- The rules pop-up and the keys --------------------------------------------------------------
 
 void Bets::Img_yan_Click()
 {

@@ -60,8 +60,7 @@ Bets::Bets(Client& c) : c(c) {}
 
 Bets::~Bets() = default;
 
-// ---- Inputs
-// --------------------------------------------------------------------------------------
+// ---- Inputs -------------------------------------------------------------------------------------
 
 std::int16_t Bets::GetPropPrice(std::int32_t propId) const
 {
@@ -108,8 +107,7 @@ double Bets::AffordableCount(bool rounded) const
     return count > 0 ? count : 1;
 }
 
-// ---- The room limit
-// ------------------------------------------------------------------------------
+// ---- The room limit -----------------------------------------------------------------------------
 
 void Bets::GetMaxChipForRoom()
 {
@@ -136,8 +134,7 @@ void Bets::GetMaxChipForRoom()
     }
 }
 
-// ---- Orders
-// --------------------------------------------------------------------------------------
+// ---- Orders -------------------------------------------------------------------------------------
 
 void Bets::SendChipMessage(std::uint8_t kind, std::int32_t itemId, std::int32_t value)
 {
@@ -163,8 +160,7 @@ void Bets::RequestPrizePool()
     c.match.SendMatchCommand(frame);
 }
 
-// ---- The bet text
-// --------------------------------------------------------------------------------
+// ---- The bet text -------------------------------------------------------------------------------
 
 class Bets::MirrorAfter {
 public:
@@ -264,8 +260,7 @@ void Bets::RefreshChipText(int force)
                         static_cast<std::int32_t>(vb::RoundHalfEven(bet)));
 }
 
-// ---- The default bet file
-// ------------------------------------------------------------------------
+// ---- The default bet file -----------------------------------------------------------------------
 
 namespace {
 
@@ -332,8 +327,7 @@ std::int16_t Bets::SaveDefaultChip(std::int16_t bet)
     return 0;
 }
 
-// ---- The purchase
-// --------------------------------------------------------------------------------
+// ---- The purchase -------------------------------------------------------------------------------
 
 void Bets::setBuyNumText(const QString& text)
 {

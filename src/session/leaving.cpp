@@ -27,7 +27,7 @@ void silenceScheduler(Session& p, Chat& chat)
     chat.ResetEmoticons();
     p.tick.LinkWatchTicks = 0;
     p.c.ownPlay.HaltTurnCountdown();
-    p.ContinueCountdown.Stop();
+    p.c.ownPlay.ContinueCountdown.Stop();
     p.c.claims.StopClaimBubble();
 }
 

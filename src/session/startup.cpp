@@ -178,7 +178,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         connection.GoSilent();
         tick.LoginPending = tick.LinkWatchOn = false;
         c.table.clock.StopBlinking();
-        ContinueCountdown.Stop();
+        c.ownPlay.ContinueCountdown.Stop();
         tick.LinkWatchTicks = 0;
         c.claims.StopClaimBubble();
         c.chat.StartUp();
@@ -221,7 +221,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         if (cmdLine.ConnectMode != 0 && cmdLine.ConnectMode != 5)
             throw std::invalid_argument("no such connection mode: " +
                                         std::to_string(cmdLine.ConnectMode));
-        ConnectDeadline = c.clock().milliseconds() + kConnectTimeoutMs;
+        ConnectDeadline = c.clock().milliseconds() + Connection::kConnectTimeoutMs;
         ConnectWatch.start();
         ConnectToServer();
         if (cmdLine.ConnectMode == 0)
@@ -351,12 +351,12 @@ void Session::StartupFailed()
 void Session::ConnectWatch_Timer()
 {
     // First the connection (through the proxy, in mode 5), then the login's answer: each must come
-    // within kConnectTimeoutMs. The login reply stops this watch.
+    // within Connection::kConnectTimeoutMs. The login reply stops this watch.
     const int state = connection.SocketState();
     const std::int64_t now = c.clock().milliseconds();
     const bool linkUp = connection.GameStreamUp();
     if (linkUp && LoginDeadline == 0)
-        LoginDeadline = now + kConnectTimeoutMs;
+        LoginDeadline = now + Connection::kConnectTimeoutMs;
     if (state == sck::Error || (!linkUp && now >= ConnectDeadline)) {
         qCWarning(lcSession) << "the game server could not be reached, socket state" << state;
         StartupFailed();

@@ -1,5 +1,5 @@
-// The session's steps of the tick (app/tick.cpp lists them in order): the link watch and the
-// continue countdown with the ready reply it ends in; and the keep-alive timer.
+// The session's steps of the tick (app/tick.cpp lists them in order): the link watch; the table set
+// up for the next hand and the ready reply; and the keep-alive timer.
 
 #include "app/client.h"
 #include "core/vb.h"
@@ -45,29 +45,6 @@ void Session::StopLinkWatch()
     tick.LinkWatchTicks = 0;
 }
 
-void Session::StartContinueCountdown(int seconds, bool keepColour)
-{
-    ContinueCountdown.Start(seconds);
-    c.table.clock.ShowCountdown(seconds, keepColour);
-}
-
-void Session::ContinueCountdownSecond()
-{
-    if (!ContinueCountdown.Step()) {
-        c.table.clock.ShowCountdownSecond(ContinueCountdown.Seconds);
-        return;
-    }
-    MainWindow& mw = c.mainwindow;
-    c.table.clock.HideCountdown();
-    if (!Connected)
-        mw.ShowStartButtonUsed();
-    SetUpTableForNextHand();
-    SendReadyReply();
-    if (c.mainwindow.SeatShuffleArmed && mw.SeatShufflePending != 0)
-        c.mainwindow.StartSeatShuffle();
-    ContinueCountdown.Stop();
-}
-
 void Session::SetUpTableForNextHand()
 {
     if (Connected)
@@ -99,12 +76,4 @@ void Session::TimerKeepAlive_Timer()
     keepAlive.Command = cmd::KeepAlive;
     keepAlive.seat = c.table.custom[0].seat;
     SendCommand(keepAlive);
-}
-
-// ---- What the main window's input asks of the session ------------------------------------------
-
-void Session::StopContinueCountdown()
-{
-    ContinueCountdown.Stop();
-    c.table.clock.HideCountdown();
 }

@@ -234,7 +234,7 @@ void Settlement::ShowSettlement()
     c.rewards.jade.ResetJadeTask();
     p.DispatchHeldFrames();
     if (!p.IsSpectator)
-        p.StartContinueCountdown(kContinueSeconds);
+        p.c.ownPlay.StartContinueCountdown(kContinueSeconds);
     SaveRoundToInfoFile(juNum);
     RefreshWindows();
 

@@ -83,11 +83,11 @@ TEST_F(MainWindowTest, StartButtonStates)
         mw.LeaveOnStart = k.dissolved;
         mw.ReadyPressed = 0;
         ui().OK[0].setVisible(false);
-        p.ContinueCountdown.On = true;
+        p.c.ownPlay.ContinueCountdown.On = true;
         mw.AnNiu_Click(2);
         EXPECT_EQ(mw.ReadyPressed != 0, k.readies);
         EXPECT_EQ(ui().OK[0].Visible(), k.readies);
-        EXPECT_EQ(p.ContinueCountdown.On, !k.readies && !k.leaves);
+        EXPECT_EQ(p.c.ownPlay.ContinueCountdown.On, !k.readies && !k.leaves);
         // No frame leaves: the ready reply waits for the closing stages.
         EXPECT_TRUE(socket->takeWrites().empty());
         if (k.readies) {

@@ -209,9 +209,9 @@ TEST_F(RewardSequence, TheContinueCountdownSendsTheSameReadyReply)
 {
     p.InGame = true;
     p.Connected = true;
-    p.ContinueCountdown.Seconds = 0;
-    p.ContinueCountdown.On = true;
-    for (int i = 0; i < 100 && p.ContinueCountdown.On; ++i)
+    p.c.ownPlay.ContinueCountdown.Seconds = 0;
+    p.c.ownPlay.ContinueCountdown.On = true;
+    for (int i = 0; i < 100 && p.c.ownPlay.ContinueCountdown.On; ++i)
         tick();
     expectOneReadyReply();
 }

@@ -56,8 +56,7 @@ protected:
     }
 };
 
-// ---- Coin balance
-// --------------------------------------------------------------------------------
+// ---- Coin balance -------------------------------------------------------------------------------
 
 struct TotalCase {
     std::array<int, 8> bytes;
@@ -146,8 +145,7 @@ TEST_F(EndOfHand, FourCoinBalancesEndTheHandAndSendThePendingOrderOnce)
     EXPECT_EQ(r.bets.controls().strip.Img_chip_bt.PictureId(), 652);
 }
 
-// ---- Countdown animation
-// -------------------------------------------------------------------------
+// ---- Countdown animation ------------------------------------------------------------------------
 
 TEST_F(EndOfHand, TheCountdownAnimationStartsOnlyForValueTwo)
 {
@@ -175,8 +173,7 @@ TEST_F(EndOfHand, TheCountdownAnimationStartsOnlyForValueTwo)
     EXPECT_FALSE(controls().Timer_ani.Enabled());
 }
 
-// ---- Settlement frames
-// ---------------------------------------------------------------------------
+// ---- Settlement frames --------------------------------------------------------------------------
 
 struct RowCase {
     const char* name;
@@ -307,8 +304,7 @@ TEST_F(EndOfHand, WithThePluginActiveTheSettlementWaitsForIt)
     EXPECT_TRUE(scriptedPlugin(client).calls.contains(QStringLiteral("InitShowEnd")));
 }
 
-// ---- Continue prompt
-// -----------------------------------------------------------------------------
+// ---- Continue prompt ----------------------------------------------------------------------------
 
 TEST_F(EndOfHand, HandOverStartsTheCountdownAtTwelveAndShowsTheWealth)
 {
@@ -318,8 +314,8 @@ TEST_F(EndOfHand, HandOverStartsTheCountdownAtTwelveAndShowsTheWealth)
     EXPECT_EQ(p.RoundComplete, vb::kTrue);
     EXPECT_EQ(notices(0), QStringList{"请点击【继续】按钮继续游戏！"});
     EXPECT_EQ(notices(1), QStringList{"游戏将在15秒内开始"});
-    EXPECT_TRUE(p.ContinueCountdown.On);
-    EXPECT_EQ(p.ContinueCountdown.Seconds, 12);
+    EXPECT_TRUE(p.c.ownPlay.ContinueCountdown.On);
+    EXPECT_EQ(p.c.ownPlay.ContinueCountdown.Seconds, 12);
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("12"));
     EXPECT_EQ(controls().Number.ForeColor(), 0xFF00u);
     EXPECT_EQ(client.table.wealth.WealthMultiple, 2);
@@ -331,9 +327,9 @@ TEST_F(EndOfHand, HandOverStartsTheCountdownAtTwelveAndShowsTheWealth)
 
     // A second hand-over prompt without a next-hand prompt starts nothing.
     controls().Sysmsg[0]->clear();
-    p.ContinueCountdown.On = false;
+    p.c.ownPlay.ContinueCountdown.On = false;
     dispatch(serverFrame(cmd::ContinuePrompt, 15, {0, 0, 0, 0}));
-    EXPECT_FALSE(p.ContinueCountdown.On);
+    EXPECT_FALSE(p.c.ownPlay.ContinueCountdown.On);
     EXPECT_TRUE(notices(0).isEmpty());
     EXPECT_FALSE(controls().Imgwealth.Visible()) << "a wealth multiple of 0 hides it";
 }
@@ -391,7 +387,7 @@ TEST_F(EndOfHand, HandOverWhileWatchingOnlyKeepsTheWealth)
     p.IsSpectator = true;
     p.ContinueArmed = vb::kTrue;
     dispatch(withBytes(serverFrame(cmd::ContinuePrompt, 15, {0, 1, 0, 0}), 16, {100, 0, 0, 0}));
-    EXPECT_FALSE(p.ContinueCountdown.On);
+    EXPECT_FALSE(p.c.ownPlay.ContinueCountdown.On);
     EXPECT_TRUE(notices(0).isEmpty());
     EXPECT_EQ(client.table.wealth.WealthMultiple, 100);
     EXPECT_EQ(controls().lbwealth.Font().size, 13);
@@ -474,7 +470,7 @@ TEST_F(EndOfHand, ShortOfCoinsNamesThePlayers)
     EXPECT_EQ(p.OtherExitText,
               QStringLiteral("玩家nick1以及您的金币不够，请领取低保或充值后继续游戏！"));
     EXPECT_FALSE(p.g_bCanRecon);
-    EXPECT_FALSE(p.ContinueCountdown.On);
+    EXPECT_FALSE(p.c.ownPlay.ContinueCountdown.On);
 }
 
 TEST_F(EndOfHand, ShortOfCoinsOnlyTheOwnSeatSentToAnotherRoom)

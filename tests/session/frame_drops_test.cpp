@@ -61,10 +61,10 @@ protected:
         const Table& t = client.table;
         return std::tuple(
             p.EndFrameCount, p.GameRunning, ConnectionProbe::deferral(p.connection).DeferMessages,
-            client.ownPlay.TurnToken, client.ownPlay.OfferedClaims, client.ownPlay.AutoDiscardIndex, client.settlement.result,
-            client.settlement.HandResult, t.custom[0].CoinTotal, t.custom[1].CoinTotal,
-            t.custom[2].CoinTotal, t.custom[3].CoinTotal, t.bao.g_bao, t.bao.BaoCount,
-            controls().Operation[6].Enabled(), client.spectator.SnapshotImagesUsed);
+            client.ownPlay.TurnToken, client.ownPlay.OfferedClaims, client.ownPlay.AutoDiscardIndex,
+            client.settlement.result, client.settlement.HandResult, t.custom[0].CoinTotal,
+            t.custom[1].CoinTotal, t.custom[2].CoinTotal, t.custom[3].CoinTotal, t.bao.g_bao,
+            t.bao.BaoCount, controls().Operation[6].Enabled(), client.spectator.SnapshotImagesUsed);
     }
 
     WarningLog log;

@@ -108,8 +108,7 @@ TEST(PlayerInfo, AvatarIds)
         EXPECT_EQ(AvatarPicture(QString::fromLatin1(id)), index) << id;
 }
 
-// ---- PlayerName: the seats turn so that the own player sits at the bottom
-// ------------------------
+// ---- PlayerName: the seats turn so that the own player sits at the bottom -----------------------
 
 TEST_F(SeatsTest, FourNamesTurnTheSeatsForEveryOwnSeat)
 {
@@ -141,8 +140,7 @@ TEST_F(SeatsTest, NamesWithoutTheOwnNameLeaveTheSeats)
     EXPECT_EQ(p.ProfilesCounting, -1);
 }
 
-// ---- PlayerProfile
-// ----------------------------------------------------------------------------------
+// ---- PlayerProfile ------------------------------------------------------------------------------
 
 TEST_F(SeatsTest, AProfileShowsNameCoinsLevelAvatarBadgeAndReadyMark)
 {
@@ -330,8 +328,7 @@ TEST_F(SeatsTest, ReadyMarksAndTheAllReadyResetAfterAHand)
     EXPECT_EQ(client.mainwindow.AnNiuState[2], -1);
 }
 
-// ---- PlayerLeft and GameAborted
-// --------------------------------------------------------------------
+// ---- PlayerLeft and GameAborted -----------------------------------------------------------------
 
 TEST_F(SeatsTest, APlayerLeftEmptiesTheSeatAndStartsTheContinueCountdown)
 {
@@ -354,14 +351,14 @@ TEST_F(SeatsTest, APlayerLeftEmptiesTheSeatAndStartsTheContinueCountdown)
         << "the account stays";
     EXPECT_EQ(ui.Sysmsg[0]->item(0)->text(), QStringLiteral("鲍勃退出了游戏 9:5:7"));
     EXPECT_EQ(p.OpponentCount, 0);
-    EXPECT_TRUE(p.ContinueCountdown.On);
-    EXPECT_EQ(p.ContinueCountdown.Seconds, 10);
+    EXPECT_TRUE(p.c.ownPlay.ContinueCountdown.On);
+    EXPECT_EQ(p.c.ownPlay.ContinueCountdown.Seconds, 10);
     EXPECT_EQ(ui.Number.Caption(), QStringLiteral("10"));
     EXPECT_TRUE(p.TimerKeepAlive.isActive());
 
     // Nobody of that name: no seat cleared, the countdown starts again at 15.
     dispatch(frames::playerLeft({.name = QStringLiteral("nobody")}).frame());
-    EXPECT_EQ(p.ContinueCountdown.Seconds, 15);
+    EXPECT_EQ(p.c.ownPlay.ContinueCountdown.Seconds, 15);
 }
 
 TEST_F(SeatsTest, TheOwnPlayerLeftEndsTheProgramAndAWatcherIsTold)

@@ -27,9 +27,9 @@ protected:
         auto fake = std::make_unique<FakeSocket>();
         socket = fake.get();
         p.connection.setTransport(std::move(fake));
-        p.dispatchTrace = [this](int, std::string_view taker) {
+        p.TraceDispatch([this](int, std::string_view taker) {
             dispatched << QString::fromUtf8(taker.data(), static_cast<qsizetype>(taker.size()));
-        };
+        });
         // The tests run these timers' work themselves (tick(), ConnectWatch_Timer(), ...), in step
         // with the fake clock. Their real-time timeouts would run it too, whenever a test's wait
         // for a lobby message lets the event loop run long enough: a login notice posted to the

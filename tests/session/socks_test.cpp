@@ -131,7 +131,7 @@ TEST_F(ProxyLinkTest, TheHandshakeHasATimeLimit)
         if (c.accept)
             socket->accept();
         arrive(c.replies);
-        clock().advance(Session::kConnectTimeoutMs - 100);
+        clock().advance(Connection::kConnectTimeoutMs - 100);
         EXPECT_TRUE(boxes().empty());
         clock().advance(100);
         ASSERT_EQ(boxes().size(), 1u);

@@ -496,7 +496,7 @@ TEST_F(SessionTest, TheContinueCountdownSendsReadyWhenItRunsOut)
 {
     connect();
     p.InGame = true;
-    p.ContinueCountdown.Start(2);
+    p.c.ownPlay.ContinueCountdown.Start(2);
     p.Connected = false;
     client.table.custom[0].seat = 4;
     client.table.HandStarted = 1;
@@ -508,7 +508,7 @@ TEST_F(SessionTest, TheContinueCountdownSendsReadyWhenItRunsOut)
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("0"));
     EXPECT_TRUE(sentFrames().empty());
     tick(20);
-    EXPECT_FALSE(p.ContinueCountdown.On);
+    EXPECT_FALSE(p.c.ownPlay.ContinueCountdown.On);
     EXPECT_TRUE(p.Connected);
     // The table was reset for the next hand of the same table: the display cleared (the walls
     // parked), the seat records emptied, the hand-started mark kept.
@@ -529,7 +529,7 @@ TEST_F(SessionTest, TheContinueCountdownSendsReadyWhenItRunsOut)
 TEST_F(SessionTest, TheContinueCountdownStartsTheSeatShuffleWhenArmed)
 {
     p.InGame = true;
-    p.ContinueCountdown.Start(0);
+    p.c.ownPlay.ContinueCountdown.Start(0);
     p.Connected = true;
     p.c.mainwindow.SeatShuffleArmed = true;
     client.mainwindow.SeatShufflePending = -1;

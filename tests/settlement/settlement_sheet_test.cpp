@@ -207,8 +207,8 @@ TEST_F(SettlementSheet, NoticesAndTheCountdownOfFifteen)
     EXPECT_EQ(notices(1), QStringList{"游戏将在15秒内开始"});
     EXPECT_FALSE(ConnectionProbe::deferral(p.connection).DeferMessages);
     EXPECT_FALSE(p.GameRunning);
-    EXPECT_TRUE(p.ContinueCountdown.On);
-    EXPECT_EQ(p.ContinueCountdown.Seconds, 15);
+    EXPECT_TRUE(p.c.ownPlay.ContinueCountdown.On);
+    EXPECT_EQ(p.c.ownPlay.ContinueCountdown.Seconds, 15);
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("15"));
     EXPECT_EQ(controls().Number.ForeColor(), 0xFF00u);
     EXPECT_TRUE(controls().Number.Visible());
@@ -231,7 +231,7 @@ TEST_F(SettlementSheet, ASpectatorGetsTheSheetButNoCountdown)
     p.IsSpectator = true;
     s.juNum = 1;
     s.ShowSettlement();
-    EXPECT_FALSE(p.ContinueCountdown.On);
+    EXPECT_FALSE(p.c.ownPlay.ContinueCountdown.On);
     EXPECT_EQ(notices(0), QStringList{"请点击【继续】按钮继续游戏！"});
     classIniFile ini;
     ini.setINIFileName(InfoFilePath(dir.path()));

@@ -273,7 +273,7 @@ TEST_F(StartupTest, ConnectionNotUpWithinTenSecondsFailsStartUp)
     ASSERT_EQ(start(line()), -1);
     lobbyMessages(1);
     ASSERT_TRUE(p.ConnectWatch.isActive());
-    clock().advance(Session::kConnectTimeoutMs - 1);
+    clock().advance(Connection::kConnectTimeoutMs - 1);
     EXPECT_EQ(endStatus([&] { p.ConnectWatch_Timer(); }), -1);
     clock().advance(1);
     EXPECT_EQ(endStatus([&] { p.ConnectWatch_Timer(); }), 1);
@@ -312,7 +312,7 @@ TEST_F(StartupTest, NoLoginReplyWithinTenSecondsFailsStartUp)
     clock().advance(5000);
     socket->accept();
     p.ConnectWatch_Timer();
-    clock().advance(Session::kConnectTimeoutMs - 1);
+    clock().advance(Connection::kConnectTimeoutMs - 1);
     EXPECT_EQ(endStatus([&] { p.ConnectWatch_Timer(); }), -1);
     clock().advance(1);
     EXPECT_EQ(endStatus([&] { p.ConnectWatch_Timer(); }), ProgramEnd::kError);

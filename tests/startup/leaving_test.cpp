@@ -89,8 +89,8 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     ConnectionProbe::rings(p.connection).SendPending =
         ConnectionProbe::rings(p.connection).ReceivePending = p.tick.LoginPending =
             client.table.clock.BlinkOn = p.tick.LinkWatchOn = true;
-    client.ownPlay.TurnCountdown.On = p.ContinueCountdown.On = client.claims.ClaimBubbleOn =
-        true;
+    client.ownPlay.TurnCountdown.On = p.c.ownPlay.ContinueCountdown.On =
+        client.claims.ClaimBubbleOn = true;
     client.chat.DBQS_flag = -1;
     client.chat.DBQ_click_time = 99;
     p.g_bCanRecon = true;
@@ -110,7 +110,7 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     EXPECT_FALSE(ConnectionProbe::rings(p.connection).SendPending ||
                  ConnectionProbe::rings(p.connection).ReceivePending || p.tick.LoginPending ||
                  client.table.clock.BlinkOn || p.tick.LinkWatchOn);
-    EXPECT_FALSE(client.ownPlay.TurnCountdown.On || p.ContinueCountdown.On ||
+    EXPECT_FALSE(client.ownPlay.TurnCountdown.On || p.c.ownPlay.ContinueCountdown.On ||
                  client.claims.ClaimBubbleOn);
     EXPECT_EQ(client.chat.DBQS_flag, 0);
     EXPECT_EQ(client.chat.DBQ_click_time, 0);

@@ -32,7 +32,7 @@ std::int32_t PositiveLong(const GameFrame& msg, std::size_t offset)
 void StartContinueCountdown(Session& p, int seconds)
 {
     p.c.table.clock.PlaceCountdown();
-    p.StartContinueCountdown(seconds);
+    p.c.ownPlay.StartContinueCountdown(seconds);
 }
 
 void OnHandOver(Session& p, const CommandRecord& info)
@@ -172,7 +172,7 @@ void LeaveTable(Session& p)
     p.tick.LinkWatchOn = false;
     c.tick.Stop(); // the tick starts it again when it ends
     p.connection.Close();
-    p.ContinueCountdown.Stop();
+    p.c.ownPlay.ContinueCountdown.Stop();
     for (int i = 1; i <= 3; ++i) {
         p.Connected = false;
         --p.OpponentCount;
@@ -227,7 +227,7 @@ void OnShortOfCoins(Session& p, const CommandRecord& info)
         p.ClearOpponentSeats();
         LeaveTable(p);
     }
-    p.ContinueCountdown.Stop();
+    p.c.ownPlay.ContinueCountdown.Stop();
     p.GameRunning = false;
     p.Connected = false;
     if (p.IsSpectator) {

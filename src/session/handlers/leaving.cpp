@@ -57,7 +57,7 @@ void startContinueCountdown(Session& p)
     if (mw.BossKeyActive != 0)
         seconds = 1;
     // The digits keep the colour the last countdown left them in.
-    p.StartContinueCountdown(seconds, true);
+    p.c.ownPlay.StartContinueCountdown(seconds, true);
 }
 
 } // namespace
@@ -120,7 +120,7 @@ void handlers::OnGameAborted(Session& p, const CommandRecord&)
                    ? QStringLiteral("有用户退出，请退出重新开始游戏!")
                    : QStringLiteral("一圈未打完,有用户退出已被扣分，请退出重新开始游戏!");
     p.OtherExitText = text;
-    p.ContinueCountdown.Stop();
+    p.c.ownPlay.ContinueCountdown.Stop();
     p.StopLinkWatch();
     p.GameRunning = false;
     c.mainwindow.LeaveOnNextStart();
