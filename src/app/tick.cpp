@@ -79,7 +79,7 @@ void Tick::stepsAfterLogin()
         c.claims.ClaimBubbleStep();
         if (!c.rewards.plugin.PropPluginReady || c.rewards.plugin.PropsStep()) {
             c.chat.EmoticonStep();
-            c.table.VipBadgeStep();
+            c.table.seats.VipBadgeStep();
         }
     } catch (const std::exception& e) {
         qCWarning(lcSession) << "tick failed:" << e.what();

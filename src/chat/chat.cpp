@@ -101,7 +101,7 @@ Chat::~Chat() = default;
 
 const QString& Chat::ownNick() const
 {
-    return c.table.PlayerInfoTable[0].Nick;
+    return c.table.seats.PlayerInfoTable[0].Nick;
 }
 
 QLineEdit& Chat::chatBox()
@@ -213,7 +213,7 @@ int Chat::WhisperTargetNow() const
         return 0;
     const QString nick = prefix.mid(head.size(), prefix.size() - head.size() - tail.size());
     for (int i = 1; i <= 3; ++i) {
-        if (!nick.isEmpty() && c.table.PlayerInfoTable[i].Nick == nick)
+        if (!nick.isEmpty() && c.table.seats.PlayerInfoTable[i].Nick == nick)
             return c.table.custom[i].seat;
     }
     return 0;
@@ -224,7 +224,7 @@ void Chat::StartWhisper(int relSeat)
     const Session& p = c.session;
     if (!p.InGame || relSeat < 1 || relSeat > 3)
         return;
-    const QString& nick = c.table.PlayerInfoTable[relSeat].Nick;
+    const QString& nick = c.table.seats.PlayerInfoTable[relSeat].Nick;
     if (nick.isEmpty())
         return;
     QLineEdit& box = chatBox();
@@ -570,7 +570,7 @@ QString Chat::PhraseVoiceFile(int kind, int number, int relSeat) const
 {
     const QString suffix = QString::fromLatin1(kind == ChatPhrase1 ? "02" : "01") +
                            QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
-    return c.media.VoiceFile(c.table.SeatVoice(relSeat), suffix);
+    return c.media.VoiceFile(c.table.seats.SeatVoice(relSeat), suffix);
 }
 
 void Chat::ReceivePhrase(int kind, int number, int relSeat)
@@ -688,7 +688,7 @@ void Chat::PlayEmoticon(int slot, int id)
 
 void Chat::SendEmoticon(int index)
 {
-    if (!(c.table.PlayerInfoTable[0].Coins > kEmoticonMinCoins)) {
+    if (!(c.table.seats.PlayerInfoTable[0].Coins > kEmoticonMinCoins)) {
         c.match.AddSystemNotice(kLowCoins);
         return;
     }

@@ -134,12 +134,13 @@ void Claims::ApplyClaimOperation(std::int16_t op, std::uint8_t seat, const Opera
         return;
 
     t.SetTileSizes(TileSizeSet::Claim, c.scale.ScaleX, c.scale.ScaleY);
-    const int rel = t.RelSeatOf(seat);
+    const int rel = t.seats.RelSeatOf(seat);
 
     if (rel > 0) {
         ShowClaimBubble(op, rel);
     } else if (op == 128) {
-        c.media.PlayAtFullVolume(c.media.VoiceFile(c.table.SeatVoice(0), QStringLiteral("04")));
+        c.media.PlayAtFullVolume(
+            c.media.VoiceFile(c.table.seats.SeatVoice(0), QStringLiteral("04")));
     }
 
     // The operation's own branch; any failure from here on takes the error exit.
@@ -193,7 +194,7 @@ void Claims::ShowBubbleWord(std::int16_t op, int rel, bool discardEffect)
     if (op > 1) {
         double left = place.left * sx, top = place.top * sy;
         if (place.belowAvatar) {
-            const QPointF across = acrossBubble(c.table.seatControls().Tou[2], sy);
+            const QPointF across = acrossBubble(c.table.seats.seatControls().Tou[2], sy);
             left = across.x();
             top = across.y();
         }
@@ -226,7 +227,8 @@ void Claims::ShowBubbleWord(std::int16_t op, int rel, bool discardEffect)
             c.media.LoadResGif(vb::At(vb::At(c.media.GifActionWords, rel), word->k),
                                QStringLiteral("GIF"), ui.Words);
             if (soundOn && word->voice)
-                voice = c.media.VoiceFile(c.table.SeatVoice(rel), QString::fromLatin1(word->voice));
+                voice = c.media.VoiceFile(c.table.seats.SeatVoice(rel),
+                                          QString::fromLatin1(word->voice));
         }
     });
     // An empty path stops the discard effect and plays nothing.
@@ -317,7 +319,7 @@ void Claims::ClearClaimDisplay()
 
     // The bubbles of the left and right seats at their places, the one across under its avatar.
     ui.Speak[0].Move(kClearedLeftBubble * sx, kClearedTop * sy);
-    const QPointF across = acrossBubble(c.table.seatControls().Tou[2], sy);
+    const QPointF across = acrossBubble(c.table.seats.seatControls().Tou[2], sy);
     ui.Speak[1].Move(across.x(), across.y());
     ui.Speak[2].Move(kClearedRightBubble * sx, kClearedTop * sy);
     for (auto* choices : {&ui.Chi, &ui.Gang, &ui.FGang})

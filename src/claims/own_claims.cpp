@@ -99,7 +99,7 @@ struct Own {
     void voice(const char* suffix)
     {
         c.media.PlayAtFullVolume(
-            c.media.VoiceFile(c.table.SeatVoice(0), QString::fromLatin1(suffix)));
+            c.media.VoiceFile(c.table.seats.SeatVoice(0), QString::fromLatin1(suffix)));
     }
 
     void hideButtons(int from, int to)

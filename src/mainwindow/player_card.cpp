@@ -45,7 +45,7 @@ void MainWindow::Tou_MouseMove(int index, int button, int shift, double x, doubl
     static_cast<void>(y);
     if (!validSeat(index))
         return;
-    const PlayerInfoRecord& player = c.table.PlayerInfoTable[static_cast<std::size_t>(index)];
+    const PlayerInfoRecord& player = c.table.seats.PlayerInfoTable[static_cast<std::size_t>(index)];
     settlement::Information& card = c.settlement.Information();
     if (card.isVisible() || player.Nick.isEmpty())
         return;

@@ -97,7 +97,7 @@ void MainWindow::AnNiu_Click(int index)
         FirstStartPending = vb::kFalse;
         c.media.LoadResGif(c.media.GifButtons[kContinuePicture], QStringLiteral("GIF"),
                            ui.AnNiu[Start]);
-        c.table.ShowReadyMark(0);
+        c.table.seats.ShowReadyMark(0);
         ReadyPressed = vb::kTrue;
         p.c.ownPlay.StopContinueCountdown();
         AnNiuState[Start] = vb::kTrue;

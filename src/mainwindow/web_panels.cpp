@@ -153,7 +153,7 @@ const QString& MainWindow::NextShuffleText()
 
 void MainWindow::StartSeatShuffle()
 {
-    c.table.ClearSeatNumbers();
+    c.table.seats.ClearSeatNumbers();
     ShowSeatShuffle(ShuffleTexts[0], ShufflePageUrl);
     ShuffleCaptionIndex = 0;
     SeatShuffleArmed = false;

@@ -91,7 +91,7 @@ public:
     void PlaySoundOnChannel(const QString& path, int channel);
     // No music of its own is ever loaded: nothing to stop.
     void StopMusic() {}
-    // The voice file of a player's voice (Table::SeatVoice) with the suffix ("01" chi, "43" a tile,
+    // The voice file of a player's voice (Seats::SeatVoice) with the suffix ("01" chi, "43" a tile,
     // "0207" a phrase): SoundPath & "v" & code & variant & gender & voice number & suffix & ".wav".
     QString VoiceFile(const media::Voice& voice, const QString& suffix) const;
 

@@ -22,7 +22,8 @@ bool IsOffered(const OwnPlay& play, int button)
 
 void ClaimVoice(Client& c, const char* suffix)
 {
-    c.media.PlayAtFullVolume(c.media.VoiceFile(c.table.SeatVoice(0), QString::fromLatin1(suffix)));
+    c.media.PlayAtFullVolume(
+        c.media.VoiceFile(c.table.seats.SeatVoice(0), QString::fromLatin1(suffix)));
 }
 
 } // namespace

@@ -63,7 +63,7 @@ void OwnPlay::Operation_Click(int index)
 
     const auto voice = [this](const char* suffix) {
         c.media.PlayAtFullVolume(
-            c.media.VoiceFile(c.table.SeatVoice(0), QString::fromLatin1(suffix)));
+            c.media.VoiceFile(c.table.seats.SeatVoice(0), QString::fromLatin1(suffix)));
     };
     const SeatRecord& own = t.custom[0];
     switch (index) {

@@ -23,7 +23,7 @@ constexpr int kClaimMargin = 150;
 // Rank 1 of a suit, 0 honours .. 3 dots.
 int FirstOfSuit(int suit)
 {
-    return Table::SeatBitFromIndex(static_cast<std::uint8_t>(suit)) * 16 + 1;
+    return Seats::SeatBitFromIndex(static_cast<std::uint8_t>(suit)) * 16 + 1;
 }
 
 // a + b, which must stay a 16-bit score.

@@ -283,7 +283,7 @@ void Bets::wireBetControls(BetControls& b)
 
     click(t.bt_prizesort, [this] { c.rewards.prizeList.bt_prizesort_Click(); });
     move(t.bt_prizesort, [this] { c.rewards.prizeList.bt_prizesort_MouseMove(); });
-    c.table.WireVipBadges();
+    c.table.seats.WireVipBadges();
     click(t.img_vipclose, [this] { c.rewards.vip.img_vipclose_Click(); });
     click(t.img_buyvip, [this] { c.rewards.vip.img_buyvip_Click(); });
     move(t.img_buyvip, [this] { c.rewards.vip.img_buyvip_MouseMove(); });

@@ -87,7 +87,7 @@ std::int32_t Bets::GetHeldItemCount(std::int32_t itemId) const
 
 double Bets::FreeGold() const
 {
-    return c.table.PlayerInfoTable[0].Coins - c.match.GoldReserve;
+    return c.table.seats.PlayerInfoTable[0].Coins - c.match.GoldReserve;
 }
 
 double Bets::AffordableCount(bool rounded) const
@@ -113,7 +113,7 @@ void Bets::GetMaxChipForRoom()
 {
     RoomMaxChips = 0;
     // The room is byte 146 of the own profile (the third byte of the room code).
-    const int key = c.table.PlayerInfoTable[0].RoomKey;
+    const int key = c.table.seats.PlayerInfoTable[0].RoomKey;
     const auto& rows = c.match.RoomChipTable;
     const int count = std::min<int>(c.match.RoomChipCount, static_cast<int>(rows.size()) - 1);
     if (key == 0 || count < 1)
@@ -347,7 +347,7 @@ void Bets::ShowCostTexts()
 {
     const double price = GetPropPrice(CigaretteItemId);
     BuyAllText = QStringLiteral("合计：") + numberText(valueOf(BuyNumText) * price);
-    const double coins = c.table.PlayerInfoTable[0].Coins;
+    const double coins = c.table.seats.PlayerInfoTable[0].Coins;
     const double shown = coins >= c.match.GoldReserve ? FreeGold() : coins;
     BuyMyText = QStringLiteral("可用金额：") + numberText(shown) + QStringLiteral("金");
     MirrorBetTexts();

@@ -71,7 +71,7 @@ void VipPanel::img_vip_Click(int index)
 {
     if (index < 0 || index > 3)
         return;
-    const int grade = c.table.PlayerInfoTable[static_cast<std::size_t>(index)].VipGrade;
+    const int grade = c.table.seats.PlayerInfoTable[static_cast<std::size_t>(index)].VipGrade;
     if (!isGrade(grade))
         return;
     RewardControls& t = c.rewards.controls();

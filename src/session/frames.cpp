@@ -75,7 +75,7 @@ void Session::TakeFrame(const GameFrame& frame)
         if (Rinfo.Command == cmd::PlayerName) {
             const QString name =
                 frame::Reader(Msg).text(kBodyStart, 16, gbk::ByteRule::SingleBytes);
-            SeatNames[Table::SeatIndexFromBit(Rinfo.seat)] += name;
+            SeatNames[Seats::SeatIndexFromBit(Rinfo.seat)] += name;
         } else if (Rinfo.Command == cmd::ChatCommand) {
             handlers::ReceiveChatCommand(*this);
         }

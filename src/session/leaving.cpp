@@ -78,9 +78,9 @@ void Session::ResetTableState()
 
     // The seats emptied (account, name tag, voice and user id stay).
     for (int i = 0; i < 4; ++i)
-        c.table.EmptySeatWithCoins(i);
-    c.table.ClearSeatNumbers();
-    c.table.StopVipBadges();
+        c.table.seats.EmptySeatWithCoins(i);
+    c.table.seats.ClearSeatNumbers();
+    c.table.seats.StopVipBadges();
     mw.HideRulesWindow();
 
     // The hand history of this table goes: its windows emptied and hidden, its file deleted.

@@ -7,7 +7,7 @@
 
 void Session::ClearOpponentSeats()
 {
-    c.table.ForgetOpponents();
+    c.table.seats.ForgetOpponents();
     c.chat.ClearNotice();
     connection.Close();
     if (!c.mainForm().isMinimized())

@@ -248,7 +248,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         c.rewards.jade.InitJadeTaskPanel();
 
         // No seat yet; from here on the lobby's messages reach the window.
-        c.table.ClearOwnSeat();
+        c.table.seats.ClearOwnSeat();
         Reconnected = false;
         HookLobbyMessages();
         LobbyWatch.setEnabled(true);
@@ -278,7 +278,7 @@ void Session::ParseCommandLine(const QString& commandLine)
         switch (k) {
         case 1:
             cmdLine.AccountName = field;
-            c.table.TakeOwnAccount(field);
+            c.table.seats.TakeOwnAccount(field);
             break;
         case 2:
             cmdLine.LobbyTicket = field;
@@ -292,7 +292,7 @@ void Session::ParseCommandLine(const QString& commandLine)
         case 5:
             c.table.ShowRoomTitle(field);
             if (IsSpectator)
-                c.table.TakeWatcherUserId(number(rest));
+                c.table.seats.TakeWatcherUserId(number(rest));
             break;
         case 6:
             cmdLine.ConnectMode = vb::CLng(number(field));

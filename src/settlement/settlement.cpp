@@ -246,7 +246,7 @@ void Settlement::AppendOpeningLines(bool)
     for (int s = 0; s < 4; ++s) {
         QStringList& list = sheet.State[s];
         // The opening line always says coins, even at a gold-bar table.
-        list << QStringLiteral("   初始：") + vb::CStr(c.table.PlayerInfoTable[s].Coins) +
+        list << QStringLiteral("   初始：") + vb::CStr(c.table.seats.PlayerInfoTable[s].Coins) +
                     QStringLiteral(" 金币");
         SessionTotal[s] += HandResult[s];
         list << QStringLiteral("   房间底金： ") + QString::number(result[s][RoomStake] & 255);
@@ -264,7 +264,7 @@ void Settlement::Book(bool)
     for (int s = 0; s < 4; ++s) {
         const double h = HandResult[s];
         const bool won = h > 0 || (h == 0 && c.table.custom[s].CoinTotal > 0);
-        c.table.BookHand(s, h, won);
+        c.table.seats.BookHand(s, h, won);
     }
 }
 
@@ -317,10 +317,10 @@ void Settlement::AppendFinalLines()
             }
             list << QString();
             HandResult[s] += taken.score;
-            c.table.AddPlayerCoins(s, taken.score);
+            c.table.seats.AddPlayerCoins(s, taken.score);
             SessionTotal[s] += taken.score;
         }
-        c.table.RefreshSeatCoins(s, unit);
+        c.table.seats.RefreshSeatCoins(s, unit);
         sheet.State[s + 4] << QStringLiteral("最终分：") + vb::CStr(HandResult[s]) + unit;
         HeroRows.back().Grade[s] = vb::CStr(HandResult[s]).rightJustified(9, u' ') + unit;
         sumScore[s] = vb::CStr(SessionTotal[s]) + unit;

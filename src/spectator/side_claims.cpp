@@ -81,7 +81,7 @@ void stack(Table& t, int image, int order)
 
 bool Spectator::WatchedHandVisible() const
 {
-    return c.table.PlayerInfoTable[0].WatchedHandVisible != 0;
+    return c.table.seats.PlayerInfoTable[0].WatchedHandVisible != 0;
 }
 
 bool Spectator::HasTileImage(int image, const char* what) const
@@ -126,7 +126,7 @@ void Spectator::SpectatorApplyClaimOperation(std::int16_t op, std::uint8_t seat,
         return;
 
     t.SetTileSizes(kSideClaimSizes, c.scale.ScaleX, c.scale.ScaleY);
-    const int r = t.RelSeatOf(seat);
+    const int r = t.seats.RelSeatOf(seat);
 
     // Another seat's bubble, once the table is known; a pass shows nothing and does not pause.
     if (r > 0 && SnapshotReceived != 0 && op > 1)

@@ -24,7 +24,7 @@ void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
                                         const std::array<std::int16_t, 4>& tiles)
 {
     Table& t = c.table;
-    const int r = t.RelSeatOf(seat);
+    const int r = t.seats.RelSeatOf(seat);
     const std::size_t rs = static_cast<std::size_t>(r);
     t.SetTileSizes(TileSizeSet::Hand, c.scale.ScaleX, c.scale.ScaleY);
     const SeatRecord& s = vb::At(t.custom, r);
@@ -97,13 +97,13 @@ void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::
 {
     Table& t = c.table;
     const int tile = code & 0xFF;
-    const int r = t.RelSeatOf(seat);
+    const int r = t.seats.RelSeatOf(seat);
     const SeatRecord& s = vb::At(t.custom, r);
 
     // The tile's name in the discarding player's voice: the suit nibble, then the rank.
     c.media.PlayAtFullVolume(
-        c.media.VoiceFile(c.table.SeatVoice(r), QString::number(tiles::SuitNibble(tile)) +
-                                                    QString::number(tiles::Rank(tile))));
+        c.media.VoiceFile(c.table.seats.SeatVoice(r), QString::number(tiles::SuitNibble(tile)) +
+                                                          QString::number(tiles::Rank(tile))));
     t.NoteDiscard(r, tile);
     t.SetSeatTileSize(r, TileSizeSet::Discard);
 

@@ -14,8 +14,8 @@ constexpr std::size_t kSeatByte = 6;
 // score and history windows.
 void showPlayer(Client& c, int r)
 {
-    const PlayerInfoRecord& info = c.table.PlayerInfoTable[static_cast<std::size_t>(r)];
-    const int avatar = c.table.ShowSeatPlayer(r);
+    const PlayerInfoRecord& info = c.table.seats.PlayerInfoTable[static_cast<std::size_t>(r)];
+    const int avatar = c.table.seats.ShowSeatPlayer(r);
     c.settlement.ShowScorePlayer(r, info.Nick, avatar);
     // Also the names the next score sheet takes, so that a watcher's sheet keeps them.
     c.settlement.SeatPlayer(r, info.Nick, avatar);
@@ -43,22 +43,23 @@ void Spectator::SetupSpectatorSeats()
         ParsePlayerInfo(records[k], SpectatorFrames[k]);
 
     for (std::size_t k = 0; k < records.size(); ++k) {
-        if (records[k].UserId != c.table.PlayerInfoTable[0].UserId)
+        if (records[k].UserId != c.table.seats.PlayerInfoTable[0].UserId)
             continue;
-        t.SeatWatchedPlayer(0, frame::Reader(SpectatorFrames[k]).byte(kSeatByte) & 15, records[k]);
-        t.ShowCompass();
+        t.seats.SeatWatchedPlayer(0, frame::Reader(SpectatorFrames[k]).byte(kSeatByte) & 15,
+                                  records[k]);
+        t.seats.ShowCompass();
         const std::uint8_t own = t.custom[0].seat;
         for (std::size_t j = 0; j < records.size(); ++j) {
             const std::uint8_t s = frame::Reader(SpectatorFrames[j]).byte(kSeatByte) & 15;
             SpectatorFrames[j][kSeatByte] = s;
             const int r = watchedRelSeat(s, own);
             if (r >= 0)
-                t.SeatWatchedPlayer(r, s, records[j]);
+                t.seats.SeatWatchedPlayer(r, s, records[j]);
         }
         break;
     }
 
-    t.MarkDealerSeat(SnapshotDealer);
+    t.seats.MarkDealerSeat(SnapshotDealer);
     PlaceSnapshotWall();
     for (int r = 0; r < 4; ++r)
         showPlayer(c, r);

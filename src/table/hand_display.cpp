@@ -163,7 +163,7 @@ void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,
 
     // Step 2: prepare the draw.
     HandLocked = 0;
-    const int rel = RelSeatOf(seat);
+    const int rel = seats.RelSeatOf(seat);
     SetTileSizes(TileSizeSet::Hand, sx, sy);
     SkipTakenOut();
     SeatRecord& record = custom[static_cast<std::size_t>(rel)];
@@ -286,13 +286,13 @@ void Table::ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t /*ima
 {
     TableDisplayControls& ui = controls();
     LastTileCode = code & 0xFF;
-    const int r = RelSeatOf(seat);
+    const int r = seats.RelSeatOf(seat);
     if (c.media.SoundOn != 0) {
         // The tile's voice never stops the table.
         try {
             const QString suffix =
                 QStringLiteral("%1%2").arg(tiles::SuitNibble(code)).arg(tiles::Rank(code));
-            c.media.PlaySoundFile(c.media.VoiceFile(SeatVoice(r), suffix));
+            c.media.PlaySoundFile(c.media.VoiceFile(seats.SeatVoice(r), suffix));
         } catch (const std::exception& e) {
             qCWarning(lcTable) << "discard voice skipped:" << e.what();
         }
@@ -374,7 +374,7 @@ void Table::RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& til
 {
     const Session& p = c.session;
     TableDisplayControls& ui = controls();
-    const int r = RelSeatOf(seat);
+    const int r = seats.RelSeatOf(seat);
     SetTileSizes(TileSizeSet::Reveal, c.scale.ScaleX, c.scale.ScaleY);
     if (r == 0)
         return;

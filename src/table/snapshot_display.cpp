@@ -233,7 +233,7 @@ int Table::LaySnapshotSeat(int rel, std::vector<int> exposed, const std::vector<
 
 void Table::ShowSnapshotWall(int wallTaken, int backTaken)
 {
-    SeatedCount = 0;
+    seats.SeatedCount = 0;
     bao.ShowKnownBaoTile();
 
     const bool evenEnd = (135 - backTaken) % 2 == 0;

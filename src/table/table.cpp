@@ -6,7 +6,7 @@
 #include "session/session.h"
 #include "table/wall_layout.h"
 
-// The resets, the seat-wind draw and the compass; the hand itself is in hand_display.cpp.
+// The resets and the table marks; the hand itself is in hand_display.cpp.
 
 namespace {
 
@@ -17,16 +17,9 @@ struct TingPlace {
 constexpr std::array<TingPlace, 4> kTingPlaces{{{440, 550}, {95, 300}, {460, 175}, {770, 300}}};
 constexpr TingPlace kSmallScreenLeftTing{70, 300};
 
-// The face-down picture of the seat-wind draw's tiles and the length of each of its two pauses.
-constexpr double kSeatWindPauseSeconds = 0.5;
-constexpr int kDrawSound = 3; // SoundNames: "qupai.wav"
-
 // The bag button's pictures.
 constexpr int kBagNormal = 450;
 constexpr int kBagHover = 451;
-
-// The compass on a small screen, in design units.
-constexpr double kCompassLeft = 10, kCompassTop = 104, kCompassSize = 77;
 
 // The dealer mark's caption for a seat index: its wind (North, West, South, East).
 QString dealerWind(int seatIndex)
@@ -111,52 +104,11 @@ void Table::SetInit()
 void Table::ResetSeatRecords()
 {
     ClearSeatRecords();
+    seats.SeatedCount = 0;
     c.session.ForgetSeatRecords();
     c.ownPlay.EndDiscardTurn();
     c.settlement.ClearShapesAndAmounts();
     c.rewards.jade.ResetJadeTask();
-}
-
-void Table::ShowSeatWindDraw(int ownSeatIndex)
-{
-    TableDisplayControls& ui = controls();
-    if (c.media.SoundOn == vb::kTrue)
-        c.media.PlaySoundFile(c.media.SoundNames[kDrawSound]);
-    const ui::Surface& pic1 = c.mainForm().Pic1;
-    const SeatWindDrawLayout draw = SeatWindDraw(ownSeatIndex, pic1.width(), pic1.height());
-    for (int k = 0; k < 4; ++k) {
-        ui::Image& tile = ui.MJ_Image[k];
-        tile.Move(draw.left[static_cast<std::size_t>(k)], draw.top, draw.width, draw.height);
-        ShowWallTile(k, draw.back);
-        tile.setVisible(true);
-    }
-    c.clock().sleepSeconds(kSeatWindPauseSeconds);
-    ShowWallTile(DrawSeatWindTile(c.clock()), draw.face);
-    c.clock().sleepSeconds(kSeatWindPauseSeconds);
-    for (int k = 0; k < 4; ++k)
-        ui.MJ_Image[k].setVisible(false);
-}
-
-void Table::ShowCompass()
-{
-    // The compass never stops the table: a step that fails is passed over.
-    const auto step = [](const char* what, auto&& body) {
-        try {
-            body();
-        } catch (const std::exception& e) {
-            qWarning("compass: %s skipped: %s", what, e.what());
-        }
-    };
-    TableDisplayControls& ui = controls();
-    int seatIndex = 0;
-    step("seat", [&] { seatIndex = CompassSeatIndex(); });
-    step("picture", [&] {
-        c.media.LoadResGif(vb::At(c.media.GifCompass, seatIndex), QStringLiteral("GIF"), ui.ZhiNan);
-    });
-    ui.ZhiNan.setVisible(true);
-    if (c.scale.ScaleX < 1)
-        ui.ZhiNan.Move(kCompassLeft * c.scale.ScaleX, kCompassTop * c.scale.ScaleY,
-                       kCompassSize * c.scale.ScaleX, kCompassSize * c.scale.ScaleY);
 }
 
 void Table::InitTableLayout()
@@ -175,69 +127,22 @@ TableDisplayControls& Table::controls()
     return c.mainwindow.controls();
 }
 
-SeatControls& Table::seatControls()
-{
-    return c.mainwindow.controls();
-}
-
-// ---- Between hands: the continue prompt and the settlement ------------------------------------
+// ---- Between hands: the next dealer -----------------------------------------------------------
 
 void Table::MarkNextDealer(std::uint8_t dealer)
 {
-    controls().Zhuang.setCaption(dealerWind(SeatIndexFromBit(dealer)));
-    MarkDealerSeat(dealer);
-}
-
-void Table::EmptyOpponentSeat(int seat)
-{
-    SeatControls& ui = seatControls();
-    const auto i = static_cast<std::size_t>(seat);
-    ui.OK[seat].setVisible(false);
-    ui.Tou[seat].clearPicture();
-    ui.Nid[seat].setCaption(QString());
-    ui.Cash[seat].setCaption(QString());
-    ui.Level[seat].setCaption(QString());
-    custom[i].name.clear();
-    PlayerInfoTable[i].ClearProfile();
-    ui.img_vip[seat].setVisible(false);
-    ClearVipBadge(seat);
-}
-
-void Table::RefreshSeatCoins(int seat, const QString& unit)
-{
-    ui::Label& cash = seatControls().Cash[seat];
-    if (!cash.Caption().isEmpty())
-        cash.setCaption(vb::CStr(PlayerInfoTable[static_cast<std::size_t>(seat)].Coins) + unit);
-}
-
-void Table::SetSeatLevelTitle(int seat, const QString& title)
-{
-    PlayerInfoTable[static_cast<std::size_t>(seat)].LevelText = title;
-    seatControls().Level[seat].setCaption(title);
+    controls().Zhuang.setCaption(dealerWind(Seats::SeatIndexFromBit(dealer)));
+    seats.MarkDealerSeat(dealer);
 }
 
 // ---- What the main window's input and countdowns ask of the table ------------------------------
-
-void Table::ShowReadyMark(int rel)
-{
-    ui::Image& mark = seatControls().OK[rel];
-    mark.setVisible(true);
-    mark.ZOrder(0);
-}
 
 void Table::ShowBagButtonNormal()
 {
     c.media.LoadResGif(kBagNormal, QStringLiteral("GIF"), controls().Bank);
 }
 
-// ---- The seats as the session's seat and login handlers fill them -------------------------------
-
-namespace {
-
-constexpr int kFirstVipBadge = 906; // picture of grade g is 906 + 4 g
-constexpr int kVipBadgeStep = 4;
-
-} // namespace
+// ---- Start-up: the table and the room's title ---------------------------------------------------
 
 void Table::StartUp()
 {
@@ -259,64 +164,6 @@ void Table::ShowRoomTitle(const QString& title)
     label.ZOrder(0);
 }
 
-const PlayerInfoRecord& Table::TakeSeatProfile(int rel, const GameFrame& profile, bool ready)
-{
-    const auto seat = static_cast<std::size_t>(rel);
-    custom[seat].name = ProfileAccount(profile);
-    if (ready)
-        ShowReadyMark(rel);
-    PlayerInfoRecord& player = PlayerInfoTable[seat];
-    ParsePlayerInfo(player, profile);
-    return player;
-}
-
-int Table::ShowSeatPlayer(int rel)
-{
-    SeatControls& ui = seatControls();
-    const PlayerInfoRecord& player = PlayerInfoTable[static_cast<std::size_t>(rel)];
-    const int avatar = AvatarPicture(player.Avatar);
-    c.media.LoadResGif(c.media.GifAvatars[static_cast<std::size_t>(avatar)], QStringLiteral("GIF"),
-                       ui.Tou[rel]);
-    ui.Nid[rel].setCaption(QStringLiteral("[") + player.NameTag + QStringLiteral("] ") +
-                           player.Nick);
-    ui.Cash[rel].setCaption(vb::CStr(player.Coins) + QStringLiteral("金币"));
-    ui.Level[rel].setCaption(player.LevelText);
-    return avatar;
-}
-
-void Table::ShowSeatVip(int rel)
-{
-    SeatControls& ui = seatControls();
-    const PlayerInfoRecord& player = PlayerInfoTable[static_cast<std::size_t>(rel)];
-    if (const auto colour = VipNameColor(player.VipGrade))
-        ui.Nid[rel].setForeColor(*colour);
-    ui::Image& badge = ui.img_vip[rel];
-    if (player.VipGrade >= 1 && player.VipGrade <= 6) {
-        c.media.LoadResGif(kFirstVipBadge + kVipBadgeStep * player.VipGrade, QStringLiteral("GIF"),
-                           badge);
-        badge.setVisible(true);
-        badge.ZOrder(0);
-        StartVipBadge(rel);
-    } else {
-        badge.setVisible(false);
-        RestartVipBadgeTicks(rel);
-    }
-}
-
-void Table::LeaveAvatarToPlugin(int rel)
-{
-    ui::Image& avatar = seatControls().Tou[rel];
-    avatar.setVisible(false);
-    avatar.setEnabled(false);
-}
-
-void Table::ShowAvatars()
-{
-    SeatControls& ui = seatControls();
-    for (int r = 0; r < 4; ++r)
-        ui.Tou[r].setVisible(true);
-}
-
 // ---- Steps of the hand's frames: hand start -----------------------------------------------------
 
 void Table::StartHand(int dealer, const std::array<int, 4>& dice)
@@ -324,7 +171,7 @@ void Table::StartHand(int dealer, const std::array<int, 4>& dice)
     clock.StartBlinking();
     HandStarted = 1;
     for (int k = 0; k < 4; ++k)
-        seatControls().OK[k].setVisible(false);
+        seats.seatControls().OK[k].setVisible(false);
     RoundFlag = vb::kTrue;
     ClearTableDisplay();
     StartHandWalls();
@@ -332,46 +179,7 @@ void Table::StartHand(int dealer, const std::array<int, 4>& dice)
         StartWall(dealer, dice);
 }
 
-void Table::ShowSeatWinds()
-{
-    SeatedCount = 5;
-    ShowSeatWindDraw(SeatIndexFromBit(custom[0].seat));
-    ShowCompass();
-}
-
-void Table::ForgetOpponents()
-{
-    SeatControls& ui = seatControls();
-    for (int i = 1; i <= 3; ++i) {
-        ui.OK[i].setVisible(false);
-        ui.Tou[i].clearPicture();
-        custom[static_cast<std::size_t>(i)].name.clear();
-        PlayerInfoRecord& player = PlayerInfoTable[static_cast<std::size_t>(i)];
-        const std::int16_t vipGrade = player.VipGrade; // the grade stays with the emptied seat
-        player.ClearProfile();
-        player.VipGrade = vipGrade;
-    }
-}
-
-// ---- Seats emptied, the wealth label and a rejoined table's marks -------------------------------
-
-void Table::EmptySeatWithCoins(int seat)
-{
-    EmptyOpponentSeat(seat);
-    PlayerInfoTable[static_cast<std::size_t>(seat)].Coins = 0;
-}
-
-void Table::ClearSeatNumbers()
-{
-    for (SeatRecord& record : custom)
-        record.seat = 0;
-}
-
-void Table::ShowOpponentAvatars()
-{
-    for (int i = 1; i <= 3; ++i)
-        seatControls().Tou[i].setVisible(true);
-}
+// ---- A rejoined table's dealer mark, and the dealer mark shown ----------------------------------
 
 void Table::MarkSnapshotDealer(int dealerIndex, int markedTile)
 {
@@ -392,7 +200,7 @@ void Table::ShowDealerMark()
     ui.Zhuang.ZOrder(0);
 }
 
-// ---- Asked by the other subsystems: the seats and the table marks -------------------------------
+// ---- Asked by the other subsystems: the table marks and the bag button --------------------------
 
 void Table::ShowTingMark(int rel)
 {
@@ -426,27 +234,4 @@ void Table::WireBagButton()
     TableDisplayControls& ui = controls();
     ui.Bank.events().Click = [this](int) { c.chat.Bank_Click(); };
     ui.Bank.events().MouseMove = [this](int, const ui::MouseEvent&) { c.chat.Bank_MouseMove(); };
-}
-
-void Table::WireVipBadges()
-{
-    seatControls().img_vip.events().Click = [this](int index) {
-        c.rewards.vip.img_vip_Click(index);
-    };
-}
-
-void Table::ChangePlayerGold(int seat, double amount)
-{
-    double& coins = vb::At(PlayerInfoTable, seat).Coins;
-    coins = std::max(coins + amount, 0.0);
-    seatControls().Cash[seat].setCaption(vb::CStr(coins) + QStringLiteral("金币"));
-}
-
-void Table::ShowSeatCoinsAndLevels(bool shown)
-{
-    SeatControls& seats = seatControls();
-    for (int i = 0; i <= 3; ++i) {
-        seats.Cash[i].setVisible(shown);
-        seats.Level[i].setVisible(shown);
-    }
 }

@@ -2,12 +2,13 @@
 // Table display: layout, walls, seat records, deal, draw, discard, sort and reveal.
 //
 // The table owns its parts, each with its own state and displays: the bao tile (bao.h), the
-// countdown clock and the blink's pace (table_clock.h) and the dice and wealth panel (wealth.h).
-// The state and the rules that need no control live in TableModel. The resets, the seat-wind draw
-// and the compass are in table.cpp; the walls, deal, draws, sort, discards and reveal in
-// hand_display.cpp.
+// countdown clock and the blink's pace (table_clock.h), the dice and wealth panel (wealth.h) and
+// the players and their seats (seats.h). The state and the rules that need no control live in
+// TableModel. The resets and the table marks are in table.cpp; the walls, deal, draws, sort,
+// discards and reveal in hand_display.cpp.
 
 #include "table/bao.h"
+#include "table/seats.h"
 #include "table/table_clock.h"
 #include "table/table_model.h"
 #include "table/wealth.h"
@@ -21,12 +22,11 @@
 #include <optional>
 
 class Client;
-struct SeatControls;
 struct TableDisplayControls;
 
 class Table : public TableModel {
 public:
-    explicit Table(Client& c) : c(c), bao(c), clock(c), wealth(c) {}
+    explicit Table(Client& c) : c(c), bao(c), clock(c), wealth(c), seats(c) {}
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
@@ -36,10 +36,10 @@ public:
     Bao bao;
     TableClock clock;
     Wealth wealth;
+    Seats seats;
 
-    // The table's two panels on the table surface: the walls, hands and table marks, and the seats.
+    // The table's panel on the table surface: the walls, hands and table marks.
     TableDisplayControls& controls();
-    SeatControls& seatControls();
 
     // Per-hand and start-up procedures.
     void ResetTableForHand();
@@ -54,8 +54,6 @@ public:
     // in the large view; after the deal only the faces that changed).
     void SortHand(int rel, int count);
     void RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& tiles);
-    void ShowSeatWindDraw(int ownSeatIndex);
-    void ShowCompass();
     // The start-up layout's state; the places themselves are the rows of table/table_layout.h,
     // applied when the scale is known.
     void InitTableLayout();
@@ -83,36 +81,12 @@ public:
     // toggled before shows again.
     void BlinkLastTile();
 
-    // The VIP badges over the seats' avatars: every tenth tick of a seat's count its badge shows
-    // the next of its four frames.
-    bool VipBadgesOn = false;
-    std::array<int, 4> VipTicks{};
-    std::array<int, 4> VipFrame{};
-    // The seat's badge animates from its first frame (and the badges' step runs).
-    void StartVipBadge(int seat);
-    // The seat's count starts again.
-    void RestartVipBadgeTicks(int seat);
-    // The seat has no badge: count and frame back to 0.
-    void ClearVipBadge(int seat);
-    // No badge animates.
-    void StopVipBadges();
-    void VipBadgeStep();
-
     // ---- Between hands: the continue prompt and the settlement ---------------------------------
     // The next hand's dealer (a seat mask): the dealer mark shows its wind and its seat record is
     // the dealer's.
     void MarkNextDealer(std::uint8_t dealer);
-    // The own player leaves for lack of coins: an opponent's seat (RelSeat 1..3) is emptied, its
-    // ready mark, avatar, nick, coins, level and VIP badge gone, its name and profile cleared.
-    void EmptyOpponentSeat(int seat);
-    // The settlement's coins of an occupied seat (its coins label not empty), in the unit word.
-    void RefreshSeatCoins(int seat, const QString& unit);
-    // A settlement frame's level title for a seat: kept in its profile and shown.
-    void SetSeatLevelTitle(int seat, const QString& title);
 
     // ---- What the main window's input and countdowns ask of the table --------------------------
-    // The ready mark of RelSeat rel shown, in front.
-    void ShowReadyMark(int rel);
     // The pointer over an own concealed tile: the hand cursor, and the tile raised out of the row
     // (any other raised tile lowered) unless it stands raised already.
     void LiftOwnTile(int image);
@@ -144,36 +118,8 @@ public:
     // The room's title from the command line, in front; a long title (or a small screen) in a
     // smaller font.
     void ShowRoomTitle(const QString& title);
-    // A profile seats its player at RelSeat rel: the account on the seat record, the ready mark
-    // when the profile says so, and the player's record from the profile (ParsePlayerInfo),
-    // which is returned.
-    const PlayerInfoRecord& TakeSeatProfile(int rel, const GameFrame& profile, bool ready);
-    // The player's avatar, name, coins and level at RelSeat rel, from the seat's record; returns
-    // the avatar's picture (index into GifAvatars).
-    int ShowSeatPlayer(int rel);
-    // The name's VIP colour and the animated VIP badge at RelSeat rel (grades 1..6; any other
-    // grade hides the badge).
-    void ShowSeatVip(int rel);
-    // The props plug-in shows the avatar of RelSeat rel: the table's own is hidden and disabled.
-    void LeaveAvatarToPlugin(int rel);
-    // The four avatars shown (no props plug-in to show them).
-    void ShowAvatars();
-    // The four profiles are in: the count marks the winds drawn, the seat-wind draw runs and the
-    // compass shows the own wind.
-    void ShowSeatWinds();
-    // The game at this table is over for the own player: the three opponents' ready marks and
-    // avatar pictures go, their names and profiles are cleared (each keeps its VIP grade, and the
-    // seats' captions stay).
-    void ForgetOpponents();
 
     // ---- Seats emptied, the wealth label and a rejoined table's marks ---------------------------
-    // Any seat, the own one too, emptied as EmptyOpponentSeat empties an opponent's, and its
-    // player's coins forgotten as well.
-    void EmptySeatWithCoins(int seat);
-    // No seat record keeps a seat mask: the server deals the seats anew.
-    void ClearSeatNumbers();
-    // The three opponents' avatars shown.
-    void ShowOpponentAvatars();
     // A snapshot of the table begins: the dealer mark shows the wind of the dealer's seat index in
     // front, and the marked tile is the snapshot's.
     void MarkSnapshotDealer(int dealerIndex, int markedTile);
@@ -228,11 +174,4 @@ public:
     void ShowBagButtonHover(bool hover);
     void EnableBagButton();
     void WireBagButton();
-    // A click on a seat's VIP badge goes to the VIP panel.
-    void WireVipBadges();
-    // A gold change of the player at a RelSeat: the coins (never below 0) and the seat's coin
-    // label.
-    void ChangePlayerGold(int seat, double amount);
-    // The seats' coin and level labels show (a normal table) or hide (a match room).
-    void ShowSeatCoinsAndLevels(bool shown);
 };

@@ -3,8 +3,6 @@
 // last discard and the per-hand tables, with the resets and rules that need no control. Table
 // (table.h) adds the displays on top of it.
 
-#include "media/voice.h"
-#include "table/player_info.h"
 #include "table/seat_record.h"
 #include "table/tile_sizes.h"
 #include "table/tiles.h"
@@ -17,8 +15,6 @@
 #include <optional>
 #include <vector>
 
-class Clock;
-
 // The right seat's discards are restacked row by row from this table. Three rows of eight fill a
 // usual hand, but claims give a seat extra turns, so it is sized for every image of the set.
 inline constexpr int kRightDiscardCapacity = tiles::kTileCount;
@@ -27,16 +23,6 @@ inline constexpr int kRightDiscardCapacity = tiles::kTileCount;
 inline constexpr int kSpecialTileSlots = 8;
 // RevealedTiles[r - 1][i]: the codes revealed at hand end for RelSeat r = 1..3, 0 for free.
 inline constexpr int kRevealSlots = 18;
-
-// Where the seat-wind draw puts its four face-down tiles (MJ_Image 0..3) and what it shows.
-struct SeatWindDrawLayout {
-    std::array<double, 4> left{}; // tile k at left[k], side by side, centred on the surface
-    int top = 0;                  // bottom edge on the surface's middle line
-    int width = 0;                // the own seat's current tile size
-    int height = 0;
-    int back = 0; // TilePicture of the face-down tiles
-    int face = 0; // TilePicture of the own wind, shown on the tile that turns
-};
 
 class TableModel {
 public:
@@ -83,33 +69,13 @@ public:
     int ChiTileCount = 0;
 
     // Table flags.
-    int SeatedCount = 0;
     int RoundFlag = 0;
     int HandStarted = 0; // 1 once a hand has started at this table
 
-    // The players by RelSeat, from their profiles.
-    std::array<PlayerInfoRecord, 4> PlayerInfoTable{};
-    // Books a settled hand's amount for the player at a RelSeat: the coins (never below 0), a win
-    // or a loss, and the score (a score below 0 becomes 1).
-    void BookHand(int seat, double amount, bool won);
-    // Adds an amount (a prop result) to the coins of the player at a RelSeat.
-    void AddPlayerCoins(int seat, double amount);
-    // The voice of the player at RelSeat 0..3 (another seat throws kSubscriptOutOfRange).
-    media::Voice SeatVoice(int seat) const;
-    // Gives every seat's player this voice code.
-    void SetVoiceCodes(const QString& code);
-
-    // A seat mask's seat index (the highest bit set; 0 for no bit), and the mask of a seat index
-    // 0..7 (a larger index throws kOverflow).
-    static std::uint8_t SeatIndexFromBit(std::uint8_t mask);
-    static std::uint8_t SeatBitFromIndex(std::uint8_t n);
     // The entry of the own concealed hand that holds this image, -1 none; an entry past the
     // seat record throws kSubscriptOutOfRange.
     int FindTileInHand(int image) const;
     bool IsTileInHand(int image) const;
-
-    // RelSeat of a SeatMask, seen from custom[0].seat.
-    int RelSeatOf(std::uint8_t seatMask) const;
 
     // Writes one size set, scaled, into TileWidth/TileHeight.
     void SetTileSizes(TileSizeSet set, double scaleX, double scaleY);
@@ -150,54 +116,17 @@ public:
     // anchors, and the tile codes of every entry.
     void ClearSeatAnchors(double scaleX, double scaleY);
 
-    // The seat-wind draw on a surface of the given size in pixels, with the own seat's current
-    // tile size; the own seat index is 0..3 (North, West, South, East).
-    SeatWindDrawLayout SeatWindDraw(int ownSeatIndex, double surfaceWidth,
-                                    double surfaceHeight) const;
-    // Which of the four tiles turns over for a random number in [0, 1): Int(Rnd x 4).
-    static int SeatWindTile(double random);
-    // The draw as the table makes it: the clock's random source reseeded, then one number.
-    static int DrawSeatWindTile(Clock& clock);
-    // The seat index the compass shows; a seat mask of 0 becomes 1 (North) first.
-    int CompassSeatIndex();
-
-    // ---- Between hands: the coin balances ------------------------------------------------------
-    // A seat's coin balance at the hand's end: the round is over and the seat's total is kept.
-    void TakeCoinBalance(int seat, std::int32_t total);
-
-    // ---- Seating the players (the session's seat and login handlers) ---------------------------
-    // A PlayerName or a profile counted towards the four; the count so far.
-    int CountSeated() { return ++SeatedCount; }
-    // The four PlayerName frames are in (names by seat index): the count starts again for the
-    // profiles, and the seats turn so that the seat named with the own account is RelSeat 0; when
-    // no name is the own account the seats stay.
-    void SeatByNames(const std::array<QString, 4>& names);
+    // ---- A new login and a snapshot's wall ------------------------------------------------------
     // A new login: no hand has started at this table yet.
     void ForgetHandStarted() { HandStarted = 0; }
-    // The command line names the own account, and (watching) the own user id.
-    void TakeOwnAccount(const QString& account) { custom[0].name = account; }
-    void TakeWatcherUserId(double userId) { PlayerInfoTable[0].UserId = userId; }
-    // No own seat yet: the start-up's seat mask 0.
-    void ClearOwnSeat() { custom[0].seat = 0; }
-    // A watched table's player with seat mask `seat` sits at RelSeat rel: the seat record's mask
-    // and account name, and the player's record.
-    void SeatWatchedPlayer(int rel, std::uint8_t seat, const PlayerInfoRecord& player);
-    // The first seat with this seat mask is the hand's dealer; none, none is marked.
-    void MarkDealerSeat(std::uint8_t seatMask);
     // A snapshot's wall: the next draw at `front`, the next replacement two images before it.
     void PlaceWallEnds(int front);
-    // Every player's voice: a player of gender 0 or 1 takes the voice code and the variant drawn
-    // for their RelSeat; every player's voice number follows the gender (2 women, 3 men).
-    void GiveVoices(const QString& code, const std::array<QString, 4>& variants);
 
     // ---- Steps of the hand's frames: deal, ting, snapshot --------------------------------------
     // The deal begins: no kong display holds the hand.
     void BeginDeal();
     // A seat (RelSeat) declared ting; the first one is kept.
     void MarkTingSeat(int rel);
-    // A snapshot frame of a seat (RelSeat) came: the own seat's watched hand stops showing its
-    // faces; returns how many seats are in.
-    int CountSnapshotSeat(int rel);
     // The snapshot is complete: no discard waits in the centre, and the wall front is past the
     // tiles taken.
     void EndSnapshot(int wallTaken);
@@ -289,6 +218,4 @@ public:
     bool ReopenLastDiscardPlace();
     // The snapshot's discards are laid: the last one's side is its image's wall quarter.
     void EndSnapshotDiscards();
-    // The match room's standings came: no seat is taken and none is counted.
-    void EmptySeats();
 };

@@ -32,9 +32,9 @@ protected:
         for (int r = 0; r < 4; ++r) {
             client.table.custom[r].seat = static_cast<std::uint8_t>(seats[r].seat);
             client.table.custom[r].name = QString::fromUtf8(seats[r].name);
-            client.table.PlayerInfoTable[r].Nick = QString::fromUtf8(seats[r].nick);
+            client.table.seats.PlayerInfoTable[r].Nick = QString::fromUtf8(seats[r].nick);
         }
-        client.table.PlayerInfoTable[0].Coins = 5000;
+        client.table.seats.PlayerInfoTable[0].Coins = 5000;
         p.InGame = true;
         chat.ChatReady = vb::kTrue;
         connect();
@@ -190,7 +190,7 @@ TEST_F(ChatTest, AWhisperToAPlayerWhoLeftIsRefused)
 {
     chat.StartWhisper(3);
     box().setText(box().text() + QStringLiteral("嗨"));
-    client.table.PlayerInfoTable[3].Nick.clear();
+    client.table.seats.PlayerInfoTable[3].Nick.clear();
     enter();
     EXPECT_TRUE(chatSent().empty()) << "never sent to everybody";
     EXPECT_EQ(box().text(), QStringLiteral("你对张三说 ：嗨"));
@@ -416,10 +416,10 @@ protected:
         client.media.SoundOn = vb::kTrue;
         client.media.SoundPath = QStringLiteral("/voices/");
         for (int r = 0; r < 4; ++r) {
-            client.table.PlayerInfoTable[r].VoiceCode = QStringLiteral("c");
-            client.table.PlayerInfoTable[r].VoiceVariant = QStringLiteral("v");
-            client.table.PlayerInfoTable[r].Gender = 1;
-            client.table.PlayerInfoTable[r].VoiceNumber = 2;
+            client.table.seats.PlayerInfoTable[r].VoiceCode = QStringLiteral("c");
+            client.table.seats.PlayerInfoTable[r].VoiceVariant = QStringLiteral("v");
+            client.table.seats.PlayerInfoTable[r].Gender = 1;
+            client.table.seats.PlayerInfoTable[r].VoiceNumber = 2;
         }
     }
 };
@@ -582,7 +582,7 @@ protected:
 
 TEST_F(EmoticonTest, OneThousandCoinsAreNotEnough)
 {
-    client.table.PlayerInfoTable[0].Coins = 1000;
+    client.table.seats.PlayerInfoTable[0].Coins = 1000;
     chat.SendEmoticon(0);
     EXPECT_TRUE(chatSent().empty());
     EXPECT_EQ(history(), QStringList{QStringLiteral(" 您的金币低于1000，不能发送表情!")});

@@ -30,7 +30,7 @@ protected:
         client.table.ResetSeatRecords();
         for (int r = 0; r < 4; ++r)
             t().custom[static_cast<std::size_t>(r)].seat =
-                Table::SeatBitFromIndex(static_cast<std::uint8_t>((4 - r) % 4));
+                Seats::SeatBitFromIndex(static_cast<std::uint8_t>((4 - r) % 4));
         p.InGame = true;
         deliver(frames::handStart(mask(0), {1, 1, 1, 1}));
         deliver(frames::deal(12, kOwnDeal));

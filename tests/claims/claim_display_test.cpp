@@ -113,7 +113,7 @@ TEST_P(ClaimWord, TheWordAndTheVoiceFollowTheOperation)
     EXPECT_TRUE(soundLoaded(m.SoundNames[2])) << "the discard effect starts first";
     if (*row.voice)
         EXPECT_TRUE(soundLoaded(
-            m.VoiceFile(client.table.SeatVoice(row.rel), QString::fromLatin1(row.voice))));
+            m.VoiceFile(client.table.seats.SeatVoice(row.rel), QString::fromLatin1(row.voice))));
     else
         EXPECT_EQ(recordedSound(client).buffer(SoundBuffer::Main).path, QString())
             << "an empty voice stops the effect";
@@ -159,7 +159,7 @@ TEST_F(ClaimDisplayTest, TheOwnSeatShowsNoBubbleButItsTingAndItsWinVoice)
 
     deliver(frames::winOperation(mask(0)));
     EXPECT_TRUE(
-        soundLoaded(client.media.VoiceFile(client.table.SeatVoice(0), QStringLiteral("04"))));
+        soundLoaded(client.media.VoiceFile(client.table.seats.SeatVoice(0), QStringLiteral("04"))));
     EXPECT_FALSE(soundLoaded(client.media.SoundNames[2])) << "no discard effect for the own seat";
     EXPECT_FALSE(controls().Words.Visible());
 }

@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, MemberGradeTexts)
 TEST_F(MainWindowTest, PlayerCard)
 {
     startOn();
-    PlayerInfoRecord& a = client.table.PlayerInfoTable[2];
+    PlayerInfoRecord& a = client.table.seats.PlayerInfoTable[2];
     a.Nick = "甲";
     a.Gender = 2;
     a.Title = "上海";
@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, PlayerCard)
     EXPECT_NEAR(card.y(), main.y() + t.y() + 0.11 * t.height(), 1);
 
     // A shown card is neither moved nor refilled.
-    client.table.PlayerInfoTable[1].Nick = "乙";
+    client.table.seats.PlayerInfoTable[1].Nick = "乙";
     mw.Tou_MouseMove(1, 0, 0, 0, 0);
     EXPECT_EQ(card.Inf[0].Caption(), "甲");
     // Crossing the table hides it; an empty seat shows nothing.
@@ -172,7 +172,7 @@ TEST_F(MainWindowTest, PlayerCard)
     mw.Tou_MouseMove(3, 0, 0, 0, 0);
     EXPECT_FALSE(card.isVisible());
     // A grade the table does not know shows nothing, not the previous player's grade.
-    client.table.PlayerInfoTable[1].ProfileValueA = 7;
+    client.table.seats.PlayerInfoTable[1].ProfileValueA = 7;
     mw.Tou_MouseMove(1, 0, 0, 0, 0);
     EXPECT_EQ(card.Inf[0].Caption(), "乙");
     EXPECT_EQ(card.Inf[4].Caption(), "");
@@ -186,8 +186,8 @@ TEST_F(MainWindowTest, WhisperPrefix)
 {
     startOn();
     p.InGame = true;
-    client.table.PlayerInfoTable[1].Nick = "甲";
-    client.table.PlayerInfoTable[3].Nick = "丙";
+    client.table.seats.PlayerInfoTable[1].Nick = "甲";
+    client.table.seats.PlayerInfoTable[3].Nick = "丙";
     client.table.custom[1].seat = 2;
     client.table.custom[3].seat = 8;
     QLineEdit& box = *ui().Chat;
@@ -206,7 +206,7 @@ TEST_F(MainWindowTest, WhisperPrefix)
     EXPECT_EQ(box.cursorPosition(), box.text().size());
 
     // The own avatar, an empty seat, or not at a running game: nothing changes.
-    client.table.PlayerInfoTable[2].Nick.clear();
+    client.table.seats.PlayerInfoTable[2].Nick.clear();
     for (auto [seat, inGame] : {std::pair{0, true}, {2, true}, {1, false}}) {
         p.InGame = inGame;
         mw.Tou_Click(seat);

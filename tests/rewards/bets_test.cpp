@@ -29,7 +29,7 @@ TEST_F(RewardsTest, TheRoomLimitComesFromTheRoomTable)
         client.match.RoomChipTable.insert(client.match.RoomChipTable.end(), k.rows.begin(),
                                           k.rows.end());
         client.match.RoomChipCount = static_cast<int>(k.rows.size());
-        client.table.PlayerInfoTable[0].RoomKey = static_cast<std::uint8_t>(k.key);
+        client.table.seats.PlayerInfoTable[0].RoomKey = static_cast<std::uint8_t>(k.key);
         r.bets.GetMaxChipForRoom();
         EXPECT_EQ(r.bets.RoomMaxChips, k.limit) << "key " << k.key;
     }

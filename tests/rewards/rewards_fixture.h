@@ -45,7 +45,7 @@ protected:
         client.match.PropCount = static_cast<int>(client.match.PropCatalogue.size()) - 1;
         client.match.IndexProps();
     }
-    void setCoins(double coins) { client.table.PlayerInfoTable[0].Coins = coins; }
+    void setCoins(double coins) { client.table.seats.PlayerInfoTable[0].Coins = coins; }
     void setRooms(std::initializer_list<RoomChipLimit> rows)
     {
         client.match.RoomChipTable = {{}};

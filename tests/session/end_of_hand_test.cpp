@@ -24,7 +24,7 @@ protected:
     {
         client.table.custom[0].seat = 1; // the own seat is North
         for (int r = 0; r < 4; ++r)
-            client.table.PlayerInfoTable[r].Nick = QStringLiteral("nick%1").arg(r);
+            client.table.seats.PlayerInfoTable[r].Nick = QStringLiteral("nick%1").arg(r);
     }
     void dispatch(const GameFrame& f)
     {
@@ -266,7 +266,7 @@ TEST_F(EndOfHand, RemarkAndLevelTitle)
     std::copy(title.begin(), title.end(), f.begin() + 25);
     dispatch(f);
     EXPECT_EQ(client.settlement.WinnerRemark, QStringLiteral("Well done"));
-    EXPECT_EQ(client.table.PlayerInfoTable[0].LevelText, QStringLiteral("雀圣"));
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].LevelText, QStringLiteral("雀圣"));
     EXPECT_EQ(controls().Level[0].Caption(), QStringLiteral("雀圣"));
 }
 

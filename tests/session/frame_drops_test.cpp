@@ -48,7 +48,7 @@ protected:
         client.table.ResetSeatRecords();
         for (int r = 0; r < 4; ++r)
             client.table.custom[static_cast<std::size_t>(r)].seat =
-                Table::SeatBitFromIndex(static_cast<std::uint8_t>((4 - r) % 4));
+                Seats::SeatBitFromIndex(static_cast<std::uint8_t>((4 - r) % 4));
         p.InGame = true;
         deliver(frames::handStart(1, {1, 2, 3, 4}));
         deliver(frames::claimOffer({.seat = 1, .token = 5, .mask = 1 | 8}));
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                           frames::revealTiles(kOther, {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF})};
                   },
                   [](Client& c) {
-                      const int r = c.table.RelSeatOf(kOther);
+                      const int r = c.table.seats.RelSeatOf(kOther);
                       return c.table.RevealedTiles[static_cast<std::size_t>(r - 1)][3] == 0xFF;
                   },
                   "RevealTiles(15) tile values 0xffff 0xffff 0xffff 0xffff name no tile - taken "
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                           frames::tableSnapshot({.seat = kOther, .discards = 3})};
                   },
                   [](Client& c) {
-                      const int r = c.table.RelSeatOf(kOther);
+                      const int r = c.table.seats.RelSeatOf(kOther);
                       return c.spectator.SnapshotDiscardCount[static_cast<std::size_t>(r)] == 3;
                   },
                   "TableSnapshot(40) came without a snapshot start - taken as a seat of a "

@@ -26,7 +26,7 @@ protected:
         client.table.ResetSeatRecords();
         for (int r = 0; r < 4; ++r)
             client.table.custom[static_cast<std::size_t>(r)].seat =
-                Table::SeatBitFromIndex(static_cast<std::uint8_t>((ownIndex + 4 - r) % 4));
+                Seats::SeatBitFromIndex(static_cast<std::uint8_t>((ownIndex + 4 - r) % 4));
         p.InGame = true;
     }
     // The table after HandStart with dealer d (a RelSeat) and dice a, b, c, e.

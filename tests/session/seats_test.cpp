@@ -119,7 +119,7 @@ TEST_F(SeatsTest, FourNamesTurnTheSeatsForEveryOwnSeat)
         client.table.custom[0].name = names[own];
         for (int seat = 0; seat < 4; ++seat)
             dispatch(frames::playerName(1 << seat, names[seat]).frame());
-        EXPECT_EQ(client.table.SeatedCount, 0);
+        EXPECT_EQ(client.table.seats.SeatedCount, 0);
         EXPECT_EQ(p.ProfilesCounting, -1);
         for (int k = 0; k < 4; ++k) {
             const int seatIndex = (own + 4 - k) % 4; // RelSeat k sits k places after the own seat
@@ -136,7 +136,7 @@ TEST_F(SeatsTest, NamesWithoutTheOwnNameLeaveTheSeats)
     for (int seat = 0; seat < 4; ++seat)
         dispatch(frames::playerName(1 << seat, QStringLiteral("p%1").arg(seat)).frame());
     EXPECT_EQ(client.table.custom[1].seat, 8);
-    EXPECT_EQ(client.table.SeatedCount, 0);
+    EXPECT_EQ(client.table.seats.SeatedCount, 0);
     EXPECT_EQ(p.ProfilesCounting, -1);
 }
 
@@ -152,7 +152,7 @@ TEST_F(SeatsTest, AProfileShowsNameCoinsLevelAvatarBadgeAndReadyMark)
     dispatch(frames::playerProfile(f).frame());
     TableControls& ui = controls();
     EXPECT_EQ(client.table.custom[0].name, QStringLiteral("me"));
-    EXPECT_EQ(client.table.PlayerInfoTable[0].Nick, QStringLiteral("张三"));
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].Nick, QStringLiteral("张三"));
     EXPECT_EQ(ui.Nid[0].Caption(), QStringLiteral("[雀友] 张三"));
     EXPECT_EQ(ui.Cash[0].Caption(), QStringLiteral("1234金币"));
     EXPECT_EQ(ui.Level[0].Caption(), QStringLiteral("新手"));
@@ -202,7 +202,7 @@ TEST_F(SeatsTest, AWatcherSeesThePlayersOnTheScoreAndHistoryWindows)
                               {4, 77, "南家", "m1", 0, 0},
                               {8, 44, "东家", "w10", 3, 19}};
     p.IsSpectator = true;
-    client.table.PlayerInfoTable[0].UserId = 77;
+    client.table.seats.PlayerInfoTable[0].UserId = 77;
     settlement::Score& board = client.settlement.Score(); // the board made before, the history not
     for (const Player& k : players) {
         frames::PlayerProfile f =
@@ -234,15 +234,15 @@ TEST_F(SeatsTest, WaitingPlayersTakeTheFreeOpponentPlacesAndTheThirdStartsTheTab
         dispatch(frames::playerProfile(profile(0, QStringLiteral("w%1").arg(i), nicks[i])).frame());
     EXPECT_EQ(p.OpponentCount, 3);
     for (int r = 1; r <= 3; ++r)
-        EXPECT_EQ(client.table.PlayerInfoTable[r].Nick, nicks[r - 1]);
+        EXPECT_EQ(client.table.seats.PlayerInfoTable[r].Nick, nicks[r - 1]);
     EXPECT_TRUE(p.Connected);
     EXPECT_EQ(controls().Sysmsg[0]->item(0)->text(), QStringLiteral("游戏将在15秒内开始"));
 
     // A fourth waiting player has no place: the own seat is not overwritten.
-    client.table.PlayerInfoTable[0].Nick = QStringLiteral("me");
+    client.table.seats.PlayerInfoTable[0].Nick = QStringLiteral("me");
     controls().Nid[0].setCaption(QStringLiteral("[] me"));
     dispatch(frames::playerProfile(profile(0, QStringLiteral("w4"), QStringLiteral("丁"))).frame());
-    EXPECT_EQ(client.table.PlayerInfoTable[0].Nick, QStringLiteral("me"));
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].Nick, QStringLiteral("me"));
     EXPECT_EQ(controls().Nid[0].Caption(), QStringLiteral("[] me"));
     EXPECT_EQ(p.OpponentCount, 3);
 }
@@ -284,7 +284,7 @@ TEST_F(SeatsTest, TheFourthSeatedProfileDrawsTheSeatWindsAndGivesVoices)
         f.gender = seat == 0 ? 0 : 1;
         dispatch(frames::playerProfile(f).frame());
     }
-    EXPECT_EQ(client.table.SeatedCount, 5);
+    EXPECT_EQ(client.table.seats.SeatedCount, 5);
     EXPECT_EQ(p.ProfilesCounting, 0);
     EXPECT_DOUBLE_EQ(clock.sleptSeconds() - slept, 1.0);
     TableControls& ui = controls();
@@ -301,12 +301,12 @@ TEST_F(SeatsTest, TheFourthSeatedProfileDrawsTheSeatWindsAndGivesVoices)
     // The own record (no profile parsed) counts as a woman and takes slot 1; the three men draw
     // slot 1 each and get slots 1, 0 and 2.
     QStringList got;
-    for (const PlayerInfoRecord& r : client.table.PlayerInfoTable)
+    for (const PlayerInfoRecord& r : client.table.seats.PlayerInfoTable)
         got << r.VoiceVariant;
     EXPECT_EQ(got, (QStringList{"20", "20", "10", "30"}));
-    EXPECT_EQ(client.table.PlayerInfoTable[0].VoiceNumber, 2);
-    EXPECT_EQ(client.table.PlayerInfoTable[1].VoiceNumber, 3);
-    EXPECT_EQ(client.table.PlayerInfoTable[3].VoiceCode, QStringLiteral("27"));
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].VoiceNumber, 2);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[1].VoiceNumber, 3);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[3].VoiceCode, QStringLiteral("27"));
 }
 
 TEST_F(SeatsTest, ReadyMarksAndTheAllReadyResetAfterAHand)
@@ -346,8 +346,8 @@ TEST_F(SeatsTest, APlayerLeftEmptiesTheSeatAndStartsTheContinueCountdown)
     EXPECT_EQ(client.table.custom[1].seat, 0);
     EXPECT_TRUE(ui.Nid[1].Caption().isEmpty());
     EXPECT_EQ(ui.Tou[1].PictureId(), 0);
-    EXPECT_EQ(client.table.PlayerInfoTable[1].Coins, 0);
-    EXPECT_EQ(client.table.PlayerInfoTable[1].Account, QStringLiteral("bob"))
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[1].Coins, 0);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[1].Account, QStringLiteral("bob"))
         << "the account stays";
     EXPECT_EQ(ui.Sysmsg[0]->item(0)->text(), QStringLiteral("鲍勃退出了游戏 9:5:7"));
     EXPECT_EQ(p.OpponentCount, 0);

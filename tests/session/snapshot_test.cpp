@@ -223,7 +223,7 @@ TEST_F(SnapshotTest, OwnSeatWithARedDragonAKongAndARun)
     }
     EXPECT_EQ(own.Tiles[11].Code, 0x11);
     EXPECT_EQ(s().SnapshotImagesUsed, 15);
-    EXPECT_EQ(client.table.PlayerInfoTable[0].WatchedHandVisible, 0);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].WatchedHandVisible, 0);
 }
 
 TEST_F(SnapshotTest, LeftSeatRedDragonsAndMarkedTiles)
@@ -260,7 +260,7 @@ TEST_F(SnapshotTest, AFrameWithoutEntriesStillCounts)
 {
     start();
     deliver(snapshotFrame(2, 5, 53, 3, {{0x30, 0x11}, {0x00, 0x12}, {0x40, 0x13}}));
-    EXPECT_EQ(t().SeatedCount, 1);
+    EXPECT_EQ(t().seats.SeatedCount, 1);
     EXPECT_EQ(s().SnapshotDiscardCount[3], 5) << "West is the right seat of North";
     EXPECT_EQ(s().SnapshotWallTaken, 53);
     EXPECT_EQ(s().SnapshotBackTaken, 3);
@@ -274,7 +274,7 @@ TEST_F(SnapshotTest, WallCountsOfTheFourFrames)
     fourFrames({}, {}, {53, 53, 55, 53}, {3, 1, 2, 2});
     EXPECT_EQ(s().SnapshotWallTaken, 55);
     EXPECT_EQ(s().SnapshotBackTaken, 1);
-    EXPECT_EQ(t().SeatedCount, 0);
+    EXPECT_EQ(t().seats.SeatedCount, 0);
     EXPECT_EQ(s().SnapshotReceived, vb::kTrue);
 }
 

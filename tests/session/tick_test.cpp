@@ -687,12 +687,12 @@ TEST_F(SessionTest, AnEmoticonIsClearedSixtyTicksAfterItShowed)
 
 TEST_F(SessionTest, VipBadgesAlternateBetweenTwoPictures)
 {
-    client.table.VipBadgesOn = true;
+    client.table.seats.VipBadgesOn = true;
     controls().img_vip[1].setVisible(true);
-    client.table.PlayerInfoTable[1].VipGrade = 2;
-    client.table.VipFrame[1] = 1;
+    client.table.seats.PlayerInfoTable[1].VipGrade = 2;
+    client.table.seats.VipFrame[1] = 1;
     controls().img_vip[3].setVisible(true);
-    client.table.PlayerInfoTable[3].VipGrade = 7;
+    client.table.seats.PlayerInfoTable[3].VipGrade = 7;
     std::vector<int> pictures;
     for (int step = 0; step < 3; ++step) {
         tick(10);
@@ -712,7 +712,7 @@ TEST_F(SessionTest, APluginFrameIsQueuedWithTheSessionBytes)
     r.plugin.Prop_GameDllState = 1;
     p.SessionBytes = {5, 6};
     p.InGame = true;
-    client.table.PlayerInfoTable[2].Nick = QStringLiteral("李四");
+    client.table.seats.PlayerInfoTable[2].Nick = QStringLiteral("李四");
     ScriptedPluginHost::Output frameOut;
     frameOut.kind = propplugin::OutFrame;
     const GameFrame propFrame = frames::FrameBuilder(cmd::PropFrame);

@@ -28,8 +28,8 @@ protected:
     {
         for (int s = 0; s < 4; ++s) {
             client.settlement.ScoreAvatars[s] = {QStringLiteral("p%1").arg(s), QString::number(s)};
-            client.table.PlayerInfoTable[s].Coins = 1000;
-            client.table.PlayerInfoTable[s].ScoreValue = 50;
+            client.table.seats.PlayerInfoTable[s].Coins = 1000;
+            client.table.seats.PlayerInfoTable[s].ScoreValue = 50;
             client.settlement.result[s][CoinKind] = 1;
             client.settlement.result[s][RoomStake] = 0x132; // low byte 50
         }
@@ -184,17 +184,17 @@ TEST_F(SettlementSheet, GoldBarTableKeepsCoinsInTheOpeningAndSubtotal)
 
 TEST_F(SettlementSheet, BookingFloorsAndCounts)
 {
-    client.table.PlayerInfoTable[0].Coins = 300;
-    client.table.PlayerInfoTable[0].ScoreValue = 200;
+    client.table.seats.PlayerInfoTable[0].Coins = 300;
+    client.table.seats.PlayerInfoTable[0].ScoreValue = 200;
     s.HandResult = {-500, 0, 0, 500};
     client.table.custom[1].CoinTotal = 10; // a zero hand with a positive score counts a win
     s.ShowSettlement();
-    EXPECT_EQ(client.table.PlayerInfoTable[0].Coins, 0);
-    EXPECT_EQ(client.table.PlayerInfoTable[0].ScoreValue, 1);
-    EXPECT_EQ(client.table.PlayerInfoTable[0].Losses, 1);
-    EXPECT_EQ(client.table.PlayerInfoTable[1].Wins, 1);
-    EXPECT_EQ(client.table.PlayerInfoTable[2].Losses, 1);
-    EXPECT_EQ(client.table.PlayerInfoTable[3].Wins, 1);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].Coins, 0);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].ScoreValue, 1);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].Losses, 1);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[1].Wins, 1);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[2].Losses, 1);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[3].Wins, 1);
     EXPECT_EQ(s.SessionTotal[3], 500);
 }
 
@@ -250,7 +250,7 @@ TEST_F(SettlementSheet, PropLinesColourTheListAndAddTheirAmount)
     EXPECT_EQ(list.mid(at + 1), (QStringList{"", "甲", "乙", "5", ""}));
     EXPECT_EQ(s.sheet.StateColor[2], 5) << "the last coloured item decides";
     EXPECT_EQ(s.sheet.State[6], QStringList{"最终分：130金币"});
-    EXPECT_EQ(client.table.PlayerInfoTable[2].Coins, 1130);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[2].Coins, 1130);
     EXPECT_EQ(client.rewards.plugin.PropScore[2], 0);
     EXPECT_TRUE(client.rewards.plugin.PropScoreText[2].isEmpty());
 }

@@ -13,7 +13,7 @@ namespace op = frames::claim_op;
 
 class SideMelds : public SideView {
 protected:
-    SideMelds() { client.table.PlayerInfoTable[0].WatchedHandVisible = 1; }
+    SideMelds() { client.table.seats.PlayerInfoTable[0].WatchedHandVisible = 1; }
     std::vector<int> codes(int from, int to)
     {
         std::vector<int> out;

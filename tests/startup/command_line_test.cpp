@@ -80,7 +80,7 @@ TEST_F(StartupTest, CommandLineFieldsByTheTable)
         EXPECT_EQ(q.cmdLine.ServerPort, want.port);
         EXPECT_EQ(q.cmdLine.ConnectMode, want.mode);
         EXPECT_EQ(q.IsSpectator, want.spectator);
-        EXPECT_EQ(fresh.table.PlayerInfoTable[0].UserId, want.watchedId);
+        EXPECT_EQ(fresh.table.seats.PlayerInfoTable[0].UserId, want.watchedId);
         EXPECT_EQ(q.cmdLine.WindowCaptionMode, want.captionMode);
         EXPECT_EQ(q.lobby.LobbyCaption, want.lobbyCaption);
         EXPECT_EQ(q.cmdLine.WindowCaption, want.ownCaption);

@@ -213,7 +213,7 @@ TEST_F(StartupTest, SpectatorConnectsDirectly)
     const QString watching = QStringLiteral("u1$t1$10.1.2.3$5000$房间$987654");
     EXPECT_EQ(start(watching), 0);
     EXPECT_TRUE(p.IsSpectator);
-    EXPECT_EQ(client.table.PlayerInfoTable[0].UserId, 987654);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].UserId, 987654);
     EXPECT_EQ(socket->connects, 1);
 }
 

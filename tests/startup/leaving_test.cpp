@@ -89,7 +89,7 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     ConnectionProbe::rings(p.connection).SendPending =
         ConnectionProbe::rings(p.connection).ReceivePending = p.tick.LoginPending =
             client.table.clock.BlinkOn = p.tick.LinkWatchOn = true;
-    client.ownPlay.TurnCountdown.On = p.c.ownPlay.ContinueCountdown.On =
+    client.ownPlay.TurnCountdown.On = client.ownPlay.ContinueCountdown.On =
         client.claims.ClaimBubbleOn = true;
     client.chat.DBQS_flag = -1;
     client.chat.DBQ_click_time = 99;
@@ -110,7 +110,7 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     EXPECT_FALSE(ConnectionProbe::rings(p.connection).SendPending ||
                  ConnectionProbe::rings(p.connection).ReceivePending || p.tick.LoginPending ||
                  client.table.clock.BlinkOn || p.tick.LinkWatchOn);
-    EXPECT_FALSE(client.ownPlay.TurnCountdown.On || p.c.ownPlay.ContinueCountdown.On ||
+    EXPECT_FALSE(client.ownPlay.TurnCountdown.On || client.ownPlay.ContinueCountdown.On ||
                  client.claims.ClaimBubbleOn);
     EXPECT_EQ(client.chat.DBQS_flag, 0);
     EXPECT_EQ(client.chat.DBQ_click_time, 0);
@@ -136,7 +136,7 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
     for (int i = 0; i < 4; ++i) {
         client.table.custom[i].name = QStringLiteral("p%1").arg(i);
         client.table.custom[i].seat = static_cast<std::uint8_t>(1 << i);
-        PlayerInfoRecord& r = client.table.PlayerInfoTable[i];
+        PlayerInfoRecord& r = client.table.seats.PlayerInfoTable[i];
         r.Nick = QStringLiteral("nick");
         r.Coins = 100;
         r.Wins = 3;
@@ -148,7 +148,7 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
         r.UserId = 42;
         ui().Nid[i].setCaption(QStringLiteral("nick"));
         ui().img_vip[i].setVisible(true);
-        client.table.VipFrame[i] = 3;
+        client.table.seats.VipFrame[i] = 3;
     }
     p.GameRunning = true;
     p.Connected = true;
@@ -179,8 +179,8 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
         EXPECT_EQ(client.table.custom[i].seat, 0);
         EXPECT_EQ(ui().Nid[i].Caption(), "");
         EXPECT_FALSE(ui().img_vip[i].Visible());
-        EXPECT_EQ(client.table.VipFrame[i], 0);
-        const PlayerInfoRecord& r = client.table.PlayerInfoTable[i];
+        EXPECT_EQ(client.table.seats.VipFrame[i], 0);
+        const PlayerInfoRecord& r = client.table.seats.PlayerInfoTable[i];
         EXPECT_EQ(r.Nick, "");
         EXPECT_EQ(r.Coins, 0);
         EXPECT_EQ(r.Wins, 0);

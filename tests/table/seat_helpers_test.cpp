@@ -25,10 +25,10 @@ TEST(SeatMasks, IndexFromBitAndBack)
     const std::pair<int, int> cases[] = {{0, 0}, {1, 0},  {2, 1},  {3, 1},  {4, 2},
                                          {8, 3}, {15, 3}, {16, 4}, {255, 7}};
     for (auto [mask, index] : cases)
-        EXPECT_EQ(Table::SeatIndexFromBit(static_cast<std::uint8_t>(mask)), index) << mask;
+        EXPECT_EQ(Seats::SeatIndexFromBit(static_cast<std::uint8_t>(mask)), index) << mask;
     for (int n = 0; n < 4; ++n)
-        EXPECT_EQ(Table::SeatBitFromIndex(static_cast<std::uint8_t>(n)), 1 << n);
-    EXPECT_THROW(Table::SeatBitFromIndex(8), vb::Error);
+        EXPECT_EQ(Seats::SeatBitFromIndex(static_cast<std::uint8_t>(n)), 1 << n);
+    EXPECT_THROW(Seats::SeatBitFromIndex(8), vb::Error);
 }
 
 TEST_F(SeatHelpers, LeastPositiveCoins)
@@ -66,22 +66,22 @@ TEST_F(SeatHelpers, TheOwnConcealedHandIsFoundByImage)
 
 TEST_F(SeatHelpers, ASeatsVoiceIsItsPlayersAndEveryCodeIsSetAtOnce)
 {
-    PlayerInfoRecord& player = t.PlayerInfoTable[2];
+    PlayerInfoRecord& player = t.seats.PlayerInfoTable[2];
     player.VoiceCode = QStringLiteral("27");
     player.VoiceVariant = QStringLiteral("10");
     player.Gender = 2;
     player.VoiceNumber = 12;
-    const media::Voice voice = t.SeatVoice(2);
+    const media::Voice voice = t.seats.SeatVoice(2);
     EXPECT_EQ(voice.Code, QStringLiteral("27"));
     EXPECT_EQ(voice.Variant, QStringLiteral("10"));
     EXPECT_EQ(voice.Gender, 2);
     EXPECT_EQ(voice.Number, 12);
-    EXPECT_THROW(t.SeatVoice(4), vb::Error);
-    EXPECT_THROW(t.SeatVoice(-1), vb::Error);
+    EXPECT_THROW(t.seats.SeatVoice(4), vb::Error);
+    EXPECT_THROW(t.seats.SeatVoice(-1), vb::Error);
 
-    t.SetVoiceCodes(QStringLiteral("31"));
+    t.seats.SetVoiceCodes(QStringLiteral("31"));
     for (int seat = 0; seat < 4; ++seat)
-        EXPECT_EQ(t.SeatVoice(seat).Code, QStringLiteral("31")) << seat;
+        EXPECT_EQ(t.seats.SeatVoice(seat).Code, QStringLiteral("31")) << seat;
 }
 
 TEST_F(SeatHelpers, ShowWallTileRefacesAndShowsTheImage)

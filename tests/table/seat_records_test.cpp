@@ -36,7 +36,6 @@ void Dirty(TableModel& t)
     }
     t.MarkedTile = 1;
     t.NextDrawFromFront = 0;
-    t.SeatedCount = 4;
     t.RevealedTiles[2][5] = 0x33;
     t.RightDiscardImages[23] = 60;
     t.RightDiscardImages[30] = 61;
@@ -77,7 +76,6 @@ TEST(SeatRecords, ClearingEmptiesEveryRecordButKeepsSeatsAndPositions)
     }
     EXPECT_EQ(t.MarkedTile, -1);
     EXPECT_EQ(t.NextDrawFromFront, -1);
-    EXPECT_EQ(t.SeatedCount, 0);
     EXPECT_EQ(t.WinnerSeat, -1);
     EXPECT_EQ(t.RevealedTiles[2][5], 0);
     EXPECT_EQ(t.RightDiscardCount, 0);
@@ -187,8 +185,10 @@ TEST_F(ClientTable, SetInitAlsoForgetsThatAHandStarted)
 {
     Table& t = client.table;
     Dirty(t);
+    t.seats.SeatedCount = 4;
     t.ResetSeatRecords();
     EXPECT_EQ(t.HandStarted, 1);
+    EXPECT_EQ(t.seats.SeatedCount, 0);
     EXPECT_EQ(t.custom[1].MeldSlot, 4);
     Dirty(t);
     t.SetInit();
@@ -241,10 +241,10 @@ TEST_F(ClientTable, TheWholeResetPathLeavesNoTileCode)
 TEST_F(ClientTable, TheCompassSeatsAnUnseatedOwnRecordNorth)
 {
     Table& t = client.table;
-    t.ShowCompass();
+    t.seats.ShowCompass();
     EXPECT_EQ(t.custom[0].seat, 1);
     t.custom[0].seat = 4;
-    t.ShowCompass();
+    t.seats.ShowCompass();
     EXPECT_EQ(t.custom[0].seat, 4);
 }
 

@@ -94,7 +94,7 @@ TEST_F(TableDisplay, TheSmallScreenMovesTheLeftTingMarkAndTheCompass)
     EXPECT_DOUBLE_EQ(ui().MJ_Image[0].Left(), 809 * 0.78125);
     EXPECT_DOUBLE_EQ(ui().Speak[0].Top(), 280 * 0.78125);
     client.table.custom[0].seat = 8;
-    client.table.ShowCompass();
+    client.table.seats.ShowCompass();
     EXPECT_TRUE(ui().ZhiNan.Visible());
     EXPECT_EQ(ui().ZhiNan.PictureId(), client.media.GifCompass[3].toInt());
     EXPECT_DOUBLE_EQ(ui().ZhiNan.Left(), 7.8125);
@@ -105,7 +105,7 @@ TEST_F(TableDisplay, TheSmallScreenMovesTheLeftTingMarkAndTheCompass)
     client.table.ResetTableForHand();
     EXPECT_EQ(ui().imgTing[1].Left(), 95);
     ui().ZhiNan.Move(1, 2, 3, 4);
-    client.table.ShowCompass();
+    client.table.seats.ShowCompass();
     EXPECT_EQ(ui().ZhiNan.Left(), 1) << "at full size the compass keeps its layout place";
 }
 

@@ -33,7 +33,7 @@ ReceivedChat handlers::ReadChatFrame(const GameFrame& msg, std::uint8_t ownSeat)
     chat.text = f.text(kBodyStart, frame::kChatTextBytes, gbk::ByteRule::MixedTrailPastEnd);
     chat.name = f.text(frame::kChatNameOffset, kChatNameWidth, gbk::ByteRule::SingleBytes);
     const std::uint8_t sender = f.byte(6) & 15;
-    chat.relSeat = (Table::SeatIndexFromBit(ownSeat) + 4 - Table::SeatIndexFromBit(sender)) & 3;
+    chat.relSeat = (Seats::SeatIndexFromBit(ownSeat) + 4 - Seats::SeatIndexFromBit(sender)) & 3;
     chat.kind = f.byte(9);
     chat.number = f.byte(15);
     return chat;

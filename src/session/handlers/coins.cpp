@@ -48,9 +48,9 @@ void handlers::OnCoinBalance(Session& p, const CommandRecord& info)
         p.connection.HoldBackAtHandEnd();
     p.GameRunning = false;
 
-    const int d = c.table.RelSeatOf(*seat);
+    const int d = c.table.seats.RelSeatOf(*seat);
     c.settlement.ClearSeatSheet(d);
-    c.table.TakeCoinBalance(d, handlers::CoinTotal(p.Msg, info.Value[1]));
+    c.table.seats.TakeCoinBalance(d, handlers::CoinTotal(p.Msg, info.Value[1]));
 
     if (++p.EndFrameCount != kEndFrames)
         return;

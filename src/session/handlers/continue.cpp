@@ -96,7 +96,7 @@ void OnPlayersLeft(Session& p, const CommandRecord& info)
     p.c.rewards.bets.BuyDeferredFlag = false;
     QStringList names;
     ForEachSeatBit(gone, [&](std::uint8_t bit) {
-        names << p.c.table.PlayerInfoTable[c.table.RelSeatOf(bit)].Nick;
+        names << p.c.table.seats.PlayerInfoTable[c.table.seats.RelSeatOf(bit)].Nick;
         --p.OpponentCount;
     });
     const QString who =
@@ -177,7 +177,7 @@ void LeaveTable(Session& p)
         p.Connected = false;
         --p.OpponentCount;
         c.chat.ClearNotice();
-        c.table.EmptyOpponentSeat(i);
+        c.table.seats.EmptyOpponentSeat(i);
         if (c.rewards.plugin.Prop_GameDllState > 0)
             c.rewards.plugin.PropPlugin.ClearUser(i);
         c.table.wealth.ForgetSeatCoins(i);
@@ -200,7 +200,7 @@ void OnShortOfCoins(Session& p, const CommandRecord& info)
     QStringList others;
     ForEachSeatBit(shortSeats, [&](std::uint8_t bit) {
         if (bit != own)
-            others << p.c.table.PlayerInfoTable[c.table.RelSeatOf(bit)].Nick;
+            others << p.c.table.seats.PlayerInfoTable[c.table.seats.RelSeatOf(bit)].Nick;
     });
     const QString o = others.join(QStringLiteral("，"));
     QString ownPart;

@@ -39,9 +39,9 @@ void emptySeat(Session& p, int i)
     p.OpponentCount = std::max(0, p.OpponentCount - 1);
     const QTime now = c.clock().now().time();
     const QString notice =
-        c.table.PlayerInfoTable[static_cast<std::size_t>(i)].Nick +
+        c.table.seats.PlayerInfoTable[static_cast<std::size_t>(i)].Nick +
         QStringLiteral("退出了游戏 %1:%2:%3").arg(now.hour()).arg(now.minute()).arg(now.second());
-    c.table.EmptySeatWithCoins(i);
+    c.table.seats.EmptySeatWithCoins(i);
     c.chat.ShowOnlyNotice(notice);
     if (c.rewards.plugin.Prop_GameDllState > 0)
         c.rewards.plugin.PropPlugin.ClearUser(i);
@@ -87,10 +87,10 @@ void handlers::OnPlayerLeft(Session& p, const CommandRecord&)
         p.c.rewards.plugin.PropSeatStateDue = 0;
         for (int i = 1; i <= 3; ++i)
             rw.plugin.PropPlugin.rec_state(2, vb::kFalse, i);
-        t.ShowOpponentAvatars();
+        t.seats.ShowOpponentAvatars();
         rw.plugin.PropPlugin.Ainit(QStringLiteral("newkpp") + QStringLiteral(".xml"));
     }
-    t.ClearSeatNumbers();
+    t.seats.ClearSeatNumbers();
     if (p.ContinueArmed != 0) {
         mw.AwaitReadyPress();
         p.GameRunning = false;

@@ -50,11 +50,11 @@ void handlers::OnSnapshotStart(Session& p, const CommandRecord& info)
     c.spectator.BeginSnapshot();
     p.Connected = true;
     c.mainwindow.DisableButtonsForSnapshot();
-    c.table.MarkSnapshotDealer(Table::SeatIndexFromBit(info.seat), info.Value[2] & 0xFF);
+    c.table.MarkSnapshotDealer(Seats::SeatIndexFromBit(info.seat), info.Value[2] & 0xFF);
     // The reset hid the compass; a player who comes back knows the own wind already (a
     // spectator's compass waits for the watched seat, which the profiles after this name).
     if (!p.IsSpectator)
-        c.table.ShowCompass();
+        c.table.seats.ShowCompass();
     p.c.spectator.SnapshotDealer = info.seat;
     p.c.spectator.SnapshotDice[0] = info.Value[0] & 0xFF;
     p.c.spectator.SnapshotDice[1] = info.Value[1] & 0xFF;

@@ -48,7 +48,7 @@ std::int32_t wealthOf(const GameFrame& msg)
 void allReadyCheck(Session& p)
 {
     Client& c = p.c;
-    const SeatControls& ui = c.table.seatControls();
+    const SeatControls& ui = c.table.seats.seatControls();
     if (!(ui.OK[1].Visible() && ui.OK[2].Visible() && ui.OK[3].Visible() &&
           c.table.HandStarted > 0))
         return;
@@ -65,20 +65,20 @@ void tellPlugin(Session& p, int r, std::uint8_t seat, bool tellState)
 {
     Client& c = p.c;
     Rewards& rw = c.rewards;
-    const PlayerInfoRecord& info = p.c.table.PlayerInfoTable[static_cast<std::size_t>(r)];
+    const PlayerInfoRecord& info = p.c.table.seats.PlayerInfoTable[static_cast<std::size_t>(r)];
     // A disabled or shut-down plug-in is never called.
     if (!(info.Coins > 0 && rw.plugin.Prop_GameDllState > 0))
         return;
     const bool accepted = rw.plugin.PropPlugin.SetUserinfo(
         info.Nick, c.table.custom[static_cast<std::size_t>(r)].name,
-        seat != 0 ? seat : Table::SeatBitFromIndex(static_cast<std::uint8_t>(r)), r,
+        seat != 0 ? seat : Seats::SeatBitFromIndex(static_cast<std::uint8_t>(r)), r,
         vb::Bool(info.ProfileValueA != 0), info.Gender, info.NameTag, info.Avatar);
     if (!accepted) {
         int mode = 0;
         rw.plugin.ExitPropPlugin(mode);
         rw.plugin.DisablePropPlugin();
     }
-    c.table.LeaveAvatarToPlugin(r);
+    c.table.seats.LeaveAvatarToPlugin(r);
     if (tellState && rw.plugin.Prop_GameDllState > 0)
         rw.plugin.PropPlugin.rec_state(2, vb::kTrue, r);
 }
@@ -87,11 +87,11 @@ void tellPlugin(Session& p, int r, std::uint8_t seat, bool tellState)
 int profileTarget(Session& p, std::uint8_t s)
 {
     Client& c = p.c;
-    const SeatControls& ui = c.table.seatControls();
+    const SeatControls& ui = c.table.seats.seatControls();
     if (s == kOwnProfile)
         return 0;
     if (isSeatMask(s))
-        return c.table.RelSeatOf(s);
+        return c.table.seats.RelSeatOf(s);
     if (s != kNotYetSeated)
         return 0;
     if (p.OpponentCount == 0)
@@ -118,7 +118,7 @@ void showSeat(Session& p, int r)
     Rewards& rw = c.rewards;
     const auto seat = static_cast<std::size_t>(r);
     const PlayerInfoRecord& info =
-        c.table.TakeSeatProfile(r, p.Msg, frame::Reader(p.Msg).byte(kReadyMark) == 1);
+        c.table.seats.TakeSeatProfile(r, p.Msg, frame::Reader(p.Msg).byte(kReadyMark) == 1);
     if (frame::Reader(p.Msg).byte(kNoProps) != 0 || p.cmdLine.Prop_swicth != 1)
         rw.plugin.DisablePropPlugin();
     else if (rw.plugin.Prop_GameDllState == 0)
@@ -126,8 +126,8 @@ void showSeat(Session& p, int r)
     tellPlugin(p, r, c.table.custom[seat].seat, true);
     allReadyCheck(p);
 
-    const int avatar = c.table.ShowSeatPlayer(r);
-    c.table.ShowSeatVip(r);
+    const int avatar = c.table.seats.ShowSeatPlayer(r);
+    c.table.seats.ShowSeatVip(r);
     c.settlement.SeatPlayer(r, info.Nick, avatar);
 
     if (p.OpponentCount == 3 && !p.Connected) {
@@ -151,18 +151,18 @@ void giveVoices(Session& p)
     clock.randomize();
     std::array<QString, 4> variants;
     for (std::size_t seat = 0; seat < variants.size(); ++seat) {
-        const PlayerInfoRecord& info = p.c.table.PlayerInfoTable[seat];
+        const PlayerInfoRecord& info = p.c.table.seats.PlayerInfoTable[seat];
         if (info.Gender > 1)
             continue;
         std::array<int, 4>& taken = info.Gender == 0 ? FemaleVoiceSlots : MaleVoiceSlots;
-        auto k = static_cast<std::size_t>(TableModel::SeatWindTile(clock.rnd()));
+        auto k = static_cast<std::size_t>(Seats::SeatWindTile(clock.rnd()));
         if (taken[k] != 0)
             for (k = 0; k < taken.size() - 1 && taken[k] != 0; ++k) {
             }
         taken[k] = vb::kTrue;
         variants[seat] = kVoiceVariants[k];
     }
-    p.c.table.GiveVoices(kVoiceCode, variants);
+    p.c.table.seats.GiveVoices(kVoiceCode, variants);
 }
 
 void endSeatShuffle(Session& p)
@@ -185,7 +185,7 @@ void handlers::OnPlayerName(Session& p, const CommandRecord&)
     c.mainwindow.CancelSeatShuffle();
     if (!p.IsSpectator)
         p.TimerKeepAlive.stop();
-    const int seated = c.table.CountSeated();
+    const int seated = c.table.seats.CountSeated();
     p.ProfilesCounting = vb::kTrue;
     p.c.rewards.bets.BuyDeferredFlag = true;
     if (seated != 4)
@@ -193,7 +193,7 @@ void handlers::OnPlayerName(Session& p, const CommandRecord&)
 
     c.mainwindow.ShowStartButtonUsed();
     // The own name's seat index turns every seat so that the own player sits at the bottom.
-    c.table.SeatByNames(p.SeatNames);
+    c.table.seats.SeatByNames(p.SeatNames);
     if (c.rewards.plugin.Prop_GameDllState > 0)
         for (int i = 1; i <= 3; ++i)
             c.rewards.plugin.PropPlugin.ClearUser(i);
@@ -225,14 +225,14 @@ void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
 
     if (isSeatMask(s) && s == t.custom[0].seat) {
         if (p.ProfilesCounting != 0)
-            t.CountSeated();
+            t.seats.CountSeated();
         updateOwnSeat(p);
     } else {
         const int r = profileTarget(p, s);
         if (r < 0)
             return;
         if (p.ProfilesCounting != 0)
-            t.CountSeated();
+            t.seats.CountSeated();
         if (s == kOwnProfile)
             mw.ArmStartButton();
         if (s == kNotYetSeated && ++p.OpponentCount == 3 && t.HandStarted == 0) {
@@ -244,26 +244,26 @@ void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
         showSeat(p, r);
     }
 
-    if (p.ProfilesCounting != 0 && t.SeatedCount == 4) {
+    if (p.ProfilesCounting != 0 && t.seats.SeatedCount == 4) {
         p.ProfilesCounting = 0;
-        t.ShowSeatWinds();
+        t.seats.ShowSeatWinds();
         mw.EnableRecordAndHistoryButtons();
         giveVoices(p);
     }
     if (c.rewards.plugin.Prop_GameDllState == -1)
-        t.ShowAvatars();
+        t.seats.ShowAvatars();
 }
 
 void handlers::OnPlayerReady(Session& p, const CommandRecord&)
 {
     Client& c = p.c;
-    const SeatControls& ui = c.table.seatControls();
+    const SeatControls& ui = c.table.seats.seatControls();
     const frame::Reader body(p.Msg);
     const QString name = body.text(kNameOffset, kNameBytes, gbk::ByteRule::SingleBytes);
     if (body.byte(kReadyValue) == 1)
         for (int i = 0; i < 4; ++i)
             if (c.table.custom[static_cast<std::size_t>(i)].name == name &&
                 !ui.Nid[i].Caption().isEmpty())
-                c.table.ShowReadyMark(i);
+                c.table.seats.ShowReadyMark(i);
     allReadyCheck(p);
 }

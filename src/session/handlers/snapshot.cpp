@@ -41,10 +41,10 @@ void handlers::OnTableSnapshot(Session& p, const CommandRecord& info)
         return;
     if (!s.SnapshotOpen)
         handlers::LogTaken(info, "came without a snapshot start", "a seat of a snapshot");
-    const int r = t.RelSeatOf(*seat);
+    const int r = t.seats.RelSeatOf(*seat);
     const int wallTaken = info.Value[1] & 0xFF;
     const int backTaken = info.Value[3] & 0xFF;
-    const int seated = t.CountSnapshotSeat(r);
+    const int seated = t.seats.CountSnapshotSeat(r);
     s.CountSnapshotSeat(r, info.Param, wallTaken, backTaken, seated == 1);
 
     // The entries: concealed tiles (a code of 0 hides one), and exposed ones, which must be tiles.

@@ -62,14 +62,14 @@ void handlers::OnDeal(Session& p, const CommandRecord& info)
         codes[static_cast<std::size_t>(k)] =
             static_cast<std::int16_t>(tiles::CodeFromDealPair(body.byte(at), body.byte(at + 1)));
     }
-    const int own = Table::SeatIndexFromBit(c.table.custom[0].seat);
+    const int own = Seats::SeatIndexFromBit(c.table.custom[0].seat);
     for (int g = 0; g < groups; ++g) {
         std::array<std::int16_t, 4> group{};
         for (std::size_t j = 0; j < 4; ++j)
             group[j] = codes[static_cast<std::size_t>(4 * g) + j];
         for (int j = 0; j < 4; ++j) {
             const std::uint8_t seat =
-                Table::SeatBitFromIndex(static_cast<std::uint8_t>((own + j) % 4));
+                Seats::SeatBitFromIndex(static_cast<std::uint8_t>((own + j) % 4));
             playEffect(c, kDealSound);
             p.ViewAddTilesToHand(seat, 4, group);
         }
@@ -132,7 +132,7 @@ void handlers::OnClaimOperation(Session& p, const CommandRecord& info)
             countClaimed(c, tile, 1);
         break;
     case 2:
-        t.MarkTingSeat(t.RelSeatOf(*seat));
+        t.MarkTingSeat(t.seats.RelSeatOf(*seat));
         break;
     default:
         break;
@@ -150,7 +150,7 @@ void handlers::OnRevealTiles(Session& p, const CommandRecord& info)
     // Another seat's hand takes the values from the last one on, one for each tile it holds; a
     // code that is no tile shows its back (0 is the padding of a short hand).
     const Table& t = p.c.table;
-    const int rel = t.RelSeatOf(*seat);
+    const int rel = t.seats.RelSeatOf(*seat);
     const int taken = rel == 0 ? 0 : std::min(4, t.custom[static_cast<std::size_t>(rel)].sum);
     std::string noTile;
     for (int j = 0; j < taken; ++j) {
