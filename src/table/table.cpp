@@ -40,7 +40,7 @@ void Table::ResetTableForHand()
 {
     const Session& p = c.session;
     TableDisplayControls& ui = controls();
-    ResetLastDiscard(c.scale.ScaleX, c.scale.ScaleY);
+    hands.ResetLastDiscard(c.scale.ScaleX, c.scale.ScaleY);
     for (int i = 0; i < TableDisplayControls::kTileImages; ++i)
         ui.MJ_Image[i].setVisible(false);
     c.claims.DisableAndHideClaimButtons();
@@ -75,8 +75,8 @@ void Table::ClearTableDisplay()
 
     // The walls: every image parked at its place, then stacked so that nearer tiles cover farther
     // ones; the seat anchors and entry codes of the model.
-    ClearSeatAnchors(sx, sy);
-    const auto places = wall::ParkedPlaces(TileWidth, TileHeight, sx, sy);
+    hands.ClearSeatAnchors(sx, sy);
+    const auto places = wall::ParkedPlaces(hands.TileWidth, hands.TileHeight, sx, sy);
     for (int i = 0; i < TableDisplayControls::kTileImages; ++i) {
         const wall::Place& at = places[static_cast<std::size_t>(i)];
         ui.MJ_Image[i].Move(at.left, at.top, at.width, at.height);
@@ -105,7 +105,7 @@ void Table::ClearTableDisplay()
 void Table::SetInit()
 {
     ResetSeatRecords();
-    HandStarted = 0;
+    hands.HandStarted = 0;
 }
 
 void Table::ResetSeatRecords()
@@ -115,6 +115,43 @@ void Table::ResetSeatRecords()
     c.ownPlay.EndDiscardTurn();
     c.settlement.ClearShapesAndAmounts();
     c.rewards.jade.ResetJadeTask();
+}
+
+void Table::ClearSeatRecords()
+{
+    for (std::size_t i = 0; i < hands.custom.size(); ++i) {
+        SeatRecord& record = hands.custom[i];
+        record.CoinTotal = 0;
+        record.IsDealer = vb::kFalse;
+        for (TileEntry& entry : record.Tiles) {
+            entry.Kind = EntryKind::Free;
+            entry.Image = -1;
+        }
+        record.First = 4;
+        record.sum = 0;
+        record.ScanStart = 0;
+        record.RedDragonCount = 0;
+        record.MarkedTileCount = 0;
+        record.MeldSlot = i == 0 ? 3 : 4;
+        record.WindSlotCount = 0;
+        for (TileEntry& slot : record.WindSlots) {
+            slot.Kind = EntryKind::Free;
+            slot.Image = -1;
+        }
+        record.HonourCount.fill(0);
+        for (auto& copies : record.WindSetImages)
+            copies.fill(-1);
+    }
+    walls.MarkedTile = -1;
+    walls.NextDrawFromFront = vb::kTrue;
+    SeatedCount = 0;
+    for (auto& seat : hands.RevealedTiles)
+        seat.fill(0);
+    hands.RightDiscardImages.fill(0);
+    hands.RightDiscardCount = 0;
+    for (auto& seat : hands.SpecialTileImages)
+        seat.fill(0);
+    hands.WinnerSeat = -1;
 }
 
 void Table::ShowSeatWindDraw(int ownSeatIndex)
@@ -127,11 +164,11 @@ void Table::ShowSeatWindDraw(int ownSeatIndex)
     for (int k = 0; k < 4; ++k) {
         ui::Image& tile = ui.MJ_Image[k];
         tile.Move(draw.left[static_cast<std::size_t>(k)], draw.top, draw.width, draw.height);
-        ShowWallTile(k, draw.back);
+        hands.ShowWallTile(k, draw.back);
         tile.setVisible(true);
     }
     c.clock().sleepSeconds(kSeatWindPauseSeconds);
-    ShowWallTile(DrawSeatWindTile(c.clock()), draw.face);
+    hands.ShowWallTile(DrawSeatWindTile(c.clock()), draw.face);
     c.clock().sleepSeconds(kSeatWindPauseSeconds);
     for (int k = 0; k < 4; ++k)
         ui.MJ_Image[k].setVisible(false);
@@ -197,7 +234,7 @@ void Table::EmptyOpponentSeat(int seat)
     ui.Nid[seat].setCaption(QString());
     ui.Cash[seat].setCaption(QString());
     ui.Level[seat].setCaption(QString());
-    custom[i].name.clear();
+    hands.custom[i].name.clear();
     PlayerInfoTable[i].ClearProfile();
     ui.img_vip[seat].setVisible(false);
     ClearVipBadge(seat);
@@ -241,11 +278,11 @@ constexpr int kVipBadgeStep = 4;
 
 void Table::StartUp()
 {
-    ForgetHandStarted();
+    hands.ForgetHandStarted();
     InitTableLayout();
-    RoundFlag = 0;
-    LastTileImage = -1;
-    PrevBlinkImage = -15;
+    hands.RoundFlag = 0;
+    hands.LastTileImage = -1;
+    hands.PrevBlinkImage = -15;
 }
 
 void Table::ShowRoomTitle(const QString& title)
@@ -262,7 +299,7 @@ void Table::ShowRoomTitle(const QString& title)
 const PlayerInfoRecord& Table::TakeSeatProfile(int rel, const GameFrame& profile, bool ready)
 {
     const auto seat = static_cast<std::size_t>(rel);
-    custom[seat].name = ProfileAccount(profile);
+    hands.custom[seat].name = ProfileAccount(profile);
     if (ready)
         ShowReadyMark(rel);
     PlayerInfoRecord& player = PlayerInfoTable[seat];
@@ -322,20 +359,20 @@ void Table::ShowAvatars()
 void Table::StartHand(int dealer, const std::array<int, 4>& dice)
 {
     clock.StartBlinking();
-    HandStarted = 1;
+    hands.HandStarted = 1;
     for (int k = 0; k < 4; ++k)
         seatControls().OK[k].setVisible(false);
-    RoundFlag = vb::kTrue;
+    hands.RoundFlag = vb::kTrue;
     ClearTableDisplay();
-    StartHandWalls();
+    walls.StartHandWalls();
     if (dealer >= 0)
-        StartWall(dealer, dice);
+        walls.StartWall(dealer, dice);
 }
 
 void Table::ShowSeatWinds()
 {
     SeatedCount = 5;
-    ShowSeatWindDraw(SeatIndexFromBit(custom[0].seat));
+    ShowSeatWindDraw(SeatIndexFromBit(hands.custom[0].seat));
     ShowCompass();
 }
 
@@ -345,7 +382,7 @@ void Table::ForgetOpponents()
     for (int i = 1; i <= 3; ++i) {
         ui.OK[i].setVisible(false);
         ui.Tou[i].clearPicture();
-        custom[static_cast<std::size_t>(i)].name.clear();
+        hands.custom[static_cast<std::size_t>(i)].name.clear();
         PlayerInfoRecord& player = PlayerInfoTable[static_cast<std::size_t>(i)];
         const std::int16_t vipGrade = player.VipGrade; // the grade stays with the emptied seat
         player.ClearProfile();
@@ -363,7 +400,7 @@ void Table::EmptySeatWithCoins(int seat)
 
 void Table::ClearSeatNumbers()
 {
-    for (SeatRecord& record : custom)
+    for (SeatRecord& record : hands.custom)
         record.seat = 0;
 }
 
@@ -380,7 +417,7 @@ void Table::MarkSnapshotDealer(int dealerIndex, int markedTile)
     ui.Host.setVisible(true);
     ui.Zhuang.setVisible(true);
     ui.Zhuang.ZOrder(0);
-    MarkedTile = markedTile;
+    walls.MarkedTile = markedTile;
 }
 
 void Table::ShowDealerMark()

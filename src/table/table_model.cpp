@@ -1,5 +1,7 @@
 #include "table/table_model.h"
 
+#include "table/table.h"
+
 #include "core/vb.h"
 #include "platform/clock.h"
 
@@ -7,17 +9,6 @@
 #include <cmath>
 
 namespace {
-
-// Where each seat's hand row and discard rows start, in design units, by RelSeat.
-struct SeatAnchor {
-    int handX, handY, discardX, discardY;
-};
-constexpr std::array<SeatAnchor, 4> kSeatAnchors{{
-    {50, 574, 358, 438},  // own seat, bottom
-    {150, 180, 287, 238}, // left
-    {780, 122, 635, 238}, // across, top
-    {942, 530, 758, 438}, // right
-}};
 
 // The own wind's face in the large own-hand view: North (seat index 0) is 147, the winds before it
 // run back to East (index 3) at 144.
@@ -47,20 +38,6 @@ std::uint8_t TableModel::SeatBitFromIndex(std::uint8_t n)
     if (n > 7)
         throw vb::Error(vb::kOverflow, "seat bit out of range");
     return static_cast<std::uint8_t>(1u << n);
-}
-
-int TableModel::FindTileInHand(int image) const
-{
-    const SeatRecord& own = custom[0];
-    for (int i = own.First; i <= own.First + own.sum - 1; ++i)
-        if (vb::At(own.Tiles, i).Image == image)
-            return i;
-    return -1;
-}
-
-bool TableModel::IsTileInHand(int image) const
-{
-    return FindTileInHand(image) >= 0;
 }
 
 media::Voice TableModel::SeatVoice(int seat) const
@@ -93,216 +70,17 @@ void TableModel::SetVoiceCodes(const QString& code)
         player.VoiceCode = code;
 }
 
-int TableModel::RelSeatOf(std::uint8_t seatMask) const
+int Table::RelSeatOf(std::uint8_t seatMask) const
 {
-    return RelSeat(custom[0].seat, seatMask);
+    return RelSeat(hands.custom[0].seat, seatMask);
 }
 
-void TableModel::SetTileSizes(TileSizeSet set, double scaleX, double scaleY)
-{
-    const TileSizes sizes = ScaledTileSizes(set, scaleX, scaleY);
-    for (std::size_t r = 0; r < sizes.size(); ++r) {
-        TileWidth[r] = sizes[r].width;
-        TileHeight[r] = sizes[r].height;
-    }
-}
-
-void TableModel::StartWall(int dealer, const std::array<int, 4>& dice)
-{
-    vb::At(custom, dealer).IsDealer = vb::kTrue;
-    const wall::Positions positions = wall::AtHandStart(dealer, dice);
-    WallFront = positions.front;
-    WallBack = positions.back;
-}
-
-int TableModel::TakeFromFront()
-{
-    const int image = WallFront;
-    WallFront = wall::NextFront(WallFront);
-    return image;
-}
-
-int TableModel::TakeFromBack()
-{
-    const int image = WallBack;
-    WallBack = wall::NextBack(WallBack);
-    return image;
-}
-
-void TableModel::SkipTakenOut()
-{
-    wall::Positions positions{WallFront, WallBack};
-    wall::SkipTakenOut(positions, WallTiles);
-    WallFront = positions.front;
-    WallBack = positions.back;
-}
-
-void TableModel::EndDraw(int count)
-{
-    // The deal comes in groups of four; the thirteenth tile of every seat and the dealer's
-    // fourteenth come singly, so the fifth single draw completes it.
-    constexpr int kSingleDrawsOfTheDeal = 5;
-    if (count == 1 && ++SingleDrawCount == kSingleDrawsOfTheDeal)
-        MarkedTile = 1;
-    NextDrawFromFront = vb::kTrue;
-}
-
-void TableModel::AdvanceDiscard(int rel, double scaleX, double scaleY)
-{
-    SeatRecord& seat = vb::At(custom, rel);
-    const int w = TileWidth[static_cast<std::size_t>(rel)];
-    const int h = TileHeight[static_cast<std::size_t>(rel)];
-    // The row steps of the side seats, rounded as stored (at least one pixel, so that a row
-    // always ends).
-    const auto sideStep = [&] { return std::max(1, int{vb::CInt(h - 17 * scaleY)}); };
-    switch (rel) {
-    case 0:
-        seat.DiscardX += w;
-        if (w > 0 && (seat.DiscardX - seat.DiscardRowX) / w == 8) {
-            seat.DiscardX = seat.DiscardRowX;
-            seat.DiscardY = vb::CInt(seat.DiscardY - h + 18 * scaleY);
-        }
-        break;
-    case 1:
-        seat.DiscardY = vb::CInt(seat.DiscardY + h - 17 * scaleY);
-        seat.DiscardX -= 5;
-        if ((seat.DiscardY - seat.DiscardRowY) / sideStep() == 8) {
-            seat.DiscardY = seat.DiscardRowY;
-            seat.DiscardX = vb::CInt(seat.DiscardX + 40 + w - 5 * scaleX);
-        }
-        break;
-    case 2:
-        seat.DiscardX -= w;
-        if (w > 0 && (seat.DiscardRowX - seat.DiscardX) / w == 8) {
-            seat.DiscardX = seat.DiscardRowX;
-            seat.DiscardY = vb::CInt(seat.DiscardY + h - 14 * scaleY);
-        }
-        break;
-    case 3:
-        seat.DiscardY = vb::CInt(seat.DiscardY - h + 17 * scaleY);
-        seat.DiscardX -= 5;
-        if ((seat.DiscardRowY - seat.DiscardY) / sideStep() == 8) {
-            seat.DiscardY = seat.DiscardRowY;
-            seat.DiscardX = vb::CInt(seat.DiscardX + 40 - w + 5 * scaleX);
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-std::vector<int> TableModel::RightDiscardRestacking() const
-{
-    constexpr int kRow = 8;
-    const int n = RightDiscardCount;
-    std::vector<int> order;
-    if (n <= kRow) {
-        for (int i = n - 1; i >= 0; --i)
-            order.push_back(i);
-    } else if (n <= 2 * kRow) {
-        for (int i = n - 1; i >= kRow; --i)
-            order.push_back(i);
-    } else {
-        // From the third row on, the second row first and then the newer rows, newest first.
-        for (int i = 2 * kRow - 1; i >= kRow; --i)
-            order.push_back(i);
-        for (int i = n - 1; i >= 2 * kRow; --i)
-            order.push_back(i);
-    }
-    return order;
-}
-
-void TableModel::SortCodes(int rel, int count)
-{
-    SeatRecord& seat = vb::At(custom, rel);
-    const auto outOfOrder = [](int a, int b) {
-        const int sa = tiles::SuitNibble(a), sb = tiles::SuitNibble(b);
-        return sa < sb || (sa == sb && tiles::Rank(a) > tiles::Rank(b));
-    };
-    for (int i = seat.First; i <= seat.First + count - 2; ++i)
-        for (int j = i + 1; j <= seat.First + count - 1; ++j)
-            if (outOfOrder(vb::At(seat.Tiles, i).Code, vb::At(seat.Tiles, j).Code))
-                std::swap(seat.Tiles[static_cast<std::size_t>(i)].Code,
-                          seat.Tiles[static_cast<std::size_t>(j)].Code);
-}
-
-void TableModel::AddRightDiscard(int image)
-{
-    vb::At(RightDiscardImages, RightDiscardCount) = image;
-    ++RightDiscardCount;
-}
-
-void TableModel::ClearSeatRecords()
-{
-    for (std::size_t i = 0; i < custom.size(); ++i) {
-        SeatRecord& record = custom[i];
-        record.CoinTotal = 0;
-        record.IsDealer = vb::kFalse;
-        for (TileEntry& entry : record.Tiles) {
-            entry.Kind = EntryKind::Free;
-            entry.Image = -1;
-        }
-        record.First = 4;
-        record.sum = 0;
-        record.ScanStart = 0;
-        record.RedDragonCount = 0;
-        record.MarkedTileCount = 0;
-        record.MeldSlot = i == 0 ? 3 : 4;
-        record.WindSlotCount = 0;
-        for (TileEntry& slot : record.WindSlots) {
-            slot.Kind = EntryKind::Free;
-            slot.Image = -1;
-        }
-        record.HonourCount.fill(0);
-        for (auto& copies : record.WindSetImages)
-            copies.fill(-1);
-    }
-    MarkedTile = -1;
-    NextDrawFromFront = vb::kTrue;
-    SeatedCount = 0;
-    for (auto& seat : RevealedTiles)
-        seat.fill(0);
-    RightDiscardImages.fill(0);
-    RightDiscardCount = 0;
-    for (auto& seat : SpecialTileImages)
-        seat.fill(0);
-    WinnerSeat = -1;
-}
-
-void TableModel::ResetLastDiscard(double scaleX, double scaleY)
-{
-    LastTileImage = -1;
-    PrevBlinkImage = -1;
-    TileRaised = 0;
-    RaisedIndex = 0;
-    SetTileSizes(TileSizeSet::Discard, scaleX, scaleY);
-}
-
-void TableModel::ClearSeatAnchors(double scaleX, double scaleY)
-{
-    SetTileSizes(TileSizeSet::Discard, scaleX, scaleY);
-    for (std::size_t r = 0; r < custom.size(); ++r) {
-        custom[r].HandX = vb::CInt(kSeatAnchors[r].handX * scaleX);
-        custom[r].HandY = vb::CInt(kSeatAnchors[r].handY * scaleY);
-    }
-    for (std::size_t r = 0; r < custom.size(); ++r) {
-        SeatRecord& record = custom[r];
-        record.DiscardX = vb::CInt(kSeatAnchors[r].discardX * scaleX);
-        record.DiscardY = vb::CInt(kSeatAnchors[r].discardY * scaleY);
-        record.DiscardRowX = record.DiscardX;
-        record.DiscardRowY = record.DiscardY;
-    }
-    for (SeatRecord& record : custom)
-        for (TileEntry& entry : record.Tiles)
-            entry.Code = 0;
-}
-
-SeatWindDrawLayout TableModel::SeatWindDraw(int ownSeatIndex, double surfaceWidth,
-                                            double surfaceHeight) const
+SeatWindDrawLayout Table::SeatWindDraw(int ownSeatIndex, double surfaceWidth,
+                                       double surfaceHeight) const
 {
     SeatWindDrawLayout draw;
-    draw.width = TileWidth[0];
-    draw.height = TileHeight[0];
+    draw.width = hands.TileWidth[0];
+    draw.height = hands.TileHeight[0];
     const double x0 = surfaceWidth / 2 - 2.0 * draw.width;
     for (int k = 0; k < 4; ++k)
         draw.left[k] = k * draw.width + x0;
@@ -328,31 +106,31 @@ int TableModel::DrawSeatWindTile(Clock& clock)
     return SeatWindTile(clock.rnd());
 }
 
-int TableModel::CompassSeatIndex()
+int Table::CompassSeatIndex()
 {
-    if (custom[0].seat == 0)
-        custom[0].seat = 1;
-    return SeatIndexFromBit(custom[0].seat);
+    if (hands.custom[0].seat == 0)
+        hands.custom[0].seat = 1;
+    return SeatIndexFromBit(hands.custom[0].seat);
 }
 
 // ---- Between hands: the coin balances ----------------------------------------------------------
 
-void TableModel::TakeCoinBalance(int seat, std::int32_t total)
+void Table::TakeCoinBalance(int seat, std::int32_t total)
 {
-    RoundFlag = 0;
-    custom[static_cast<std::size_t>(seat)].CoinTotal = total;
+    hands.RoundFlag = 0;
+    hands.custom[static_cast<std::size_t>(seat)].CoinTotal = total;
 }
 
 // ---- Seating the players (the session's seat and login handlers) -------------------------------
 
-void TableModel::SeatByNames(const std::array<QString, 4>& names)
+void Table::SeatByNames(const std::array<QString, 4>& names)
 {
     SeatedCount = 0;
     for (int own = 3; own >= 0; --own) {
-        if (names[static_cast<std::size_t>(own)] != custom[0].name)
+        if (names[static_cast<std::size_t>(own)] != hands.custom[0].name)
             continue;
         for (int k = 0; k < 4; ++k) {
-            SeatRecord& record = custom[static_cast<std::size_t>(k)];
+            SeatRecord& record = hands.custom[static_cast<std::size_t>(k)];
             record.seat = SeatBitFromIndex(static_cast<std::uint8_t>((own + 4 - k) % 4));
             record.name = names[SeatIndexFromBit(record.seat)];
         }
@@ -360,28 +138,22 @@ void TableModel::SeatByNames(const std::array<QString, 4>& names)
     }
 }
 
-void TableModel::SeatWatchedPlayer(int rel, std::uint8_t seat, const PlayerInfoRecord& player)
+void Table::SeatWatchedPlayer(int rel, std::uint8_t seat, const PlayerInfoRecord& player)
 {
-    SeatRecord& record = vb::At(custom, rel);
+    SeatRecord& record = vb::At(hands.custom, rel);
     record.seat = seat;
     record.name = player.Account;
     vb::At(PlayerInfoTable, rel) = player;
 }
 
-void TableModel::MarkDealerSeat(std::uint8_t seatMask)
+void Table::MarkDealerSeat(std::uint8_t seatMask)
 {
-    for (SeatRecord& record : custom) {
+    for (SeatRecord& record : hands.custom) {
         if (record.seat != seatMask)
             continue;
         record.IsDealer = vb::kTrue;
         break;
     }
-}
-
-void TableModel::PlaceWallEnds(int front)
-{
-    WallFront = front;
-    WallBack = (front + 134) % 136;
 }
 
 void TableModel::GiveVoices(const QString& code, const std::array<QString, 4>& variants)
@@ -398,18 +170,7 @@ void TableModel::GiveVoices(const QString& code, const std::array<QString, 4>& v
         player.VoiceNumber = player.Gender == 0 ? kVoiceOfWomen : kVoiceOfMen;
 }
 
-// ---- Steps of the hand's frames: deal, ting, snapshot -------------------------------------------
-
-void TableModel::BeginDeal()
-{
-    HandLocked = 0;
-}
-
-void TableModel::MarkTingSeat(int rel)
-{
-    if (FirstTingSeat < 0)
-        FirstTingSeat = rel;
-}
+// ---- Steps of the hand's frames: snapshot ------------------------------------------------------
 
 int TableModel::CountSnapshotSeat(int rel)
 {
@@ -418,323 +179,11 @@ int TableModel::CountSnapshotSeat(int rel)
     return ++SeatedCount;
 }
 
-void TableModel::EndSnapshot(int wallTaken)
-{
-    // Every discard of the snapshot lies in its row: none waits in the centre for the next draw
-    // to put it away.
-    LastTileImage = -1;
-    WallFront = (wallTaken + WallFront) % tiles::kTileCount;
-}
+// ---- The match room's standings ----------------------------------------------------------------
 
-// ---- The records as the claim display and the side view change them -----------------------------
-
-void TableModel::MarkLastTile(int image)
-{
-    LastTileImage = image;
-}
-
-void TableModel::MarkLastTile(int image, int code)
-{
-    LastTileImage = image;
-    LastTileCode = code;
-}
-
-void TableModel::NoteDiscard(int rel, int code)
-{
-    LastTileCode = code;
-    LastDiscardSide = rel;
-}
-
-void TableModel::DrawNextFromFront()
-{
-    NextDrawFromFront = vb::kTrue;
-}
-
-void TableModel::DrawNextFromBack()
-{
-    NextDrawFromFront = 0;
-}
-
-void TableModel::AwaitKongReplacement()
-{
-    NextDrawFromFront = 0;
-    HandLocked = vb::kTrue;
-}
-
-int TableModel::TakeIntoHand(int rel, int count)
-{
-    SeatRecord& s = vb::At(custom, rel);
-    const int entry = s.First + s.sum;
-    s.sum = vb::CheckInt(std::int64_t{s.sum} + count);
-    return entry;
-}
-
-void TableModel::HoldInHand(int rel, int entry, int image)
-{
-    TileEntry& e = vb::At(vb::At(custom, rel).Tiles, entry);
-    e.Kind = EntryKind::InHand;
-    e.Image = image;
-}
-
-void TableModel::HoldInHand(int rel, int entry, int image, int code)
-{
-    vb::At(vb::At(custom, rel).Tiles, entry) = {EntryKind::InHand, code, image};
-}
-
-void TableModel::RemoveFromHand(int rel, int count)
-{
-    vb::At(custom, rel).sum -= count;
-}
-
-void TableModel::AdvancePastMeld(int rel, int fromHand)
-{
-    SeatRecord& s = vb::At(custom, rel);
-    s.sum -= fromHand;
-    s.First += 3;
-    s.MeldSlot += 3;
-}
-
-void TableModel::AdvancePastWindEgg(int rel)
-{
-    SeatRecord& s = vb::At(custom, rel);
-    s.WindSlotCount = 3;
-    s.sum -= 3;
-}
-
-void TableModel::ShiftEntries(int rel, int lo, int hi, int offset)
-{
-    auto& tiles = vb::At(custom, rel).Tiles;
-    if (offset < 0) {
-        for (int i = hi; i >= lo; --i)
-            vb::At(tiles, i) = vb::At(tiles, i + offset);
-    } else {
-        for (int i = lo; i <= hi; ++i)
-            vb::At(tiles, i) = vb::At(tiles, i + offset);
-    }
-}
-
-void TableModel::LayMeldEntry(int rel, int entry, TileEntry tile, EntryKind kind)
-{
-    TileEntry& e = vb::At(vb::At(custom, rel).Tiles, entry);
-    e = tile;
-    e.Kind = kind;
-}
-
-void TableModel::NoteOwnClaim(EntryKind kind, std::initializer_list<int> entries,
-                              std::optional<int> claimedCode)
-{
-    SeatRecord& own = custom[0];
-    int slot = own.MeldSlot - 2;
-    for (int from : entries)
-        LayMeldEntry(0, slot++, vb::At(own.Tiles, from), kind);
-    if (claimedCode)
-        vb::At(own.Tiles, own.MeldSlot) = {kind, *claimedCode, LastTileImage};
-}
-
-void TableModel::NoteOwnWindEgg(int a, int b, int c)
-{
-    SeatRecord& own = custom[0];
-    const std::array entries{a, b, c};
-    std::array<TileEntry*, 3> into{};
-    const bool winds = tiles::Rank(vb::At(own.Tiles, a).Code) <= 4;
-    for (std::size_t k = 0; k < 3; ++k)
-        into[k] =
-            winds ? &own.WindSlots[k] : &vb::At(own.Tiles, own.MeldSlot + static_cast<int>(k) - 2);
-    for (std::size_t k = 0; k < 3; ++k) {
-        *into[k] = vb::At(own.Tiles, entries[k]);
-        into[k]->Kind = EntryKind::WindEgg;
-    }
-}
-
-void TableModel::LogChiHonour(int image, int code)
-{
-    ChiTileImages.push_back(image);
-    ChiTileCodes.push_back(code);
-    ++ChiTileCount;
-}
-
-void TableModel::FirstWindEggCopy(int rel, int column, int image)
-{
-    SeatRecord& s = vb::At(custom, rel);
-    vb::At(s.WindSetImages, column)[0] = image;
-    vb::At(s.HonourCount, column) = 1;
-}
-
-void TableModel::AddHonourCopy(int rel, int column, int image)
-{
-    SeatRecord& s = vb::At(custom, rel);
-    int& count = vb::At(s.HonourCount, column);
-    vb::At(vb::At(s.WindSetImages, column), count) = image;
-    ++count;
-}
-
-void TableModel::AddFourthWind(int rel, int code, int image)
-{
-    SeatRecord& s = vb::At(custom, rel);
-    const int column = tiles::Rank(code) - 1;
-    s.WindSlots[3].Code = code;
-    vb::At(s.WindSetImages, column)[0] = image;
-    vb::At(s.HonourCount, column) = 1;
-    s.WindSlotCount = 4;
-}
-
-void TableModel::TakeBackWindEggCopy(int rank)
-{
-    const std::size_t h = static_cast<std::size_t>(rank - 1);
-    for (SeatRecord& seat : custom) {
-        const int n = vb::At(seat.HonourCount, static_cast<int>(h));
-        if (n > 1 && n <= 4 &&
-            seat.WindSetImages[h][static_cast<std::size_t>(n - 1)] == LastTileImage)
-            seat.HonourCount[h] = n - 1;
-    }
-}
-
-int TableModel::TakeSeatChiPeng(int rel, bool peng, const std::array<std::int16_t, 3>& wire)
-{
-    SeatRecord& r = vb::At(custom, rel);
-    const int m = r.MeldSlot;
-    vb::At(r.Tiles, m - 2) = vb::At(r.Tiles, r.First);
-    vb::At(r.Tiles, m - 1) = vb::At(r.Tiles, r.First + 1);
-    vb::At(r.Tiles, m).Image = LastTileImage;
-    const EntryKind kind = peng ? EntryKind::Peng : EntryKind::Chi;
-    for (int i = 0; i < 3; ++i) {
-        TileEntry& entry = vb::At(r.Tiles, m - i);
-        entry.Kind = kind;
-        entry.Code = tiles::CodeFromWire(wire[static_cast<std::size_t>(2 - i)]);
-    }
-    const int claimed = tiles::CodeFromWire(wire[2]);
-    const bool honour = tiles::SuitNibble(claimed) == 1;
-    if (peng && claimed == (LastTileCode & 0xFF) && honour) {
-        // The claimed honour was the newest copy laid in a seat's wind egg: that copy is gone.
-        const int h = tiles::Rank(claimed) - 1;
-        for (SeatRecord& seat : custom) {
-            int& count = vb::At(seat.HonourCount, h);
-            if (count >= 2 && vb::At(vb::At(seat.WindSetImages, h), count - 1) == LastTileImage)
-                --count;
-        }
-    }
-    vb::At(r.Tiles, r.First + r.sum) = vb::At(r.Tiles, r.First + 2);
-    r.sum -= 2;
-    r.First += 3;
-    if (!peng && honour)
-        LogChiHonour(vb::At(r.Tiles, m).Image, claimed);
-    r.MeldSlot += 3;
-    return m;
-}
-
-int TableModel::TakeSeatKong(int rel, bool concealed)
-{
-    SeatRecord& r = vb::At(custom, rel);
-    const int m = r.MeldSlot;
-    vb::At(r.Tiles, m) = vb::At(r.Tiles, r.First);
-    vb::At(r.Tiles, m - 1) = vb::At(r.Tiles, r.First + 1);
-    vb::At(r.Tiles, m - 2) = vb::At(r.Tiles, r.First + 2);
-    if (concealed)
-        LastTileImage = vb::At(r.Tiles, r.First + r.sum - 1).Image;
-    AdvancePastMeld(rel, concealed ? 4 : 3);
-    return m;
-}
-
-int TableModel::TakeSeatAddedTile(int rel, int code)
-{
-    SeatRecord& r = vb::At(custom, rel);
-    TileEntry& spare = vb::At(r.Tiles, r.MeldSlot - 2);
-    spare = vb::At(r.Tiles, r.First + r.sum - 1);
-    MarkLastTile(spare.Image, code);
-    r.sum -= 1;
-    return spare.Image;
-}
-
-int TableModel::TakeSeatWindEgg(int rel, const std::array<std::int16_t, 3>& wire)
-{
-    SeatRecord& r = vb::At(custom, rel);
-    const auto code = [&](int n) { return tiles::CodeFromWire(wire[static_cast<std::size_t>(n)]); };
-    const int m = r.MeldSlot;
-    if (tiles::Rank(code(2)) >= 5) {
-        // In this order: with the meld entries just before the hand, the first copy empties the
-        // entry that the last one fills.
-        for (int i = 2; i >= 0; --i) {
-            TileEntry& entry = vb::At(r.Tiles, m - i);
-            entry = vb::At(r.Tiles, r.First + 2 - i);
-            entry.Kind = EntryKind::WindEgg;
-            entry.Code = code(2 - i);
-        }
-        r.First += 3;
-        r.MeldSlot += 3;
-    } else {
-        for (int k = 0; k < 3; ++k) {
-            TileEntry& slot = r.WindSlots[static_cast<std::size_t>(k)];
-            slot = vb::At(r.Tiles, r.First + r.sum - 3 + k);
-            slot.Kind = EntryKind::WindEgg;
-            slot.Code = code(k);
-        }
-        r.WindSlotCount = 3;
-    }
-    r.sum -= 3;
-    return m;
-}
-
-void TableModel::TakeSideChiPeng(int rel, bool peng, const std::array<std::int16_t, 3>& wire,
-                                 bool claimed)
-{
-    SeatRecord& s = vb::At(custom, rel);
-    const int m = s.MeldSlot, f = s.First, n = s.sum;
-    vb::At(s.Tiles, m - 2) = vb::At(s.Tiles, f);
-    vb::At(s.Tiles, m - 1) = vb::At(s.Tiles, f + 1);
-    vb::At(s.Tiles, m).Image = claimed ? LastTileImage : -1;
-    if (peng) {
-        for (int k = 0; k < 3; ++k) {
-            TileEntry& e = vb::At(s.Tiles, m - 2 + k);
-            e.Kind = EntryKind::Peng;
-            e.Code = tiles::CodeFromWire(wire[static_cast<std::size_t>(k)]);
-        }
-    }
-    // The entry the row's shift would drop goes to its new end.
-    vb::At(s.Tiles, f + n) = vb::At(s.Tiles, f + 2);
-}
-
-void TableModel::SetTileApart(int rel, int code, bool fromRowEnd)
-{
-    SeatRecord& s = vb::At(custom, rel);
-    const int m = s.MeldSlot;
-    if (fromRowEnd)
-        vb::At(s.Tiles, m - 2) = vb::At(s.Tiles, s.First + s.sum - 1);
-    s.sum -= 1;
-    if (code == tiles::kRedDragon && s.RedDragonCount == 0)
-        s.Tiles[0] = vb::At(s.Tiles, m - 2);
-}
-
-void TableModel::AddToPile(int rel, int image, bool marked)
-{
-    SeatRecord& s = vb::At(custom, rel);
-    int& count = marked ? s.MarkedTileCount : s.RedDragonCount;
-    if (rel != 2)
-        vb::At(vb::At(SpecialTileImages, rel), (marked ? kSpecialTileSlots / 2 : 0) + count) =
-            image;
-    ++count;
-}
-
-bool TableModel::ReopenLastDiscardPlace()
-{
-    SeatRecord& from = vb::At(custom, LastDiscardSide);
-    from.DiscardX = vb::CInt(LastDiscardLeft);
-    from.DiscardY = vb::CInt(LastDiscardTop);
-    if (LastDiscardSide != 3)
-        return true;
-    if (RightDiscardCount <= 0)
-        return false;
-    --RightDiscardCount;
-    return true;
-}
-
-void TableModel::EndSnapshotDiscards()
-{
-    LastDiscardSide = LastTileImage / 34;
-}
-
-void TableModel::EmptySeats()
+void Table::EmptySeats()
 {
     SeatedCount = 0;
-    for (SeatRecord& seat : custom)
+    for (SeatRecord& seat : hands.custom)
         seat.seat = 0;
 }

@@ -1,32 +1,17 @@
 #pragma once
-// The table's state as plain data: the four seat records, the tile sizes, the wall positions, the
-// last discard and the per-hand tables, with the resets and rules that need no control. Table
-// (table.h) adds the displays on top of it.
+// The table's state as plain data: the players and the seats, with the rules that need no control.
+// The hands (hands_model.h) and the walls (walls.h) keep their own. Table (table.h) adds the
+// displays on top of it.
 
 #include "media/voice.h"
 #include "table/player_info.h"
-#include "table/seat_record.h"
-#include "table/tile_sizes.h"
 #include "table/tiles.h"
-#include "table/wall.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <initializer_list>
-#include <optional>
-#include <vector>
 
 class Clock;
-
-// The right seat's discards are restacked row by row from this table. Three rows of eight fill a
-// usual hand, but claims give a seat extra turns, so it is sized for every image of the set.
-inline constexpr int kRightDiscardCapacity = tiles::kTileCount;
-// SpecialTileImages[r][j]: per RelSeat, j 0..3 the images of its set-apart Red dragons, j 4..7
-// those of its tiles equal to MarkedTile; four copies of a tile exist, so neither pile passes four.
-inline constexpr int kSpecialTileSlots = 8;
-// RevealedTiles[r - 1][i]: the codes revealed at hand end for RelSeat r = 1..3, 0 for free.
-inline constexpr int kRevealSlots = 18;
 
 // Where the seat-wind draw puts its four face-down tiles (MJ_Image 0..3) and what it shows.
 struct SeatWindDrawLayout {
@@ -40,52 +25,8 @@ struct SeatWindDrawLayout {
 
 class TableModel {
 public:
-    // Seat records by RelSeat, 0 = the own seat at the bottom.
-    std::array<SeatRecord, 4> custom{};
-    // Size of the next tile placed for each RelSeat, in pixels.
-    std::array<int, 4> TileWidth{};
-    std::array<int, 4> TileHeight{};
-
-    // The wall.
-    int WallFront = 0;          // image of the next normal draw
-    int WallBack = 0;           // image of the next replacement after a kong
-    int NextDrawFromFront = -1; // -1: the next single draw is at WallFront, 0: at WallBack
-    int HandLocked = 0;         // -1 from a kong display to the next draw display
-    std::array<int, tiles::kTileCount> WallTiles{}; // 1, 2: taken out of the wall; 3: marked
-    int SingleDrawCount = 0;
-    int MarkedTile = -1; // -1 while dealing, 1 once dealt, or a tile code from a snapshot
-
-    // The last discard.
-    int LastTileCode = 0;
-    int LastTileImage = -1;
-    int LastDiscardSide = 0; // RelSeat of the discarding seat
-    double LastDiscardLeft = 0;
-    double LastDiscardTop = 0;
-    int BlinkCount = 0;       // visibility toggles left for LastTileImage
-    int PrevBlinkImage = -15; // the image the blink task toggled last, -1 none
-    std::array<int, kRightDiscardCapacity> RightDiscardImages{};
-    int RightDiscardCount = 0;
-    int TileRaised = 0;  // 1 while the own discard is sent and the server's Discard not yet in
-    int RaisedIndex = 0; // the code of that discard
-
-    // Per-hand tables.
-    std::array<std::array<int, kSpecialTileSlots>, 4> SpecialTileImages{};
-    std::array<std::array<int, kRevealSlots>, 3> RevealedTiles{};
-    int WinnerSeat = -1;
-    // The hand's winner is known: a RelSeat.
-    void SetWinnerSeat(int seat) { WinnerSeat = seat; }
-
-    int FirstTingSeat = -1; // RelSeat of the first seat that declared ting, -1 none
-    // Honour tiles that a chi laid face down, in the order laid: codes, images and count. The
-    // lists grow with the hand (a hand has no fixed limit on honour chis).
-    std::vector<int> ChiTileCodes;
-    std::vector<int> ChiTileImages;
-    int ChiTileCount = 0;
-
     // Table flags.
     int SeatedCount = 0;
-    int RoundFlag = 0;
-    int HandStarted = 0; // 1 once a hand has started at this table
 
     // The players by RelSeat, from their profiles.
     std::array<PlayerInfoRecord, 4> PlayerInfoTable{};
@@ -103,192 +44,22 @@ public:
     // 0..7 (a larger index throws kOverflow).
     static std::uint8_t SeatIndexFromBit(std::uint8_t mask);
     static std::uint8_t SeatBitFromIndex(std::uint8_t n);
-    // The entry of the own concealed hand that holds this image, -1 none; an entry past the
-    // seat record throws kSubscriptOutOfRange.
-    int FindTileInHand(int image) const;
-    bool IsTileInHand(int image) const;
-
-    // RelSeat of a SeatMask, seen from custom[0].seat.
-    int RelSeatOf(std::uint8_t seatMask) const;
-
-    // Writes one size set, scaled, into TileWidth/TileHeight.
-    void SetTileSizes(TileSizeSet set, double scaleX, double scaleY);
-
-    // Hand start: marks the dealer (a RelSeat) and sets WallFront and WallBack from the dice.
-    void StartWall(int dealer, const std::array<int, 4>& dice);
-    // Takes the image at WallFront (or WallBack) and moves that position on.
-    int TakeFromFront();
-    int TakeFromBack();
-    // Before a draw display: steps both positions past the images that left the wall.
-    void SkipTakenOut();
-    // After a draw display of `count` tiles: a single draw counts towards the end of the deal,
-    // whose fifth sets MarkedTile to 1; the next draw is from the front again.
-    void EndDraw(int count);
-
-    // Moves a seat's next discard place on after a tile was placed there at the seat's current
-    // TileWidth/TileHeight; a row holds eight tiles. The 5 and the 40 are pixels, not scaled.
-    void AdvanceDiscard(int rel, double scaleX, double scaleY);
-    // The right seat's discards to bring to the front, in order, once the newest is appended:
-    // each row above the rows before it, and within a row the older tile above the newer one.
-    std::vector<int> RightDiscardRestacking() const;
-    // Sorts the codes of the first `count` concealed entries of a seat (suit nibble larger first,
-    // then rank smaller first); kinds and images stay in their entries.
-    void SortCodes(int rel, int count);
-
-    // Appends an image to the right seat's discards; the table holds every image of the set, so
-    // only a malformed game fills it (kSubscriptOutOfRange).
-    void AddRightDiscard(int image);
-
-    // The seat records and per-hand tables back to empty, as before seats fill or a hand starts:
-    // name, seat and the positions of the records stay, as do the tile codes of the entries
-    // (ClearSeatAnchors clears those) and HandStarted.
-    void ClearSeatRecords();
-    // The table's part of the per-hand display reset: no last discard, no raised own discard,
-    // discard sizes.
-    void ResetLastDiscard(double scaleX, double scaleY);
-    // The table's part of clearing the display: discard sizes, every seat's hand and discard
-    // anchors, and the tile codes of every entry.
-    void ClearSeatAnchors(double scaleX, double scaleY);
-
-    // The seat-wind draw on a surface of the given size in pixels, with the own seat's current
-    // tile size; the own seat index is 0..3 (North, West, South, East).
-    SeatWindDrawLayout SeatWindDraw(int ownSeatIndex, double surfaceWidth,
-                                    double surfaceHeight) const;
     // Which of the four tiles turns over for a random number in [0, 1): Int(Rnd x 4).
     static int SeatWindTile(double random);
     // The draw as the table makes it: the clock's random source reseeded, then one number.
     static int DrawSeatWindTile(Clock& clock);
-    // The seat index the compass shows; a seat mask of 0 becomes 1 (North) first.
-    int CompassSeatIndex();
-
-    // ---- Between hands: the coin balances ------------------------------------------------------
-    // A seat's coin balance at the hand's end: the round is over and the seat's total is kept.
-    void TakeCoinBalance(int seat, std::int32_t total);
 
     // ---- Seating the players (the session's seat and login handlers) ---------------------------
     // A PlayerName or a profile counted towards the four; the count so far.
     int CountSeated() { return ++SeatedCount; }
-    // The four PlayerName frames are in (names by seat index): the count starts again for the
-    // profiles, and the seats turn so that the seat named with the own account is RelSeat 0; when
-    // no name is the own account the seats stay.
-    void SeatByNames(const std::array<QString, 4>& names);
-    // A new login: no hand has started at this table yet.
-    void ForgetHandStarted() { HandStarted = 0; }
-    // The command line names the own account, and (watching) the own user id.
-    void TakeOwnAccount(const QString& account) { custom[0].name = account; }
+    // The command line names (watching) the own user id.
     void TakeWatcherUserId(double userId) { PlayerInfoTable[0].UserId = userId; }
-    // No own seat yet: the start-up's seat mask 0.
-    void ClearOwnSeat() { custom[0].seat = 0; }
-    // A watched table's player with seat mask `seat` sits at RelSeat rel: the seat record's mask
-    // and account name, and the player's record.
-    void SeatWatchedPlayer(int rel, std::uint8_t seat, const PlayerInfoRecord& player);
-    // The first seat with this seat mask is the hand's dealer; none, none is marked.
-    void MarkDealerSeat(std::uint8_t seatMask);
-    // A snapshot's wall: the next draw at `front`, the next replacement two images before it.
-    void PlaceWallEnds(int front);
     // Every player's voice: a player of gender 0 or 1 takes the voice code and the variant drawn
     // for their RelSeat; every player's voice number follows the gender (2 women, 3 men).
     void GiveVoices(const QString& code, const std::array<QString, 4>& variants);
 
-    // ---- Steps of the hand's frames: deal, ting, snapshot --------------------------------------
-    // The deal begins: no kong display holds the hand.
-    void BeginDeal();
-    // A seat (RelSeat) declared ting; the first one is kept.
-    void MarkTingSeat(int rel);
+    // ---- Steps of the hand's frames: snapshot --------------------------------------------------
     // A snapshot frame of a seat (RelSeat) came: the own seat's watched hand stops showing its
     // faces; returns how many seats are in.
     int CountSnapshotSeat(int rel);
-    // The snapshot is complete: no discard waits in the centre, and the wall front is past the
-    // tiles taken.
-    void EndSnapshot(int wallTaken);
-
-    // ---- The records as the claim display and the side view change them -------------------------
-    // Every entry and slot goes through a checked access (kSubscriptOutOfRange).
-    // The tile last played (a discard, a kong's fourth tile, a tile set apart) is this image, and
-    // this code.
-    void MarkLastTile(int image);
-    void MarkLastTile(int image, int code);
-    // A discard of a seat (RelSeat): its code and the discarding side are the last discard's.
-    void NoteDiscard(int rel, int code);
-    // The next single draw is from the wall's front, or from its back (a kong's or a set-apart
-    // tile's replacement).
-    void DrawNextFromFront();
-    void DrawNextFromBack();
-    // A kong was laid: the next draw is its replacement from the wall's back, and the hand stays
-    // locked until that draw is shown.
-    void AwaitKongReplacement();
-    // Count drawn tiles join a seat's concealed row (kOverflow past an Integer); returns the entry
-    // the first of them takes.
-    int TakeIntoHand(int rel, int count);
-    // Entry `entry` of a seat holds a drawn tile's image in the hand, and with a code that code.
-    void HoldInHand(int rel, int entry, int image);
-    void HoldInHand(int rel, int entry, int image, int code);
-    // Count concealed tiles left a seat's hand (added to a meld, set apart, discarded).
-    void RemoveFromHand(int rel, int count);
-    // A meld of a seat is laid: `fromHand` concealed tiles went into it, and the concealed row
-    // and the next meld each start three entries on.
-    void AdvancePastMeld(int rel, int fromHand);
-    // A wind egg of three winds is laid: they went from the hand into the wind slots.
-    void AdvancePastWindEgg(int rel);
-    // Entries lo..hi of a seat each take a copy of the entry `offset` places away, in the order
-    // that reads each entry before it is overwritten.
-    void ShiftEntries(int rel, int lo, int hi, int offset);
-    // Entry `entry` of a seat holds this tile as a tile of a meld of the kind.
-    void LayMeldEntry(int rel, int entry, TileEntry tile, EntryKind kind);
-    // The own seat's claim, noted in its meld slots before the server confirms it: the hand
-    // entries given (one to three) copied into the slots from MeldSlot - 2 on as tiles of a meld
-    // of the kind; with a claimed code, the last discard's image with that code in MeldSlot.
-    void NoteOwnClaim(EntryKind kind, std::initializer_list<int> entries,
-                      std::optional<int> claimedCode = std::nullopt);
-    // The own seat's wind egg noted before the server confirms it: three winds into the wind
-    // slots, three dragons into the meld slots.
-    void NoteOwnWindEgg(int a, int b, int c);
-    // A chi completed with an honour lays that tile face down; the hand keeps it to turn over at
-    // the end.
-    void LogChiHonour(int image, int code);
-    // The first copy of an honour (column = rank - 1) in a seat's wind eggs is this image.
-    void FirstWindEggCopy(int rel, int column, int image);
-    // A further copy of an honour laid onto a seat's wind egg.
-    void AddHonourCopy(int rel, int column, int image);
-    // A fourth wind laid beside a seat's three.
-    void AddFourthWind(int rel, int code, int image);
-    // A peng took an honour that a seat had just laid as the newest copy in its wind egg (the
-    // last tile): that copy is no longer counted there.
-    void TakeBackWindEggCopy(int rank);
-    // Another seat's chi or peng of the last discard (RelSeat 1..3): the hand's first two backs and
-    // the discard become its next meld with the operation's codes (the claimed tile last), the
-    // third back goes to the hand's end; a peng of the honour just laid into a wind egg takes that
-    // copy back there; a chi completed with an honour logs it. The counts move past the meld.
-    // Returns the meld's last entry.
-    int TakeSeatChiPeng(int rel, bool peng, const std::array<std::int16_t, 3>& wire);
-    // Another seat's kong: the hand's first three backs become its next meld; a concealed kong's
-    // fourth tile is the hand's last back, which becomes the last tile. The counts move past the
-    // meld. Returns the meld's last entry.
-    int TakeSeatKong(int rel, bool concealed);
-    // Another seat lays its hand's last back onto a meld: the tile travels in the first entry of
-    // the next meld (which that meld overwrites) and is the last tile, with this code. Returns its
-    // image.
-    int TakeSeatAddedTile(int rel, int code);
-    // Another seat's wind egg: dragons take the hand's first three backs into the next meld, winds
-    // its last three into the wind slots, each with the operation's code. Returns the MeldSlot
-    // the seat had.
-    int TakeSeatWindEgg(int rel, const std::array<std::int16_t, 3>& wire);
-    // The side view's chi or peng: the hand's first two backs and the claimed discard (its image,
-    // or none when it had none) become the next meld (a peng's with its codes), the third back
-    // goes to the hand's end.
-    void TakeSideChiPeng(int rel, bool peng, const std::array<std::int16_t, 3>& wire, bool claimed);
-    // The side view sets a tile apart: from the hand's end (unless the watched row put it there
-    // already) into the first entry of the next meld, one concealed tile fewer; a first Red
-    // dragon is also kept in entry 0.
-    void SetTileApart(int rel, int code, bool fromRowEnd);
-    // A tile laid on a seat's Red-dragon pile or marked-tile pile (the seat across keeps no
-    // images of its piles).
-    void AddToPile(int rel, int image, bool marked);
-    // The last discard was claimed: its seat's next discard goes where it lay, and the right
-    // seat's row no longer counts it. False when the right seat had none laid.
-    bool ReopenLastDiscardPlace();
-    // The snapshot's discards are laid: the last one's side is its image's wall quarter.
-    void EndSnapshotDiscards();
-    // The match room's standings came: no seat is taken and none is counted.
-    void EmptySeats();
 };

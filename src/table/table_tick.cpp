@@ -1,4 +1,4 @@
-// The table's steps of the tick: the blink of the last discard and the VIP badges' frames.
+// The table's step of the tick: the VIP badges' frames (the last discard's blink is the hands').
 
 #include "table/table.h"
 
@@ -11,23 +11,6 @@ namespace {
 constexpr int kVipStepTicks = 10;
 
 } // namespace
-
-void Table::BlinkLastTile()
-{
-    TableDisplayControls& ui = controls();
-    if (BlinkCount > 0) {
-        --BlinkCount;
-        if (LastTileImage >= 0) {
-            ui::Image& last = ui.MJ_Image[LastTileImage];
-            last.setVisible(!last.Visible());
-        }
-        if (PrevBlinkImage >= 0 && PrevBlinkImage != LastTileImage)
-            ui.MJ_Image[PrevBlinkImage].setVisible(true);
-        PrevBlinkImage = LastTileImage;
-    } else if (LastTileImage >= 0) {
-        ui.MJ_Image[LastTileImage].setVisible(true);
-    }
-}
 
 void Table::StartVipBadge(int seat)
 {

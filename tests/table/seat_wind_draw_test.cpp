@@ -1,7 +1,10 @@
+#include "app/client.h"
 #include "core/vb.h"
 #include "support/fake_clock.h"
+#include "support/test_platform.h"
 #include "table/table_model.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,10 +31,18 @@ TEST(SeatWindDraw, TheDrawTakesTheClocksRandomNumbers)
             << "draw " << i;
 }
 
-TEST(SeatWindDraw, FourBacksCentredOnTheSurfaceAndTheOwnWindsFace)
+// The draw's layout and the compass read the seat records and tile sizes of a client's table.
+class SeatWindDrawTable : public ::testing::Test {
+protected:
+    SeatWindDrawTable() : client(testPlatform(dir.path())) {}
+    QTemporaryDir dir;
+    Client client;
+    Table& t = client.table;
+};
+
+TEST_F(SeatWindDrawTable, FourBacksCentredOnTheSurfaceAndTheOwnWindsFace)
 {
-    TableModel t;
-    t.SetTileSizes(TileSizeSet::Discard, 1, 1);
+    t.hands.SetTileSizes(TileSizeSet::Discard, 1, 1);
     const SeatWindDrawLayout draw = t.SeatWindDraw(0, 1024, 768);
     EXPECT_EQ(draw.left, (std::array<double, 4>{440, 476, 512, 548}));
     EXPECT_EQ(draw.top, 334);
@@ -42,7 +53,7 @@ TEST(SeatWindDraw, FourBacksCentredOnTheSurfaceAndTheOwnWindsFace)
     for (int seat = 0; seat < 4; ++seat)
         EXPECT_EQ(t.SeatWindDraw(seat, 1024, 768).face, faces[seat]) << "seat index " << seat;
 
-    t.SetTileSizes(TileSizeSet::Discard, 0.78125, 0.78125);
+    t.hands.SetTileSizes(TileSizeSet::Discard, 0.78125, 0.78125);
     const SeatWindDrawLayout small = t.SeatWindDraw(3, 800, 600);
     EXPECT_EQ(small.left, (std::array<double, 4>{344, 372, 400, 428}));
     EXPECT_EQ(small.top, 261);
@@ -50,12 +61,11 @@ TEST(SeatWindDraw, FourBacksCentredOnTheSurfaceAndTheOwnWindsFace)
     EXPECT_THROW(t.SeatWindDraw(-1, 800, 600), vb::Error);
 }
 
-TEST(SeatWindDraw, TheCompassShowsNorthForASeatNotYetKnown)
+TEST_F(SeatWindDrawTable, TheCompassShowsNorthForASeatNotYetKnown)
 {
-    TableModel t;
     EXPECT_EQ(t.CompassSeatIndex(), 0);
-    EXPECT_EQ(t.custom[0].seat, 1) << "and the seat stays North";
-    t.custom[0].seat = 8;
+    EXPECT_EQ(t.hands.custom[0].seat, 1) << "and the seat stays North";
+    t.hands.custom[0].seat = 8;
     EXPECT_EQ(t.CompassSeatIndex(), 3);
 }
 
