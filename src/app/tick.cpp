@@ -68,7 +68,7 @@ void Tick::stepsAfterLogin()
     Session& p = c.session;
     try {
         if (c.table.clock.BlinkDue()) {
-            c.table.BlinkLastTile();
+            c.table.hands.BlinkLastTile();
             c.chat.BlinkChatButton();
         }
         if (c.ownPlay.TurnCountdown.SecondUp() && p.InGame)

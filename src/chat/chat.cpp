@@ -113,7 +113,7 @@ CommandRecord Chat::chatRecord(int kind) const
 {
     CommandRecord record;
     record.Command = cmd::ChatCommand;
-    record.seat = c.table.custom[0].seat;
+    record.seat = c.table.hands.custom[0].seat;
     record.Value[0] = static_cast<std::int16_t>(kind);
     return record;
 }
@@ -214,7 +214,7 @@ int Chat::WhisperTargetNow() const
     const QString nick = prefix.mid(head.size(), prefix.size() - head.size() - tail.size());
     for (int i = 1; i <= 3; ++i) {
         if (!nick.isEmpty() && c.table.seats.PlayerInfoTable[i].Nick == nick)
-            return c.table.custom[i].seat;
+            return c.table.hands.custom[i].seat;
     }
     return 0;
 }
@@ -230,7 +230,7 @@ void Chat::StartWhisper(int relSeat)
     QLineEdit& box = chatBox();
     const QString prefix = WhisperPrefixFor(nick);
     WhisperRestText = box.text();
-    WhisperSeat = c.table.custom[relSeat].seat;
+    WhisperSeat = c.table.hands.custom[relSeat].seat;
     if (!box.text().isEmpty() && WhisperRestText.contains(WhisperPrefix))
         WhisperRestText = WhisperRestText.mid(WhisperPrefix.size());
     WhisperPrefix = prefix;

@@ -133,7 +133,7 @@ void Claims::ApplyClaimOperation(std::int16_t op, std::uint8_t seat, const Opera
     if (!TilesShowable(op, tiles))
         return;
 
-    t.SetTileSizes(TileSizeSet::Claim, c.scale.ScaleX, c.scale.ScaleY);
+    t.hands.SetTileSizes(TileSizeSet::Claim, c.scale.ScaleX, c.scale.ScaleY);
     const int rel = t.seats.RelSeatOf(seat);
 
     if (rel > 0) {
@@ -244,12 +244,12 @@ void Claims::ShowTing(int rel)
 
 void Claims::ShowWin(int rel)
 {
-    if (c.table.WinnerSeat >= 0)
+    if (c.table.hands.WinnerSeat >= 0)
         return; // only the first hu of a hand counts
-    c.table.SetWinnerSeat(rel);
+    c.table.hands.SetWinnerSeat(rel);
     c.settlement.MarkWinnerName(rel);
     if (rel == 0)
-        c.table.LayOwnWinningTile();
+        c.table.hands.LayOwnWinningTile();
 }
 
 void Claims::CountBubbleTick()

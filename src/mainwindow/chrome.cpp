@@ -165,7 +165,7 @@ void MainWindow::lowerRaisedTile(double x, double y)
     // choices of a claim offer stand raised.
     if (AnNiuState[2] == 0 || c.session.IsSpectator || c.ownPlay.AutoDiscardIndex != 0)
         return;
-    c.table.LowerRaisedOwnTile(x, y);
+    c.table.hands.LowerRaisedOwnTile(x, y);
 }
 
 // ---- Clicks on the bare table ------------------------------------------------------------------

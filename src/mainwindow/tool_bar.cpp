@@ -140,7 +140,8 @@ void MainWindow::AnNiu_Click(int index)
             score.hide();
         } else {
             // While a hand is played the last finished one is the one before it.
-            const int hand = c.table.RoundFlag != 0 ? c.settlement.juNum - 1 : c.settlement.juNum;
+            const int hand =
+                c.table.hands.RoundFlag != 0 ? c.settlement.juNum - 1 : c.settlement.juNum;
             if (hand > 0)
                 c.settlement.LoadRoundFromInfoFile(hand);
             c.settlement.RefreshWindows();

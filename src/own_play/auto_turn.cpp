@@ -36,7 +36,7 @@ void AutoTurn::AutoPlayTurn()
     Claims& claims = c.claims;
     OwnPlay& play = c.ownPlay;
     Table& t = c.table;
-    const SeatRecord& own = t.custom[0];
+    const SeatRecord& own = t.hands.custom[0];
     using namespace claim_buttons;
 
     claims.WithdrawClaimButtons();
@@ -51,24 +51,24 @@ void AutoTurn::AutoPlayTurn()
         answer();
         ClaimVoice(c, "04");
         if (vb::Mod(own.sum - 2, 3) != 0)
-            t.ShowWonDiscard();
+            t.hands.ShowWonDiscard();
         claims.SendWin();
     }
     if (open() && IsOffered(play, Kong) && CanWinByValue()) {
         answer();
         if (claims.OperationFlags & own_claims::ConcealedKong)
-            t.SortHand(0, own.sum);
+            t.hands.SortHand(0, own.sum);
         if (claims.TingFlag != 0 && claims.WinClaimTile != 0)
             claims.KongWithTile(claims.WinClaimTile);
         else
             claims.ChooseKong();
     }
-    if (open() && IsOffered(play, Peng) && ShouldClaim(2, t.LastTileCode)) {
+    if (open() && IsOffered(play, Peng) && ShouldClaim(2, t.hands.LastTileCode)) {
         answer();
         ClaimVoice(c, "02");
         claims.SendPeng(AiChiPick);
     }
-    if (open() && IsOffered(play, Chi) && ShouldClaim(1, t.LastTileCode)) {
+    if (open() && IsOffered(play, Chi) && ShouldClaim(1, t.hands.LastTileCode)) {
         answer();
         ClaimVoice(c, "01");
         claims.SendChiPair(AiChiPick, AiChiPick2);

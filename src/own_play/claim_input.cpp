@@ -58,32 +58,32 @@ void OwnPlay::Operation_Click(int index)
     claims.IdleClaimButton(index);
     if (index <= WindEgg)
         StopTurnCountdown(false);
-    t.SetSeatTileSize(0, TileSizeSet::Hand);
+    t.hands.SetSeatTileSize(0, TileSizeSet::Hand);
     TimeoutCount = 0;
 
     const auto voice = [this](const char* suffix) {
         c.media.PlayAtFullVolume(
             c.media.VoiceFile(c.table.seats.SeatVoice(0), QString::fromLatin1(suffix)));
     };
-    const SeatRecord& own = t.custom[0];
+    const SeatRecord& own = t.hands.custom[0];
     switch (index) {
     case Chi:
         DiscardTurn = 0;
         claims.HideClaimButtons(Peng);
         voice("01");
-        claims.ChooseChi(t.LastTileCode);
+        claims.ChooseChi(t.hands.LastTileCode);
         break;
     case Peng:
         DiscardTurn = 0;
         claims.HideClaimButtons();
         voice("02");
-        claims.SendPeng(t.LastTileCode & 0xFF);
+        claims.SendPeng(t.hands.LastTileCode & 0xFF);
         break;
     case Kong:
         DiscardTurn = 0;
         claims.HideClaimButtons();
         if (claims.OperationFlags & own_claims::ConcealedKong)
-            t.SortHand(0, own.sum);
+            t.hands.SortHand(0, own.sum);
         if (claims.TingFlag != 0 && claims.WinClaimTile > 0)
             claims.KongWithWinClaimTile();
         else
@@ -104,7 +104,7 @@ void OwnPlay::Operation_Click(int index)
         DiscardTurn = 0;
         claims.SendWin();
         claims.HideClaimButtons();
-        t.LowerOwnHand();
+        t.hands.LowerOwnHand();
         break;
     default:
         claims.HideClaimButtons();
@@ -153,7 +153,7 @@ void OwnPlay::Pic2_MouseUp(int button, int, double, double)
         return;
     InputState = 2;
     c.claims.HideClaimButtons();
-    if (!discardFits(c.table.custom[0].sum))
+    if (!discardFits(c.table.hands.custom[0].sum))
         StopTurnCountdown(true);
     SendPass();
     c.claims.IdleClaimButtons();
@@ -168,7 +168,7 @@ void OwnPlay::TimeoutAutoPlay()
         return;
     c.claims.WithdrawClaimButtons();
     SendPass();
-    const SeatRecord& own = c.table.custom[0];
+    const SeatRecord& own = c.table.hands.custom[0];
     if (!discardFits(own.sum))
         return;
     DiscardTurn = 0;

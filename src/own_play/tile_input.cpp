@@ -48,24 +48,24 @@ void OwnPlay::WireTileInput(TableControls& ui)
 void OwnPlay::MJ_Image_MouseMove(int index, int, int, double, double)
 {
     const Session& p = c.session;
-    const SeatRecord& own = c.table.custom[0];
+    const SeatRecord& own = c.table.hands.custom[0];
     const ui::Image& tile = c.table.controls().MJ_Image[index];
     const bool candidate = tile.Top() >= own.HandY - kRaisedBy && !p.IsSpectator &&
                            c.mainwindow.AnNiuState[2] == vb::kTrue;
-    if (candidate && c.table.IsTileInHand(index) && c.claims.TingFlag == 0)
-        c.table.LiftOwnTile(index);
+    if (candidate && c.table.hands.IsTileInHand(index) && c.claims.TingFlag == 0)
+        c.table.hands.LiftOwnTile(index);
     else
-        c.table.ShowDefaultTilePointer(index);
+        c.table.hands.ShowDefaultTilePointer(index);
 }
 
 void OwnPlay::MJ_Image_MouseDown(int index, int button, int, double, double)
 {
     Session& p = c.session;
-    const SeatRecord& own = c.table.custom[0];
+    const SeatRecord& own = c.table.hands.custom[0];
     c.chat.HideHistoryAndPhrases();
     if (InputState == 3 || !p.InGame)
         return;
-    const bool inHand = c.table.IsTileInHand(index);
+    const bool inHand = c.table.hands.IsTileInHand(index);
     const bool tingChoice = inHand && DiscardTurn != 0 && c.claims.TingFlag != 0 &&
                             c.table.controls().MJ_Image[index].Top() < own.HandY &&
                             AutoDiscardIndex > 0;
@@ -81,7 +81,7 @@ void OwnPlay::MJ_Image_MouseDown(int index, int button, int, double, double)
             StopTurnCountdown(false);
             SendPass();
             c.claims.ResetClaimButtons();
-            MoveOutDiscard(c.table.FindTileInHand(index), DiscardVariant::Click);
+            MoveOutDiscard(c.table.hands.FindTileInHand(index), DiscardVariant::Click);
             c.mainwindow.HideTip();
             if (tingChoice)
                 ForgetAutoDiscardList();
@@ -92,7 +92,7 @@ void OwnPlay::MJ_Image_MouseDown(int index, int button, int, double, double)
         SendPass();
         c.claims.ResetClaimButtons();
     }
-    c.table.TurnUpChiTile(index);
+    c.table.hands.TurnUpChiTile(index);
 }
 
 void OwnPlay::SendPass()
@@ -101,7 +101,7 @@ void OwnPlay::SendPass()
         return;
     CommandRecord pass;
     pass.Command = cmd::ClaimOperation;
-    pass.seat = c.table.custom[0].seat;
+    pass.seat = c.table.hands.custom[0].seat;
     pass.Value = {kPass, 0, 0, 0};
     c.session.SendCommand(pass);
     c.claims.MarkClaimAnswered();
@@ -158,7 +158,7 @@ void OwnPlay::TurnCountdownSecond()
 
 void OwnPlay::MoveOutDiscard(int entry, DiscardVariant variant)
 {
-    const SeatRecord& own = c.table.custom[0];
+    const SeatRecord& own = c.table.hands.custom[0];
     const int code = vb::At(own.Tiles, entry).Code;
     if (discardFits(own.sum)) {
         CommandRecord discard;
@@ -168,7 +168,7 @@ void OwnPlay::MoveOutDiscard(int entry, DiscardVariant variant)
         c.session.SendCommand(discard);
         DiscardTurn = 0;
     }
-    c.table.MoveOutOwnDiscard(entry, variant == DiscardVariant::Timeout);
+    c.table.hands.MoveOutOwnDiscard(entry, variant == DiscardVariant::Timeout);
 }
 
 void OwnPlay::HaltTurnCountdown()

@@ -295,7 +295,7 @@ std::int16_t Bets::LoadDefaultChip()
         return 1;
     classIniFile ini;
     ini.setINIFileName(path);
-    const int i = findEntry(ini, entryCount(ini), c.table.custom[0].name);
+    const int i = findEntry(ini, entryCount(ini), c.table.hands.custom[0].name);
     if (i == 0)
         return 1;
     const double bet = vb::RoundHalfEven(
@@ -311,7 +311,7 @@ std::int16_t Bets::SaveDefaultChip(std::int16_t bet)
 {
     classIniFile ini;
     ini.setINIFileName(userFile(c.appDir()));
-    const QString& name = c.table.custom[0].name;
+    const QString& name = c.table.hands.custom[0].name;
     const int n = entryCount(ini);
     const int i = findEntry(ini, n, name);
     if (i > 0) {

@@ -112,7 +112,7 @@ void Session::ViewAddTilesToHand(std::uint8_t seat, std::uint8_t count,
     if (IsSpectator)
         c.spectator.SpectatorAddTilesToHand(seat, count, tiles);
     else
-        c.table.AddTilesToHand(seat, count, tiles);
+        c.table.hands.AddTilesToHand(seat, count, tiles);
 }
 
 void Session::ViewShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t image)
@@ -120,7 +120,7 @@ void Session::ViewShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t
     if (IsSpectator)
         c.spectator.SpectatorShowDiscard(seat, code, image);
     else
-        c.table.ShowDiscard(seat, code, image);
+        c.table.hands.ShowDiscard(seat, code, image);
 }
 
 // ---- What the main window's input asks of the session ------------------------------------------

@@ -20,7 +20,7 @@ void Session::SendCommand(CommandRecord& record)
             ChatSendText.truncate(frame::kChatTextMaxChars);
         const int kind = record.Value[0];
         const bool withName = kind >= 1 && kind <= 3;
-        frame::packChatBody(out, ChatSendText, withName ? &c.table.custom[0].name : nullptr);
+        frame::packChatBody(out, ChatSendText, withName ? &c.table.hands.custom[0].name : nullptr);
         ChatSendText.clear();
     }
     frame::Writer header(out);
@@ -63,7 +63,7 @@ void Session::OnFrame(const GameFrame& frame)
 // A frame from another seat waits at the head of the ring: the link is kept alive meanwhile.
 void Session::OnFrameHeld(std::uint8_t seat)
 {
-    if (seat != c.table.custom[0].seat && !TimerKeepAlive.isActive())
+    if (seat != c.table.hands.custom[0].seat && !TimerKeepAlive.isActive())
         TimerKeepAlive.start();
 }
 

@@ -36,7 +36,7 @@ void silenceScheduler(Session& p, Chat& chat)
 GameFrame Session::LeaveFrame() const
 {
     GameFrame frame{};
-    frame::Writer(frame).byte(3, cmd::ContinueReply).byte(6, c.table.custom[0].seat);
+    frame::Writer(frame).byte(3, cmd::ContinueReply).byte(6, c.table.hands.custom[0].seat);
     return frame; // Value(3) = 0: leaving, not ready
 }
 

@@ -65,7 +65,7 @@ void Session::SendReadyReply()
 {
     CommandRecord ready;
     ready.Command = cmd::ContinueReply;
-    ready.seat = c.table.custom[0].seat;
+    ready.seat = c.table.hands.custom[0].seat;
     ready.Value[3] = 1;
     SendCommand(ready);
 }
@@ -74,6 +74,6 @@ void Session::TimerKeepAlive_Timer()
 {
     CommandRecord keepAlive;
     keepAlive.Command = cmd::KeepAlive;
-    keepAlive.seat = c.table.custom[0].seat;
+    keepAlive.seat = c.table.hands.custom[0].seat;
     SendCommand(keepAlive);
 }

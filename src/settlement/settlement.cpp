@@ -190,7 +190,7 @@ void Settlement::ShowSettlement()
     Session& p = c.session;
     for (QStringList& list : sheet.State)
         list.clear();
-    if (c.table.WinnerSeat < 0) {
+    if (c.table.hands.WinnerSeat < 0) {
         // No hu named a winner: the last seat with a gain is the winner.
         int winner = -1;
         for (int s = 0; s < 4; ++s) {
@@ -198,9 +198,9 @@ void Settlement::ShowSettlement()
                 winner = s;
         }
         if (winner >= 0)
-            c.table.SetWinnerSeat(winner);
+            c.table.hands.SetWinnerSeat(winner);
     }
-    const bool noScores = std::all_of(c.table.custom.begin(), c.table.custom.end(),
+    const bool noScores = std::all_of(c.table.hands.custom.begin(), c.table.hands.custom.end(),
                                       [](const SeatRecord& r) { return r.CoinTotal == 0; });
     HeroRows.push_back(HeroRow{juNum, QString::number(juNum).rightJustified(12, u' '), {}});
 
@@ -263,7 +263,7 @@ void Settlement::Book(bool)
 {
     for (int s = 0; s < 4; ++s) {
         const double h = HandResult[s];
-        const bool won = h > 0 || (h == 0 && c.table.custom[s].CoinTotal > 0);
+        const bool won = h > 0 || (h == 0 && c.table.hands.custom[s].CoinTotal > 0);
         c.table.seats.BookHand(s, h, won);
     }
 }
@@ -274,7 +274,7 @@ void Settlement::AppendSubtotals(bool noScores)
     const double d = WholeNumberOf(c.table.controls().lblDifen.Caption());
     for (int s = 0; s < 4; ++s) {
         QStringList& list = sheet.State[s];
-        const double score = c.table.custom[s].CoinTotal;
+        const double score = c.table.hands.custom[s].CoinTotal;
         list << QStringLiteral("====================");
         std::optional<double> x;
         if (!noScores && w != 0 && d != 0 && c.table.wealth.WealthMultiple != 0 && DiceDouble != 0)

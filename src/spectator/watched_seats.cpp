@@ -48,7 +48,7 @@ void Spectator::SetupSpectatorSeats()
         t.seats.SeatWatchedPlayer(0, frame::Reader(SpectatorFrames[k]).byte(kSeatByte) & 15,
                                   records[k]);
         t.seats.ShowCompass();
-        const std::uint8_t own = t.custom[0].seat;
+        const std::uint8_t own = t.hands.custom[0].seat;
         for (std::size_t j = 0; j < records.size(); ++j) {
             const std::uint8_t s = frame::Reader(SpectatorFrames[j]).byte(kSeatByte) & 15;
             SpectatorFrames[j][kSeatByte] = s;
@@ -69,13 +69,13 @@ void Spectator::PlaceSnapshotWall()
 {
     Table& t = c.table;
     for (int r = 0; r < 4; ++r) {
-        if (t.custom[static_cast<std::size_t>(r)].seat != SnapshotDealer)
+        if (t.hands.custom[static_cast<std::size_t>(r)].seat != SnapshotDealer)
             continue;
         const int d0 = SnapshotDice[0], d1 = SnapshotDice[1];
         const int front = ((((r + 13 - d0) % 4) * 17 + d0 + d1) * 2) % 136;
         if (front < 0)
             throw vb::Error(vb::kSubscriptOutOfRange, "snapshot dice outside the wall");
-        t.PlaceWallEnds(front);
+        t.walls.PlaceWallEnds(front);
         return;
     }
 }

@@ -99,15 +99,15 @@ void playAnimation(Client& c, bool changed)
 void retireOldTile(Bao& b, int retired)
 {
     Table& t = b.c.table;
-    const int d = t.FirstTingSeat;
+    const int d = t.hands.FirstTingSeat;
     if (b.BaoTileImage < 0 || d < 0 || d > 3) {
         qCWarning(lcTable) << "bao change with no bao tile or no ting seat - old tile not laid";
         return;
     }
-    t.FaceTile(b.BaoTileImage, tiles::CodeFromWire(retired), d);
-    t.SetSeatTileSize(d, TileSizeSet::Discard);
-    t.LayInDiscardRow(d, b.BaoTileImage);
-    t.SetSeatTileSize(d, TileSizeSet::WideAcrossHand);
+    t.hands.FaceTile(b.BaoTileImage, tiles::CodeFromWire(retired), d);
+    t.hands.SetSeatTileSize(d, TileSizeSet::Discard);
+    t.hands.LayInDiscardRow(d, b.BaoTileImage);
+    t.hands.SetSeatTileSize(d, TileSizeSet::WideAcrossHand);
 }
 
 // The next bao position after a change.
@@ -118,25 +118,25 @@ int nextPosition(Bao& b)
     const int cursor = b.BaoCursor;
     constexpr int n = wall::kImages;
     if (p % 2 == 0) {
-        if (vb::At(t.WallTiles, (p + 2) % n) == 3) {
+        if (vb::At(t.walls.WallTiles, (p + 2) % n) == 3) {
             b.MarkBaoBlock((p + 2) % n);
             return (p + 2) % n;
         }
         const int next = vb::Mod(cursor + 1, n);
-        if (vb::At(t.WallTiles, next) == 2) {
-            t.WallTiles[static_cast<std::size_t>(next)] = 1;
+        if (vb::At(t.walls.WallTiles, next) == 2) {
+            t.walls.WallTiles[static_cast<std::size_t>(next)] = 1;
             b.BaoCursor = next;
             return next;
         }
         return p;
     }
-    if (vb::At(t.WallTiles, (p + 1) % n) == 1) {
+    if (vb::At(t.walls.WallTiles, (p + 1) % n) == 1) {
         const int next = vb::Mod(cursor + 2, n);
-        t.WallTiles[static_cast<std::size_t>(next)] = 1;
+        t.walls.WallTiles[static_cast<std::size_t>(next)] = 1;
         b.BaoCursor = next;
         return next;
     }
-    const int next = Bao::BaoPositionFromWallEnd(t.WallBack);
+    const int next = Bao::BaoPositionFromWallEnd(t.walls.WallBack);
     b.BaoCursor = next;
     b.MarkBaoBlock(next);
     return next;
@@ -165,14 +165,14 @@ int Bao::BaoPositionFromWallEnd(int wallBack)
 void Bao::MarkBaoBlock(int position)
 {
     for (int k = 0; k < 3; ++k)
-        vb::At(c.table.WallTiles, (position + k) % wall::kImages) = k + 1;
+        vb::At(c.table.walls.WallTiles, (position + k) % wall::kImages) = k + 1;
 }
 
 void Bao::ShowBaoTile(int code)
 {
     TableDisplayControls& ui = c.table.controls();
     playAnimation(c, false);
-    const int b = BaoPositionFromWallEnd(c.table.WallBack);
+    const int b = BaoPositionFromWallEnd(c.table.walls.WallBack);
     BaoTileImage = b;
     g_bao = code;
     BaoCount = 0;
@@ -219,8 +219,8 @@ void Bao::ShowWinningBao(int bao, int winningTile)
         c.table.controls().KP_Image.ZOrder(0);
     }
     if (winningTile > 0) {
-        c.table.LastTileCode = winningTile;
-        c.table.LastTileImage = BaoTileImage;
+        c.table.hands.LastTileCode = winningTile;
+        c.table.hands.LastTileImage = BaoTileImage;
     }
 }
 

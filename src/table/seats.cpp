@@ -61,7 +61,7 @@ std::uint8_t Seats::SeatBitFromIndex(std::uint8_t n)
 
 int Seats::RelSeatOf(std::uint8_t seatMask) const
 {
-    return RelSeat(c.table.custom[0].seat, seatMask);
+    return RelSeat(c.table.hands.custom[0].seat, seatMask);
 }
 
 media::Voice Seats::SeatVoice(int seat) const
@@ -98,8 +98,8 @@ SeatWindDrawLayout Seats::SeatWindDraw(int ownSeatIndex, double surfaceWidth,
                                        double surfaceHeight) const
 {
     SeatWindDrawLayout draw;
-    draw.width = c.table.TileWidth[0];
-    draw.height = c.table.TileHeight[0];
+    draw.width = c.table.hands.TileWidth[0];
+    draw.height = c.table.hands.TileHeight[0];
     const double x0 = surfaceWidth / 2 - 2.0 * draw.width;
     for (int k = 0; k < 4; ++k)
         draw.left[k] = k * draw.width + x0;
@@ -127,9 +127,9 @@ int Seats::DrawSeatWindTile(Clock& clock)
 
 int Seats::CompassSeatIndex()
 {
-    if (c.table.custom[0].seat == 0)
-        c.table.custom[0].seat = 1;
-    return SeatIndexFromBit(c.table.custom[0].seat);
+    if (c.table.hands.custom[0].seat == 0)
+        c.table.hands.custom[0].seat = 1;
+    return SeatIndexFromBit(c.table.hands.custom[0].seat);
 }
 
 void Seats::ShowSeatWindDraw(int ownSeatIndex)
@@ -142,11 +142,11 @@ void Seats::ShowSeatWindDraw(int ownSeatIndex)
     for (int k = 0; k < 4; ++k) {
         ui::Image& tile = ui.MJ_Image[k];
         tile.Move(draw.left[static_cast<std::size_t>(k)], draw.top, draw.width, draw.height);
-        c.table.ShowWallTile(k, draw.back);
+        c.table.hands.ShowWallTile(k, draw.back);
         tile.setVisible(true);
     }
     c.clock().sleepSeconds(kSeatWindPauseSeconds);
-    c.table.ShowWallTile(DrawSeatWindTile(c.clock()), draw.face);
+    c.table.hands.ShowWallTile(DrawSeatWindTile(c.clock()), draw.face);
     c.clock().sleepSeconds(kSeatWindPauseSeconds);
     for (int k = 0; k < 4; ++k)
         ui.MJ_Image[k].setVisible(false);
@@ -178,8 +178,8 @@ void Seats::ShowCompass()
 
 void Seats::TakeCoinBalance(int seat, std::int32_t total)
 {
-    c.table.RoundFlag = 0;
-    c.table.custom[static_cast<std::size_t>(seat)].CoinTotal = total;
+    c.table.hands.RoundFlag = 0;
+    c.table.hands.custom[static_cast<std::size_t>(seat)].CoinTotal = total;
 }
 
 void Seats::EmptyOpponentSeat(int seat)
@@ -191,7 +191,7 @@ void Seats::EmptyOpponentSeat(int seat)
     ui.Nid[seat].setCaption(QString());
     ui.Cash[seat].setCaption(QString());
     ui.Level[seat].setCaption(QString());
-    c.table.custom[i].name.clear();
+    c.table.hands.custom[i].name.clear();
     PlayerInfoTable[i].ClearProfile();
     ui.img_vip[seat].setVisible(false);
     ClearVipBadge(seat);
@@ -223,10 +223,10 @@ void Seats::SeatByNames(const std::array<QString, 4>& names)
 {
     SeatedCount = 0;
     for (int own = 3; own >= 0; --own) {
-        if (names[static_cast<std::size_t>(own)] != c.table.custom[0].name)
+        if (names[static_cast<std::size_t>(own)] != c.table.hands.custom[0].name)
             continue;
         for (int k = 0; k < 4; ++k) {
-            SeatRecord& record = c.table.custom[static_cast<std::size_t>(k)];
+            SeatRecord& record = c.table.hands.custom[static_cast<std::size_t>(k)];
             record.seat = SeatBitFromIndex(static_cast<std::uint8_t>((own + 4 - k) % 4));
             record.name = names[SeatIndexFromBit(record.seat)];
         }
@@ -236,17 +236,17 @@ void Seats::SeatByNames(const std::array<QString, 4>& names)
 
 void Seats::TakeOwnAccount(const QString& account)
 {
-    c.table.custom[0].name = account;
+    c.table.hands.custom[0].name = account;
 }
 
 void Seats::ClearOwnSeat()
 {
-    c.table.custom[0].seat = 0;
+    c.table.hands.custom[0].seat = 0;
 }
 
 void Seats::SeatWatchedPlayer(int rel, std::uint8_t seat, const PlayerInfoRecord& player)
 {
-    SeatRecord& record = vb::At(c.table.custom, rel);
+    SeatRecord& record = vb::At(c.table.hands.custom, rel);
     record.seat = seat;
     record.name = player.Account;
     vb::At(PlayerInfoTable, rel) = player;
@@ -254,7 +254,7 @@ void Seats::SeatWatchedPlayer(int rel, std::uint8_t seat, const PlayerInfoRecord
 
 void Seats::MarkDealerSeat(std::uint8_t seatMask)
 {
-    for (SeatRecord& record : c.table.custom) {
+    for (SeatRecord& record : c.table.hands.custom) {
         if (record.seat != seatMask)
             continue;
         record.IsDealer = vb::kTrue;
@@ -286,14 +286,14 @@ int Seats::CountSnapshotSeat(int rel)
 void Seats::EmptySeats()
 {
     SeatedCount = 0;
-    for (SeatRecord& seat : c.table.custom)
+    for (SeatRecord& seat : c.table.hands.custom)
         seat.seat = 0;
 }
 
 const PlayerInfoRecord& Seats::TakeSeatProfile(int rel, const GameFrame& profile, bool ready)
 {
     const auto seat = static_cast<std::size_t>(rel);
-    c.table.custom[seat].name = ProfileAccount(profile);
+    c.table.hands.custom[seat].name = ProfileAccount(profile);
     if (ready)
         ShowReadyMark(rel);
     PlayerInfoRecord& player = PlayerInfoTable[seat];
@@ -351,7 +351,7 @@ void Seats::ShowAvatars()
 void Seats::ShowSeatWinds()
 {
     SeatedCount = 5;
-    ShowSeatWindDraw(SeatIndexFromBit(c.table.custom[0].seat));
+    ShowSeatWindDraw(SeatIndexFromBit(c.table.hands.custom[0].seat));
     ShowCompass();
 }
 
@@ -361,7 +361,7 @@ void Seats::ForgetOpponents()
     for (int i = 1; i <= 3; ++i) {
         ui.OK[i].setVisible(false);
         ui.Tou[i].clearPicture();
-        c.table.custom[static_cast<std::size_t>(i)].name.clear();
+        c.table.hands.custom[static_cast<std::size_t>(i)].name.clear();
         PlayerInfoRecord& player = PlayerInfoTable[static_cast<std::size_t>(i)];
         const std::int16_t vipGrade = player.VipGrade; // the grade stays with the emptied seat
         player.ClearProfile();
@@ -379,7 +379,7 @@ void Seats::EmptySeatWithCoins(int seat)
 
 void Seats::ClearSeatNumbers()
 {
-    for (SeatRecord& record : c.table.custom)
+    for (SeatRecord& record : c.table.hands.custom)
         record.seat = 0;
 }
 

@@ -6,7 +6,7 @@
 #include "session/session.h"
 #include "table/wall_layout.h"
 
-// The resets and the table marks; the hand itself is in hand_display.cpp.
+// The resets that span the table's parts, the table marks and the bag button.
 
 namespace {
 
@@ -33,7 +33,7 @@ void Table::ResetTableForHand()
 {
     const Session& p = c.session;
     TableDisplayControls& ui = controls();
-    ResetLastDiscard(c.scale.ScaleX, c.scale.ScaleY);
+    hands.ResetLastDiscard(c.scale.ScaleX, c.scale.ScaleY);
     for (int i = 0; i < TableDisplayControls::kTileImages; ++i)
         ui.MJ_Image[i].setVisible(false);
     c.claims.DisableAndHideClaimButtons();
@@ -68,8 +68,8 @@ void Table::ClearTableDisplay()
 
     // The walls: every image parked at its place, then stacked so that nearer tiles cover farther
     // ones; the seat anchors and entry codes of the model.
-    ClearSeatAnchors(sx, sy);
-    const auto places = wall::ParkedPlaces(TileWidth, TileHeight, sx, sy);
+    hands.ClearSeatAnchors(sx, sy);
+    const auto places = wall::ParkedPlaces(hands.TileWidth, hands.TileHeight, sx, sy);
     for (int i = 0; i < TableDisplayControls::kTileImages; ++i) {
         const wall::Place& at = places[static_cast<std::size_t>(i)];
         ui.MJ_Image[i].Move(at.left, at.top, at.width, at.height);
@@ -98,17 +98,53 @@ void Table::ClearTableDisplay()
 void Table::SetInit()
 {
     ResetSeatRecords();
-    HandStarted = 0;
+    hands.HandStarted = 0;
 }
 
 void Table::ResetSeatRecords()
 {
     ClearSeatRecords();
-    seats.SeatedCount = 0;
     c.session.ForgetSeatRecords();
     c.ownPlay.EndDiscardTurn();
     c.settlement.ClearShapesAndAmounts();
     c.rewards.jade.ResetJadeTask();
+}
+
+void Table::ClearSeatRecords()
+{
+    for (std::size_t i = 0; i < hands.custom.size(); ++i) {
+        SeatRecord& record = hands.custom[i];
+        record.CoinTotal = 0;
+        record.IsDealer = vb::kFalse;
+        for (TileEntry& entry : record.Tiles) {
+            entry.Kind = EntryKind::Free;
+            entry.Image = -1;
+        }
+        record.First = 4;
+        record.sum = 0;
+        record.ScanStart = 0;
+        record.RedDragonCount = 0;
+        record.MarkedTileCount = 0;
+        record.MeldSlot = i == 0 ? 3 : 4;
+        record.WindSlotCount = 0;
+        for (TileEntry& slot : record.WindSlots) {
+            slot.Kind = EntryKind::Free;
+            slot.Image = -1;
+        }
+        record.HonourCount.fill(0);
+        for (auto& copies : record.WindSetImages)
+            copies.fill(-1);
+    }
+    walls.MarkedTile = -1;
+    walls.NextDrawFromFront = vb::kTrue;
+    seats.SeatedCount = 0;
+    for (auto& seat : hands.RevealedTiles)
+        seat.fill(0);
+    hands.RightDiscardImages.fill(0);
+    hands.RightDiscardCount = 0;
+    for (auto& seat : hands.SpecialTileImages)
+        seat.fill(0);
+    hands.WinnerSeat = -1;
 }
 
 void Table::InitTableLayout()
@@ -127,7 +163,7 @@ TableDisplayControls& Table::controls()
     return c.mainwindow.controls();
 }
 
-// ---- Between hands: the next dealer -----------------------------------------------------------
+// ---- Between hands: the continue prompt and the settlement ------------------------------------
 
 void Table::MarkNextDealer(std::uint8_t dealer)
 {
@@ -142,15 +178,15 @@ void Table::ShowBagButtonNormal()
     c.media.LoadResGif(kBagNormal, QStringLiteral("GIF"), controls().Bank);
 }
 
-// ---- Start-up: the table and the room's title ---------------------------------------------------
+// ---- The seats as the session's seat and login handlers fill them -------------------------------
 
 void Table::StartUp()
 {
-    ForgetHandStarted();
+    hands.ForgetHandStarted();
     InitTableLayout();
-    RoundFlag = 0;
-    LastTileImage = -1;
-    PrevBlinkImage = -15;
+    hands.RoundFlag = 0;
+    hands.LastTileImage = -1;
+    hands.PrevBlinkImage = -15;
 }
 
 void Table::ShowRoomTitle(const QString& title)
@@ -169,17 +205,17 @@ void Table::ShowRoomTitle(const QString& title)
 void Table::StartHand(int dealer, const std::array<int, 4>& dice)
 {
     clock.StartBlinking();
-    HandStarted = 1;
+    hands.HandStarted = 1;
     for (int k = 0; k < 4; ++k)
         seats.seatControls().OK[k].setVisible(false);
-    RoundFlag = vb::kTrue;
+    hands.RoundFlag = vb::kTrue;
     ClearTableDisplay();
-    StartHandWalls();
+    walls.StartHandWalls();
     if (dealer >= 0)
-        StartWall(dealer, dice);
+        walls.StartWall(dealer, dice);
 }
 
-// ---- A rejoined table's dealer mark, and the dealer mark shown ----------------------------------
+// ---- Seats emptied, the wealth label and a rejoined table's marks -------------------------------
 
 void Table::MarkSnapshotDealer(int dealerIndex, int markedTile)
 {
@@ -188,7 +224,7 @@ void Table::MarkSnapshotDealer(int dealerIndex, int markedTile)
     ui.Host.setVisible(true);
     ui.Zhuang.setVisible(true);
     ui.Zhuang.ZOrder(0);
-    MarkedTile = markedTile;
+    walls.MarkedTile = markedTile;
 }
 
 void Table::ShowDealerMark()
@@ -200,7 +236,7 @@ void Table::ShowDealerMark()
     ui.Zhuang.ZOrder(0);
 }
 
-// ---- Asked by the other subsystems: the table marks and the bag button --------------------------
+// ---- Asked by the other subsystems: the seats and the table marks -------------------------------
 
 void Table::ShowTingMark(int rel)
 {

@@ -1,32 +1,29 @@
 #pragma once
-// Table display: layout, walls, seat records, deal, draw, discard, sort and reveal.
+// The table: its layout, the resets that span its parts, the table marks and the bag button.
 //
 // The table owns its parts, each with its own state and displays: the bao tile (bao.h), the
-// countdown clock and the blink's pace (table_clock.h), the dice and wealth panel (wealth.h) and
-// the players and their seats (seats.h). The state and the rules that need no control live in
-// TableModel. The resets and the table marks are in table.cpp; the walls, deal, draws, sort,
-// discards and reveal in hand_display.cpp.
+// countdown clock and the blink's pace (table_clock.h), the dice and wealth panel (wealth.h), the
+// players and their seats (seats.h), the hands with their seat records, discards and tile images
+// (hands.h) and the walls (walls.h). The resets and the table marks are in table.cpp.
 
 #include "table/bao.h"
+#include "table/hands.h"
 #include "table/seats.h"
 #include "table/table_clock.h"
-#include "table/table_model.h"
+#include "table/walls.h"
 #include "table/wealth.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
-#include <span>
-
-#include <optional>
 
 class Client;
 struct TableDisplayControls;
 
-class Table : public TableModel {
+class Table {
 public:
-    explicit Table(Client& c) : c(c), bao(c), clock(c), wealth(c), seats(c) {}
+    explicit Table(Client& c) : c(c), bao(c), clock(c), wealth(c), seats(c), hands(c), walls(c) {}
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
@@ -37,6 +34,8 @@ public:
     TableClock clock;
     Wealth wealth;
     Seats seats;
+    Hands hands;
+    Walls walls;
 
     // The table's panel on the table surface: the walls, hands and table marks.
     TableDisplayControls& controls();
@@ -46,72 +45,16 @@ public:
     void ClearTableDisplay();
     void SetInit();
     void ResetSeatRecords();
-    void StartHandWalls();
-    void AddTilesToHand(std::uint8_t seat, std::uint8_t count,
-                        const std::array<std::int16_t, 4>& tiles);
-    void ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t image);
-    // Sorts the first `count` concealed entries of a seat and repaints their faces (the own hand
-    // in the large view; after the deal only the faces that changed).
-    void SortHand(int rel, int count);
-    void RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& tiles);
+    // The seat records and per-hand tables back to empty, as before seats fill or a hand starts:
+    // name, seat and the positions of the records stay, as do the tile codes of the entries
+    // (ClearSeatAnchors clears those) and HandStarted; no seat is counted, no tile is marked and
+    // the next draw is from the wall's front.
+    void ClearSeatRecords();
     // The start-up layout's state; the places themselves are the rows of table/table_layout.h,
     // applied when the scale is known.
     void InitTableLayout();
     void LoadTableControls();
 
-    // Shows a code in a view on a tile image; a code that is no tile shows the view's back and
-    // is logged. Returns the picture shown.
-    int FaceTile(int image, int code, int view);
-    // Centres a tile image on the table surface with the size it has now, then gives it this
-    // size.
-    void CentreOnTable(int image, int width, int height);
-    // One seat's TileWidth/TileHeight from a size set at the table's scale.
-    void SetSeatTileSize(int rel, TileSizeSet set);
-    // Lays an image as the seat's next discard, at the seat's current tile size: moved, stacked,
-    // the right seat's rows re-stacked, the place moved on.
-    void LayInDiscardRow(int rel, int image);
-    // Closes up the own hand over an entry that left it: the entries after it move one place
-    // left, their images to their places at the own tile size.
-    void CloseUpOwnHand(int entry);
-    // Re-faces a tile image with a picture of GifTiles and shows it.
-    void ShowWallTile(int image, int picture);
-
-    // ---- The table's steps of the tick (table_tick.cpp) ----------------------------------------
-    // The last discard's image toggles while BlinkCount lasts, then stays shown; the image
-    // toggled before shows again.
-    void BlinkLastTile();
-
-    // ---- Between hands: the continue prompt and the settlement ---------------------------------
-    // The next hand's dealer (a seat mask): the dealer mark shows its wind and its seat record is
-    // the dealer's.
-    void MarkNextDealer(std::uint8_t dealer);
-
-    // ---- What the main window's input and countdowns ask of the table --------------------------
-    // The pointer over an own concealed tile: the hand cursor, and the tile raised out of the row
-    // (any other raised tile lowered) unless it stands raised already.
-    void LiftOwnTile(int image);
-    // The default pointer over a tile image.
-    void ShowDefaultTilePointer(int image);
-    // The raised own tile goes back into the row unless the point (x, y) is on it or in the gap
-    // below it.
-    void LowerRaisedOwnTile(double x, double y);
-    // Every own concealed tile back into the row.
-    void LowerOwnHand();
-    // After the hand a face-down tile that a chi laid turns face up when clicked, once.
-    void TurnUpChiTile(int image);
-    // Own concealed entry `entry` leaves the hand as the own discard before the server's echo:
-    // faced up in the middle of the table, remembered as the raised discard; the row closes up
-    // and is sorted. A timed-out discard is sized first and keeps its stacking, a clicked one
-    // goes behind the others.
-    void MoveOutOwnDiscard(int entry, bool timedOut);
-    // The won discard stands face up right after the own hand, at the hand's size.
-    void ShowWonDiscard();
-    // The own concealed entries keep only the plain code, the low byte.
-    void PlainOwnHandCodes();
-    // The bag button shows its normal picture.
-    void ShowBagButtonNormal();
-
-    // ---- The seats as the session's seat and login handlers fill them ---------------------------
     // The start-up's table: no hand started, the layout at the chosen scale, no last discard and
     // no image toggled by the blink.
     void StartUp();
@@ -119,59 +62,30 @@ public:
     // smaller font.
     void ShowRoomTitle(const QString& title);
 
-    // ---- Seats emptied, the wealth label and a rejoined table's marks ---------------------------
-    // A snapshot of the table begins: the dealer mark shows the wind of the dealer's seat index in
-    // front, and the marked tile is the snapshot's.
-    void MarkSnapshotDealer(int dealerIndex, int markedTile);
-
-    // ---- Steps of the hand's frames: hand start, bao tile, own offer, win, snapshot ------------
-    // The hand starts (table.cpp): the blink runs, the seats' ready marks go, the display is
-    // cleared, the walls rise and, with a dealer (a RelSeat, -1 none), the wall breaks where the
-    // dice say.
+    // ---- The table marks
+    // ------------------------------------------------------------------------- The hand starts
+    // (table.cpp): the blink runs, the seats' ready marks go, the display is cleared, the walls
+    // rise and, with a dealer (a RelSeat, -1 none), the wall breaks where the dice say.
     void StartHand(int dealer, const std::array<int, 4>& dice);
     // The compass and the dealer mark show, the mark in front.
     void ShowDealerMark();
-    // In ting only the listed tiles (codes) may leave the own hand: those stand raised, the
-    // others at the hand's line (hand_display.cpp).
-    void RaiseListedTiles(std::span<const int> listed);
-    // One seat (RelSeat) of a table snapshot (snapshot_display.cpp), laid on the images from
-    // WallFront + `used` on: its Red dragons and marked tiles set aside, its melds face up, its
-    // concealed hand (codes, 0 for a hidden one) as standing backs. Returns the images it took;
-    // more than four tiles on a pile throws kSubscriptOutOfRange.
-    int LaySnapshotSeat(int rel, std::vector<int> exposed, const std::vector<int>& hand, int used);
-    // The snapshot's last seat is in: the bao panel shows the bao tile known, the wall that is
-    // left shows from the tiles taken at the front to those counted at the back.
-    void ShowSnapshotWall(int wallTaken, int backTaken);
-
-    // ---- Asked by the other subsystems: the tile images, the seats and the table marks ----------
-    // A tile image (MJ_Image) laid by the claim display or the side view: moved as VB's Move
-    // moves (what is not given stays), brought to the front (0) or sent to the back (1), sized
-    // where it stands (height, then width), shown or hidden.
-    void MoveTile(int image, double left, std::optional<double> top = std::nullopt,
-                  std::optional<double> width = std::nullopt,
-                  std::optional<double> height = std::nullopt);
-    void StackTile(int image, int order);
-    void SizeTile(int image, int width, int height);
-    void ShowTile(int image);
-    void HideTile(int image);
-    // The bottom row's (custom(0)'s) entries lo..hi each take a copy of the entry `offset` places
-    // away, in the order that reads each entry before it is overwritten; each copied image moves
-    // along by the places it moved, in widths of `width`. With skipMissing an entry with no image
-    // moves none; without, it throws.
-    void ShiftHandEntries(int lo, int hi, int offset, int width, bool skipMissing = false);
-    // A watched hand closes up over the entry it discarded: the entries after it move one place
-    // left, their images (those that have one) to their places in hand widths of `width`.
-    void CloseUpWatchedHand(int entry, int width);
-    // The own seat's hu on another seat's discard: the discard, face up, beside the hand at the
-    // hand size (nothing for a self-drawn hu, whose tile is in the hand).
-    void LayOwnWinningTile();
+    // The next hand's dealer (a seat mask): the dealer mark shows its wind and its seat record is
+    // the dealer's.
+    void MarkNextDealer(std::uint8_t dealer);
+    // A snapshot of the table begins: the dealer mark shows the wind of the dealer's seat index in
+    // front, and the marked tile is the snapshot's.
+    void MarkSnapshotDealer(int dealerIndex, int markedTile);
     // The ting mark of a RelSeat shows.
     void ShowTingMark(int rel);
-    // The bag button: shown in front; its hover picture on or off; shown, enabled and in front
-    // when it is not both shown and enabled (the props held are known); its clicks and hovers go
-    // to the chat tool bar.
+
+    // ---- The bag button
+    // -------------------------------------------------------------------------- Shown in front;
+    // its hover picture on or off; its normal picture; shown, enabled and in front when it is not
+    // both shown and enabled (the props held are known); its clicks and hovers go to the chat tool
+    // bar.
     void ShowBagButton();
     void ShowBagButtonHover(bool hover);
+    void ShowBagButtonNormal();
     void EnableBagButton();
     void WireBagButton();
 };

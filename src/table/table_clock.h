@@ -22,7 +22,7 @@ public:
     void HideCountdown();
 
     // The blink of the last discard, every eighth tick while on (the blink itself is the last
-    // discard's: Table::BlinkLastTile).
+    // discard's: Hands::BlinkLastTile).
     bool BlinkOn = false;
     int BlinkTicks = 0;
     void StartBlinking();

@@ -30,8 +30,8 @@ protected:
         } seats[] = {
             {1, "u1", "小明"}, {8, "wang5", "王五"}, {4, "li4", "李四"}, {2, "zhang3", "张三"}};
         for (int r = 0; r < 4; ++r) {
-            client.table.custom[r].seat = static_cast<std::uint8_t>(seats[r].seat);
-            client.table.custom[r].name = QString::fromUtf8(seats[r].name);
+            client.table.hands.custom[r].seat = static_cast<std::uint8_t>(seats[r].seat);
+            client.table.hands.custom[r].name = QString::fromUtf8(seats[r].name);
             client.table.seats.PlayerInfoTable[r].Nick = QString::fromUtf8(seats[r].nick);
         }
         client.table.seats.PlayerInfoTable[0].Coins = 5000;
@@ -179,7 +179,7 @@ TEST_F(ChatTest, AWhisperFindsItsTargetAfterTheSeatsMoved)
     box().setText(box().text() + QStringLiteral("嗨"));
     // The seats were shuffled: 李四 now sits East.
     chat.WhisperSeat = 0;
-    client.table.custom[2].seat = 8;
+    client.table.hands.custom[2].seat = 8;
     enter();
     const std::vector<GameFrame> sent = chatSent();
     ASSERT_EQ(sent.size(), 1u);

@@ -35,7 +35,7 @@ TEST_F(MainWindowTest, HoverResetRunsInItsOrder)
 TEST_F(MainWindowTest, HoverResetLowersOnlyARaisedTileAwayFromTheMouse)
 {
     startOn();
-    SeatRecord& own = client.table.custom[0];
+    SeatRecord& own = client.table.hands.custom[0];
     own.HandY = 600;
     own.First = 0;
     own.sum = 1;
@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, HoverResetLowersOnlyARaisedTileAwayFromTheMouse)
 TEST_F(MainWindowTest, HoverResetNeverWritesTheSeatRecord)
 {
     startOn();
-    SeatRecord& own = client.table.custom[0];
+    SeatRecord& own = client.table.hands.custom[0];
     own.First = 10;
     own.sum = 14; // entries 10..23: past the hand's last entry
     for (int i = 0; i < kSeatTileEntries; ++i)
@@ -188,8 +188,8 @@ TEST_F(MainWindowTest, WhisperPrefix)
     p.InGame = true;
     client.table.seats.PlayerInfoTable[1].Nick = "甲";
     client.table.seats.PlayerInfoTable[3].Nick = "丙";
-    client.table.custom[1].seat = 2;
-    client.table.custom[3].seat = 8;
+    client.table.hands.custom[1].seat = 2;
+    client.table.hands.custom[3].seat = 8;
     QLineEdit& box = *ui().Chat;
     Chat& chat = client.chat;
 

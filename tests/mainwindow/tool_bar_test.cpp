@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, StartButtonStartsTheSeatShuffle)
     EXPECT_EQ(mw.TimerShuffle.interval(), 300);
     EXPECT_EQ(ui().WebBrowser2.LocationURL(), p.c.mainwindow.ShufflePageUrl);
     EXPECT_TRUE(ui().WebBrowser2.Visible());
-    for (const SeatRecord& seat : client.table.custom)
+    for (const SeatRecord& seat : client.table.hands.custom)
         EXPECT_EQ(seat.seat, 0);
 }
 

@@ -27,7 +27,7 @@ protected:
     {
         client.table.seats.SeatedCount = 4;
         for (int j = 0; j <= 3; ++j) {
-            client.table.custom[static_cast<std::size_t>(j)].seat =
+            client.table.hands.custom[static_cast<std::size_t>(j)].seat =
                 static_cast<std::uint8_t>(1 << j);
             p.SeatNames[static_cast<std::size_t>(j)] = "东";
         }
@@ -53,7 +53,7 @@ TEST_F(MatchRoom, StandingsSetTheRoomValueAndClearTheSeats)
     EXPECT_EQ(m.RoomStandings[1].Name, "bo");
     EXPECT_EQ(client.table.seats.SeatedCount, 0);
     for (int j = 0; j <= 3; ++j) {
-        EXPECT_EQ(client.table.custom[static_cast<std::size_t>(j)].seat, 0);
+        EXPECT_EQ(client.table.hands.custom[static_cast<std::size_t>(j)].seat, 0);
         EXPECT_TRUE(p.SeatNames[static_cast<std::size_t>(j)].isEmpty());
     }
     EXPECT_TRUE(p.TimerKeepAlive.isActive()) << "a normal table keeps its keep-alive";

@@ -117,7 +117,7 @@ TEST_F(HandEvaluator, ChooseDiscard)
     };
     for (const DiscardCase& c : cases) {
         hand(c.hand);
-        t().MarkedTile = c.marked;
+        t().walls.MarkedTile = c.marked;
         EXPECT_EQ(ev().ChooseDiscard(), c.discard) << c.what;
     }
 }

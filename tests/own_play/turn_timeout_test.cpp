@@ -45,9 +45,9 @@ TEST_F(OwnClaimsTimeout, ACountdownStartedAtNActsNPlusOneSecondsLaterWithPassThe
         << "the drawn tile, last in the row";
     const int drawn = kFirstImage + 13;
     EXPECT_EQ(own().sum, 13);
-    EXPECT_EQ(t().TileRaised, 1);
-    EXPECT_EQ(t().RaisedIndex, 0x17);
-    EXPECT_EQ(t().LastTileImage, drawn);
+    EXPECT_EQ(t().hands.TileRaised, 1);
+    EXPECT_EQ(t().hands.RaisedIndex, 0x17);
+    EXPECT_EQ(t().hands.LastTileImage, drawn);
     EXPECT_EQ(play().DiscardTurn, 0);
     const ui::Surface& pic1 = client.mainForm().Pic1;
     EXPECT_DOUBLE_EQ(image(drawn).Width(), 36);

@@ -13,7 +13,7 @@ class RewardSequence : public RewardsTest {
 protected:
     RewardSequence()
     {
-        client.table.custom[0].seat = 4;
+        client.table.hands.custom[0].seat = 4;
         r.jade.InitJadeTaskPanel();
         clock().advance(100000);
         connect();

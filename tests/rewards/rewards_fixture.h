@@ -14,7 +14,7 @@ class RewardsTest : public SessionTest {
 protected:
     RewardsTest()
     {
-        client.table.custom[0].name = QStringLiteral("alice");
+        client.table.hands.custom[0].name = QStringLiteral("alice");
         r.bets.InitPrizeChipPanel();
     }
     FakeClock& clock() { return fakeClock(client); }

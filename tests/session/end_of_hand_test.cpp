@@ -22,7 +22,7 @@ class EndOfHand : public SessionTest {
 protected:
     EndOfHand()
     {
-        client.table.custom[0].seat = 1; // the own seat is North
+        client.table.hands.custom[0].seat = 1; // the own seat is North
         for (int r = 0; r < 4; ++r)
             client.table.seats.PlayerInfoTable[r].Nick = QStringLiteral("nick%1").arg(r);
     }
@@ -121,10 +121,10 @@ TEST_F(EndOfHand, FourCoinBalancesEndTheHandAndSendThePendingOrderOnce)
         EXPECT_EQ(ConnectionProbe::deferral(p.connection).HeldPropFrameA[3], i == 0 ? 0 : 44);
     }
     // RelSeat from the own North seat: West 3, South 2, East 1.
-    EXPECT_EQ(client.table.custom[0].CoinTotal, 100);
-    EXPECT_EQ(client.table.custom[3].CoinTotal, 101);
-    EXPECT_EQ(client.table.custom[2].CoinTotal, 102);
-    EXPECT_EQ(client.table.custom[1].CoinTotal, 103);
+    EXPECT_EQ(client.table.hands.custom[0].CoinTotal, 100);
+    EXPECT_EQ(client.table.hands.custom[3].CoinTotal, 101);
+    EXPECT_EQ(client.table.hands.custom[2].CoinTotal, 102);
+    EXPECT_EQ(client.table.hands.custom[1].CoinTotal, 103);
     EXPECT_EQ(p.EndFrameCount, 0);
     // The parked purchase of 5, then the forced bet refresh: the default bet of 1 again.
     connect();
@@ -408,11 +408,11 @@ TEST_F(EndOfHand, AMalformedWealthOrTicketEndsTheProgram)
 
 TEST_F(EndOfHand, NextHandNamesTheDealerAndKeepsTheTicket)
 {
-    client.table.custom[2].seat = 4;
+    client.table.hands.custom[2].seat = 4;
     GameFrame f = withBytes(serverFrame(cmd::ContinuePrompt, 4, {0, 0, 0, 2}), 268, {1, 2, 0, 0});
     dispatch(f);
     EXPECT_EQ(controls().Zhuang.Caption(), QStringLiteral("南"));
-    EXPECT_EQ(client.table.custom[2].IsDealer, vb::kTrue);
+    EXPECT_EQ(client.table.hands.custom[2].IsDealer, vb::kTrue);
     EXPECT_EQ(p.ReconnectTicket, 0x201);
     EXPECT_EQ(p.ContinueArmed, vb::kTrue);
     EXPECT_TRUE(p.c.rewards.bets.BuyDeferredFlag);
@@ -459,7 +459,7 @@ TEST_F(EndOfHand, TheOwnPlayerGoneAnywhereInTheMaskEndsTheProgram)
 
 TEST_F(EndOfHand, ShortOfCoinsNamesThePlayers)
 {
-    client.table.custom[0].name = QStringLiteral("me");
+    client.table.hands.custom[0].name = QStringLiteral("me");
     // Only another seat (East, RelSeat 1) is short: the own client stays.
     dispatch(serverFrame(cmd::ContinuePrompt, 15 - 8, {0, 0, 0, 3}));
     EXPECT_EQ(notices(0), QStringList{"玩家nick1金币不够，退出游戏！"});
@@ -475,7 +475,7 @@ TEST_F(EndOfHand, ShortOfCoinsNamesThePlayers)
 
 TEST_F(EndOfHand, ShortOfCoinsOnlyTheOwnSeatSentToAnotherRoom)
 {
-    client.table.custom[0].name = QStringLiteral("me");
+    client.table.hands.custom[0].name = QStringLiteral("me");
     dispatch(serverFrame(cmd::ContinuePrompt, 15 - 1, {0, 1, 0, 3}));
     EXPECT_EQ(p.OtherExitText, QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！"));
 }

@@ -47,7 +47,7 @@ protected:
         client.media.InitImageIdTables(client.scale);
         client.table.ResetSeatRecords();
         for (int r = 0; r < 4; ++r)
-            client.table.custom[static_cast<std::size_t>(r)].seat =
+            client.table.hands.custom[static_cast<std::size_t>(r)].seat =
                 Seats::SeatBitFromIndex(static_cast<std::uint8_t>((4 - r) % 4));
         p.InGame = true;
         deliver(frames::handStart(1, {1, 2, 3, 4}));
@@ -62,9 +62,10 @@ protected:
         return std::tuple(
             p.EndFrameCount, p.GameRunning, ConnectionProbe::deferral(p.connection).DeferMessages,
             client.ownPlay.TurnToken, client.ownPlay.OfferedClaims, client.ownPlay.AutoDiscardIndex,
-            client.settlement.result, client.settlement.HandResult, t.custom[0].CoinTotal,
-            t.custom[1].CoinTotal, t.custom[2].CoinTotal, t.custom[3].CoinTotal, t.bao.g_bao,
-            t.bao.BaoCount, controls().Operation[6].Enabled(), client.spectator.SnapshotImagesUsed);
+            client.settlement.result, client.settlement.HandResult, t.hands.custom[0].CoinTotal,
+            t.hands.custom[1].CoinTotal, t.hands.custom[2].CoinTotal, t.hands.custom[3].CoinTotal,
+            t.bao.g_bao, t.bao.BaoCount, controls().Operation[6].Enabled(),
+            client.spectator.SnapshotImagesUsed);
     }
 
     WarningLog log;
@@ -179,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [](Client& c) {
                       const int r = c.table.seats.RelSeatOf(kOther);
-                      return c.table.RevealedTiles[static_cast<std::size_t>(r - 1)][3] == 0xFF;
+                      return c.table.hands.RevealedTiles[static_cast<std::size_t>(r - 1)][3] ==
+                             0xFF;
                   },
                   "RevealTiles(15) tile values 0xffff 0xffff 0xffff 0xffff name no tile - taken "
                   "as tiles showing their backs"},

@@ -123,7 +123,7 @@ class ChatPacking : public SessionTest, public ::testing::WithParamInterface<Cha
 TEST_P(ChatPacking, Body)
 {
     const ChatCase& row = GetParam();
-    client.table.custom[0].name = row.ownName;
+    client.table.hands.custom[0].name = row.ownName;
     p.ChatSendText = row.text;
     CommandRecord chat = rec(19, 1, 0, {row.kind, 0, 0, 0});
     p.SendCommand(chat);
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SessionTest, ChatNameIsClippedAtTheFrameEnd)
 {
-    client.table.custom[0].name = QString(60, QLatin1Char('n'));
+    client.table.hands.custom[0].name = QString(60, QLatin1Char('n'));
     p.ChatSendText = QStringLiteral("hi");
     CommandRecord chat = rec(19, 1, 0, {2, 0, 0, 0});
     p.SendCommand(chat);

@@ -116,26 +116,26 @@ TEST_F(SeatsTest, FourNamesTurnTheSeatsForEveryOwnSeat)
     for (int own = 0; own < 4; ++own) {
         SCOPED_TRACE(own);
         p.SeatNames = {};
-        client.table.custom[0].name = names[own];
+        client.table.hands.custom[0].name = names[own];
         for (int seat = 0; seat < 4; ++seat)
             dispatch(frames::playerName(1 << seat, names[seat]).frame());
         EXPECT_EQ(client.table.seats.SeatedCount, 0);
         EXPECT_EQ(p.ProfilesCounting, -1);
         for (int k = 0; k < 4; ++k) {
             const int seatIndex = (own + 4 - k) % 4; // RelSeat k sits k places after the own seat
-            EXPECT_EQ(client.table.custom[k].seat, 1 << seatIndex) << "RelSeat " << k;
-            EXPECT_EQ(client.table.custom[k].name, names[seatIndex]) << "RelSeat " << k;
+            EXPECT_EQ(client.table.hands.custom[k].seat, 1 << seatIndex) << "RelSeat " << k;
+            EXPECT_EQ(client.table.hands.custom[k].name, names[seatIndex]) << "RelSeat " << k;
         }
     }
 }
 
 TEST_F(SeatsTest, NamesWithoutTheOwnNameLeaveTheSeats)
 {
-    client.table.custom[0].name = QStringLiteral("me");
-    client.table.custom[1].seat = 8;
+    client.table.hands.custom[0].name = QStringLiteral("me");
+    client.table.hands.custom[1].seat = 8;
     for (int seat = 0; seat < 4; ++seat)
         dispatch(frames::playerName(1 << seat, QStringLiteral("p%1").arg(seat)).frame());
-    EXPECT_EQ(client.table.custom[1].seat, 8);
+    EXPECT_EQ(client.table.hands.custom[1].seat, 8);
     EXPECT_EQ(client.table.seats.SeatedCount, 0);
     EXPECT_EQ(p.ProfilesCounting, -1);
 }
@@ -151,7 +151,7 @@ TEST_F(SeatsTest, AProfileShowsNameCoinsLevelAvatarBadgeAndReadyMark)
     f.avatar = QStringLiteral("w3");
     dispatch(frames::playerProfile(f).frame());
     TableControls& ui = controls();
-    EXPECT_EQ(client.table.custom[0].name, QStringLiteral("me"));
+    EXPECT_EQ(client.table.hands.custom[0].name, QStringLiteral("me"));
     EXPECT_EQ(client.table.seats.PlayerInfoTable[0].Nick, QStringLiteral("张三"));
     EXPECT_EQ(ui.Nid[0].Caption(), QStringLiteral("[雀友] 张三"));
     EXPECT_EQ(ui.Cash[0].Caption(), QStringLiteral("1234金币"));
@@ -211,13 +211,13 @@ TEST_F(SeatsTest, AWatcherSeesThePlayersOnTheScoreAndHistoryWindows)
         f.avatar = QString::fromLatin1(k.avatar);
         dispatch(frames::playerProfile(f).frame());
     }
-    EXPECT_EQ(client.table.custom[0].seat, 4);
+    EXPECT_EQ(client.table.hands.custom[0].seat, 4);
     settlement::Hero& hero = client.settlement.Hero();
     for (const Player& k : players) {
         SCOPED_TRACE(k.nick);
         const QString nick = QString::fromUtf8(k.nick);
         const int picture = client.media.GifAvatars[k.picture].toInt();
-        EXPECT_EQ(client.table.custom[k.relSeat].seat, k.seat);
+        EXPECT_EQ(client.table.hands.custom[k.relSeat].seat, k.seat);
         EXPECT_EQ(board.ID[k.relSeat].Caption(), nick);
         EXPECT_EQ(board.Tou[k.relSeat].PictureId(), picture);
         EXPECT_EQ(hero.ID[k.relSeat].Caption(), nick);
@@ -270,10 +270,10 @@ TEST_F(SeatsTest, AWealthValueOf2To31IsMalformed)
 TEST_F(SeatsTest, TheFourthSeatedProfileDrawsTheSeatWindsAndGivesVoices)
 {
     client.table.ResetTableForHand(); // the tile sizes of a table set up
-    client.table.custom[0].name = QStringLiteral("a0");
+    client.table.hands.custom[0].name = QStringLiteral("a0");
     for (int seat = 0; seat < 4; ++seat)
         dispatch(frames::playerName(1 << seat, QStringLiteral("a%1").arg(seat)).frame());
-    ASSERT_EQ(client.table.custom[0].seat, 1);
+    ASSERT_EQ(client.table.hands.custom[0].seat, 1);
     FakeClock& clock = fakeClock(client);
     // The draw turns tile 2; every voice draw gives slot 1.
     clock.scriptRandom({0.6, 0.3, 0.3, 0.3, 0.3});
@@ -312,18 +312,18 @@ TEST_F(SeatsTest, TheFourthSeatedProfileDrawsTheSeatWindsAndGivesVoices)
 TEST_F(SeatsTest, ReadyMarksAndTheAllReadyResetAfterAHand)
 {
     for (int r = 1; r <= 3; ++r) {
-        client.table.custom[r].name = QStringLiteral("r%1").arg(r);
+        client.table.hands.custom[r].name = QStringLiteral("r%1").arg(r);
         controls().Nid[r].setCaption(QStringLiteral("[] r%1").arg(r));
     }
-    client.table.HandStarted = 1;
+    client.table.hands.HandStarted = 1;
     dispatch(frames::playerReady(QStringLiteral("r1"), false).frame());
     EXPECT_FALSE(controls().OK[1].Visible()) << "not ready: no mark";
     dispatch(frames::playerReady(QStringLiteral("r1")).frame());
     dispatch(frames::playerReady(QStringLiteral("r2")).frame());
     EXPECT_TRUE(controls().OK[1].Visible());
-    EXPECT_EQ(client.table.HandStarted, 1);
+    EXPECT_EQ(client.table.hands.HandStarted, 1);
     dispatch(frames::playerReady(QStringLiteral("r3")).frame());
-    EXPECT_EQ(client.table.HandStarted, 0) << "all three ready: the table was reset";
+    EXPECT_EQ(client.table.hands.HandStarted, 0) << "all three ready: the table was reset";
     EXPECT_TRUE(p.Connected);
     EXPECT_EQ(client.mainwindow.AnNiuState[2], -1);
 }
@@ -334,16 +334,16 @@ TEST_F(SeatsTest, APlayerLeftEmptiesTheSeatAndStartsTheContinueCountdown)
 {
     dispatch(
         frames::playerProfile(profile(0, QStringLiteral("bob"), QStringLiteral("鲍勃"))).frame());
-    ASSERT_EQ(client.table.custom[1].name, QStringLiteral("bob"));
-    client.table.custom[1].seat = 2;
+    ASSERT_EQ(client.table.hands.custom[1].name, QStringLiteral("bob"));
+    client.table.hands.custom[1].seat = 2;
     fakeClock(client).setNow(QDateTime(QDate(2026, 1, 2), QTime(9, 5, 7)));
     p.ContinueArmed = vb::kTrue;
     dispatch(frames::playerLeft(
                  {.name = QStringLiteral("bob"), .firstByteRaised = true, .shortCountdown = true})
                  .frame());
     TableControls& ui = controls();
-    EXPECT_TRUE(client.table.custom[1].name.isEmpty());
-    EXPECT_EQ(client.table.custom[1].seat, 0);
+    EXPECT_TRUE(client.table.hands.custom[1].name.isEmpty());
+    EXPECT_EQ(client.table.hands.custom[1].seat, 0);
     EXPECT_TRUE(ui.Nid[1].Caption().isEmpty());
     EXPECT_EQ(ui.Tou[1].PictureId(), 0);
     EXPECT_EQ(client.table.seats.PlayerInfoTable[1].Coins, 0);
@@ -363,11 +363,11 @@ TEST_F(SeatsTest, APlayerLeftEmptiesTheSeatAndStartsTheContinueCountdown)
 
 TEST_F(SeatsTest, TheOwnPlayerLeftEndsTheProgramAndAWatcherIsTold)
 {
-    client.table.custom[0].name = QStringLiteral("me");
+    client.table.hands.custom[0].name = QStringLiteral("me");
     EXPECT_EQ(
         endStatus([&] { dispatch(frames::playerLeft({.name = QStringLiteral("me")}).frame()); }),
         0);
-    client.table.custom[0].name = QStringLiteral("watched");
+    client.table.hands.custom[0].name = QStringLiteral("watched");
     p.IsSpectator = true;
     EXPECT_EQ(
         endStatus([&] { dispatch(frames::playerLeft({.name = QStringLiteral("x")}).frame()); }), 0);
@@ -396,7 +396,7 @@ TEST_F(SeatsTest, GameAbortedShowsItsTextOrTheDefaultInTheExitDialog)
         EXPECT_EQ(client.otherExit().Label1.Caption(), row.shown);
         EXPECT_TRUE(client.otherExit().isVisible());
         EXPECT_EQ(client.otherExit().Caption(), QStringLiteral("退出"));
-        EXPECT_TRUE(client.table.custom[1].name.isEmpty());
+        EXPECT_TRUE(client.table.hands.custom[1].name.isEmpty());
         EXPECT_EQ(p.OpponentCount, 0);
         EXPECT_EQ(client.mainwindow.LeaveOnStart, -1);
         EXPECT_FALSE(p.tick.LinkWatchOn);

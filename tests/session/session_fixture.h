@@ -44,7 +44,7 @@ protected:
     // seated North first, and the own seat deals with dice 1, 1, 1, 1.
     GameFrame handStartFrame()
     {
-        client.table.custom[0].seat = 1;
+        client.table.hands.custom[0].seat = 1;
         return serverFrame(cmd::HandStart, 1, {1, 1, 1, 1});
     }
 

@@ -77,8 +77,8 @@ TEST_F(LoginTest, WaitsForTheConnectionWithoutBlocking)
 
     client.table.clock.BlinkOn = true;
     client.table.clock.BlinkTicks = 8; // the rest of the waiting tick still has to run
-    client.table.LastTileImage = 5;
-    client.table.BlinkCount = 2;
+    client.table.hands.LastTileImage = 5;
+    client.table.hands.BlinkCount = 2;
     controls().MJ_Image[5].setVisible(true);
     socket->accept();
     const auto sent = sentFrames();
@@ -114,7 +114,7 @@ protected:
     DeferralTest()
     {
         ConnectionProbe::deferral(p.connection).DeferMessages = true;
-        client.table.custom[0].seat = 1;
+        client.table.hands.custom[0].seat = 1;
         client.rewards.plugin.Prop_GameDllState = 1;
     }
     // What each tick dispatched (the dispatcher's takers, then the plug-in's calls), tick by tick.
@@ -498,8 +498,8 @@ TEST_F(SessionTest, TheContinueCountdownSendsReadyWhenItRunsOut)
     p.InGame = true;
     p.c.ownPlay.ContinueCountdown.Start(2);
     p.Connected = false;
-    client.table.custom[0].seat = 4;
-    client.table.HandStarted = 1;
+    client.table.hands.custom[0].seat = 4;
+    client.table.hands.HandStarted = 1;
     client.media.GifButtons[6] = QStringLiteral("107");
     tick(20);
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("1"));
@@ -512,11 +512,11 @@ TEST_F(SessionTest, TheContinueCountdownSendsReadyWhenItRunsOut)
     EXPECT_TRUE(p.Connected);
     // The table was reset for the next hand of the same table: the display cleared (the walls
     // parked), the seat records emptied, the hand-started mark kept.
-    EXPECT_EQ(client.table.LastTileImage, -1);
+    EXPECT_EQ(client.table.hands.LastTileImage, -1);
     EXPECT_EQ(controls().MJ_Image[102].Left(), 748);
     EXPECT_FALSE(controls().MJ_Image[102].Visible());
-    EXPECT_EQ(client.table.custom[1].MeldSlot, 4);
-    EXPECT_EQ(client.table.HandStarted, 1);
+    EXPECT_EQ(client.table.hands.custom[1].MeldSlot, 4);
+    EXPECT_EQ(client.table.hands.HandStarted, 1);
     EXPECT_EQ(client.mainwindow.AnNiuState[2], -1);
     EXPECT_EQ(controls().AnNiu[2].PictureId(), 107);
     tick();
@@ -535,9 +535,9 @@ TEST_F(SessionTest, TheContinueCountdownStartsTheSeatShuffleWhenArmed)
     client.mainwindow.SeatShufflePending = -1;
     p.c.mainwindow.ShuffleTexts[0] = QStringLiteral("正在随机换座中..");
     p.c.mainwindow.ShufflePageUrl = QStringLiteral("http://ads.example/x.gamead");
-    client.table.custom[2].seat = 4;
+    client.table.hands.custom[2].seat = 4;
     tick(20);
-    EXPECT_EQ(client.table.custom[2].seat, 0);
+    EXPECT_EQ(client.table.hands.custom[2].seat, 0);
     EXPECT_TRUE(controls().LblShuffle.Visible());
     EXPECT_EQ(controls().LblShuffle.Caption(), p.c.mainwindow.ShuffleTexts[0]);
     EXPECT_TRUE(controls().ImgShuffle.Visible());
@@ -614,9 +614,9 @@ TEST_F(LinkWatchTest, AnUpLinkIsLeftAlone)
 TEST_F(SessionTest, TheLastDiscardBlinksEvery400msAndEndsVisible)
 {
     client.table.clock.BlinkOn = true;
-    client.table.LastTileImage = 10;
-    client.table.PrevBlinkImage = 3;
-    client.table.BlinkCount = 3;
+    client.table.hands.LastTileImage = 10;
+    client.table.hands.PrevBlinkImage = 3;
+    client.table.hands.BlinkCount = 3;
     ui::Image& tile = controls().MJ_Image[10];
     tile.setVisible(true);
     controls().MJ_Image[3].setVisible(false);
@@ -628,13 +628,13 @@ TEST_F(SessionTest, TheLastDiscardBlinksEvery400msAndEndsVisible)
         EXPECT_EQ(tile.Visible(), visible);
     }
     EXPECT_TRUE(controls().MJ_Image[3].Visible()) << "the image that blinked before";
-    EXPECT_EQ(client.table.PrevBlinkImage, 10);
+    EXPECT_EQ(client.table.hands.PrevBlinkImage, 10);
 }
 
 TEST_F(SessionTest, TheChatButtonBlinksBetweenItsTwoPictures)
 {
     client.table.clock.BlinkOn = true;
-    client.table.LastTileImage = -1;
+    client.table.hands.LastTileImage = -1;
     client.chat.ChatBlinkCount = 3;
     for (int i = 0; i < 20; ++i)
         client.media.GifButtons[static_cast<std::size_t>(i)] = QString::number(101 + i);
@@ -804,7 +804,7 @@ TEST_F(SessionTest, TreasureChestsOpenWhenTheirCountdownRunsOut)
 TEST_F(SessionTest, KeepAliveSendsTheOwnSeat)
 {
     connect();
-    client.table.custom[0].seat = 8;
+    client.table.hands.custom[0].seat = 8;
     p.TimerKeepAlive_Timer();
     tick();
     const auto sent = sentFrames();
@@ -821,8 +821,8 @@ TEST_F(SessionTest, ATickSteppedByHandRunsEveryStepAndLeavesTheTimerOff)
     p.TimerKeepAlive_Timer();
     client.table.clock.BlinkOn = true;
     client.table.clock.BlinkTicks = 8;
-    client.table.LastTileImage = 5;
-    client.table.BlinkCount = 2;
+    client.table.hands.LastTileImage = 5;
+    client.table.hands.BlinkCount = 2;
     controls().MJ_Image[5].setVisible(true);
     client.tick.Start();
     client.tick.Step();

@@ -62,7 +62,7 @@ TEST_F(SettlementSheet, GoldenSheetOfAWonHand)
     s.HandResult = {-400, 1200, -400, -400};
     s.WinnerRemark = QStringLiteral("好牌");
     for (int i = 0; i < 4; ++i)
-        client.table.custom[i].CoinTotal = static_cast<std::int32_t>(s.HandResult[i]);
+        client.table.hands.custom[i].CoinTotal = static_cast<std::int32_t>(s.HandResult[i]);
     s.ShowSettlement();
 
     const QStringList seat1{"   初始：1000 金币",
@@ -140,7 +140,7 @@ class Subtotals : public SettlementSheet, public ::testing::WithParamInterface<S
 TEST_P(Subtotals, OfSeatZero)
 {
     const SubtotalCase& row = GetParam();
-    client.table.custom[0].CoinTotal = row.score;
+    client.table.hands.custom[0].CoinTotal = row.score;
     client.table.wealth.ShowWealthText(row.wealth);
     controls().lblDifen.setCaption(row.difen);
     client.table.wealth.WealthMultiple = row.wealthMultiple;
@@ -166,7 +166,7 @@ TEST_F(SettlementSheet, GoldBarTableKeepsCoinsInTheOpeningAndSubtotal)
 {
     for (int i = 0; i < 4; ++i)
         s.result[i][CoinKind] = 2;
-    client.table.custom[0].CoinTotal = 40;
+    client.table.hands.custom[0].CoinTotal = 40;
     client.table.wealth.ShowWealthText(QStringLiteral("2"));
     client.table.wealth.WealthMultiple = 2;
     controls().Cash[0].setCaption(QStringLiteral("x"));
@@ -187,7 +187,7 @@ TEST_F(SettlementSheet, BookingFloorsAndCounts)
     client.table.seats.PlayerInfoTable[0].Coins = 300;
     client.table.seats.PlayerInfoTable[0].ScoreValue = 200;
     s.HandResult = {-500, 0, 0, 500};
-    client.table.custom[1].CoinTotal = 10; // a zero hand with a positive score counts a win
+    client.table.hands.custom[1].CoinTotal = 10; // a zero hand with a positive score counts a win
     s.ShowSettlement();
     EXPECT_EQ(client.table.seats.PlayerInfoTable[0].Coins, 0);
     EXPECT_EQ(client.table.seats.PlayerInfoTable[0].ScoreValue, 1);

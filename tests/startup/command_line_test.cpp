@@ -74,7 +74,7 @@ TEST_F(StartupTest, CommandLineFieldsByTheTable)
         ASSERT_NO_THROW(q.ParseCommandLine(text));
         const Parsed& want = *row.parsed;
         EXPECT_EQ(q.cmdLine.AccountName, want.account);
-        EXPECT_EQ(fresh.table.custom[0].name, want.account);
+        EXPECT_EQ(fresh.table.hands.custom[0].name, want.account);
         EXPECT_EQ(q.cmdLine.LobbyTicket, want.ticket);
         EXPECT_EQ(q.cmdLine.ServerHost, want.host);
         EXPECT_EQ(q.cmdLine.ServerPort, want.port);

@@ -160,7 +160,7 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_EQ(client.media.MusicOn, vb::kTrue);
     EXPECT_EQ(client.chat.ChatReady, vb::kTrue);
     EXPECT_EQ(p.c.mainwindow.ShuffleTexts[3], "正在随机换座中.....");
-    EXPECT_EQ(client.table.PrevBlinkImage, -15);
+    EXPECT_EQ(client.table.hands.PrevBlinkImage, -15);
 }
 
 // Without the caption mode the lobby is found as "凯坡山庄" and the window binds "沃岚麻将".

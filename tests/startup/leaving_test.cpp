@@ -72,7 +72,7 @@ TEST_F(StartupTest, LeaveFrameForEverySeat)
     for (std::uint8_t seat : {1, 2, 4, 8}) {
         SCOPED_TRACE(seat);
         socket->accept();
-        client.table.custom[0].seat = seat;
+        client.table.hands.custom[0].seat = seat;
         p.SendLeaveTable();
         const std::vector<QByteArray> writes = socket->takeWrites();
         ASSERT_EQ(writes.size(), 1u);
@@ -134,8 +134,8 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
     ASSERT_TRUE(history.open(QIODevice::WriteOnly));
     history.close();
     for (int i = 0; i < 4; ++i) {
-        client.table.custom[i].name = QStringLiteral("p%1").arg(i);
-        client.table.custom[i].seat = static_cast<std::uint8_t>(1 << i);
+        client.table.hands.custom[i].name = QStringLiteral("p%1").arg(i);
+        client.table.hands.custom[i].seat = static_cast<std::uint8_t>(1 << i);
         PlayerInfoRecord& r = client.table.seats.PlayerInfoTable[i];
         r.Nick = QStringLiteral("nick");
         r.Coins = 100;
@@ -175,8 +175,8 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
     EXPECT_TRUE(notices(1).isEmpty());
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(client.table.custom[i].name, "");
-        EXPECT_EQ(client.table.custom[i].seat, 0);
+        EXPECT_EQ(client.table.hands.custom[i].name, "");
+        EXPECT_EQ(client.table.hands.custom[i].seat, 0);
         EXPECT_EQ(ui().Nid[i].Caption(), "");
         EXPECT_FALSE(ui().img_vip[i].Visible());
         EXPECT_EQ(client.table.seats.VipFrame[i], 0);

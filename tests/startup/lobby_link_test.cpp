@@ -69,7 +69,7 @@ TEST_F(LobbyLinkTest, LeaveRequestSendsTheLeaveFrameResetsAndAnswersLeft)
     socket->accept();
     p.tick.LinkWatchOn = true;
     p.tick.LinkWatchTicks = 1;
-    client.table.custom[0].seat = 4;
+    client.table.hands.custom[0].seat = 4;
     ui().Sysmsg[0]->addItem(QStringLiteral("桌上"));
     EXPECT_EQ(p.subwndproc(LobbyMsgClose, 0, 0), 0);
     const std::vector<GameFrame> frames = sentFrames();
@@ -103,14 +103,14 @@ TEST_F(LobbyLinkTest, LeaveNowLeavesWithoutAnAnswer)
 
 TEST_F(LobbyLinkTest, ConnectAgainOnADirectConnection)
 {
-    client.table.HandStarted = 1;
+    client.table.hands.HandStarted = 1;
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         ConnectionProbe::rings(p.connection).ReceiveWritePos = 272;
         EXPECT_EQ(p.subwndproc(LobbyMsgReconnect, 0, 0), 0);
         if (round == 1) {
-            EXPECT_EQ(client.table.HandStarted, 0) << "the table is set up for a new seating";
-            client.table.HandStarted = 1;
+            EXPECT_EQ(client.table.hands.HandStarted, 0) << "the table is set up for a new seating";
+            client.table.hands.HandStarted = 1;
         }
         EXPECT_EQ(socket->host, "10.1.2.3");
         EXPECT_EQ(socket->port, 5000);
@@ -128,10 +128,10 @@ TEST_F(LobbyLinkTest, ConnectAgainOnADirectConnection)
     // table set-up runs once.
     EXPECT_EQ(socket->closes, 1);
     // The table was set up once for a new seating: display cleared, records emptied.
-    EXPECT_EQ(client.table.LastTileImage, -1);
+    EXPECT_EQ(client.table.hands.LastTileImage, -1);
     EXPECT_EQ(ui().MJ_Image[34].Left(), 164);
-    EXPECT_EQ(client.table.custom[1].MeldSlot, 4);
-    EXPECT_EQ(client.table.HandStarted, 1) << "the second round sets nothing up again";
+    EXPECT_EQ(client.table.hands.custom[1].MeldSlot, 4);
+    EXPECT_EQ(client.table.hands.HandStarted, 1) << "the second round sets nothing up again";
     EXPECT_TRUE(p.Connected);
 }
 

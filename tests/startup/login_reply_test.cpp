@@ -36,7 +36,7 @@ protected:
         ConnectionProbe::deferral(p.connection).HeldPropFrameA.fill(1);
         ConnectionProbe::deferral(p.connection).HeldPropFrameB.fill(2);
         ConnectionProbe::deferral(p.connection).DeferMessages = true;
-        client.table.HandStarted = -1;
+        client.table.hands.HandStarted = -1;
         client.settlement.SessionTotal = {1, 2, 3, 4};
         client.settlement.juNum = 5;
         p.ContinueArmed = 0;
@@ -52,7 +52,7 @@ protected:
         EXPECT_EQ(ConnectionProbe::deferral(p.connection).HeldPropFrameA, GameFrame{});
         EXPECT_EQ(ConnectionProbe::deferral(p.connection).HeldPropFrameB, GameFrame{});
         EXPECT_FALSE(ConnectionProbe::deferral(p.connection).DeferMessages);
-        EXPECT_EQ(client.table.HandStarted, 0);
+        EXPECT_EQ(client.table.hands.HandStarted, 0);
         EXPECT_EQ(client.settlement.SessionTotal, (std::array<double, 4>{}));
         EXPECT_EQ(client.settlement.juNum, 0);
         EXPECT_EQ(p.ContinueArmed, -1);

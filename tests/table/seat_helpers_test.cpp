@@ -43,7 +43,7 @@ TEST_F(SeatHelpers, LeastPositiveCoins)
 
 TEST_F(SeatHelpers, TheOwnConcealedHandIsFoundByImage)
 {
-    SeatRecord& own = t.custom[0];
+    SeatRecord& own = t.hands.custom[0];
     own.First = 4;
     own.sum = 3;
     own.Tiles[2].Image = 50; // a meld before First
@@ -51,17 +51,17 @@ TEST_F(SeatHelpers, TheOwnConcealedHandIsFoundByImage)
     own.Tiles[5].Image = 61;
     own.Tiles[6].Image = 60;
     own.Tiles[7].Image = 70; // past the concealed tiles
-    EXPECT_EQ(t.FindTileInHand(60), 4);
-    EXPECT_EQ(t.FindTileInHand(61), 5);
-    EXPECT_EQ(t.FindTileInHand(50), -1);
-    EXPECT_EQ(t.FindTileInHand(70), -1);
-    EXPECT_TRUE(t.IsTileInHand(61));
-    EXPECT_FALSE(t.IsTileInHand(50));
+    EXPECT_EQ(t.hands.FindTileInHand(60), 4);
+    EXPECT_EQ(t.hands.FindTileInHand(61), 5);
+    EXPECT_EQ(t.hands.FindTileInHand(50), -1);
+    EXPECT_EQ(t.hands.FindTileInHand(70), -1);
+    EXPECT_TRUE(t.hands.IsTileInHand(61));
+    EXPECT_FALSE(t.hands.IsTileInHand(50));
     own.sum = 0;
-    EXPECT_FALSE(t.IsTileInHand(60));
+    EXPECT_FALSE(t.hands.IsTileInHand(60));
     own.First = kSeatTileEntries - 1;
     own.sum = 3; // past the last entry: a checked error, not a read out of bounds
-    EXPECT_THROW(t.FindTileInHand(1), vb::Error);
+    EXPECT_THROW(t.hands.FindTileInHand(1), vb::Error);
 }
 
 TEST_F(SeatHelpers, ASeatsVoiceIsItsPlayersAndEveryCodeIsSetAtOnce)
@@ -88,11 +88,11 @@ TEST_F(SeatHelpers, ShowWallTileRefacesAndShowsTheImage)
 {
     client.media.GifTiles[37] = QStringLiteral("238");
     controls().MJ_Image[12].setVisible(false);
-    t.ShowWallTile(12, 37);
+    t.hands.ShowWallTile(12, 37);
     EXPECT_TRUE(controls().MJ_Image[12].Visible());
     EXPECT_EQ(controls().MJ_Image[12].PictureId(), 238);
-    EXPECT_THROW(t.ShowWallTile(12, 180), vb::Error);
-    EXPECT_THROW(t.ShowWallTile(136, 0), vb::Error);
+    EXPECT_THROW(t.hands.ShowWallTile(12, 180), vb::Error);
+    EXPECT_THROW(t.hands.ShowWallTile(136, 0), vb::Error);
 }
 
 } // namespace

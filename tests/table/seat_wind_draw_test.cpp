@@ -39,7 +39,7 @@ protected:
 
 TEST_F(SeatWindDrawAtTable, FourBacksCentredOnTheSurfaceAndTheOwnWindsFace)
 {
-    t.SetTileSizes(TileSizeSet::Discard, 1, 1);
+    t.hands.SetTileSizes(TileSizeSet::Discard, 1, 1);
     const SeatWindDrawLayout draw = t.seats.SeatWindDraw(0, 1024, 768);
     EXPECT_EQ(draw.left, (std::array<double, 4>{440, 476, 512, 548}));
     EXPECT_EQ(draw.top, 334);
@@ -50,7 +50,7 @@ TEST_F(SeatWindDrawAtTable, FourBacksCentredOnTheSurfaceAndTheOwnWindsFace)
     for (int seat = 0; seat < 4; ++seat)
         EXPECT_EQ(t.seats.SeatWindDraw(seat, 1024, 768).face, faces[seat]) << "seat index " << seat;
 
-    t.SetTileSizes(TileSizeSet::Discard, 0.78125, 0.78125);
+    t.hands.SetTileSizes(TileSizeSet::Discard, 0.78125, 0.78125);
     const SeatWindDrawLayout small = t.seats.SeatWindDraw(3, 800, 600);
     EXPECT_EQ(small.left, (std::array<double, 4>{344, 372, 400, 428}));
     EXPECT_EQ(small.top, 261);
@@ -61,8 +61,8 @@ TEST_F(SeatWindDrawAtTable, FourBacksCentredOnTheSurfaceAndTheOwnWindsFace)
 TEST_F(SeatWindDrawAtTable, TheCompassShowsNorthForASeatNotYetKnown)
 {
     EXPECT_EQ(t.seats.CompassSeatIndex(), 0);
-    EXPECT_EQ(t.custom[0].seat, 1) << "and the seat stays North";
-    t.custom[0].seat = 8;
+    EXPECT_EQ(t.hands.custom[0].seat, 1) << "and the seat stays North";
+    t.hands.custom[0].seat = 8;
     EXPECT_EQ(t.seats.CompassSeatIndex(), 3);
 }
 

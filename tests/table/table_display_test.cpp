@@ -93,7 +93,7 @@ TEST_F(TableDisplay, TheSmallScreenMovesTheLeftTingMarkAndTheCompass)
     EXPECT_EQ(ui().MJ_Image[0].Height(), 39);
     EXPECT_DOUBLE_EQ(ui().MJ_Image[0].Left(), 809 * 0.78125);
     EXPECT_DOUBLE_EQ(ui().Speak[0].Top(), 280 * 0.78125);
-    client.table.custom[0].seat = 8;
+    client.table.hands.custom[0].seat = 8;
     client.table.seats.ShowCompass();
     EXPECT_TRUE(ui().ZhiNan.Visible());
     EXPECT_EQ(ui().ZhiNan.PictureId(), client.media.GifCompass[3].toInt());

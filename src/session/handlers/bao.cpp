@@ -30,7 +30,7 @@ void handlers::OnBaoTileEvent(Session& p, const CommandRecord& info)
         handlers::LogDropped(info, "kind " + std::to_string(wireKind) + " names no bao event");
         return;
     }
-    if ((info.seat & 15) != (t.custom[0].seat & 15))
+    if ((info.seat & 15) != (t.hands.custom[0].seat & 15))
         return;
     const int newBao = tiles::CodeFromWire(info.Value[2]);
     switch (kind) {

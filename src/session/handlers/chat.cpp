@@ -42,14 +42,14 @@ ReceivedChat handlers::ReadChatFrame(const GameFrame& msg, std::uint8_t ownSeat)
 void handlers::ReceiveChatCommand(Session& p)
 {
     Client& c = p.c;
-    const ReceivedChat chat = ReadChatFrame(p.Msg, c.table.custom[0].seat);
+    const ReceivedChat chat = ReadChatFrame(p.Msg, c.table.hands.custom[0].seat);
     if (chat.pluginRelay) {
         if (c.rewards.plugin.Prop_GameDllState > 0)
             c.rewards.plugin.PropPlugin.Rec_MSG(p.Msg);
         return;
     }
     p.Rinfo.seat = static_cast<std::uint8_t>(chat.relSeat);
-    const bool rich = c.table.custom[0].seat != 0 || chat.relSeat == 0;
+    const bool rich = c.table.hands.custom[0].seat != 0 || chat.relSeat == 0;
     if (rich && chat.kind == ChatEmoticon) {
         if (chat.number < 1 || chat.number > Chat::kEmoticonCount)
             handlers::LogIgnored(

@@ -43,7 +43,7 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
     MainWindow& mw = c.mainwindow;
     OwnPlay& play = c.ownPlay;
     Claims& claims = c.claims;
-    const SeatRecord& own = c.table.custom[0];
+    const SeatRecord& own = c.table.hands.custom[0];
     const frame::Reader msg(p.Msg);
     // Value(0) has lost bit 15: the log names the mask as it came.
     const int unknownBits = msg.u16(kMaskWord) & ~kClaimBits;
@@ -81,7 +81,7 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
         play.AutoDiscardIndex = 0;
     }
     if (fullHand && play.AutoDiscardIndex > 0 && claims.TingFlag != 0)
-        c.table.RaiseListedTiles(std::span<const int>(
+        c.table.hands.RaiseListedTiles(std::span<const int>(
             play.AutoHand.data(), static_cast<std::size_t>(play.AutoDiscardIndex)));
 
     int seconds = 1;

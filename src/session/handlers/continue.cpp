@@ -83,7 +83,7 @@ void OnPlayersLeft(Session& p, const CommandRecord& info)
         return;
     const int gone = 15 - stay;
     // The own player is gone when its bit is anywhere in the mask.
-    if (gone & c.table.custom[0].seat) {
+    if (gone & c.table.hands.custom[0].seat) {
         qCInfo(lcSession) << "the own player has left the table";
         if (c.rewards.plugin.Prop_GameDllState > 0) {
             int mode = 0;
@@ -196,7 +196,7 @@ void OnShortOfCoins(Session& p, const CommandRecord& info)
     p.c.mainwindow.SeatShuffleShown = false;
 
     const int shortSeats = 15 - (info.seat & 15);
-    const std::uint8_t own = c.table.custom[0].seat;
+    const std::uint8_t own = c.table.hands.custom[0].seat;
     QStringList others;
     ForEachSeatBit(shortSeats, [&](std::uint8_t bit) {
         if (bit != own)
@@ -205,7 +205,7 @@ void OnShortOfCoins(Session& p, const CommandRecord& info)
     const QString o = others.join(QStringLiteral("，"));
     QString ownPart;
     if (shortSeats & own)
-        ownPart = (o.isEmpty() ? QString() : QStringLiteral("，")) + c.table.custom[0].name;
+        ownPart = (o.isEmpty() ? QString() : QStringLiteral("，")) + c.table.hands.custom[0].name;
     c.chat.ShowNotice(QStringLiteral("玩家") + o + ownPart +
                       QStringLiteral("金币不够，退出游戏！"));
     if (!c.mainForm().isMinimized()) {

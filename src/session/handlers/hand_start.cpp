@@ -32,7 +32,7 @@ void handlers::OnHandStart(Session& p, const CommandRecord& info)
 
     // The plug-in frames held since the last hand's end go out, tagged with the own seat.
     for (GameFrame& held : p.connection.ReleaseHeldPropFrames()) {
-        held[6] = c.table.custom[0].seat;
+        held[6] = c.table.hands.custom[0].seat;
         p.QueueFrame(held);
     }
     p.c.rewards.plugin.PropSeatStateDue = vb::kTrue;
@@ -49,7 +49,7 @@ void handlers::OnHandStart(Session& p, const CommandRecord& info)
 
     int dealer = -1;
     for (int d = 0; d < 4 && dealer < 0; ++d)
-        if (t.custom[static_cast<std::size_t>(d)].seat == info.seat)
+        if (t.hands.custom[static_cast<std::size_t>(d)].seat == info.seat)
             dealer = d;
     t.StartHand(dealer, dice);
 

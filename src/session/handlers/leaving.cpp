@@ -73,16 +73,16 @@ void handlers::OnPlayerLeft(Session& p, const CommandRecord&)
 
     // An empty name matches nobody, not even an own record that has no name yet.
     const QString name = leaverName(p.Msg);
-    if (!name.isEmpty() && name == t.custom[0].name) {
+    if (!name.isEmpty() && name == t.hands.custom[0].name) {
         qCInfo(lcSession) << "the server says the own player left";
         c.end(ProgramEnd::kPlanned);
     }
     for (int i = 1; i <= 3; ++i)
-        if (!name.isEmpty() && t.custom[static_cast<std::size_t>(i)].name == name)
+        if (!name.isEmpty() && t.hands.custom[static_cast<std::size_t>(i)].name == name)
             emptySeat(p, i);
 
     Rewards& rw = c.rewards;
-    if (rw.plugin.Prop_GameDllState > 0 && t.HandStarted != 0 &&
+    if (rw.plugin.Prop_GameDllState > 0 && t.hands.HandStarted != 0 &&
         p.c.rewards.plugin.PropSeatStateDue != 0) {
         p.c.rewards.plugin.PropSeatStateDue = 0;
         for (int i = 1; i <= 3; ++i)

@@ -33,7 +33,7 @@ void handlers::OnLoginReply(Session& p, const CommandRecord&)
     p.connection.ForgetHeldFrames();
     p.c.rewards.plugin.PropSeatStateDue = 0;
     c.match.ClearExitRequested();
-    c.table.ForgetHandStarted();
+    c.table.hands.ForgetHandStarted();
     c.settlement.StartSession();
     p.ContinueArmed = vb::kTrue;
     p.LoginAwaited = false;

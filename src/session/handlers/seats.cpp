@@ -50,7 +50,7 @@ void allReadyCheck(Session& p)
     Client& c = p.c;
     const SeatControls& ui = c.table.seats.seatControls();
     if (!(ui.OK[1].Visible() && ui.OK[2].Visible() && ui.OK[3].Visible() &&
-          c.table.HandStarted > 0))
+          c.table.hands.HandStarted > 0))
         return;
     c.mainwindow.ShowStartButtonUsed();
     c.table.ResetTableForHand();
@@ -70,7 +70,7 @@ void tellPlugin(Session& p, int r, std::uint8_t seat, bool tellState)
     if (!(info.Coins > 0 && rw.plugin.Prop_GameDllState > 0))
         return;
     const bool accepted = rw.plugin.PropPlugin.SetUserinfo(
-        info.Nick, c.table.custom[static_cast<std::size_t>(r)].name,
+        info.Nick, c.table.hands.custom[static_cast<std::size_t>(r)].name,
         seat != 0 ? seat : Seats::SeatBitFromIndex(static_cast<std::uint8_t>(r)), r,
         vb::Bool(info.ProfileValueA != 0), info.Gender, info.NameTag, info.Avatar);
     if (!accepted) {
@@ -108,7 +108,7 @@ int profileTarget(Session& p, std::uint8_t s)
 void updateOwnSeat(Session& p)
 {
     Client& c = p.c;
-    tellPlugin(p, 0, c.table.custom[0].seat, false);
+    tellPlugin(p, 0, c.table.hands.custom[0].seat, false);
     c.table.wealth.ShowOwnWealth(wealthOf(p.Msg));
 }
 
@@ -123,7 +123,7 @@ void showSeat(Session& p, int r)
         rw.plugin.DisablePropPlugin();
     else if (rw.plugin.Prop_GameDllState == 0)
         rw.plugin.InitPropPlugin();
-    tellPlugin(p, r, c.table.custom[seat].seat, true);
+    tellPlugin(p, r, c.table.hands.custom[seat].seat, true);
     allReadyCheck(p);
 
     const int avatar = c.table.seats.ShowSeatPlayer(r);
@@ -223,7 +223,7 @@ void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
     }
     endSeatShuffle(p);
 
-    if (isSeatMask(s) && s == t.custom[0].seat) {
+    if (isSeatMask(s) && s == t.hands.custom[0].seat) {
         if (p.ProfilesCounting != 0)
             t.seats.CountSeated();
         updateOwnSeat(p);
@@ -235,7 +235,7 @@ void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
             t.seats.CountSeated();
         if (s == kOwnProfile)
             mw.ArmStartButton();
-        if (s == kNotYetSeated && ++p.OpponentCount == 3 && t.HandStarted == 0) {
+        if (s == kNotYetSeated && ++p.OpponentCount == 3 && t.hands.HandStarted == 0) {
             MainForm& form = c.mainForm();
             form.showNormal();
             p.MinimizeLobbyWindow();
@@ -262,7 +262,7 @@ void handlers::OnPlayerReady(Session& p, const CommandRecord&)
     const QString name = body.text(kNameOffset, kNameBytes, gbk::ByteRule::SingleBytes);
     if (body.byte(kReadyValue) == 1)
         for (int i = 0; i < 4; ++i)
-            if (c.table.custom[static_cast<std::size_t>(i)].name == name &&
+            if (c.table.hands.custom[static_cast<std::size_t>(i)].name == name &&
                 !ui.Nid[i].Caption().isEmpty())
                 c.table.seats.ShowReadyMark(i);
     allReadyCheck(p);

@@ -66,13 +66,14 @@ void handlers::OnTableSnapshot(Session& p, const CommandRecord& info)
     if (static_cast<int>(hand.size()) > kMaxConcealed)
         malformed("more than fourteen concealed tiles");
 
-    s.TakeSnapshotImages(t.LaySnapshotSeat(r, std::move(exposed), hand, s.SnapshotImagesUsed));
+    s.TakeSnapshotImages(
+        t.hands.LaySnapshotSeat(r, std::move(exposed), hand, s.SnapshotImagesUsed));
 
     // The fourth frame: the wall that is left, the discards, the wall front past the tiles taken.
     if (seated == 4) {
-        t.ShowSnapshotWall(s.SnapshotWallTaken, s.SnapshotBackTaken);
+        t.walls.ShowSnapshotWall(s.SnapshotWallTaken, s.SnapshotBackTaken);
         s.CompleteSnapshot();
-        t.EndSnapshot(s.SnapshotWallTaken);
+        t.walls.EndSnapshot(s.SnapshotWallTaken);
         // The player who came back has the table again: nothing to wait for any more.
         if (p.Reconnected)
             c.chat.EndReconnectWait();

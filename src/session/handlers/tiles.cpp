@@ -50,7 +50,7 @@ void countClaimed(Client& c, int code, int times)
 void handlers::OnDeal(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
-    c.table.BeginDeal();
+    c.table.walls.BeginDeal();
     playEffect(c, kDealSound);
     if (info.Value[1] > kMostDealtPerSeat || info.Value[1] < 0)
         throw vb::Error(vb::kSubscriptOutOfRange, "more than three groups dealt");
@@ -62,7 +62,7 @@ void handlers::OnDeal(Session& p, const CommandRecord& info)
         codes[static_cast<std::size_t>(k)] =
             static_cast<std::int16_t>(tiles::CodeFromDealPair(body.byte(at), body.byte(at + 1)));
     }
-    const int own = Seats::SeatIndexFromBit(c.table.custom[0].seat);
+    const int own = Seats::SeatIndexFromBit(c.table.hands.custom[0].seat);
     for (int g = 0; g < groups; ++g) {
         std::array<std::int16_t, 4> group{};
         for (std::size_t j = 0; j < 4; ++j)
@@ -84,7 +84,7 @@ void handlers::OnDiscard(Session& p, const CommandRecord& info)
     const auto seat = OneSeatOf(info);
     if (!seat)
         return;
-    p.ViewShowDiscard(*seat, info.Value[3], static_cast<std::int16_t>(c.table.LastTileImage));
+    p.ViewShowDiscard(*seat, info.Value[3], static_cast<std::int16_t>(c.table.hands.LastTileImage));
     if (!p.IsSpectator)
         c.ownPlay.autoTurn.CountSeenTile(info.Value[3], 1);
 }
@@ -132,7 +132,7 @@ void handlers::OnClaimOperation(Session& p, const CommandRecord& info)
             countClaimed(c, tile, 1);
         break;
     case 2:
-        t.MarkTingSeat(t.seats.RelSeatOf(*seat));
+        t.hands.MarkTingSeat(t.seats.RelSeatOf(*seat));
         break;
     default:
         break;
@@ -151,7 +151,7 @@ void handlers::OnRevealTiles(Session& p, const CommandRecord& info)
     // code that is no tile shows its back (0 is the padding of a short hand).
     const Table& t = p.c.table;
     const int rel = t.seats.RelSeatOf(*seat);
-    const int taken = rel == 0 ? 0 : std::min(4, t.custom[static_cast<std::size_t>(rel)].sum);
+    const int taken = rel == 0 ? 0 : std::min(4, t.hands.custom[static_cast<std::size_t>(rel)].sum);
     std::string noTile;
     for (int j = 0; j < taken; ++j) {
         const auto i = static_cast<std::size_t>(3 - j);
@@ -162,5 +162,5 @@ void handlers::OnRevealTiles(Session& p, const CommandRecord& info)
     if (!noTile.empty())
         handlers::LogTaken(info, "tile values " + noTile + " name no tile",
                            "tiles showing their backs");
-    p.c.table.RevealHand(*seat, info.Value);
+    p.c.table.hands.RevealHand(*seat, info.Value);
 }

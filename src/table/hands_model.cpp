@@ -1,4 +1,4 @@
-#include "table/table_model.h"
+#include "table/hands_model.h"
 
 #include "core/vb.h"
 
@@ -19,7 +19,7 @@ constexpr std::array<SeatAnchor, 4> kSeatAnchors{{
 
 } // namespace
 
-int TableModel::FindTileInHand(int image) const
+int HandsModel::FindTileInHand(int image) const
 {
     const SeatRecord& own = custom[0];
     for (int i = own.First; i <= own.First + own.sum - 1; ++i)
@@ -28,12 +28,12 @@ int TableModel::FindTileInHand(int image) const
     return -1;
 }
 
-bool TableModel::IsTileInHand(int image) const
+bool HandsModel::IsTileInHand(int image) const
 {
     return FindTileInHand(image) >= 0;
 }
 
-void TableModel::SetTileSizes(TileSizeSet set, double scaleX, double scaleY)
+void HandsModel::SetTileSizes(TileSizeSet set, double scaleX, double scaleY)
 {
     const TileSizes sizes = ScaledTileSizes(set, scaleX, scaleY);
     for (std::size_t r = 0; r < sizes.size(); ++r) {
@@ -42,47 +42,7 @@ void TableModel::SetTileSizes(TileSizeSet set, double scaleX, double scaleY)
     }
 }
 
-void TableModel::StartWall(int dealer, const std::array<int, 4>& dice)
-{
-    vb::At(custom, dealer).IsDealer = vb::kTrue;
-    const wall::Positions positions = wall::AtHandStart(dealer, dice);
-    WallFront = positions.front;
-    WallBack = positions.back;
-}
-
-int TableModel::TakeFromFront()
-{
-    const int image = WallFront;
-    WallFront = wall::NextFront(WallFront);
-    return image;
-}
-
-int TableModel::TakeFromBack()
-{
-    const int image = WallBack;
-    WallBack = wall::NextBack(WallBack);
-    return image;
-}
-
-void TableModel::SkipTakenOut()
-{
-    wall::Positions positions{WallFront, WallBack};
-    wall::SkipTakenOut(positions, WallTiles);
-    WallFront = positions.front;
-    WallBack = positions.back;
-}
-
-void TableModel::EndDraw(int count)
-{
-    // The deal comes in groups of four; the thirteenth tile of every seat and the dealer's
-    // fourteenth come singly, so the fifth single draw completes it.
-    constexpr int kSingleDrawsOfTheDeal = 5;
-    if (count == 1 && ++SingleDrawCount == kSingleDrawsOfTheDeal)
-        MarkedTile = 1;
-    NextDrawFromFront = vb::kTrue;
-}
-
-void TableModel::AdvanceDiscard(int rel, double scaleX, double scaleY)
+void HandsModel::AdvanceDiscard(int rel, double scaleX, double scaleY)
 {
     SeatRecord& seat = vb::At(custom, rel);
     const int w = TileWidth[static_cast<std::size_t>(rel)];
@@ -126,7 +86,7 @@ void TableModel::AdvanceDiscard(int rel, double scaleX, double scaleY)
     }
 }
 
-std::vector<int> TableModel::RightDiscardRestacking() const
+std::vector<int> HandsModel::RightDiscardRestacking() const
 {
     constexpr int kRow = 8;
     const int n = RightDiscardCount;
@@ -147,7 +107,7 @@ std::vector<int> TableModel::RightDiscardRestacking() const
     return order;
 }
 
-void TableModel::SortCodes(int rel, int count)
+void HandsModel::SortCodes(int rel, int count)
 {
     SeatRecord& seat = vb::At(custom, rel);
     const auto outOfOrder = [](int a, int b) {
@@ -161,49 +121,13 @@ void TableModel::SortCodes(int rel, int count)
                           seat.Tiles[static_cast<std::size_t>(j)].Code);
 }
 
-void TableModel::AddRightDiscard(int image)
+void HandsModel::AddRightDiscard(int image)
 {
     vb::At(RightDiscardImages, RightDiscardCount) = image;
     ++RightDiscardCount;
 }
 
-void TableModel::ClearSeatRecords()
-{
-    for (std::size_t i = 0; i < custom.size(); ++i) {
-        SeatRecord& record = custom[i];
-        record.CoinTotal = 0;
-        record.IsDealer = vb::kFalse;
-        for (TileEntry& entry : record.Tiles) {
-            entry.Kind = EntryKind::Free;
-            entry.Image = -1;
-        }
-        record.First = 4;
-        record.sum = 0;
-        record.ScanStart = 0;
-        record.RedDragonCount = 0;
-        record.MarkedTileCount = 0;
-        record.MeldSlot = i == 0 ? 3 : 4;
-        record.WindSlotCount = 0;
-        for (TileEntry& slot : record.WindSlots) {
-            slot.Kind = EntryKind::Free;
-            slot.Image = -1;
-        }
-        record.HonourCount.fill(0);
-        for (auto& copies : record.WindSetImages)
-            copies.fill(-1);
-    }
-    MarkedTile = -1;
-    NextDrawFromFront = vb::kTrue;
-    for (auto& seat : RevealedTiles)
-        seat.fill(0);
-    RightDiscardImages.fill(0);
-    RightDiscardCount = 0;
-    for (auto& seat : SpecialTileImages)
-        seat.fill(0);
-    WinnerSeat = -1;
-}
-
-void TableModel::ResetLastDiscard(double scaleX, double scaleY)
+void HandsModel::ResetLastDiscard(double scaleX, double scaleY)
 {
     LastTileImage = -1;
     PrevBlinkImage = -1;
@@ -212,7 +136,7 @@ void TableModel::ResetLastDiscard(double scaleX, double scaleY)
     SetTileSizes(TileSizeSet::Discard, scaleX, scaleY);
 }
 
-void TableModel::ClearSeatAnchors(double scaleX, double scaleY)
+void HandsModel::ClearSeatAnchors(double scaleX, double scaleY)
 {
     SetTileSizes(TileSizeSet::Discard, scaleX, scaleY);
     for (std::size_t r = 0; r < custom.size(); ++r) {
@@ -231,71 +155,34 @@ void TableModel::ClearSeatAnchors(double scaleX, double scaleY)
             entry.Code = 0;
 }
 
-// ---- A new login and a snapshot's wall ----------------------------------------------------------
+// ---- Steps of the hand's frames: ting ----------------------------------------------------------
 
-void TableModel::PlaceWallEnds(int front)
-{
-    WallFront = front;
-    WallBack = (front + 134) % 136;
-}
-
-// ---- Steps of the hand's frames: deal, ting, snapshot -------------------------------------------
-
-void TableModel::BeginDeal()
-{
-    HandLocked = 0;
-}
-
-void TableModel::MarkTingSeat(int rel)
+void HandsModel::MarkTingSeat(int rel)
 {
     if (FirstTingSeat < 0)
         FirstTingSeat = rel;
 }
 
-void TableModel::EndSnapshot(int wallTaken)
-{
-    // Every discard of the snapshot lies in its row: none waits in the centre for the next draw
-    // to put it away.
-    LastTileImage = -1;
-    WallFront = (wallTaken + WallFront) % tiles::kTileCount;
-}
-
 // ---- The records as the claim display and the side view change them -----------------------------
 
-void TableModel::MarkLastTile(int image)
+void HandsModel::MarkLastTile(int image)
 {
     LastTileImage = image;
 }
 
-void TableModel::MarkLastTile(int image, int code)
+void HandsModel::MarkLastTile(int image, int code)
 {
     LastTileImage = image;
     LastTileCode = code;
 }
 
-void TableModel::NoteDiscard(int rel, int code)
+void HandsModel::NoteDiscard(int rel, int code)
 {
     LastTileCode = code;
     LastDiscardSide = rel;
 }
 
-void TableModel::DrawNextFromFront()
-{
-    NextDrawFromFront = vb::kTrue;
-}
-
-void TableModel::DrawNextFromBack()
-{
-    NextDrawFromFront = 0;
-}
-
-void TableModel::AwaitKongReplacement()
-{
-    NextDrawFromFront = 0;
-    HandLocked = vb::kTrue;
-}
-
-int TableModel::TakeIntoHand(int rel, int count)
+int HandsModel::TakeIntoHand(int rel, int count)
 {
     SeatRecord& s = vb::At(custom, rel);
     const int entry = s.First + s.sum;
@@ -303,24 +190,24 @@ int TableModel::TakeIntoHand(int rel, int count)
     return entry;
 }
 
-void TableModel::HoldInHand(int rel, int entry, int image)
+void HandsModel::HoldInHand(int rel, int entry, int image)
 {
     TileEntry& e = vb::At(vb::At(custom, rel).Tiles, entry);
     e.Kind = EntryKind::InHand;
     e.Image = image;
 }
 
-void TableModel::HoldInHand(int rel, int entry, int image, int code)
+void HandsModel::HoldInHand(int rel, int entry, int image, int code)
 {
     vb::At(vb::At(custom, rel).Tiles, entry) = {EntryKind::InHand, code, image};
 }
 
-void TableModel::RemoveFromHand(int rel, int count)
+void HandsModel::RemoveFromHand(int rel, int count)
 {
     vb::At(custom, rel).sum -= count;
 }
 
-void TableModel::AdvancePastMeld(int rel, int fromHand)
+void HandsModel::AdvancePastMeld(int rel, int fromHand)
 {
     SeatRecord& s = vb::At(custom, rel);
     s.sum -= fromHand;
@@ -328,14 +215,14 @@ void TableModel::AdvancePastMeld(int rel, int fromHand)
     s.MeldSlot += 3;
 }
 
-void TableModel::AdvancePastWindEgg(int rel)
+void HandsModel::AdvancePastWindEgg(int rel)
 {
     SeatRecord& s = vb::At(custom, rel);
     s.WindSlotCount = 3;
     s.sum -= 3;
 }
 
-void TableModel::ShiftEntries(int rel, int lo, int hi, int offset)
+void HandsModel::ShiftEntries(int rel, int lo, int hi, int offset)
 {
     auto& tiles = vb::At(custom, rel).Tiles;
     if (offset < 0) {
@@ -347,14 +234,14 @@ void TableModel::ShiftEntries(int rel, int lo, int hi, int offset)
     }
 }
 
-void TableModel::LayMeldEntry(int rel, int entry, TileEntry tile, EntryKind kind)
+void HandsModel::LayMeldEntry(int rel, int entry, TileEntry tile, EntryKind kind)
 {
     TileEntry& e = vb::At(vb::At(custom, rel).Tiles, entry);
     e = tile;
     e.Kind = kind;
 }
 
-void TableModel::NoteOwnClaim(EntryKind kind, std::initializer_list<int> entries,
+void HandsModel::NoteOwnClaim(EntryKind kind, std::initializer_list<int> entries,
                               std::optional<int> claimedCode)
 {
     SeatRecord& own = custom[0];
@@ -365,7 +252,7 @@ void TableModel::NoteOwnClaim(EntryKind kind, std::initializer_list<int> entries
         vb::At(own.Tiles, own.MeldSlot) = {kind, *claimedCode, LastTileImage};
 }
 
-void TableModel::NoteOwnWindEgg(int a, int b, int c)
+void HandsModel::NoteOwnWindEgg(int a, int b, int c)
 {
     SeatRecord& own = custom[0];
     const std::array entries{a, b, c};
@@ -380,21 +267,21 @@ void TableModel::NoteOwnWindEgg(int a, int b, int c)
     }
 }
 
-void TableModel::LogChiHonour(int image, int code)
+void HandsModel::LogChiHonour(int image, int code)
 {
     ChiTileImages.push_back(image);
     ChiTileCodes.push_back(code);
     ++ChiTileCount;
 }
 
-void TableModel::FirstWindEggCopy(int rel, int column, int image)
+void HandsModel::FirstWindEggCopy(int rel, int column, int image)
 {
     SeatRecord& s = vb::At(custom, rel);
     vb::At(s.WindSetImages, column)[0] = image;
     vb::At(s.HonourCount, column) = 1;
 }
 
-void TableModel::AddHonourCopy(int rel, int column, int image)
+void HandsModel::AddHonourCopy(int rel, int column, int image)
 {
     SeatRecord& s = vb::At(custom, rel);
     int& count = vb::At(s.HonourCount, column);
@@ -402,7 +289,7 @@ void TableModel::AddHonourCopy(int rel, int column, int image)
     ++count;
 }
 
-void TableModel::AddFourthWind(int rel, int code, int image)
+void HandsModel::AddFourthWind(int rel, int code, int image)
 {
     SeatRecord& s = vb::At(custom, rel);
     const int column = tiles::Rank(code) - 1;
@@ -412,7 +299,7 @@ void TableModel::AddFourthWind(int rel, int code, int image)
     s.WindSlotCount = 4;
 }
 
-void TableModel::TakeBackWindEggCopy(int rank)
+void HandsModel::TakeBackWindEggCopy(int rank)
 {
     const std::size_t h = static_cast<std::size_t>(rank - 1);
     for (SeatRecord& seat : custom) {
@@ -423,7 +310,7 @@ void TableModel::TakeBackWindEggCopy(int rank)
     }
 }
 
-int TableModel::TakeSeatChiPeng(int rel, bool peng, const std::array<std::int16_t, 3>& wire)
+int HandsModel::TakeSeatChiPeng(int rel, bool peng, const std::array<std::int16_t, 3>& wire)
 {
     SeatRecord& r = vb::At(custom, rel);
     const int m = r.MeldSlot;
@@ -456,7 +343,7 @@ int TableModel::TakeSeatChiPeng(int rel, bool peng, const std::array<std::int16_
     return m;
 }
 
-int TableModel::TakeSeatKong(int rel, bool concealed)
+int HandsModel::TakeSeatKong(int rel, bool concealed)
 {
     SeatRecord& r = vb::At(custom, rel);
     const int m = r.MeldSlot;
@@ -469,7 +356,7 @@ int TableModel::TakeSeatKong(int rel, bool concealed)
     return m;
 }
 
-int TableModel::TakeSeatAddedTile(int rel, int code)
+int HandsModel::TakeSeatAddedTile(int rel, int code)
 {
     SeatRecord& r = vb::At(custom, rel);
     TileEntry& spare = vb::At(r.Tiles, r.MeldSlot - 2);
@@ -479,7 +366,7 @@ int TableModel::TakeSeatAddedTile(int rel, int code)
     return spare.Image;
 }
 
-int TableModel::TakeSeatWindEgg(int rel, const std::array<std::int16_t, 3>& wire)
+int HandsModel::TakeSeatWindEgg(int rel, const std::array<std::int16_t, 3>& wire)
 {
     SeatRecord& r = vb::At(custom, rel);
     const auto code = [&](int n) { return tiles::CodeFromWire(wire[static_cast<std::size_t>(n)]); };
@@ -508,7 +395,7 @@ int TableModel::TakeSeatWindEgg(int rel, const std::array<std::int16_t, 3>& wire
     return m;
 }
 
-void TableModel::TakeSideChiPeng(int rel, bool peng, const std::array<std::int16_t, 3>& wire,
+void HandsModel::TakeSideChiPeng(int rel, bool peng, const std::array<std::int16_t, 3>& wire,
                                  bool claimed)
 {
     SeatRecord& s = vb::At(custom, rel);
@@ -527,7 +414,7 @@ void TableModel::TakeSideChiPeng(int rel, bool peng, const std::array<std::int16
     vb::At(s.Tiles, f + n) = vb::At(s.Tiles, f + 2);
 }
 
-void TableModel::SetTileApart(int rel, int code, bool fromRowEnd)
+void HandsModel::SetTileApart(int rel, int code, bool fromRowEnd)
 {
     SeatRecord& s = vb::At(custom, rel);
     const int m = s.MeldSlot;
@@ -538,7 +425,7 @@ void TableModel::SetTileApart(int rel, int code, bool fromRowEnd)
         s.Tiles[0] = vb::At(s.Tiles, m - 2);
 }
 
-void TableModel::AddToPile(int rel, int image, bool marked)
+void HandsModel::AddToPile(int rel, int image, bool marked)
 {
     SeatRecord& s = vb::At(custom, rel);
     int& count = marked ? s.MarkedTileCount : s.RedDragonCount;
@@ -548,7 +435,7 @@ void TableModel::AddToPile(int rel, int image, bool marked)
     ++count;
 }
 
-bool TableModel::ReopenLastDiscardPlace()
+bool HandsModel::ReopenLastDiscardPlace()
 {
     SeatRecord& from = vb::At(custom, LastDiscardSide);
     from.DiscardX = vb::CInt(LastDiscardLeft);
@@ -561,7 +448,7 @@ bool TableModel::ReopenLastDiscardPlace()
     return true;
 }
 
-void TableModel::EndSnapshotDiscards()
+void HandsModel::EndSnapshotDiscards()
 {
     LastDiscardSide = LastTileImage / 34;
 }

@@ -1,14 +1,12 @@
 #pragma once
-// The table's state as plain data: the four seat records, the tile sizes, the wall positions, the
-// last discard and the per-hand tables, with the resets and rules that need no control. Table
-// (table.h) adds the displays on top of it.
+// The hands as plain data: the four seat records, the tile sizes, the last discard and the per-hand
+// tables, with the rules that change them and need no control (hands_model.cpp). Hands (hands.h)
+// adds the displays on top of it.
 
 #include "table/seat_record.h"
 #include "table/tile_sizes.h"
 #include "table/tiles.h"
-#include "table/wall.h"
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -24,22 +22,13 @@ inline constexpr int kSpecialTileSlots = 8;
 // RevealedTiles[r - 1][i]: the codes revealed at hand end for RelSeat r = 1..3, 0 for free.
 inline constexpr int kRevealSlots = 18;
 
-class TableModel {
+class HandsModel {
 public:
     // Seat records by RelSeat, 0 = the own seat at the bottom.
     std::array<SeatRecord, 4> custom{};
     // Size of the next tile placed for each RelSeat, in pixels.
     std::array<int, 4> TileWidth{};
     std::array<int, 4> TileHeight{};
-
-    // The wall.
-    int WallFront = 0;          // image of the next normal draw
-    int WallBack = 0;           // image of the next replacement after a kong
-    int NextDrawFromFront = -1; // -1: the next single draw is at WallFront, 0: at WallBack
-    int HandLocked = 0;         // -1 from a kong display to the next draw display
-    std::array<int, tiles::kTileCount> WallTiles{}; // 1, 2: taken out of the wall; 3: marked
-    int SingleDrawCount = 0;
-    int MarkedTile = -1; // -1 while dealing, 1 once dealt, or a tile code from a snapshot
 
     // The last discard.
     int LastTileCode = 0;
@@ -68,9 +57,11 @@ public:
     std::vector<int> ChiTileImages;
     int ChiTileCount = 0;
 
-    // Table flags.
+    // Hand flags.
     int RoundFlag = 0;
     int HandStarted = 0; // 1 once a hand has started at this table
+    // A new login: no hand has started at this table yet.
+    void ForgetHandStarted() { HandStarted = 0; }
 
     // The entry of the own concealed hand that holds this image, -1 none; an entry past the
     // seat record throws kSubscriptOutOfRange.
@@ -79,17 +70,6 @@ public:
 
     // Writes one size set, scaled, into TileWidth/TileHeight.
     void SetTileSizes(TileSizeSet set, double scaleX, double scaleY);
-
-    // Hand start: marks the dealer (a RelSeat) and sets WallFront and WallBack from the dice.
-    void StartWall(int dealer, const std::array<int, 4>& dice);
-    // Takes the image at WallFront (or WallBack) and moves that position on.
-    int TakeFromFront();
-    int TakeFromBack();
-    // Before a draw display: steps both positions past the images that left the wall.
-    void SkipTakenOut();
-    // After a draw display of `count` tiles: a single draw counts towards the end of the deal,
-    // whose fifth sets MarkedTile to 1; the next draw is from the front again.
-    void EndDraw(int count);
 
     // Moves a seat's next discard place on after a tile was placed there at the seat's current
     // TileWidth/TileHeight; a row holds eight tiles. The 5 and the 40 are pixels, not scaled.
@@ -105,31 +85,16 @@ public:
     // only a malformed game fills it (kSubscriptOutOfRange).
     void AddRightDiscard(int image);
 
-    // The seat records and per-hand tables back to empty, as before seats fill or a hand starts:
-    // name, seat and the positions of the records stay, as do the tile codes of the entries
-    // (ClearSeatAnchors clears those) and HandStarted.
-    void ClearSeatRecords();
-    // The table's part of the per-hand display reset: no last discard, no raised own discard,
+    // The hands' part of the per-hand display reset: no last discard, no raised own discard,
     // discard sizes.
     void ResetLastDiscard(double scaleX, double scaleY);
-    // The table's part of clearing the display: discard sizes, every seat's hand and discard
+    // The hands' part of clearing the display: discard sizes, every seat's hand and discard
     // anchors, and the tile codes of every entry.
     void ClearSeatAnchors(double scaleX, double scaleY);
 
-    // ---- A new login and a snapshot's wall ------------------------------------------------------
-    // A new login: no hand has started at this table yet.
-    void ForgetHandStarted() { HandStarted = 0; }
-    // A snapshot's wall: the next draw at `front`, the next replacement two images before it.
-    void PlaceWallEnds(int front);
-
-    // ---- Steps of the hand's frames: deal, ting, snapshot --------------------------------------
-    // The deal begins: no kong display holds the hand.
-    void BeginDeal();
+    // ---- Steps of the hand's frames: ting ------------------------------------------------------
     // A seat (RelSeat) declared ting; the first one is kept.
     void MarkTingSeat(int rel);
-    // The snapshot is complete: no discard waits in the centre, and the wall front is past the
-    // tiles taken.
-    void EndSnapshot(int wallTaken);
 
     // ---- The records as the claim display and the side view change them -------------------------
     // Every entry and slot goes through a checked access (kSubscriptOutOfRange).
@@ -139,13 +104,6 @@ public:
     void MarkLastTile(int image, int code);
     // A discard of a seat (RelSeat): its code and the discarding side are the last discard's.
     void NoteDiscard(int rel, int code);
-    // The next single draw is from the wall's front, or from its back (a kong's or a set-apart
-    // tile's replacement).
-    void DrawNextFromFront();
-    void DrawNextFromBack();
-    // A kong was laid: the next draw is its replacement from the wall's back, and the hand stays
-    // locked until that draw is shown.
-    void AwaitKongReplacement();
     // Count drawn tiles join a seat's concealed row (kOverflow past an Integer); returns the entry
     // the first of them takes.
     int TakeIntoHand(int rel, int count);
