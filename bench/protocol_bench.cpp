@@ -9,6 +9,7 @@
 #include "net/commands.h"
 #include "net/game_frame.h"
 #include "session/session.h"
+#include "support/connection_probe.h"
 #include "support/fake_socket.h"
 #include "support/test_platform.h"
 
@@ -28,11 +29,11 @@ struct Rig {
         auto fake = std::make_unique<FakeSocket>();
         socket = fake.get();
         socket->recordWrites = false;
-        p.connection.Winsock1.setTransport(std::move(fake));
+        p.connection.setTransport(std::move(fake));
         socket->setState(sck::Connected);
         p.InGame = true;
         p.tick.LinkWatchOn = true;
-        client.table.BlinkOn = true;
+        client.table.clock.BlinkOn = true;
         client.mainwindow.controls(); // made once, as the running program has them
     }
 
@@ -48,7 +49,7 @@ struct Rig {
             frames.append(reinterpret_cast<const char*>(f.data()),
                           static_cast<qsizetype>(f.size()));
         socket->arrive(frames);
-        p.connection.rings.ReceiveTicks = 1;
+        ConnectionProbe::rings(p.connection).ReceiveTicks = 1;
     }
 };
 
@@ -143,7 +144,8 @@ void BM_QueueAndCutThroughTheRings(benchmark::State& state)
             state.ResumeTiming();
         }
         rig.p.SendCommand(keepAlive);
-        rig.p.connection.rings.SendReadPos = rig.p.connection.rings.SendWritePos; // taken
+        ConnectionProbe::rings(rig.p.connection).SendReadPos =
+            ConnectionProbe::rings(rig.p.connection).SendWritePos; // taken
         rig.p.ReceiveFrame();
         benchmark::DoNotOptimize(rig.p.Rinfo);
     }

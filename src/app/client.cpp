@@ -9,7 +9,8 @@
 Client::Client(std::unique_ptr<Platform> platform)
     : platform_(std::move(platform)), session_(std::make_unique<Session>(*this)),
       session(*session_), media(*this), table(*this), claims(*this), mainwindow(*this),
-      settlement(*this), spectator(*this), chat(*this), match(*this), rewards(*this), tick(*this)
+      ownPlay(*this), settlement(*this), spectator(*this), chat(*this), match(*this),
+      rewards(*this), tick(*this)
 {
     platform_->end->addHook(&ui::writeSceneDumpIfRequested);
 }

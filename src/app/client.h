@@ -10,6 +10,7 @@
 #include "mainwindow/mainwindow.h"
 #include "match/match.h"
 #include "media/media.h"
+#include "own_play/own_play.h"
 #include "rewards/rewards.h"
 #include "settlement/settlement.h"
 #include "spectator/spectator.h"
@@ -61,6 +62,7 @@ public:
     Table table;
     Claims claims;
     MainWindow mainwindow;
+    OwnPlay ownPlay; // the own seat's play: its offer, input and turn countdown
     Settlement settlement;
     Spectator spectator;
     Chat chat;

@@ -1,5 +1,5 @@
 #include "app/client.h"
-#include "mainwindow/scripted_input.h"
+#include "own_play/scripted_input.h"
 #include "platform/termination.h"
 #include "platform/web_panel.h"
 #include "session/session.h"

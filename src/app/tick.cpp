@@ -35,9 +35,9 @@ bool Tick::stepsToLogin()
         // The counters first: a step started by this tick's frame counts from 0.
         p.connection.CountTick(); // the send and receive steps
         p.CountLinkTicks();       // the login and the link watch
-        c.table.CountBlinkTick();
-        c.mainwindow.TurnCountdown.CountTick();
-        p.ContinueCountdown.CountTick();
+        c.table.clock.CountBlinkTick();
+        c.ownPlay.TurnCountdown.CountTick();
+        c.ownPlay.ContinueCountdown.CountTick();
         c.claims.CountBubbleTick();
 
         c.match.MatchTimerTick();
@@ -46,8 +46,8 @@ bool Tick::stepsToLogin()
         c.chat.CountEmoticonTick();
         r.lottery.PoolStep();
 
-        p.SendTask();
-        p.ReceiveTask();
+        p.connection.SendTask();
+        p.connection.ReceiveTask();
         // Waiting for the connection: the session finishes the tick once connected.
         return p.LoginTask();
     } catch (const std::exception& e) {
@@ -67,19 +67,19 @@ void Tick::stepsAfterLogin()
 {
     Session& p = c.session;
     try {
-        if (c.table.BlinkDue()) {
-            c.table.BlinkLastTile();
+        if (c.table.clock.BlinkDue()) {
+            c.table.hands.BlinkLastTile();
             c.chat.BlinkChatButton();
         }
-        if (c.mainwindow.TurnCountdown.SecondUp() && p.InGame)
-            c.mainwindow.TurnCountdownSecond();
-        if (p.ContinueCountdown.SecondUp() && p.InGame)
-            p.ContinueCountdownSecond();
+        if (c.ownPlay.TurnCountdown.SecondUp() && p.InGame)
+            c.ownPlay.TurnCountdownSecond();
+        if (p.c.ownPlay.ContinueCountdown.SecondUp() && p.InGame)
+            c.ownPlay.ContinueCountdownSecond();
         p.LinkWatchStep();
         c.claims.ClaimBubbleStep();
         if (!c.rewards.plugin.PropPluginReady || c.rewards.plugin.PropsStep()) {
             c.chat.EmoticonStep();
-            c.table.VipBadgeStep();
+            c.table.seats.VipBadgeStep();
         }
     } catch (const std::exception& e) {
         qCWarning(lcSession) << "tick failed:" << e.what();

@@ -101,7 +101,7 @@ Chat::~Chat() = default;
 
 const QString& Chat::ownNick() const
 {
-    return c.table.PlayerInfoTable[0].Nick;
+    return c.table.seats.PlayerInfoTable[0].Nick;
 }
 
 QLineEdit& Chat::chatBox()
@@ -113,7 +113,7 @@ CommandRecord Chat::chatRecord(int kind) const
 {
     CommandRecord record;
     record.Command = cmd::ChatCommand;
-    record.seat = c.table.custom[0].seat;
+    record.seat = c.table.hands.custom[0].seat;
     record.Value[0] = static_cast<std::int16_t>(kind);
     return record;
 }
@@ -213,8 +213,8 @@ int Chat::WhisperTargetNow() const
         return 0;
     const QString nick = prefix.mid(head.size(), prefix.size() - head.size() - tail.size());
     for (int i = 1; i <= 3; ++i) {
-        if (!nick.isEmpty() && c.table.PlayerInfoTable[i].Nick == nick)
-            return c.table.custom[i].seat;
+        if (!nick.isEmpty() && c.table.seats.PlayerInfoTable[i].Nick == nick)
+            return c.table.hands.custom[i].seat;
     }
     return 0;
 }
@@ -224,13 +224,13 @@ void Chat::StartWhisper(int relSeat)
     const Session& p = c.session;
     if (!p.InGame || relSeat < 1 || relSeat > 3)
         return;
-    const QString& nick = c.table.PlayerInfoTable[relSeat].Nick;
+    const QString& nick = c.table.seats.PlayerInfoTable[relSeat].Nick;
     if (nick.isEmpty())
         return;
     QLineEdit& box = chatBox();
     const QString prefix = WhisperPrefixFor(nick);
     WhisperRestText = box.text();
-    WhisperSeat = c.table.custom[relSeat].seat;
+    WhisperSeat = c.table.hands.custom[relSeat].seat;
     if (!box.text().isEmpty() && WhisperRestText.contains(WhisperPrefix))
         WhisperRestText = WhisperRestText.mid(WhisperPrefix.size());
     WhisperPrefix = prefix;
@@ -570,7 +570,7 @@ QString Chat::PhraseVoiceFile(int kind, int number, int relSeat) const
 {
     const QString suffix = QString::fromLatin1(kind == ChatPhrase1 ? "02" : "01") +
                            QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
-    return c.media.VoiceFile(c.table.SeatVoice(relSeat), suffix);
+    return c.media.VoiceFile(c.table.seats.SeatVoice(relSeat), suffix);
 }
 
 void Chat::ReceivePhrase(int kind, int number, int relSeat)
@@ -688,7 +688,7 @@ void Chat::PlayEmoticon(int slot, int id)
 
 void Chat::SendEmoticon(int index)
 {
-    if (!(c.table.PlayerInfoTable[0].Coins > kEmoticonMinCoins)) {
+    if (!(c.table.seats.PlayerInfoTable[0].Coins > kEmoticonMinCoins)) {
         c.match.AddSystemNotice(kLowCoins);
         return;
     }
@@ -737,8 +737,7 @@ void Chat::ReceiveEmoticon(int id, int relSeat)
         ChatBlinkCount = 8;
 }
 
-// ---- The tick's steps
-// ----------------------------------------------------------------------------
+// ---- The tick's steps ---------------------------------------------------------------------------
 
 void Chat::BlinkChatButton()
 {

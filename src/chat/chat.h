@@ -50,8 +50,7 @@ public:
     // The chat's panel on the table surface.
     ChatControls& controls();
 
-    // ---- Typed lines and whispers
-    // ----------------------------------------------------------------
+    // ---- Typed lines and whispers ---------------------------------------------------------------
     int ChatReady = 0;     // truth value: a typed line may be sent now
     int ChatHasFocus = 0;  // truth value: the chat box has the focus
     QString WhisperPrefix; // the whisper prefix at the front of the chat box, "" when none

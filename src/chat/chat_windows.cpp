@@ -5,7 +5,7 @@
 #include "chat/chat_layout.h"
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
-#include "media/ini_file.h"
+#include "platform/ini_file.h"
 #include "ui/placement.h"
 #include "ui/window_drag.h"
 

@@ -24,7 +24,6 @@ Q_LOGGING_CATEGORY(lcClaimDisplay, "mj.claims.display")
 namespace {
 
 constexpr int kDiscardSound = 2; // SoundNames: "dapai.wav"
-constexpr int kFullVolume = 3000;
 
 // The action word and the voice of another seat's operation; k indexes GifActionWords.
 struct ActionWord {
@@ -134,14 +133,14 @@ void Claims::ApplyClaimOperation(std::int16_t op, std::uint8_t seat, const Opera
     if (!TilesShowable(op, tiles))
         return;
 
-    t.SetTileSizes(TileSizeSet::Claim, c.scale.ScaleX, c.scale.ScaleY);
-    const int rel = t.RelSeatOf(seat);
+    t.hands.SetTileSizes(TileSizeSet::Claim, c.scale.ScaleX, c.scale.ScaleY);
+    const int rel = t.seats.RelSeatOf(seat);
 
     if (rel > 0) {
         ShowClaimBubble(op, rel);
-    } else if (op == 128 && c.media.SoundOn == vb::kTrue) {
-        c.media.PlaySoundFile(c.media.VoiceFile(c.table.SeatVoice(0), QStringLiteral("04")), 0, 0);
-        c.media.SetSoundVolume(kFullVolume);
+    } else if (op == 128) {
+        c.media.PlayAtFullVolume(
+            c.media.VoiceFile(c.table.seats.SeatVoice(0), QStringLiteral("04")));
     }
 
     // The operation's own branch; any failure from here on takes the error exit.
@@ -195,7 +194,7 @@ void Claims::ShowBubbleWord(std::int16_t op, int rel, bool discardEffect)
     if (op > 1) {
         double left = place.left * sx, top = place.top * sy;
         if (place.belowAvatar) {
-            const QPointF across = acrossBubble(c.table.seatControls().Tou[2], sy);
+            const QPointF across = acrossBubble(c.table.seats.seatControls().Tou[2], sy);
             left = across.x();
             top = across.y();
         }
@@ -228,16 +227,12 @@ void Claims::ShowBubbleWord(std::int16_t op, int rel, bool discardEffect)
             c.media.LoadResGif(vb::At(vb::At(c.media.GifActionWords, rel), word->k),
                                QStringLiteral("GIF"), ui.Words);
             if (soundOn && word->voice)
-                voice = c.media.VoiceFile(c.table.SeatVoice(rel), QString::fromLatin1(word->voice));
+                voice = c.media.VoiceFile(c.table.seats.SeatVoice(rel),
+                                          QString::fromLatin1(word->voice));
         }
     });
-    step("voice", [&] {
-        if (soundOn) {
-            // An empty path stops the discard effect and plays nothing.
-            c.media.PlaySoundFile(voice, 0, rel);
-            c.media.SetSoundVolume(kFullVolume);
-        }
-    });
+    // An empty path stops the discard effect and plays nothing.
+    step("voice", [&] { c.media.PlayAtFullVolume(voice, rel); });
 }
 
 void Claims::ShowTing(int rel)
@@ -249,12 +244,12 @@ void Claims::ShowTing(int rel)
 
 void Claims::ShowWin(int rel)
 {
-    if (c.table.WinnerSeat >= 0)
+    if (c.table.hands.WinnerSeat >= 0)
         return; // only the first hu of a hand counts
-    c.table.SetWinnerSeat(rel);
+    c.table.hands.SetWinnerSeat(rel);
     c.settlement.MarkWinnerName(rel);
     if (rel == 0)
-        c.table.LayOwnWinningTile();
+        c.table.hands.LayOwnWinningTile();
 }
 
 void Claims::CountBubbleTick()
@@ -324,7 +319,7 @@ void Claims::ClearClaimDisplay()
 
     // The bubbles of the left and right seats at their places, the one across under its avatar.
     ui.Speak[0].Move(kClearedLeftBubble * sx, kClearedTop * sy);
-    const QPointF across = acrossBubble(c.table.seatControls().Tou[2], sy);
+    const QPointF across = acrossBubble(c.table.seats.seatControls().Tou[2], sy);
     ui.Speak[1].Move(across.x(), across.y());
     ui.Speak[2].Move(kClearedRightBubble * sx, kClearedTop * sy);
     for (auto* choices : {&ui.Chi, &ui.Gang, &ui.FGang})

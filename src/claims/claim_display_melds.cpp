@@ -46,7 +46,7 @@ const MeldRow& rowOf(int rel)
 void stack(Table& t, int image, int order)
 {
     if (order >= 0)
-        t.StackTile(image, order);
+        t.hands.StackTile(image, order);
 }
 
 // Where a tile image stands now.
@@ -67,9 +67,9 @@ QPointF Claims::MeldPlace(int rel, double p) const
     const Table& t = c.table;
     const ui::Scale& s = c.scale;
     const MeldRow& row = rowOf(rel);
-    const SeatRecord& seat = vb::At(t.custom, rel);
-    const int w = t.TileWidth[static_cast<std::size_t>(rel)];
-    const int h = t.TileHeight[static_cast<std::size_t>(rel)];
+    const SeatRecord& seat = vb::At(t.hands.custom, rel);
+    const int w = t.hands.TileWidth[static_cast<std::size_t>(rel)];
+    const int h = t.hands.TileHeight[static_cast<std::size_t>(rel)];
     const double left =
         seat.HandX + row.tileSteps * p * w - row.slant * s.ScaleX * p - row.offset * s.ScaleX;
     const double top = seat.HandY + row.down * p * (h - kSideStep * s.ScaleY);
@@ -84,14 +84,14 @@ void Claims::ShowChiPeng(std::int16_t op, int rel, const OperationTiles& tiles)
             LayOwnChi(ChiChoices[0], ChiChoices[1], tiles);
         else
             LayOwnPeng(tiles);
-        t.AdvancePastMeld(0, 2);
+        t.hands.AdvancePastMeld(0, 2);
         return;
     }
 
     // The record: two hand backs and the claimed discard become the meld; the third tile taken
     // from the front of the hand stays concealed at its end.
-    const int m = t.TakeSeatChiPeng(rel, op == 8, tiles);
-    const SeatRecord& r = vb::At(t.custom, rel);
+    const int m = t.hands.TakeSeatChiPeng(rel, op == 8, tiles);
+    const SeatRecord& r = vb::At(t.hands.custom, rel);
 
     // The three meld tiles, the claimed one last.
     for (int i = 2; i >= 0; --i) {
@@ -100,10 +100,11 @@ void Claims::ShowChiPeng(std::int16_t op, int rel, const OperationTiles& tiles)
         const int code = tiles::CodeFromWire(tiles[static_cast<std::size_t>(2 - i)]);
         // A chi completed with an honour keeps that tile face down (the table logs it).
         const bool faceDown = i == 0 && op == 4 && tiles::SuitNibble(code) == 1;
-        t.ShowWallTile(image, faceDown ? tiles::LyingBack(rel) : tiles::TilePicture(code, rel));
+        t.hands.ShowWallTile(image,
+                             faceDown ? tiles::LyingBack(rel) : tiles::TilePicture(code, rel));
         const QPointF at = MeldPlace(rel, j);
-        t.MoveTile(image, at.x(), at.y(), t.TileWidth[static_cast<std::size_t>(rel)],
-                   t.TileHeight[static_cast<std::size_t>(rel)]);
+        t.hands.MoveTile(image, at.x(), at.y(), t.hands.TileWidth[static_cast<std::size_t>(rel)],
+                         t.hands.TileHeight[static_cast<std::size_t>(rel)]);
         stack(t, image, rowOf(rel).meldOrder);
     }
 
@@ -113,16 +114,16 @@ void Claims::ShowChiPeng(std::int16_t op, int rel, const OperationTiles& tiles)
     const int last = vb::At(r.Tiles, n).Image;
     const QPointF before = tileAt(ui, vb::At(r.Tiles, n - 1).Image);
     const double sx = c.scale.ScaleX;
-    const int w = t.TileWidth[static_cast<std::size_t>(rel)];
+    const int w = t.hands.TileWidth[static_cast<std::size_t>(rel)];
     switch (rel) {
     case 1:
-        t.MoveTile(last, before.x() - 5 * sx, before.y() + 0.65 * w);
+        t.hands.MoveTile(last, before.x() - 5 * sx, before.y() + 0.65 * w);
         break;
     case 2:
-        t.MoveTile(last, r.HandX - (n + 1.3) * w);
+        t.hands.MoveTile(last, r.HandX - (n + 1.3) * w);
         break;
     default:
-        t.MoveTile(last, before.x() - 5 * sx, before.y() - 0.65 * w);
+        t.hands.MoveTile(last, before.x() - 5 * sx, before.y() - 0.65 * w);
         break;
     }
 }
@@ -131,81 +132,81 @@ void Claims::ShowKong(std::int16_t op, int rel, const OperationTiles& tiles)
 {
     Table& t = c.table;
     const TableDisplayControls& ui = t.controls();
-    const SeatRecord& r = vb::At(t.custom, rel);
+    const SeatRecord& r = vb::At(t.hands.custom, rel);
     const std::size_t rs = static_cast<std::size_t>(rel);
-    t.AwaitKongReplacement();
+    t.walls.AwaitKongReplacement();
 
     int m = r.MeldSlot;
     if (rel > 0) {
-        m = t.TakeSeatKong(rel, op == 32);
-        t.StackTile(t.LastTileImage, 0);
+        m = t.hands.TakeSeatKong(rel, op == 32);
+        t.hands.StackTile(t.hands.LastTileImage, 0);
     }
     for (int k = m - 2; k <= m; ++k)
-        t.SizeTile(vb::At(r.Tiles, k).Image, t.TileWidth[rs], t.TileHeight[rs]);
+        t.hands.SizeTile(vb::At(r.Tiles, k).Image, t.hands.TileWidth[rs], t.hands.TileHeight[rs]);
 
     if (rel == 0) {
         if (op == 16)
             LayOwnExposedKong(KongChoices[0], tiles);
         else
             LayOwnConcealedKong(KongChoices[0], tiles);
-        t.AdvancePastMeld(0, op == 32 ? 4 : 3);
+        t.hands.AdvancePastMeld(0, op == 32 ? 4 : 3);
         return;
     }
 
-    const int fourth = t.LastTileImage;
-    t.SizeTile(fourth, t.TileWidth[rs], t.TileHeight[rs]);
+    const int fourth = t.hands.LastTileImage;
+    t.hands.SizeTile(fourth, t.hands.TileWidth[rs], t.hands.TileHeight[rs]);
     const MeldRow& row = rowOf(rel);
     const int kongTile = tiles::CodeFromWire(tiles[2]);
     for (int k = m - 2; k <= m; ++k) {
         const int image = vb::At(r.Tiles, k).Image;
         const QPointF at = MeldPlace(rel, k);
-        t.MoveTile(image, at.x(), at.y());
+        t.hands.MoveTile(image, at.x(), at.y());
         stack(t, image, row.meldOrder);
         const int n = k - m + 2;
-        t.ShowWallTile(image,
-                       op == 16 ? tiles::TilePicture(
-                                      tiles::CodeFromWire(tiles[static_cast<std::size_t>(n)]), rel)
-                                : tiles::LyingBack(rel));
+        t.hands.ShowWallTile(
+            image, op == 16 ? tiles::TilePicture(
+                                  tiles::CodeFromWire(tiles[static_cast<std::size_t>(n)]), rel)
+                            : tiles::LyingBack(rel));
     }
     // The fourth tile lies on the middle one, raised.
     const double sy = c.scale.ScaleY;
     if (rel == 2) {
-        t.MoveTile(fourth, r.HandX - (m - 1) * t.TileWidth[rs], r.HandY - kRaised * sy);
+        t.hands.MoveTile(fourth, r.HandX - (m - 1) * t.hands.TileWidth[rs], r.HandY - kRaised * sy);
     } else {
         const QPointF middle = tileAt(ui, vb::At(r.Tiles, m - 1).Image);
-        t.MoveTile(fourth, middle.x(), middle.y() - kRaised * sy);
-        t.StackTile(fourth, 0);
+        t.hands.MoveTile(fourth, middle.x(), middle.y() - kRaised * sy);
+        t.hands.StackTile(fourth, 0);
     }
-    t.ShowWallTile(fourth, tiles::TilePicture(kongTile, rel));
+    t.hands.ShowWallTile(fourth, tiles::TilePicture(kongTile, rel));
 }
 
 void Claims::ShowAddedKong(int rel, const OperationTiles& tiles)
 {
     Table& t = c.table;
     const TableDisplayControls& ui = t.controls();
-    const SeatRecord& r = vb::At(t.custom, rel);
+    const SeatRecord& r = vb::At(t.hands.custom, rel);
     const std::size_t rs = static_cast<std::size_t>(rel);
     const int code = tiles::CodeFromWire(tiles[2]);
-    t.AwaitKongReplacement();
+    t.walls.AwaitKongReplacement();
 
     // The added tile travels in the first entry of the seat's next meld, which that meld will
     // overwrite.
     if (rel > 0)
-        t.HideTile(t.TakeSeatAddedTile(rel, code));
+        t.hands.HideTile(t.hands.TakeSeatAddedTile(rel, code));
     const int added = vb::At(r.Tiles, r.MeldSlot - 2).Image;
-    t.StackTile(added, 0);
-    t.SizeTile(added, t.TileWidth[rs], t.TileHeight[rs]);
+    t.hands.StackTile(added, 0);
+    t.hands.SizeTile(added, t.hands.TileWidth[rs], t.hands.TileHeight[rs]);
     if (rel == 0) {
         RemoveOwnHandTile(KongChoices[0]);
-        t.RemoveFromHand(0, 1);
+        t.hands.RemoveFromHand(0, 1);
         // The own placement below reads the hand width, which the removal leaves in force.
-        t.SetSeatTileSize(0, TileSizeSet::Hand);
+        t.hands.SetSeatTileSize(0, TileSizeSet::Hand);
     }
 
     const double sx = c.scale.ScaleX, sy = c.scale.ScaleY;
-    const int w = t.TileWidth[rs];
-    const int h = t.TileHeight[rs];
-    const auto paint = [&] { t.ShowWallTile(added, tiles::TilePicture(code, rel)); };
+    const int w = t.hands.TileWidth[rs];
+    const int h = t.hands.TileHeight[rs];
+    const auto paint = [&] { t.hands.ShowWallTile(added, tiles::TilePicture(code, rel)); };
     const bool honour = tiles::SuitNibble(code) == 1;
     const int column = honourColumn(code);
     const auto& copies = vb::At(r.WindSetImages, honour ? column : 0);
@@ -213,9 +214,9 @@ void Claims::ShowAddedKong(int rel, const OperationTiles& tiles)
         // Stacked on the newest copy of this honour in the seat's wind eggs.
         const int count = r.HonourCount[static_cast<std::size_t>(column)];
         const QPointF newest = tileAt(ui, vb::At(copies, count - 1));
-        t.MoveTile(added, newest.x(), newest.y() - kRaised * sy);
+        t.hands.MoveTile(added, newest.x(), newest.y() - kRaised * sy);
         paint();
-        t.AddHonourCopy(rel, column, added);
+        t.hands.AddHonourCopy(rel, column, added);
     } else if (honour && tiles::Rank(code) < 5 && r.WindSlotCount == 3) {
         // The fourth wind beside the seat's three.
         double left = 0;
@@ -233,11 +234,11 @@ void Claims::ShowAddedKong(int rel, const OperationTiles& tiles)
             left = r.HandX - 10 * sx - 0.84 * w;
             break;
         }
-        t.MoveTile(added, left, r.HandY);
+        t.hands.MoveTile(added, left, r.HandY);
         paint();
-        t.AddFourthWind(rel, code, added);
+        t.hands.AddFourthWind(rel, code, added);
         if (rel == 3)
-            t.StackTile(added, 1);
+            t.hands.StackTile(added, 1);
     } else {
         // The fourth tile of a peng: over its middle tile, raised.
         const int start = rel == 0 ? 1 : 2;
@@ -253,25 +254,25 @@ void Claims::ShowAddedKong(int rel, const OperationTiles& tiles)
             const QPointF middle = tileAt(ui, vb::At(r.Tiles, mid).Image);
             switch (rel) {
             case 0:
-                t.MoveTile(added, middle.x(), r.HandY - kRaised * sy);
+                t.hands.MoveTile(added, middle.x(), r.HandY - kRaised * sy);
                 break;
             case 1:
-                t.MoveTile(added, r.HandX - 5 * mid * sx,
-                           r.HandY + mid * (h - kSideStep * sy) - kSideStep * sy);
+                t.hands.MoveTile(added, r.HandX - 5 * mid * sx,
+                                 r.HandY + mid * (h - kSideStep * sy) - kSideStep * sy);
                 break;
             case 2:
-                t.MoveTile(added, r.HandX - mid * w, r.HandY - kRaised * sy);
+                t.hands.MoveTile(added, r.HandX - mid * w, r.HandY - kRaised * sy);
                 break;
             default:
-                t.MoveTile(added, middle.x(),
-                           r.HandY - mid * (h - kSideStep * sy) - kSideStep * sy);
+                t.hands.MoveTile(added, middle.x(),
+                                 r.HandY - mid * (h - kSideStep * sy) - kSideStep * sy);
                 break;
             }
             paint();
             break;
         }
     }
-    t.ShowTile(added);
+    t.hands.ShowTile(added);
 }
 
 void Claims::ShowWindEgg(int rel, const OperationTiles& tiles)
@@ -281,9 +282,9 @@ void Claims::ShowWindEgg(int rel, const OperationTiles& tiles)
         const auto& chosen = WindEggChoices[0];
         LayOwnWindEgg(chosen[0], chosen[1], chosen[2]);
         if (dragons)
-            c.table.AdvancePastMeld(0, 3);
+            c.table.hands.AdvancePastMeld(0, 3);
         else
-            c.table.AdvancePastWindEgg(0);
+            c.table.hands.AdvancePastWindEgg(0);
         return;
     }
     LaySeatWindEgg(rel, tiles);
@@ -299,17 +300,17 @@ void Claims::LaySeatWindEgg(int rel, const OperationTiles& tiles)
 
     // The record: dragons take the hand's first three backs into the next meld, winds its last
     // three into the wind slots.
-    const int m = t.TakeSeatWindEgg(rel, tiles);
-    const SeatRecord& r = vb::At(t.custom, rel);
+    const int m = t.hands.TakeSeatWindEgg(rel, tiles);
+    const SeatRecord& r = vb::At(t.hands.custom, rel);
 
     const MeldRow& row = rowOf(rel);
     const auto lay = [&](int image, int n, double place, int order) {
-        t.ShowWallTile(image, tiles::TilePicture(code(n), rel));
+        t.hands.ShowWallTile(image, tiles::TilePicture(code(n), rel));
         const QPointF at = MeldPlace(rel, place);
-        t.MoveTile(image, at.x(), at.y(), t.TileWidth[static_cast<std::size_t>(rel)],
-                   t.TileHeight[static_cast<std::size_t>(rel)]);
+        t.hands.MoveTile(image, at.x(), at.y(), t.hands.TileWidth[static_cast<std::size_t>(rel)],
+                         t.hands.TileHeight[static_cast<std::size_t>(rel)]);
         stack(t, image, order);
-        t.FirstWindEggCopy(rel, honourColumn(code(n)), image);
+        t.hands.FirstWindEggCopy(rel, honourColumn(code(n)), image);
     };
     if (dragons) {
         for (int i = 2; i >= 0; --i)

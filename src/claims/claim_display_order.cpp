@@ -29,12 +29,12 @@ void Claims::RestackAfterOperation(int rel, std::int16_t op)
     if (rel == 0)
         return;
     Table& t = c.table;
-    const SeatRecord& r = vb::At(t.custom, rel);
+    const SeatRecord& r = vb::At(t.hands.custom, rel);
     const auto count = [&](int h) { return vb::At(r.HonourCount, h - 1); };
     // Copies from..count(h) - 1 of honour h to the front, in order.
     const auto copiesToFront = [&](int h, int from) {
         for (int copy = from; copy < count(h); ++copy)
-            t.StackTile(vb::At(vb::At(r.WindSetImages, h - 1), copy), kFront);
+            t.hands.StackTile(vb::At(vb::At(r.WindSetImages, h - 1), copy), kFront);
     };
 
     if (rel == 1 && op == kAddedKong) {
@@ -43,7 +43,7 @@ void Claims::RestackAfterOperation(int rel, std::int16_t op)
             for (int i = 3; i >= 0; --i) {
                 const int h = honourOf(r.WindSlots[static_cast<std::size_t>(i)]);
                 if (h >= 1 && count(h) >= 1)
-                    t.StackTile(vb::At(vb::At(r.WindSetImages, h - 1), 0), kBack);
+                    t.hands.StackTile(vb::At(vb::At(r.WindSetImages, h - 1), 0), kBack);
             }
             for (int i = 0; i <= 3; ++i) {
                 const int h = honourOf(r.WindSlots[static_cast<std::size_t>(i)]);
@@ -71,6 +71,6 @@ void Claims::RestackAfterOperation(int rel, std::int16_t op)
 
     const int order = rel == 1 ? kFront : kBack;
     for (int k = r.First; k < r.First + r.sum; ++k)
-        t.StackTile(vb::At(r.Tiles, k).Image, order);
+        t.hands.StackTile(vb::At(r.Tiles, k).Image, order);
     BringBubbleToFront(rel);
 }

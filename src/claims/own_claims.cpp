@@ -12,8 +12,8 @@
 #include "claims/claim_controls.h"
 #include "claims/own_claims.h"
 #include "core/vb.h"
-#include "mainwindow/claim_buttons.h"
 #include "net/commands.h"
+#include "own_play/claim_buttons.h"
 #include "session/session.h"
 #include "table/tiles.h"
 
@@ -75,7 +75,7 @@ struct Own {
     ClaimControls& ui;
 
     explicit Own(Client& client)
-        : c(client), seat(client.table.custom[0]), ui(client.claims.controls())
+        : c(client), seat(client.table.hands.custom[0]), ui(client.claims.controls())
     {
     }
 
@@ -98,10 +98,8 @@ struct Own {
 
     void voice(const char* suffix)
     {
-        if (c.media.SoundOn == 0)
-            return;
-        c.media.PlaySoundFile(c.media.VoiceFile(c.table.SeatVoice(0), QString::fromLatin1(suffix)));
-        c.media.SetSoundVolume(3000);
+        c.media.PlayAtFullVolume(
+            c.media.VoiceFile(c.table.seats.SeatVoice(0), QString::fromLatin1(suffix)));
     }
 
     void hideButtons(int from, int to)
@@ -112,14 +110,14 @@ struct Own {
 
     void restartHalfCountdown()
     {
-        c.mainwindow.StartTurnCountdown(vb::IntDiv(c.mainwindow.TurnSeconds, 2));
+        c.ownPlay.StartTurnCountdown(vb::IntDiv(c.ownPlay.TurnSeconds, 2));
     }
 
     // A choice picture: four fifths of an own hand tile, the k-th above the first.
     void showChoice(ui::Image& picture, int tileCode, double left, double baseTop, int row)
     {
-        const double width = kChoiceScale * c.table.TileWidth[0];
-        const double height = kChoiceScale * c.table.TileHeight[0];
+        const double width = kChoiceScale * c.table.hands.TileWidth[0];
+        const double height = kChoiceScale * c.table.hands.TileHeight[0];
         c.media.LoadResGif(ownHandFace(c, tileCode), QStringLiteral("GIF"), picture);
         picture.Move(left, baseTop - row * kChoiceScale * height, width, height);
         picture.setVisible(true);
@@ -138,13 +136,12 @@ ui::Image& choicePicture(ui::ControlArray<ui::Image>& array, int k)
 
 } // namespace
 
-// ---- Senders
-// --------------------------------------------------------------------------------------
+// ---- Senders ------------------------------------------------------------------------------------
 
 void Claims::SendChi(int a, int b)
 {
     Own own(c);
-    c.table.NoteOwnClaim(EntryKind::Chi, {a, b}, c.table.LastTileCode);
+    c.table.hands.NoteOwnClaim(EntryKind::Chi, {a, b}, c.table.hands.LastTileCode);
     own.send(Chi, tiles::ClaimToWire(own.slot(-2).Code), tiles::ClaimToWire(own.slot(-1).Code),
              tiles::ClaimToWire(own.slot(0).Code));
 }
@@ -162,7 +159,7 @@ void Claims::SendPeng(int tileCode)
         own.restartHalfCountdown();
         return;
     }
-    c.table.NoteOwnClaim(EntryKind::Peng, {pair, pair + 1}, wanted);
+    c.table.hands.NoteOwnClaim(EntryKind::Peng, {pair, pair + 1}, wanted);
     const int wire = tiles::ClaimToWire(own.slot(-2).Code);
     own.send(Peng, wire, wire, wire);
 }
@@ -170,7 +167,7 @@ void Claims::SendPeng(int tileCode)
 void Claims::SendExposedKong(int a)
 {
     Own own(c);
-    c.table.NoteOwnClaim(EntryKind::ExposedKong, {a, a + 1, a + 2});
+    c.table.hands.NoteOwnClaim(EntryKind::ExposedKong, {a, a + 1, a + 2});
     const int wire = tiles::ClaimToWire(own.slot(-2).Code);
     own.send(ExposedKong, wire, wire, wire);
 }
@@ -178,7 +175,7 @@ void Claims::SendExposedKong(int a)
 void Claims::SendConcealedKong(int a)
 {
     Own own(c);
-    c.table.NoteOwnClaim(EntryKind::ConcealedKong, {a, a + 1, a + 2});
+    c.table.hands.NoteOwnClaim(EntryKind::ConcealedKong, {a, a + 1, a + 2});
     const int wire = tiles::ClaimToWire(code(own.seat, a));
     own.send(ConcealedKong, wire, wire, wire);
 }
@@ -187,7 +184,7 @@ void Claims::SendAddedKong(int a)
 {
     Own own(c);
     // A scratch copy only: MeldSlot stays, and the next meld overwrites it.
-    c.table.NoteOwnClaim(EntryKind::AddedKong, {a});
+    c.table.hands.NoteOwnClaim(EntryKind::AddedKong, {a});
     own.send(AddedKong, 0, 0, tiles::ClaimToWire(own.slot(-2).Code));
 }
 
@@ -206,7 +203,7 @@ void Claims::SendWindEgg(int a, int b, int cc)
 {
     Own own(c);
     const bool winds = tiles::Rank(code(own.seat, a)) <= kLastWind;
-    c.table.NoteOwnWindEgg(a, b, cc);
+    c.table.hands.NoteOwnWindEgg(a, b, cc);
     std::array<const TileEntry*, 3> laid{};
     for (int k = 0; k < 3; ++k)
         laid[static_cast<std::size_t>(k)] =
@@ -215,16 +212,15 @@ void Claims::SendWindEgg(int a, int b, int cc)
              tiles::ClaimToWire(laid[2]->Code));
 }
 
-// ---- Chi chooser
-// ----------------------------------------------------------------------------------
+// ---- Chi chooser --------------------------------------------------------------------------------
 
 void Claims::ChooseChi(int claimed)
 {
     Own own(c);
     Table& t = c.table;
-    t.SetTileSizes(TileSizeSet::WideAcrossHand, c.scale.ScaleX, c.scale.ScaleY);
+    t.hands.SetTileSizes(TileSizeSet::WideAcrossHand, c.scale.ScaleX, c.scale.ScaleY);
     const SeatRecord& seat = own.seat;
-    t.SortHand(0, seat.sum); // the sort restarts the scan at the first concealed entry
+    t.hands.SortHand(0, seat.sum); // the sort restarts the scan at the first concealed entry
 
     // The run: every concealed tile of the claimed suit; for an honour the dragons, which the
     // sorted hand keeps last.
@@ -280,12 +276,11 @@ void Claims::ChooseChi(int claimed)
     const double left = own.ui.Operation[claim_buttons::Peng].Left();
     for (int k = 0; k < n; ++k)
         own.showChoice(own.ui.Chi[k], code(seat, ChiChoices[static_cast<std::size_t>(k)]),
-                       left + (k % 2) * kChoiceScale * t.TileWidth[0], top, k / 2);
+                       left + (k % 2) * kChoiceScale * t.hands.TileWidth[0], top, k / 2);
     own.restartHalfCountdown();
 }
 
-// ---- Kong chooser
-// ---------------------------------------------------------------------------------
+// ---- Kong chooser -------------------------------------------------------------------------------
 
 namespace {
 
@@ -297,7 +292,7 @@ struct KongCandidate {
 std::vector<KongCandidate> kongCandidates(const Client& c, int flags)
 {
     const Table& t = c.table;
-    const SeatRecord& seat = t.custom[0];
+    const SeatRecord& seat = t.hands.custom[0];
     const int first = seat.First;
     const int last = seat.First + seat.sum - 1;
     const int winds = WindsLaid(seat);
@@ -337,7 +332,7 @@ std::vector<KongCandidate> kongCandidates(const Client& c, int flags)
     if (flags & ExposedKong) {
         for (int i = first; i <= last - 2; ++i) {
             if (lowByte(code(seat, i + 2)) == lowByte(code(seat, i)) &&
-                lowByte(code(seat, i)) == lowByte(t.LastTileCode)) {
+                lowByte(code(seat, i)) == lowByte(t.hands.LastTileCode)) {
                 found.push_back({i, KongKind::Exposed});
                 break;
             }
@@ -380,7 +375,7 @@ void Claims::ChooseKong()
             break;
         }
     };
-    if (c.mainwindow.InputState == 3) {
+    if (c.ownPlay.InputState == 3) {
         // The countdown ran out: the first candidate goes without asking.
         if (!found.empty())
             sendFirst();
@@ -397,8 +392,8 @@ void Claims::ChooseKong()
     const double left = own.ui.Operation[claim_buttons::WindEgg].Left();
     for (std::size_t d = 0; d < found.size(); ++d) {
         ui::Image& picture = own.ui.Gang[static_cast<int>(d)];
-        const double width = kChoiceScale * c.table.TileWidth[0];
-        const double height = kChoiceScale * c.table.TileHeight[0];
+        const double width = kChoiceScale * c.table.hands.TileWidth[0];
+        const double height = kChoiceScale * c.table.hands.TileHeight[0];
         picture.Move(left, top - static_cast<double>(d) * kChoiceScale * height, width, height);
         picture.setVisible(true);
         picture.ZOrder(0);
@@ -424,8 +419,8 @@ void Claims::KongWithTile(int tile)
     if (OperationFlags & ExposedKong) {
         for (int i = first; i <= last - 2; ++i)
             if (lowByte(code(seat, i + 2)) == lowByte(code(seat, i)) &&
-                lowByte(code(seat, i)) == lowByte(c.table.LastTileCode) &&
-                lowByte(c.table.LastTileCode) == wanted)
+                lowByte(code(seat, i)) == lowByte(c.table.hands.LastTileCode) &&
+                lowByte(c.table.hands.LastTileCode) == wanted)
                 return take(i, &Claims::SendExposedKong);
     }
     if (OperationFlags & ConcealedKong) {
@@ -449,8 +444,7 @@ void Claims::KongWithTile(int tile)
     own.restartHalfCountdown();
 }
 
-// ---- Wind-egg chooser
-// -----------------------------------------------------------------------------
+// ---- Wind-egg chooser ---------------------------------------------------------------------------
 
 void Claims::ChooseWindEgg()
 {
@@ -495,7 +489,7 @@ void Claims::ChooseWindEgg()
                 own.ui.FGang[3 * i + j],
                 code(seat,
                      WindEggChoices[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]),
-                left + j * kChoiceScale * c.table.TileWidth[0], top, i);
+                left + j * kChoiceScale * c.table.hands.TileWidth[0], top, i);
     own.restartHalfCountdown();
 }
 

@@ -33,24 +33,24 @@ struct OwnRow {
     double sy;
 
     explicit OwnRow(Client& client)
-        : c(client), t(client.table), seat(client.table.custom[0]), ui(client.table.controls()),
-          sx(client.scale.ScaleX), sy(client.scale.ScaleY)
+        : c(client), t(client.table), seat(client.table.hands.custom[0]),
+          ui(client.table.controls()), sx(client.scale.ScaleX), sy(client.scale.ScaleY)
     {
     }
 
     const TileEntry& entry(int i) const { return vb::At(seat.Tiles, i); }
     double leftOf(int i) const { return ui.MJ_Image[entry(i).Image].Left(); }
-    int width() const { return t.TileWidth[0]; }
-    int height() const { return t.TileHeight[0]; }
+    int width() const { return t.hands.TileWidth[0]; }
+    int height() const { return t.hands.TileHeight[0]; }
 
-    void meldSize() { t.SetSeatTileSize(0, TileSizeSet::Claim); }
-    void handSize() { t.SetSeatTileSize(0, TileSizeSet::Hand); }
+    void meldSize() { t.hands.SetSeatTileSize(0, TileSizeSet::Claim); }
+    void handSize() { t.hands.SetSeatTileSize(0, TileSizeSet::Hand); }
 
     // Meld slot s, at the meld size.
     void toMeldSlot(int imageIndex, int s)
     {
-        t.MoveTile(imageIndex, seat.HandX + (s + 2) * (width() - kMeldOverlap * sx), seat.HandY,
-                   width(), height());
+        t.hands.MoveTile(imageIndex, seat.HandX + (s + 2) * (width() - kMeldOverlap * sx),
+                         seat.HandY, width(), height());
     }
     // The three meld slots at the meld size, from the first: each image moved to its place, then
     // shown by `show`(image, k) with k = 2, 1, 0 counting down to the last slot.
@@ -67,15 +67,18 @@ struct OwnRow {
     // A kong's fourth tile over the middle of its meld, in front, showing the kong's face.
     void fourthTile(int imageIndex, int kongCode)
     {
-        t.MoveTile(imageIndex, leftOf(seat.MeldSlot - 1), seat.HandY - kFourthAbove * sy, width(),
-                   height());
-        t.StackTile(imageIndex, 0);
-        t.FaceTile(imageIndex, kongCode, tiles::Upright);
+        t.hands.MoveTile(imageIndex, leftOf(seat.MeldSlot - 1), seat.HandY - kFourthAbove * sy,
+                         width(), height());
+        t.hands.StackTile(imageIndex, 0);
+        t.hands.FaceTile(imageIndex, kongCode, tiles::Upright);
     }
-    void faceDown(int imageIndex) { t.ShowWallTile(imageIndex, tiles::LyingBack(tiles::Upright)); }
+    void faceDown(int imageIndex)
+    {
+        t.hands.ShowWallTile(imageIndex, tiles::LyingBack(tiles::Upright));
+    }
     // Entries lo..hi each take a whole copy of the entry `offset` places away; their images move
     // by the places they moved, in hand widths (right for a lower entry, left for a higher one).
-    void shift(int lo, int hi, int offset) { t.ShiftHandEntries(lo, hi, offset, width()); }
+    void shift(int lo, int hi, int offset) { t.hands.ShiftHandEntries(lo, hi, offset, width()); }
     // Entries First + 3 .. First + sum take the concealed row shifted one place right from the end.
     void shiftRowRightByOne() { shift(seat.First + 3, seat.First + seat.sum, -1); }
 };
@@ -98,11 +101,11 @@ void Claims::LayOwnChi(int a, int b, const OperationTiles& wire)
         if (k == 0 && tiles::SuitNibble(op[2]) == kHonourSuit) {
             // A claimed honour lies face down; the log turns it over after the hand.
             row.faceDown(imageIndex);
-            row.t.LogChiHonour(imageIndex, op[2]);
+            row.t.hands.LogChiHonour(imageIndex, op[2]);
         } else {
-            row.t.FaceTile(imageIndex, op[static_cast<std::size_t>(2 - k)], tiles::Upright);
+            row.t.hands.FaceTile(imageIndex, op[static_cast<std::size_t>(2 - k)], tiles::Upright);
         }
-        row.t.StackTile(imageIndex, 0);
+        row.t.hands.StackTile(imageIndex, 0);
     });
     row.handSize();
     row.shift(a + 2, b, -1);
@@ -115,8 +118,8 @@ void Claims::LayOwnPeng(const OperationTiles& wire)
     OwnRow row(c);
     const OperationTiles op = codesOf(wire);
     row.layMeldSlots([&](int imageIndex, int k) {
-        row.t.FaceTile(imageIndex, op[static_cast<std::size_t>(2 - k)], tiles::Upright);
-        row.t.StackTile(imageIndex, 0);
+        row.t.hands.FaceTile(imageIndex, op[static_cast<std::size_t>(2 - k)], tiles::Upright);
+        row.t.hands.StackTile(imageIndex, 0);
     });
     row.handSize();
     int pair = -1;
@@ -133,9 +136,10 @@ void Claims::LayOwnPeng(const OperationTiles& wire)
     const int claimed = op[2];
     const int rank = tiles::Rank(claimed);
     if (tiles::SuitNibble(claimed) != kHonourSuit || rank < 1 || rank > 7 ||
-        tiles::SuitNibble(t.LastTileCode) != kHonourSuit || tiles::Rank(t.LastTileCode) != rank)
+        tiles::SuitNibble(t.hands.LastTileCode) != kHonourSuit ||
+        tiles::Rank(t.hands.LastTileCode) != rank)
         return;
-    row.t.TakeBackWindEggCopy(rank);
+    row.t.hands.TakeBackWindEggCopy(rank);
 }
 
 void Claims::LayOwnExposedKong(int a, const OperationTiles& wire)
@@ -143,8 +147,8 @@ void Claims::LayOwnExposedKong(int a, const OperationTiles& wire)
     OwnRow row(c);
     const OperationTiles op = codesOf(wire);
     row.layMeldSlots(
-        [&](int imageIndex, int) { row.t.FaceTile(imageIndex, op[2], tiles::Upright); });
-    row.fourthTile(row.t.LastTileImage, op[2]);
+        [&](int imageIndex, int) { row.t.hands.FaceTile(imageIndex, op[2], tiles::Upright); });
+    row.fourthTile(row.t.hands.LastTileImage, op[2]);
     row.handSize();
     row.shift(row.seat.First + 3, a + 2, -3);
 }
@@ -154,19 +158,19 @@ void Claims::LayOwnConcealedKong(int a, const OperationTiles& wire)
     OwnRow row(c);
     const OperationTiles op = codesOf(wire);
     row.layMeldSlots([&](int imageIndex, int) { row.faceDown(imageIndex); });
-    row.t.MarkLastTile(row.entry(a + 3).Image);
-    row.fourthTile(row.t.LastTileImage, op[2]);
+    row.t.hands.MarkLastTile(row.entry(a + 3).Image);
+    row.fourthTile(row.t.hands.LastTileImage, op[2]);
     row.handSize();
-    row.t.ShiftEntries(0, row.seat.First + 4, a + 3, -4);
+    row.t.hands.ShiftEntries(0, row.seat.First + 4, a + 3, -4);
     // The row is laid afresh from its new first entry.
-    row.t.CloseUpOwnHand(row.seat.First + 3);
+    row.t.hands.CloseUpOwnHand(row.seat.First + 3);
 }
 
 void Claims::RemoveOwnHandTile(int a)
 {
     OwnRow row(c);
     const SeatRecord& seat = row.seat;
-    row.t.MarkLastTile(row.entry(seat.MeldSlot - 2).Image, row.entry(a).Code);
+    row.t.hands.MarkLastTile(row.entry(seat.MeldSlot - 2).Image, row.entry(a).Code);
     row.handSize();
     row.shift(a, seat.First + seat.sum - 2, 1);
 }
@@ -181,13 +185,14 @@ void Claims::LayOwnWindEgg(int a, int b, int cc)
     row.meldSize();
     const auto lay = [&](int e, int position) {
         const TileEntry& laid = row.entry(e);
-        row.t.MoveTile(laid.Image, seat.HandX + position * (row.width() - kMeldOverlap * row.sx),
-                       seat.HandY, row.width(), row.height());
-        row.t.FaceTile(laid.Image, laid.Code, tiles::Upright);
+        row.t.hands.MoveTile(laid.Image,
+                             seat.HandX + position * (row.width() - kMeldOverlap * row.sx),
+                             seat.HandY, row.width(), row.height());
+        row.t.hands.FaceTile(laid.Image, laid.Code, tiles::Upright);
         const int rank = tiles::Rank(laid.Code);
         if (rank < 1 || rank > kHonourRanks)
             throw vb::Error(vb::kSubscriptOutOfRange, "wind egg of a tile that is no honour");
-        row.t.FirstWindEggCopy(0, rank - 1, laid.Image);
+        row.t.hands.FirstWindEggCopy(0, rank - 1, laid.Image);
     };
     const bool winds = tiles::Rank(first) <= kLastWind;
     if (winds) {

@@ -1,14 +1,20 @@
 // The frameless main window's own chrome (close, minimise, the title bar to drag it by) and the
 // hover reset: every picture on the table that shows a mouse-over state goes back to its normal
-// picture once the mouse crosses the bare table or the bare window.
+// picture once the mouse crosses the bare table or the bare window; and a click on the bare table
+// closes what lies over it.
 
 #include "app/client.h"
 #include "chat/chat_windows.h"
 #include "core/vb.h"
+#include "mainwindow/exit_dialog.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/rules_window.h"
+#include "media/sound_settings.h"
+#include "session/other_exit.h"
 #include "session/session.h"
 #include "settlement/score_windows.h"
+#include "settlement/settlement.h"
 #include "ui/form.h"
 #include "ui/pointers.h"
 #include "ui/window_drag.h"
@@ -157,9 +163,35 @@ void MainWindow::lowerRaisedTile(double x, double y)
 {
     // Only once the player is ready for the hand, not while watching, and not while the tile
     // choices of a claim offer stand raised.
-    if (AnNiuState[2] == 0 || c.session.IsSpectator || c.session.AutoDiscardIndex != 0)
+    if (AnNiuState[2] == 0 || c.session.IsSpectator || c.ownPlay.AutoDiscardIndex != 0)
         return;
-    c.table.LowerRaisedOwnTile(x, y);
+    c.table.hands.LowerRaisedOwnTile(x, y);
+}
+
+// ---- Clicks on the bare table ------------------------------------------------------------------
+
+void MainWindow::Pic1_Click()
+{
+    Pic2_Click();
+    if (c.otherExitLoaded())
+        c.otherExit().hide();
+    if (c.settlement.InformationLoaded())
+        c.settlement.Information().hide();
+}
+
+void MainWindow::Pic2_Click()
+{
+    c.chat.HideHistoryAndPhrases();
+    c.settlement.Score().hide();
+    c.settlement.Hero().hide();
+    c.vosSet().hide();
+    if (exitDialogLoaded())
+        ExitDialog().hide();
+    if (rules_)
+        rules_->hide();
+    c.chat.emoticons().hide();
+    // The prize list, the betting rules and the VIP pictures.
+    c.rewards.bets.HideTablePopups();
 }
 
 // ---- Asked by the match room --------------------------------------------------------------------

@@ -125,7 +125,7 @@ void MainWindow::bossStep(int which)
             c.chat.emoticons().hide();
             break;
         case ZeroTurn:
-            TurnSeconds = 0;
+            c.ownPlay.TurnSeconds = 0;
             break;
         case Minimise:
             c.mainForm().showMinimized();
@@ -219,10 +219,10 @@ void MainWindow::EscChain(bool matchPanels)
 void MainWindow::WindowRestored()
 {
     if (BossKeyActive != 0) {
-        SetTurnSeconds(8);
+        c.ownPlay.SetTurnSeconds(8);
         BossKeyActive = 0;
     }
-    TimeoutCount = 0;
+    c.ownPlay.TimeoutCount = 0;
 }
 
 // ---- Asked by the props plug-in -----------------------------------------------------------------

@@ -5,10 +5,11 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/rules_window.h"
 #include "mainwindow/table_controls.h"
+#include "media/animation/animation.h"
 
 Q_LOGGING_CATEGORY(lcMainWindow, "mj.mainwindow", QtWarningMsg)
 
-MainWindow::MainWindow(Client& c) : c(c), autoTurn(c)
+MainWindow::MainWindow(Client& c) : c(c)
 {
     TimerShuffle.setObjectName(QStringLiteral("TimerShuffle"));
     TimerShuffle.setInterval(1000);
@@ -23,8 +24,8 @@ TableControls& MainWindow::controls()
     if (!controls_) {
         controls_ = std::make_unique<TableControls>(c.mainForm().Pic1);
         wireControls(*controls_);
-        WireTileInput(*controls_);
-        WireClaimInput(*controls_);
+        c.ownPlay.WireTileInput(*controls_);
+        c.ownPlay.WireClaimInput(*controls_);
         c.chat.ConnectChatControls();
     }
     return *controls_;
@@ -75,6 +76,14 @@ rule& MainWindow::RulesWindow()
     return *rules_;
 }
 
+void MainWindow::HideTip()
+{
+    if (TipShown != 0) {
+        TipShown = 0;
+        controls().img_Tip.setVisible(false);
+    }
+}
+
 void MainWindow::HideRulesWindow()
 {
     if (rules_)
@@ -85,10 +94,8 @@ void MainWindow::HideRulesWindow()
 
 void MainWindow::StartUp()
 {
-    autoTurn.TrusteeMode = vb::kFalse;
     ToolBarHoverOn = vb::kTrue;
     HideShufflePage();
-    TurnCountdown.Stop();
     AdPageFailed = ShufflePageFailed = vb::kFalse;
     StopSeatShuffle();
     ReadyPressed = 0;

@@ -1,16 +1,13 @@
 #pragma once
-// Table input and main window: MainForm, keys, tool bar, tile input, exit dialog, rules.
+// The main window: MainForm, keys, tool bar, exit dialog, rules.
 //
 // The player's own controls of the main window are built here, one family per file: the keys and
-// the boss key (keys.cpp), the tool bar (tool_bar.cpp), the window chrome and the hover reset
-// (chrome.cpp), the player card and the multiplier tool tips (player_card.cpp), the web panels,
-// the seat-shuffle caption and the flip-book tick (web_panels.cpp), the exit dialog
-// (exit_dialog.cpp) and the rules window (rules_window.cpp); wire.cpp connects the controls'
-// events to them. The claim buttons, the choice pictures, the pass by right click and the turn
-// timeout are in claim_input.cpp.
-
-#include "mainwindow/auto_turn.h"
-#include "ui/countdown.h"
+// the boss key (keys.cpp), the tool bar (tool_bar.cpp), the window chrome, the hover reset and the
+// clicks on the bare table (chrome.cpp), the player card and the multiplier tool tips
+// (player_card.cpp), the web panels, the seat-shuffle caption and the flip-book tick
+// (web_panels.cpp), the exit dialog (exit_dialog.cpp) and the rules window (rules_window.cpp);
+// wire.cpp connects the controls' events to them. The own seat's play (its tiles, the claim
+// buttons and the turn countdown) is in own_play/.
 
 #include <QLoggingCategory>
 #include <QString>
@@ -47,11 +44,9 @@ public:
     // The table controls on MainForm's surface Pic1, made on first use.
     TableControls& controls();
 
-    // Table input state.
-    int InputState = 0;   // 0 open, 2 an answer or discard was just made, 3 locked
-    int DiscardTurn = 0;  // truth value: the own seat must discard
-    int TimeoutCount = 0; // turn-countdown expiries in a row
-    int TipShown = 0;
+    int TipShown = 0; // truth value: the tip picture img_Tip shows
+    // The tip picture hides when it shows (the own seat answered or its turn ran out).
+    void HideTip();
     int ReadyPressed = 0;
     // A new hand-over: the start button takes a click again, and no ready press is recorded.
     void AwaitReadyPress()
@@ -64,13 +59,6 @@ public:
     int SeatShufflePending = 0;
     int ToolBarHoverOn = 0; // truth value: the tool-bar buttons react to the mouse
     QTimer TimerShuffle;    // seat-shuffle caption, 1000 ms (300 ms while shuffling)
-
-    // The player's default action when the turn countdown runs out (claim_input.cpp): every
-    // claim and choice button goes, an unanswered offer is passed, and on the own turn a tile is
-    // discarded: the last listed choice, else the last concealed tile.
-    void TimeoutAutoPlay();
-    // The automatic turn of trustee mode and its hand evaluator.
-    AutoTurn autoTurn;
 
     // Told of each step of the boss key and of the hover reset as it runs (its name). Unset in the
     // program; tests set it.
@@ -95,6 +83,8 @@ public:
     void AnNiu_MouseMove(int index);
     // The GifButtons entry button j shows, normal or hovered.
     int ToolBarPictureEntry(int j, bool hover) const;
+    // The start button shows the continue picture and takes no more clicks.
+    void ShowStartButtonUsed();
 
     // ---- Exit dialog (exit_dialog.cpp) and rules window (rules_window.cpp) ----------------------
     frmExit& ExitDialog(); // made (loaded) on first touch
@@ -146,56 +136,11 @@ public:
     void TimerShuffle_Timer();
     void Timer_ani_Timer();
 
-    // ---- Own tiles (tile_input.cpp) -------------------------------------------------------------
-    // The pointer over a tile image: lifts one own tile and shows the hand cursor.
-    void MJ_Image_MouseMove(int index, int button, int shift, double x, double y);
-    // A button down on a tile image: discards an own tile on the discard turn, passes on a right
-    // click elsewhere while the claim buttons show, turns over a face-down tile after the hand.
-    void MJ_Image_MouseDown(int index, int button, int shift, double x, double y);
-    // The answer steps shared by the tile click, the claim buttons and the turn timeout.
-    // Queues the pass for the open offer, once.
-    void SendPass();
-    // The own seat's turn countdown and the seconds of a turn.
-    ui::Countdown TurnCountdown;
-    int TurnSeconds = 8;
-    void SetTurnSeconds(int seconds) { TurnSeconds = seconds; }
-    // The turn countdown stops and hides, back at a whole turn; resetTicks also restarts its
-    // second.
-    void StopTurnCountdown(bool resetTicks);
-    // The turn countdown starts from `seconds`, shown green in front of its clock.
-    void StartTurnCountdown(int seconds);
-    // One second of it: the digits count down, the last five with a sound; at the end the turn is
-    // played for the player (see TimeoutAutoPlay), or the boss key pressed after TimeoutLimit
-    // expiries in a row.
-    void TurnCountdownSecond();
-    // The start button shows the continue picture and takes no more clicks.
-    void ShowStartButtonUsed();
-    // How an own discard leaves the hand.
-    enum class DiscardVariant { Click, Timeout };
-    // Discards own concealed entry q: the Discard is queued while the hand's count allows one, and
-    // the table moves the tile to the middle of the table before the server's echo, closes the
-    // row up and sorts it.
-    void MoveOutDiscard(int entry, DiscardVariant variant);
-    // Wires the tile images' mouse events to the two handlers above.
-    void WireTileInput(TableControls& ui);
-
-    // ---- Claim buttons, choice pictures and pass (claim_input.cpp) ------------------------------
-    // Claim button index 0..6 (chi, peng, kong, wind egg, ting, hu, pass) pressed.
-    void Operation_Click(int index);
-    // A choice picture of the chi, kong or wind-egg chooser pressed.
-    void Chi_Click(int index);
-    void Gang_Click(int index);
-    void FGang_Click(int index);
-    // The mouse on the bare table: a right button passes an open offer. At scale 1 the surface is
-    // Pic1; on a small screen it shows the background Pic2, whose right click passes whenever the
-    // claim buttons show.
-    void Pic1_MouseDown(int button, int shift, double x, double y);
-    void Pic2_MouseUp(int button, int shift, double x, double y);
+    // ---- Clicks on the bare table (chrome.cpp) --------------------------------------------------
     // A click on the bare table closes the pop-up windows and panels that lie over it; the small
     // screen's background leaves the leave dialog and the player card open.
     void Pic1_Click();
     void Pic2_Click();
-    void WireClaimInput(TableControls& ui);
 
     // ---- Between hands: the seat shuffle and the start countdown (web_panels.cpp) --------------
     // The server will shuffle the seats at the next start.
@@ -211,11 +156,30 @@ public:
     // The start countdown's three pictures placed over the table and in front, played by
     // `animation` on Timer_ani as a flip-book of pageMs a page; the first page shows at once.
     void PlayStartCountdown(media::Animation& animation, int pageMs);
+    // The seat-shuffle display: armed for the end of the continue countdown, shown, and its
+    // caption's four texts in turn; the page it shows, made from the login reply's AdUrl.
+    bool SeatShuffleArmed = false;
+    bool SeatShuffleShown = false;
+    int ShuffleCaptionIndex = 0;
+    std::array<QString, 4> ShuffleTexts{};
+    QString ShufflePageUrl;
+    QString AdUrl; // the advertisement page of the login reply
+    // The shuffle caption's next text (the four texts in turn).
+    const QString& NextShuffleText();
+    // Starts the seat-shuffle display: the seats cleared, the picture, the cycling caption and the
+    // shuffle page shown (the continue countdown and the start button).
+    void StartSeatShuffle();
+    // The one flip-book over Picture_ani1..3, made on first use; CountdownAnimOn while the start
+    // countdown plays.
+    media::Animation& GlobalAnimation();
+    int CountdownAnimOn = 0; // truth value
+    // Stops the countdown animation (a prompt, a player leaving, a reconnect, leaving the table).
+    void StopCountdownAnimation();
 
     // ---- The session's start-up, seats and login (mainwindow.cpp, tool_bar.cpp, web_panels.cpp)
-    // The start-up's window state: no trustee mode, the tool bar reacting to the mouse, the
-    // shuffle page hidden and the seat shuffle stopped, the turn countdown off, neither web page
-    // failed, no ready press, and the start button not leaving the table.
+    // The start-up's window state: the tool bar reacting to the mouse, the shuffle page hidden and
+    // the seat shuffle stopped, neither web page failed, no ready press, and the start button not
+    // leaving the table.
     void StartUp();
     // The start button no longer leaves the table (a profile or a hand arrived).
     void StayOnNextStart() { LeaveOnStart = 0; }
@@ -248,27 +212,17 @@ public:
     // A table snapshot begins: the send, chat and start buttons take no click, disabled with
     // their second pictures (tool_bar.cpp).
     void DisableButtonsForSnapshot();
-    // The turn countdown stops where it stands; its digits stay as they are (tile_input.cpp).
-    void HaltTurnCountdown();
     // The main window restored: a boss key's hiding ends, the turn back at eight seconds, and the
     // timeouts in a row count from 0 again (keys.cpp).
     void WindowRestored();
 
-    // ---- Steps of the hand's frames: hand start, turn end, own offer ---------------------------
+    // ---- Steps of the hand's frames: hand start ------------------------------------------------
     // A hand starts (mainwindow.cpp): no seat shuffle is pending, an exit dialog still shown from
     // before the deal is unloaded (its texts are of that time), and the start button no longer
     // leaves the table.
     void StartHand();
-    // A discard, draw or claim operation ends the turn (tile_input.cpp): no discard turn, the
-    // turn countdown stopped and the claim buttons back to idle, hidden.
-    void EndTurn();
-    // An offer to the own seat is open: input is taken again, on a full hand it is the discard
-    // turn, and the turn countdown is placed and started from `seconds`.
-    void OpenOffer(int seconds, bool discardTurn);
 
     // ---- Asked by the table, the chat, the props plug-in and the match room ---------------------
-    // The seat records were emptied: the own seat has no discard to make.
-    void EndDiscardTurn();
     // The tool bar's chat button shows its hover picture (lit) or its normal one: the blink of an
     // unread line.
     void ShowChatButtonLit(bool lit);
@@ -297,4 +251,5 @@ private:
     std::unique_ptr<TableControls> controls_;
     std::unique_ptr<frmExit> exitDialog_;
     std::unique_ptr<rule> rules_;
+    std::unique_ptr<media::Animation> globalAnimation_;
 };

@@ -45,7 +45,7 @@ void MainWindow::Tou_MouseMove(int index, int button, int shift, double x, doubl
     static_cast<void>(y);
     if (!validSeat(index))
         return;
-    const PlayerInfoRecord& player = c.table.PlayerInfoTable[static_cast<std::size_t>(index)];
+    const PlayerInfoRecord& player = c.table.seats.PlayerInfoTable[static_cast<std::size_t>(index)];
     settlement::Information& card = c.settlement.Information();
     if (card.isVisible() || player.Nick.isEmpty())
         return;
@@ -88,12 +88,12 @@ void MainWindow::Tou_Click(int index)
 
 void MainWindow::imgBeishu_MouseMove()
 {
-    if (c.session.DiceDouble != 0)
-        c.table.ShowDiceMultipleTip();
+    if (c.settlement.DiceDouble != 0)
+        c.table.wealth.ShowDiceMultipleTip();
 }
 
 void MainWindow::Imgwealth_MouseMove()
 {
-    if (c.table.WealthMultiple != 0)
-        c.table.ShowWealthTip();
+    if (c.table.wealth.WealthMultiple != 0)
+        c.table.wealth.ShowWealthTip();
 }

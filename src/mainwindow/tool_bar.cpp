@@ -97,16 +97,16 @@ void MainWindow::AnNiu_Click(int index)
         FirstStartPending = vb::kFalse;
         c.media.LoadResGif(c.media.GifButtons[kContinuePicture], QStringLiteral("GIF"),
                            ui.AnNiu[Start]);
-        c.table.ShowReadyMark(0);
+        c.table.seats.ShowReadyMark(0);
         ReadyPressed = vb::kTrue;
-        p.StopContinueCountdown();
+        p.c.ownPlay.StopContinueCountdown();
         AnNiuState[Start] = vb::kTrue;
         p.SetUpTableForNextHand();
         r.bets.ResendBet();
         // The ready reply goes out when the closing stages of the rewards end.
         r.sequence.SkipRewardAnimations();
-        if (p.SeatShuffleArmed && SeatShufflePending != 0)
-            p.StartSeatShuffle();
+        if (SeatShuffleArmed && SeatShufflePending != 0)
+            StartSeatShuffle();
         break;
     case Settings: {
         VosSet& sound = c.vosSet();
@@ -140,7 +140,8 @@ void MainWindow::AnNiu_Click(int index)
             score.hide();
         } else {
             // While a hand is played the last finished one is the one before it.
-            const int hand = c.table.RoundFlag != 0 ? c.settlement.juNum - 1 : c.settlement.juNum;
+            const int hand =
+                c.table.hands.RoundFlag != 0 ? c.settlement.juNum - 1 : c.settlement.juNum;
             if (hand > 0)
                 c.settlement.LoadRoundFromInfoFile(hand);
             c.settlement.RefreshWindows();
@@ -193,6 +194,12 @@ void MainWindow::ShowStartButtonReady()
 
 // ---- Leaving, reconnecting and the seat shuffle, as the session asks ----------------------------
 
+void MainWindow::ShowStartButtonUsed()
+{
+    c.media.LoadResGif(c.media.GifButtons[6], QStringLiteral("GIF"), controls().AnNiu[2]);
+    AnNiuState[2] = vb::kTrue;
+}
+
 void MainWindow::LockStartButton()
 {
     AnNiuState[Start] = vb::kTrue;
@@ -200,7 +207,7 @@ void MainWindow::LockStartButton()
 
 void MainWindow::ResetForNoTable()
 {
-    TimeoutCount = 0;
+    c.ownPlay.TimeoutCount = 0;
     BossKeyActive = 0;
     FirstStartPending = vb::kTrue;
     UnloadExitDialog();

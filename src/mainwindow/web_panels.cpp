@@ -33,7 +33,7 @@ void MainWindow::WebBrowser2_DocumentComplete(const QString& url)
     static_cast<void>(url);
     WebPanel& panel = controls().WebBrowser2;
     // A page that completes after the shuffle display ended stays hidden.
-    if (ShufflePageFailed != 0 || !c.session.SeatShuffleShown) {
+    if (ShufflePageFailed != 0 || !SeatShuffleShown) {
         panel.setVisible(false);
         return;
     }
@@ -50,14 +50,14 @@ void MainWindow::WebBrowser2_NavigateError(const QString& url, int status)
 
 void MainWindow::TimerShuffle_Timer()
 {
-    controls().LblShuffle.setCaption(c.session.NextShuffleText());
+    controls().LblShuffle.setCaption(NextShuffleText());
 }
 
 void MainWindow::Timer_ani_Timer()
 {
     // The flip-book shows its next page; after the last one the ticks do nothing until the
     // animation is stopped.
-    static_cast<void>(c.session.GlobalAnimation().Render());
+    static_cast<void>(GlobalAnimation().Render());
 }
 
 // ---- Between hands: the seat shuffle and the start countdown -----------------------------------
@@ -142,4 +142,33 @@ void MainWindow::ShowAdPage(const QString& url)
     WebPanel& panel = controls().WebBrowser1;
     panel.Navigate(url);
     panel.setVisible(true);
+}
+
+const QString& MainWindow::NextShuffleText()
+{
+    const int i = ShuffleCaptionIndex >= 0 && ShuffleCaptionIndex <= 3 ? ShuffleCaptionIndex : 0;
+    ShuffleCaptionIndex = i + 1 > 3 ? 0 : i + 1;
+    return ShuffleTexts[static_cast<std::size_t>(i)];
+}
+
+void MainWindow::StartSeatShuffle()
+{
+    c.table.seats.ClearSeatNumbers();
+    ShowSeatShuffle(ShuffleTexts[0], ShufflePageUrl);
+    ShuffleCaptionIndex = 0;
+    SeatShuffleArmed = false;
+    SeatShuffleShown = true;
+}
+
+media::Animation& MainWindow::GlobalAnimation()
+{
+    if (!globalAnimation_)
+        globalAnimation_ = std::make_unique<media::Animation>();
+    return *globalAnimation_;
+}
+
+void MainWindow::StopCountdownAnimation()
+{
+    GlobalAnimation().Play(false, 1000, false);
+    CountdownAnimOn = vb::kFalse;
 }

@@ -1,5 +1,5 @@
 // The main window's controls connected to their handlers: the tool bar, the chrome, the table's
-// hover reset, the keys, the player card and tool tips, and the web panels' events.
+// hover reset and clicks, the keys, the player card and tool tips, and the web panels' events.
 
 #include "app/client.h"
 #include "mainwindow/main_form.h"
@@ -79,9 +79,16 @@ void MainWindow::wireControls(TableControls& ui)
     main.LbMove.events().MouseMove = [this](int, const ui::MouseEvent&) { LbMove_MouseMove(); };
     main.FormArea.events().MouseMove = [this](int, const ui::MouseEvent&) { Form_MouseMove(); };
 
-    // The bare table: the hover reset; its keys.
+    // The bare table: the hover reset, a click; its keys.
     main.Pic1.events().MouseMove = [this](int, const ui::MouseEvent& e) {
         Pic1_MouseMove(e.Button, e.Shift, e.X, e.Y);
+    };
+    // A click on it; on a small screen the table surface shows the background Pic2.
+    main.Pic1.events().Click = [this](int) {
+        if (c.scale.ScaleX >= 1)
+            Pic1_Click();
+        else
+            Pic2_Click();
     };
     main.Pic1.setFocusPolicy(Qt::StrongFocus);
     main.Pic1.KeyDown = [this](int key, int shift) {

@@ -8,6 +8,8 @@
 #include "match/match_panel_controls.h"
 #include "match/match_panel_layout.h"
 #include "match/match_time.h"
+#include "net/commands.h"
+#include "net/frame_writer.h"
 #include "session/session.h"
 #include "ui/placement.h"
 
@@ -30,18 +32,20 @@ constexpr ui::VbColor rgb(int r, int g, int b)
 }
 
 // A request frame of the match range: the command and, where given, a match id at 16..19.
-GameFrame requestFrame(int command)
+constexpr std::size_t kRequestId = 16;
+
+GameFrame requestFrame(std::uint8_t command)
 {
     GameFrame frame{};
-    frame[3] = static_cast<std::uint8_t>(command);
+    frame::Writer(frame).byte(3, command);
     return frame;
 }
 
-void putId(GameFrame& frame, std::int32_t id)
+GameFrame requestFrame(std::uint8_t command, std::int32_t id)
 {
-    const auto u = static_cast<std::uint32_t>(id);
-    for (int i = 0; i < 4; ++i)
-        frame[16 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(u >> (8 * i));
+    GameFrame frame = requestFrame(command);
+    frame::Writer(frame).i32(kRequestId, id, frame::LittleEndian);
+    return frame;
 }
 
 } // namespace
@@ -118,21 +122,19 @@ void Match::SendMatchCommand(GameFrame& frame)
 
 void Match::SendMatchSignUp(const LiveMatch& match)
 {
-    GameFrame frame = requestFrame(72);
-    putId(frame, match.Id);
+    GameFrame frame = requestFrame(cmd::MatchSignUp, match.Id);
     SendMatchCommand(frame);
 }
 
 void Match::RequestMatchRanking(const LiveMatch& match)
 {
-    GameFrame frame = requestFrame(79);
-    putId(frame, match.Id);
+    GameFrame frame = requestFrame(cmd::MatchRanking, match.Id);
     SendMatchCommand(frame);
 }
 
 void Match::RequestServerTime()
 {
-    GameFrame frame = requestFrame(81);
+    GameFrame frame = requestFrame(cmd::ServerTime);
     SendMatchCommand(frame);
     TimeRequestTick = c.clock().milliseconds();
 }
@@ -150,8 +152,7 @@ void Match::ScrollNotice(const QString& text)
     tableControls().moveWord1.Add(text, kStripTextColor);
 }
 
-// ---- Shared steps
-// ---------------------------------------------------------------------------------
+// ---- Shared steps -------------------------------------------------------------------------------
 
 void Match::HideMatchEntry()
 {
@@ -254,8 +255,7 @@ void Match::ShowMyStanding(const LiveMatch& m, double score)
         ui.LblSortInfo[i].setVisible(true);
 }
 
-// ---- Panels
-// ---------------------------------------------------------------------------------------
+// ---- Panels -------------------------------------------------------------------------------------
 
 namespace {
 

@@ -137,8 +137,7 @@ public:
     // ---- Clock ---------------------------------------------------------------------------------
     void MatchTimerTick();
 
-    // ---- Shared steps of the match messages
-    // ------------------------------------------------------
+    // ---- Shared steps of the match messages -----------------------------------------------------
     void HideMatchEntry();
     void ShowMatchEntry();
     int FindShownRow(const QString& title, const QString& start) const;
@@ -182,14 +181,12 @@ public:
     double PanelDragX = 0;
     double PanelDragY = 0;
 
-    // ---- Match room (match_room.cpp)
-    // --------------------------------------------------------------
+    // ---- Match room (match_room.cpp) ------------------------------------------------------------
     void ApplyRoomKindLayout();
     void HandleMatchRoomStandings(const GameFrame& frame);
     std::array<StandingEntry, 4> RoomStandings{};
 
-    // ---- Bag (bag_window.cpp)
-    // ---------------------------------------------------------------------
+    // ---- Bag (bag_window.cpp) -------------------------------------------------------------------
     void BuildBagSlots();
     // Shows a page of the bag (clamped; the page shown goes back to the caller and the window's
     // Tag).

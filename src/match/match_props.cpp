@@ -103,7 +103,7 @@ void handlers::OnGoldChange(Session& p, const CommandRecord&)
 {
     const frame::Reader f(p.Msg);
     const double amount = goldAmount(f);
-    p.c.table.ChangePlayerGold(0, amount);
+    p.c.table.seats.ChangePlayerGold(0, amount);
     QString text = Text(f, 25);
     text.replace(QStringLiteral("%d"), vb::CStr(std::abs(amount)), Qt::CaseInsensitive);
     p.c.match.AddSystemNotice(text);
@@ -117,8 +117,8 @@ void handlers::OnPlayerGoldChange(Session& p, const CommandRecord&)
     if (name.isEmpty())
         return;
     for (int seat = 1; seat <= 3; ++seat) {
-        if (p.c.table.PlayerInfoTable[static_cast<std::size_t>(seat)].Account == name) {
-            p.c.table.ChangePlayerGold(seat, amount);
+        if (p.c.table.seats.PlayerInfoTable[static_cast<std::size_t>(seat)].Account == name) {
+            p.c.table.seats.ChangePlayerGold(seat, amount);
             return;
         }
     }
@@ -174,7 +174,7 @@ void handlers::OnMatchBroadcast95(Session& p, const CommandRecord&)
         break;
     }
     case 8:
-        p.c.table.ShowWealthText(text);
+        p.c.table.wealth.ShowWealthText(text);
         break;
     default:
         m.AddSystemNotice(text);

@@ -70,7 +70,7 @@ void Match::ApplyRoomKindLayout()
         t.lbl_score[i].setVisible(matchRoom);
         t.lbl_sort[i].setVisible(matchRoom);
     }
-    c.table.ShowSeatCoinsAndLevels(!matchRoom);
+    c.table.seats.ShowSeatCoinsAndLevels(!matchRoom);
     if (!matchRoom) {
         t.lbl_matchtime.setCaption(QString());
         t.lbl_matchtime.setVisible(false);
@@ -95,7 +95,7 @@ void Match::HandleMatchRoomStandings(const GameFrame& msg)
         entry.Value2 = matchfields::Long(body, at + 24);
     }
     tableControls().lbl_matchinfo[2].setCaption(QString::number(room));
-    c.table.EmptySeats();
+    c.table.seats.EmptySeats();
     c.session.ForgetSeatNames();
 }
 

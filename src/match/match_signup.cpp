@@ -7,6 +7,7 @@
 #include "match/match_fields.h"
 #include "match/match_handlers.h"
 #include "match/match_panel_controls.h"
+#include "session/handlers/drops.h"
 #include "session/session.h"
 
 using namespace matchfields;
@@ -26,9 +27,24 @@ bool catalogueKnown(const Match& m)
 // Entries of the sign-up list that fit the frame.
 constexpr int kMaxSignUpEntries = 28;
 
+// A run's sign-up count. One above the players its match takes is taken as it came, and logged.
+void takeSignUpCount(const Match& m, LiveMatch& lm, const CommandRecord& info, int count)
+{
+    lm.SignUpCount = count;
+    const int def = m.FindMatchDefById(lm);
+    if (def <= 0)
+        return;
+    const std::int32_t most = m.MatchDefs[static_cast<std::size_t>(def)].MaxPlayers;
+    if (most > 0 && count > most)
+        handlers::LogTaken(info,
+                           "sign-up count " + std::to_string(count) + " is above the " +
+                               std::to_string(most) + " players of its match",
+                           "it came");
+}
+
 } // namespace
 
-void handlers::OnMatchSignUp(Session& p, const CommandRecord&)
+void handlers::OnMatchSignUp(Session& p, const CommandRecord& info)
 {
     Match& m = p.c.match;
     const frame::Reader f(p.Msg);
@@ -48,7 +64,7 @@ void handlers::OnMatchSignUp(Session& p, const CommandRecord&)
         const std::int32_t value = Long(f, 27);
         LiveMatch& lm = m.live(index);
         if (st == lm.StartText) {
-            lm.SignUpCount = count;
+            takeSignUpCount(m, lm, info, count);
             lm.SignedUp = 1;
             lm.LastSignUpTick = p.c.clock().milliseconds();
             m.CopyPrizeTableToLiveMatch(id, value, st);
@@ -58,7 +74,7 @@ void handlers::OnMatchSignUp(Session& p, const CommandRecord&)
                    (!lm.StartText.isEmpty() && m.SecondsBetween(lm.StartText, st) > 0)) {
             lm.StartText = st;
             lm.SignedUp = 1;
-            lm.SignUpCount = count;
+            takeSignUpCount(m, lm, info, count);
             lm.Running = 0;
             lm.LastSignUpTick = p.c.clock().milliseconds();
             m.CopyPrizeTableToLiveMatch(id, value, st);
@@ -149,7 +165,7 @@ void handlers::OnMatchSignUpList(Session& p, const CommandRecord&)
     }
 }
 
-void handlers::OnMatchSignUpCount(Session& p, const CommandRecord&)
+void handlers::OnMatchSignUpCount(Session& p, const CommandRecord& info)
 {
     Match& m = p.c.match;
     const frame::Reader f(p.Msg);
@@ -160,7 +176,7 @@ void handlers::OnMatchSignUpCount(Session& p, const CommandRecord&)
     const QString st = m.ClockText(start);
     const int index = m.FindLiveMatchById(id);
     if (index > 0 && m.live(index).StartText == st) {
-        m.live(index).SignUpCount = count;
+        takeSignUpCount(m, m.live(index), info, count);
         m.CopyPrizeTableToLiveMatch(id, value, st);
     }
     m.BuildShownMatchList();

@@ -110,7 +110,7 @@ void handlers::OnMatchRanking(Session& p, const CommandRecord&)
     ui.ListSort.Tag = id;
     if (n != 0) {
         lm->Ranking.resize(static_cast<std::size_t>(first + n));
-        const QString& own = p.c.table.PlayerInfoTable[0].Nick;
+        const QString& own = p.c.table.seats.PlayerInfoTable[0].Nick;
         for (int k = 0; k < n; ++k) {
             const std::size_t at = 28 + 36 * static_cast<std::size_t>(k);
             RankingEntry& row = lm->Ranking[static_cast<std::size_t>(first + k)];

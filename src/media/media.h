@@ -1,12 +1,12 @@
 #pragma once
-// Media, controls and utilities: pictures, sound, INI files, MD5, custom controls.
+// Media, controls and utilities: pictures, sound, MD5, custom controls.
 //
 // Pictures: the role tables (filled once by InitImageIdTables) give the "GIF" resource id of each
 // picture role as decimal text; LoadResGif puts the picture of an id into a control:
 //   c.media.LoadResGif(c.media.GifOperations[3], QStringLiteral("GIF"), Operation[1]);
-// Sound: callers test SoundOn and play a file of SoundNames or a VoiceFile on the main buffer:
-//   if (c.media.SoundOn == vb::kTrue) { c.media.PlaySoundFile(c.media.SoundNames[2]);
-//                                       c.media.SetSoundVolume(3000); }
+// Sound: the table's effects (SoundNames) and voices (VoiceFile) play on the main buffer at full
+// volume while SoundOn is on:
+//   c.media.PlayAtFullVolume(c.media.SoundNames[2]);
 // The procedures are defined in pictures.cpp, picture_ids.cpp and sound.cpp.
 
 #include "core/vb.h"
@@ -83,12 +83,15 @@ public:
     void StopSound();
     // Main buffer volume: 3000 full, 0 thirty decibels down; any other value changes nothing.
     void SetSoundVolume(int volume);
+    static constexpr int kFullVolume = 3000;
+    // While SoundOn is -1: plays the file once on the main buffer (PlaySoundFile) at full volume.
+    void PlayAtFullVolume(const QString& path, int seat = 0);
     // Plays a WAV file once on the chat channel of a relative seat 0..3 (8 dB down), cutting that
     // channel's previous phrase; other channels do nothing.
     void PlaySoundOnChannel(const QString& path, int channel);
     // No music of its own is ever loaded: nothing to stop.
     void StopMusic() {}
-    // The voice file of a player's voice (Table::SeatVoice) with the suffix ("01" chi, "43" a tile,
+    // The voice file of a player's voice (Seats::SeatVoice) with the suffix ("01" chi, "43" a tile,
     // "0207" a phrase): SoundPath & "v" & code & variant & gender & voice number & suffix & ".wav".
     QString VoiceFile(const media::Voice& voice, const QString& suffix) const;
 

@@ -69,6 +69,14 @@ void Media::SetSoundVolume(int volume)
         SoundOn = vb::kFalse;
 }
 
+void Media::PlayAtFullVolume(const QString& path, int seat)
+{
+    if (SoundOn != vb::kTrue)
+        return;
+    PlaySoundFile(path, 0, seat);
+    SetSoundVolume(kFullVolume);
+}
+
 void Media::PlaySoundOnChannel(const QString& path, int channel)
 {
     if (channel < 0 || channel >= kSoundChannels)

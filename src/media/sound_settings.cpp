@@ -122,7 +122,7 @@ void VosSet::Command1_Click(int index)
             m.SoundOn = flipped(m.SoundOn);
             showToggle(2, m.SoundOn);
         }
-        c.table.SetVoiceCodes(QStringLiteral("27"));
+        c.table.seats.SetVoiceCodes(QStringLiteral("27"));
     }
     OptionChanged.fill(vb::kFalse);
 }

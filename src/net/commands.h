@@ -107,7 +107,8 @@ struct Info {
 Info fromServer(int number);
 // The name of a command the client sends (empty when it has none).
 std::string_view toServerName(int number);
-// "Deal(1)", for logs.
+// "Deal(1)", for logs; a number without a row of that direction (any number above 255 among
+// them) is "Command(200)".
 std::string logName(int number, Direction direction);
 
 // The server frames that leave the session bytes as they are: the reconnect reply and every number

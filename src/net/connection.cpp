@@ -96,6 +96,59 @@ void Connection::OnWinsockConnected()
         onConnected();
 }
 
+// ---- The link ---------------------------------------------------------------------------------
+
+void Connection::ConnectDirect(const QString& host, int port)
+{
+    rings.ProxyThrough = true;
+    ResetNetBuffers();
+    if (Winsock1.State() != sck::Closed)
+        Winsock1.Close();
+    Winsock1.RemoteHost = host;
+    Winsock1.RemotePort = port;
+    Winsock1.Connect();
+}
+
+bool Connection::IsConnected() const
+{
+    return Winsock1.State() == sck::Connected;
+}
+
+bool Connection::GameStreamUp() const
+{
+    return IsConnected() && rings.ProxyThrough;
+}
+
+int Connection::SocketState() const
+{
+    return Winsock1.State();
+}
+
+void Connection::Close()
+{
+    Winsock1.Close();
+}
+
+void Connection::SendNow(const GameFrame& frame)
+{
+    Winsock1.SendData(frame);
+}
+
+void Connection::GoSilent()
+{
+    rings.SendPending = rings.ReceivePending = false;
+}
+
+void Connection::ResumeSending()
+{
+    rings.SendPending = true;
+}
+
+void Connection::setTransport(std::unique_ptr<SocketTransport> transport)
+{
+    Winsock1.setTransport(std::move(transport));
+}
+
 // ---- Rings ------------------------------------------------------------------------------------
 
 std::int32_t Connection::ReceiveWaiting() const

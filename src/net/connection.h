@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(lcNet)
@@ -58,7 +59,84 @@ public:
     std::function<void()> onProxyThrough;
     std::function<void(socks5::Refusal)> onProxyFailed;
 
+    // ---- The link ---------------------------------------------------------------------------
+    // Connects straight to the game server: the rings emptied, an open socket closed first; the
+    // arriving bytes are the game stream from the start.
+    void ConnectDirect(const QString& host, int port);
+    // The socket is connected (to the proxy while its handshake runs).
+    bool IsConnected() const;
+    // The game stream is up: the socket connected, and through the proxy when there is one.
+    bool GameStreamUp() const;
+    // The socket's state (sck::).
+    int SocketState() const;
+    void Close();
+    // Writes one frame straight to the socket, ahead of whatever the send ring holds.
+    void SendNow(const GameFrame& frame);
+    // Both wire steps rest: nothing is sent until frames are queued again, nothing taken until
+    // bytes arrive.
+    void GoSilent();
+    // The send step writes what is queued from the next tick on.
+    void ResumeSending();
+    // Puts another transport under the socket (tests, benchmarks).
+    void setTransport(std::unique_ptr<SocketTransport> transport);
+
     // ---- Rings --------------------------------------------------------------------------------
+    // Bytes waiting in each ring.
+    std::int32_t ReceiveWaiting() const;
+    std::int32_t SendWaiting() const;
+    // Empties both rings and the backlog.
+    void ResetNetBuffers();
+
+    // Appends one whole frame to the send queue as it is.
+    void AppendToSendRing(const GameFrame& frame);
+    // Takes the frame at ReceiveReadPos and moves past it. Needs 272 waiting bytes.
+    GameFrame TakeFrame();
+    // The server leaves header bytes 0, 1 and 4 at 0. A frame taken with any of them set most
+    // likely starts where no frame of the server's starts (bytes lost, or stray bytes sent): the
+    // first such frame of a stream is logged. The stream has no mark to find the frames again
+    // by, so it is still cut every 272 bytes.
+    void CheckHeader(const GameFrame& frame);
+
+    // ---- The tick's wire steps ----------------------------------------------------------------
+    // A tick began: both steps count it.
+    void CountTick();
+    void SendTask();
+    void ReceiveTask();
+
+    // ---- Frames held back at a hand's end -----------------------------------------------------
+    // A hand ended: the frames that wait for the next hand stay in the ring, and the two prop
+    // frames of the hand's end are held back when they are sent.
+    void HoldBackAtHandEnd();
+    // The held frames are dispatched again.
+    void StopHoldingBack();
+    // Nothing is held back and no prop frame is kept (a new login).
+    void ForgetHeldFrames();
+    // The next hand began: the prop frames kept since the last hand's end (A, then B, each when
+    // its hold has ended), to be sent now; nothing is held back any longer.
+    std::vector<GameFrame> ReleaseHeldPropFrames();
+
+    // ---- SOCKS5 proxy link (proxy_handshake.cpp) ----------------------------------------------
+    struct ProxyRoute {
+        QString proxyHost;
+        int proxyPort = 0;
+        QString user;
+        QString password;
+        QString serverHost;
+        int serverPort = 0;
+    };
+    // Starts a SOCKS5 connection to the game server through the proxy; the handshake runs in the
+    // socket's events and must be through within kConnectTimeoutMs.
+    void ConnectViaProxy(const ProxyRoute& route);
+    static constexpr int kConnectTimeoutMs = 10000;
+    // The handshake's time limit is checked every 100 ms while this is on.
+    bool ProxyWatchOn() const { return proxyWatchOn_; }
+    void StopProxyWatch() { setProxyWatch(false); }
+    void ProxyWatch_Timer();
+
+private:
+    // Tests reach the rings and the held-back state through tests/support/connection_probe.h.
+    friend struct ConnectionProbe;
+
     // The byte rings of both directions and the SOCKS5 handshake's reply buffer.
     struct Rings {
         std::vector<std::uint8_t> ReceiveRing =
@@ -92,29 +170,8 @@ public:
     Rings rings;
 
     Winsock Winsock1;
-    // Bytes waiting in each ring.
-    std::int32_t ReceiveWaiting() const;
-    std::int32_t SendWaiting() const;
-    // Empties both rings and the backlog.
-    void ResetNetBuffers();
 
-    // Appends one whole frame to the send queue as it is.
-    void AppendToSendRing(const GameFrame& frame);
-    // Takes the frame at ReceiveReadPos and moves past it. Needs 272 waiting bytes.
-    GameFrame TakeFrame();
-    // The server leaves header bytes 0, 1 and 4 at 0. A frame taken with any of them set most
-    // likely starts where no frame of the server's starts (bytes lost, or stray bytes sent): the
-    // first such frame of a stream is logged. The stream has no mark to find the frames again
-    // by, so it is still cut every 272 bytes.
-    void CheckHeader(const GameFrame& frame);
-
-    // ---- The tick's wire steps ----------------------------------------------------------------
-    // A tick began: both steps count it.
-    void CountTick();
-    void SendTask();
-    void ReceiveTask();
-
-    // ---- Frames held back at a hand's end -----------------------------------------------------
+    // Frames held back at a hand's end.
     struct Deferred {
         bool DeferMessages = false;
         bool HoldPropFrameA = false;
@@ -125,38 +182,10 @@ public:
         std::bitset<kRingFrames> DispatchedAhead;
     };
     Deferred deferral;
-    // A hand ended: the frames that wait for the next hand stay in the ring, and the two prop
-    // frames of the hand's end are held back when they are sent.
-    void HoldBackAtHandEnd();
-    // The held frames are dispatched again.
-    void StopHoldingBack();
-    // Nothing is held back and no prop frame is kept (a new login).
-    void ForgetHeldFrames();
-    // The next hand began: the prop frames kept since the last hand's end (A, then B, each when
-    // its hold has ended), to be sent now; nothing is held back any longer.
-    std::vector<GameFrame> ReleaseHeldPropFrames();
 
-    // ---- SOCKS5 proxy link (proxy_handshake.cpp) ----------------------------------------------
-    struct ProxyRoute {
-        QString proxyHost;
-        int proxyPort = 0;
-        QString user;
-        QString password;
-        QString serverHost;
-        int serverPort = 0;
-    };
-    // Starts a SOCKS5 connection to the game server through the proxy; the handshake runs in the
-    // socket's events and must be through within kConnectTimeoutMs.
-    void ConnectViaProxy(const ProxyRoute& route);
-    static constexpr int kConnectTimeoutMs = 10000;
     bool ProxyAwaitingLink = false; // the proxy's TCP connection is being made
     std::int64_t ProxyDeadline = 0;
-    // The handshake's time limit is checked every 100 ms while this is on.
-    bool ProxyWatchOn() const { return proxyWatchOn_; }
-    void StopProxyWatch() { setProxyWatch(false); }
-    void ProxyWatch_Timer();
 
-private:
     static constexpr int kLongestFrameWait = 4;
     void Winsock1_DataArrival(qint64 bytesTotal);
     void Winsock1_Close();

@@ -1,26 +1,24 @@
 #include "net/game_frame.h"
 
-#include "core/gbk.h"
 #include "net/commands.h"
+#include "net/frame_writer.h"
 
 namespace frame {
 
 GameFrame packHeader(const CommandRecord& record)
 {
     GameFrame out{};
+    Writer header(out);
     const int command = record.Command;
     const int high = command / 256;
     if (high >= 0 && high <= 255)
-        out[2] = static_cast<std::uint8_t>(high);
-    out[3] = static_cast<std::uint8_t>(command & 255);
-    out[5] = record.Spare;
-    out[6] = record.seat;
-    out[7] = record.Param;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const auto bits = static_cast<std::uint16_t>(record.Value[i]);
-        out[8 + 2 * i] = static_cast<std::uint8_t>(bits >> 8);
-        out[9 + 2 * i] = static_cast<std::uint8_t>(bits & 0xFF);
-    }
+        header.byte(2, static_cast<std::uint8_t>(high));
+    header.byte(3, static_cast<std::uint8_t>(command & 255))
+        .byte(5, record.Spare)
+        .byte(6, record.seat)
+        .byte(7, record.Param);
+    for (std::size_t i = 0; i < 4; ++i)
+        header.i16(8 + 2 * i, record.Value[i]);
     return out;
 }
 
@@ -44,19 +42,12 @@ CommandRecord decodeHeader(const GameFrame& frame)
     return r;
 }
 
-void writeClipped(GameFrame& frame, std::size_t offset, const QByteArray& bytes)
-{
-    for (qsizetype i = 0; i < bytes.size() && offset + static_cast<std::size_t>(i) < kFrameSize;
-         ++i)
-        frame[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bytes[i]);
-}
-
 void packChatBody(GameFrame& frame, const QString& text, const QString* name)
 {
-    // At most 100 characters of at most two bytes each: the text ends by byte 215.
-    writeClipped(frame, kBodyStart, gbk::encode(QStringView(text).left(kChatTextMaxChars)));
+    Writer body(frame);
+    body.text(kBodyStart, kChatTextBytes, QStringView(text).left(kChatTextMaxChars));
     if (name)
-        writeClipped(frame, kChatNameOffset, gbk::encode(*name));
+        body.text(kChatNameOffset, kFrameSize - kChatNameOffset, *name);
 }
 
 } // namespace frame

@@ -6,7 +6,6 @@
 // 7 Param, 8-15 Value(0..3) as 16-bit big-endian numbers; body 16-271; bytes 260-261 carry the
 // session bytes.
 
-#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -39,13 +38,11 @@ GameFrame packHeader(const CommandRecord& record);
 // ClaimOperation (7) with Value(0) = 15 bits (bit 15 dropped).
 CommandRecord decodeHeader(const GameFrame& frame);
 
-// Writes bytes from `offset` on; bytes that would fall past the frame's end are dropped.
-void writeClipped(GameFrame& frame, std::size_t offset, const QByteArray& bytes);
-
 // The chat body of a ChatCommand: the text (cut to 100 characters) as GBK from byte 16 and, when
 // `name` is given, the sender's name as GBK from byte 217, clipped at the frame's end.
 void packChatBody(GameFrame& frame, const QString& text, const QString* name);
 inline constexpr int kChatTextMaxChars = 100;
+inline constexpr std::size_t kChatTextBytes = 2 * kChatTextMaxChars; // up to byte 215
 inline constexpr std::size_t kChatNameOffset = 217;
 
 // Bytes 8-9 as an unsigned big-endian number.

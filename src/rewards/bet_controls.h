@@ -2,7 +2,7 @@
 // The controls inside the three panels of the bet strip: the strip Pic_prize (prize-pool digits,
 // bet buttons and text, cigarettes held, the purchase button), the purchase panel Pic_buy (count,
 // cost, free gold, order and recharge buttons) and the rules pop-up Pic_chipinfo. Each panel lists
-// its controls once (ui/control_list.h); their places are in bet_layout.cpp.
+// its controls once (ui/control_list.h); their places are the layout tables of bet_panel.cpp.
 
 #include "ui/control_list.h"
 #include "ui/image.h"

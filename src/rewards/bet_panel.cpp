@@ -283,7 +283,7 @@ void Bets::wireBetControls(BetControls& b)
 
     click(t.bt_prizesort, [this] { c.rewards.prizeList.bt_prizesort_Click(); });
     move(t.bt_prizesort, [this] { c.rewards.prizeList.bt_prizesort_MouseMove(); });
-    c.table.WireVipBadges();
+    c.table.seats.WireVipBadges();
     click(t.img_vipclose, [this] { c.rewards.vip.img_vipclose_Click(); });
     click(t.img_buyvip, [this] { c.rewards.vip.img_buyvip_Click(); });
     move(t.img_buyvip, [this] { c.rewards.vip.img_buyvip_MouseMove(); });
@@ -426,8 +426,7 @@ void Bets::InitPrizeChipPanel()
     c.rewards.prizeList.ResetPrizeLists();
 }
 
-// ---- Hover pictures
-// ------------------------------------------------------------------------------
+// ---- Hover pictures -----------------------------------------------------------------------------
 
 void Bets::hoverOn(ui::Image& button, int picture)
 {
@@ -508,8 +507,7 @@ void Bets::Pic_buy_MouseMove()
         hoverOff(u.img_chzhi[i], 777 + 3 * i);
 }
 
-// ---- The rules pop-up and the keys
-// ---------------------------------------------------------------
+// ---- The rules pop-up and the keys --------------------------------------------------------------
 
 void Bets::Img_yan_Click()
 {

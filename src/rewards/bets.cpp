@@ -7,7 +7,9 @@
 
 #include "app/client.h"
 #include "core/vb.h"
-#include "media/ini_file.h"
+#include "net/commands.h"
+#include "net/frame_writer.h"
+#include "platform/ini_file.h"
 #include "rewards/bet_controls.h"
 #include "session/session.h"
 
@@ -52,20 +54,13 @@ constexpr double kMostPerPurchase = 1000;
 constexpr int kBuyPanelLeft = 408;
 constexpr int kBuyPanelTop = 376;
 
-void putLong(GameFrame& frame, std::size_t at, std::uint32_t value)
-{
-    for (std::size_t k = 0; k < 4; ++k)
-        frame[at + k] = static_cast<std::uint8_t>(value >> (8 * k));
-}
-
 } // namespace
 
 Bets::Bets(Client& c) : c(c) {}
 
 Bets::~Bets() = default;
 
-// ---- Inputs
-// --------------------------------------------------------------------------------------
+// ---- Inputs -------------------------------------------------------------------------------------
 
 std::int16_t Bets::GetPropPrice(std::int32_t propId) const
 {
@@ -92,7 +87,7 @@ std::int32_t Bets::GetHeldItemCount(std::int32_t itemId) const
 
 double Bets::FreeGold() const
 {
-    return c.table.PlayerInfoTable[0].Coins - c.match.GoldReserve;
+    return c.table.seats.PlayerInfoTable[0].Coins - c.match.GoldReserve;
 }
 
 double Bets::AffordableCount(bool rounded) const
@@ -112,14 +107,13 @@ double Bets::AffordableCount(bool rounded) const
     return count > 0 ? count : 1;
 }
 
-// ---- The room limit
-// ------------------------------------------------------------------------------
+// ---- The room limit -----------------------------------------------------------------------------
 
 void Bets::GetMaxChipForRoom()
 {
     RoomMaxChips = 0;
     // The room is byte 146 of the own profile (the third byte of the room code).
-    const int key = c.table.PlayerInfoTable[0].RoomKey;
+    const int key = c.table.seats.PlayerInfoTable[0].RoomKey;
     const auto& rows = c.match.RoomChipTable;
     const int count = std::min<int>(c.match.RoomChipCount, static_cast<int>(rows.size()) - 1);
     if (key == 0 || count < 1)
@@ -140,8 +134,7 @@ void Bets::GetMaxChipForRoom()
     }
 }
 
-// ---- Orders
-// --------------------------------------------------------------------------------------
+// ---- Orders -------------------------------------------------------------------------------------
 
 void Bets::SendChipMessage(std::uint8_t kind, std::int32_t itemId, std::int32_t value)
 {
@@ -150,10 +143,11 @@ void Bets::SendChipMessage(std::uint8_t kind, std::int32_t itemId, std::int32_t 
         return;
     }
     GameFrame frame{};
-    frame[3] = 93;
-    frame[kOrderKind] = kind;
-    putLong(frame, kOrderItem, static_cast<std::uint32_t>(itemId));
-    putLong(frame, kOrderValue, static_cast<std::uint32_t>(value));
+    frame::Writer(frame)
+        .byte(3, cmd::ChipOrderCommand)
+        .byte(kOrderKind, kind)
+        .i32(kOrderItem, itemId, frame::LittleEndian)
+        .i32(kOrderValue, value, frame::LittleEndian);
     c.match.SendMatchCommand(frame);
 }
 
@@ -162,12 +156,11 @@ void Bets::RequestPrizePool()
     if (c.match.RoomKind > 1)
         return;
     GameFrame frame{};
-    frame[3] = 95;
+    frame::Writer(frame).byte(3, cmd::PrizePoolCommand);
     c.match.SendMatchCommand(frame);
 }
 
-// ---- The bet text
-// --------------------------------------------------------------------------------
+// ---- The bet text -------------------------------------------------------------------------------
 
 class Bets::MirrorAfter {
 public:
@@ -267,8 +260,7 @@ void Bets::RefreshChipText(int force)
                         static_cast<std::int32_t>(vb::RoundHalfEven(bet)));
 }
 
-// ---- The default bet file
-// ------------------------------------------------------------------------
+// ---- The default bet file -----------------------------------------------------------------------
 
 namespace {
 
@@ -303,7 +295,7 @@ std::int16_t Bets::LoadDefaultChip()
         return 1;
     classIniFile ini;
     ini.setINIFileName(path);
-    const int i = findEntry(ini, entryCount(ini), c.table.custom[0].name);
+    const int i = findEntry(ini, entryCount(ini), c.table.hands.custom[0].name);
     if (i == 0)
         return 1;
     const double bet = vb::RoundHalfEven(
@@ -319,7 +311,7 @@ std::int16_t Bets::SaveDefaultChip(std::int16_t bet)
 {
     classIniFile ini;
     ini.setINIFileName(userFile(c.appDir()));
-    const QString& name = c.table.custom[0].name;
+    const QString& name = c.table.hands.custom[0].name;
     const int n = entryCount(ini);
     const int i = findEntry(ini, n, name);
     if (i > 0) {
@@ -335,8 +327,7 @@ std::int16_t Bets::SaveDefaultChip(std::int16_t bet)
     return 0;
 }
 
-// ---- The purchase
-// --------------------------------------------------------------------------------
+// ---- The purchase -------------------------------------------------------------------------------
 
 void Bets::setBuyNumText(const QString& text)
 {
@@ -356,7 +347,7 @@ void Bets::ShowCostTexts()
 {
     const double price = GetPropPrice(CigaretteItemId);
     BuyAllText = QStringLiteral("合计：") + numberText(valueOf(BuyNumText) * price);
-    const double coins = c.table.PlayerInfoTable[0].Coins;
+    const double coins = c.table.seats.PlayerInfoTable[0].Coins;
     const double shown = coins >= c.match.GoldReserve ? FreeGold() : coins;
     BuyMyText = QStringLiteral("可用金额：") + numberText(shown) + QStringLiteral("金");
     MirrorBetTexts();
@@ -369,7 +360,7 @@ void Bets::Txt_buy_num_Change()
     setBuyNumText(numberText(std::trunc(valueOf(BuyNumText))));
     const double most = AffordableCount(true);
     const double count = std::trunc(valueOf(BuyNumText));
-    if (!c.session.BuyDeferredFlag) {
+    if (!BuyDeferredFlag) {
         if (count <= 0)
             setBuyNumText(QStringLiteral("1"));
         if (valueOf(BuyNumText) > most)
@@ -407,7 +398,7 @@ void Bets::Img_buy_add_bt_Click()
     const double next = t - std::fmod(t, 100);
     const double most = AffordableCount(false);
     setBuyNumText(numberText(next));
-    if (!c.session.BuyDeferredFlag) {
+    if (!BuyDeferredFlag) {
         if (valueOf(BuyNumText) <= 0)
             setBuyNumText(QStringLiteral("1"));
         if (valueOf(BuyNumText) > most)
@@ -446,7 +437,7 @@ void Bets::Img_buy_buy_bt_Click()
     }
     const double most = AffordableCount(true);
     const auto count = [this] { return std::trunc(valueOf(BuyNumText)); };
-    if (!c.session.BuyDeferredFlag) {
+    if (!BuyDeferredFlag) {
         if (count() <= 0)
             setBuyNumText(QStringLiteral("1"));
         if (count() > most)

@@ -70,6 +70,8 @@ public:
     void OrderPendingBuy();
     // The parked purchase is dropped.
     void DropPendingBuy();
+    // Buying waits while this is set (seats being filled, a hand running, the hand's end).
+    bool BuyDeferredFlag = false;
     // The bet goes to the server again after a hand, unless a change of the holding just sent it
     // (SkipNextResend).
     void ResendBet();

@@ -6,7 +6,9 @@
 #include "app/client.h"
 #include "core/gbk.h"
 #include "mainwindow/table_controls.h"
+#include "net/commands.h"
 #include "net/frame_reader.h"
+#include "net/frame_writer.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>
@@ -18,6 +20,7 @@ Q_LOGGING_CATEGORY(lcPrizeList, "mjtable.rewards.prizelist", QtWarningMsg)
 
 namespace {
 
+constexpr std::size_t kRequestNewestId = 16; // of the list request
 constexpr std::uint8_t kWinnerRecords = 4;
 constexpr std::uint8_t kMoreRecords = 255;
 constexpr std::uint8_t kNeverSpecial = 255;
@@ -67,10 +70,9 @@ void PrizeList::ResetPrizeLists()
 void PrizeList::RequestPrizeList(std::int32_t newestId)
 {
     GameFrame frame{};
-    frame[3] = 94;
-    const auto id = static_cast<std::uint32_t>(newestId);
-    for (std::size_t k = 0; k < 4; ++k)
-        frame[16 + k] = static_cast<std::uint8_t>(id >> (8 * k));
+    frame::Writer(frame)
+        .byte(3, cmd::PrizeListCommand)
+        .i32(kRequestNewestId, newestId, frame::LittleEndian);
     c.match.SendMatchCommand(frame);
 }
 

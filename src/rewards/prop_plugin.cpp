@@ -9,6 +9,7 @@
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
+#include "net/frame_writer.h"
 #include "rewards/rewards.h"
 #include "session/session.h"
 #include "settlement/settlement.h"
@@ -305,8 +306,8 @@ void PropHost::HandlePluginOutput()
         break;
     case OutFrame:
         if (PluginFrameBytes.size() == kFrameBytes) {
-            GameFrame out;
-            std::copy(PluginFrameBytes.begin(), PluginFrameBytes.end(), out.begin());
+            GameFrame out{};
+            frame::Writer(out).bytes(0, PluginFrameBytes);
             c.session.QueueFrame(out);
             std::copy(out.begin(), out.end(), PluginFrameBytes.begin());
         }

@@ -25,6 +25,7 @@ public:
 
     // The props plug-in: -1 disabled, 0 not loaded, 1 active, 2 active with treasure chests.
     std::int16_t Prop_GameDllState = 0;
+    int PropSeatStateDue = 0; // truth value: the plug-in is told the seats' state at hand start
     // The props plug-in, as the platform hosts it.
     PluginHost& PropPlugin;
     bool PropPluginReady = false;

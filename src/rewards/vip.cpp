@@ -8,8 +8,8 @@
 #include "core/gbk.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
-#include "media/ini_file.h"
 #include "media/md5.h"
+#include "platform/ini_file.h"
 #include "rewards/bet_controls.h"
 #include "session/session.h"
 
@@ -71,7 +71,7 @@ void VipPanel::img_vip_Click(int index)
 {
     if (index < 0 || index > 3)
         return;
-    const int grade = c.table.PlayerInfoTable[static_cast<std::size_t>(index)].VipGrade;
+    const int grade = c.table.seats.PlayerInfoTable[static_cast<std::size_t>(index)].VipGrade;
     if (!isGrade(grade))
         return;
     RewardControls& t = c.rewards.controls();

@@ -97,8 +97,10 @@ void Session::RunHandler(const CommandRecord& info)
             r.plugin.PropPlugin.Rec_MSG(Msg);
         } else if (info.Command != cmd::PropFrame44 && info.Command != cmd::PropFrame) {
             // Without the plug-in, a number that is no command of the table (0, 200, a command
-            // only the client sends) means nothing: most often a stream out of step.
-            handlers::LogDropped(info, "is no command of the table and no props plug-in runs");
+            // only the client sends) means nothing: most often a stream out of step. The log
+            // names the whole number of bytes 2-3, of which byte 3 was taken.
+            handlers::LogDropped(frame::Reader(Msg).u16(2),
+                                 "is no command of the table and no props plug-in runs");
         }
         return;
     }
@@ -110,7 +112,7 @@ void Session::ViewAddTilesToHand(std::uint8_t seat, std::uint8_t count,
     if (IsSpectator)
         c.spectator.SpectatorAddTilesToHand(seat, count, tiles);
     else
-        c.table.AddTilesToHand(seat, count, tiles);
+        c.table.hands.AddTilesToHand(seat, count, tiles);
 }
 
 void Session::ViewShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t image)
@@ -118,7 +120,7 @@ void Session::ViewShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t
     if (IsSpectator)
         c.spectator.SpectatorShowDiscard(seat, code, image);
     else
-        c.table.ShowDiscard(seat, code, image);
+        c.table.hands.ShowDiscard(seat, code, image);
 }
 
 // ---- What the main window's input asks of the session ------------------------------------------

@@ -4,6 +4,7 @@
 #include "app/client.h"
 #include "net/commands.h"
 #include "net/frame_reader.h"
+#include "net/frame_writer.h"
 #include "session/handlers/chat.h"
 #include "session/session.h"
 
@@ -19,20 +20,19 @@ void Session::SendCommand(CommandRecord& record)
             ChatSendText.truncate(frame::kChatTextMaxChars);
         const int kind = record.Value[0];
         const bool withName = kind >= 1 && kind <= 3;
-        frame::packChatBody(out, ChatSendText, withName ? &c.table.custom[0].name : nullptr);
+        frame::packChatBody(out, ChatSendText, withName ? &c.table.hands.custom[0].name : nullptr);
         ChatSendText.clear();
     }
+    frame::Writer header(out);
     if (out[3] == cmd::Discard || out[3] == cmd::ClaimOperation)
-        out[7] = TurnToken;
-    out[kSessionOffset] = SessionBytes[0];
-    out[kSessionOffset + 1] = SessionBytes[1];
+        header.byte(7, c.ownPlay.TurnToken);
+    header.bytes(kSessionOffset, SessionBytes);
     connection.AppendToSendRing(out);
 }
 
 void Session::QueueFrame(GameFrame& frame)
 {
-    frame[kSessionOffset] = SessionBytes[0];
-    frame[kSessionOffset + 1] = SessionBytes[1];
+    frame::Writer(frame).bytes(kSessionOffset, SessionBytes);
     connection.AppendToSendRing(frame);
 }
 
@@ -63,7 +63,7 @@ void Session::OnFrame(const GameFrame& frame)
 // A frame from another seat waits at the head of the ring: the link is kept alive meanwhile.
 void Session::OnFrameHeld(std::uint8_t seat)
 {
-    if (seat != c.table.custom[0].seat && !TimerKeepAlive.isActive())
+    if (seat != c.table.hands.custom[0].seat && !TimerKeepAlive.isActive())
         TimerKeepAlive.start();
 }
 
@@ -75,7 +75,7 @@ void Session::TakeFrame(const GameFrame& frame)
         if (Rinfo.Command == cmd::PlayerName) {
             const QString name =
                 frame::Reader(Msg).text(kBodyStart, 16, gbk::ByteRule::SingleBytes);
-            SeatNames[Table::SeatIndexFromBit(Rinfo.seat)] += name;
+            SeatNames[Seats::SeatIndexFromBit(Rinfo.seat)] += name;
         } else if (Rinfo.Command == cmd::ChatCommand) {
             handlers::ReceiveChatCommand(*this);
         }

@@ -5,6 +5,7 @@
 #include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "net/commands.h"
+#include "net/frame_writer.h"
 #include "session/session.h"
 
 #include <QApplication>
@@ -19,14 +20,14 @@ constexpr const char* kHistoryFile = "info.KP";
 // The scheduler's switches and counters, and the emoticon state, as leaving the table sets them.
 void silenceScheduler(Session& p, Chat& chat)
 {
-    p.connection.rings.SendPending = p.connection.rings.ReceivePending = p.tick.LoginPending =
-        p.tick.LinkWatchOn = false;
-    p.c.table.StopBlinking();
+    p.connection.GoSilent();
+    p.tick.LoginPending = p.tick.LinkWatchOn = false;
+    p.c.table.clock.StopBlinking();
     p.tick.LoginWaitingForLink = false;
     chat.ResetEmoticons();
     p.tick.LinkWatchTicks = 0;
-    p.c.mainwindow.HaltTurnCountdown();
-    p.ContinueCountdown.Stop();
+    p.c.ownPlay.HaltTurnCountdown();
+    p.c.ownPlay.ContinueCountdown.Stop();
     p.c.claims.StopClaimBubble();
 }
 
@@ -35,8 +36,7 @@ void silenceScheduler(Session& p, Chat& chat)
 GameFrame Session::LeaveFrame() const
 {
     GameFrame frame{};
-    frame[3] = cmd::ContinueReply;
-    frame[6] = c.table.custom[0].seat;
+    frame::Writer(frame).byte(3, cmd::ContinueReply).byte(6, c.table.hands.custom[0].seat);
     return frame; // Value(3) = 0: leaving, not ready
 }
 
@@ -47,11 +47,11 @@ void Session::SendLeaveTable()
     c.tick.Stop();
     TimerKeepAlive.stop();
     // Straight to the socket: frames still queued in SendRing are never sent.
-    connection.Winsock1.SendData(frame);
+    connection.SendNow(frame);
     c.clock().waitSeconds(Reconnected ? 0.8 : 0.4);
     g_bCanRecon = false;
     c.mainwindow.StopSeatShuffle();
-    SeatShuffleArmed = SeatShuffleShown = false;
+    c.mainwindow.SeatShuffleArmed = c.mainwindow.SeatShuffleShown = false;
     c.mainwindow.HideShufflePage();
 }
 
@@ -69,18 +69,18 @@ void Session::ResetTableState()
     c.chat.ClearNoticeLines();
 
     // The connection closed.
-    connection.Winsock1.Close();
+    connection.Close();
     LoginAwaited = false;
-    while (connection.Winsock1.State() == sck::Connected)
+    while (connection.IsConnected())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     // The player has left this table: no more attempts to get back to it.
     UnloadReconnectWindow();
 
     // The seats emptied (account, name tag, voice and user id stay).
     for (int i = 0; i < 4; ++i)
-        c.table.EmptySeatWithCoins(i);
-    c.table.ClearSeatNumbers();
-    c.table.StopVipBadges();
+        c.table.seats.EmptySeatWithCoins(i);
+    c.table.seats.ClearSeatNumbers();
+    c.table.seats.StopVipBadges();
     mw.HideRulesWindow();
 
     // The hand history of this table goes: its windows emptied and hidden, its file deleted.
@@ -94,9 +94,9 @@ void Session::ResetTableState()
     c.chat.ClearTalkHistory();
     OpponentCount = 0;
     GameRunning = false;
-    BuyDeferredFlag = false;
+    c.rewards.bets.BuyDeferredFlag = false;
     c.rewards.bets.DropPendingBuy();
-    c.table.HideBaoTile();
+    c.table.bao.HideBaoTile();
     Connected = false;
     c.mainForm().showMinimized();
     // Either dialog may have called this reset: an unloaded one goes once its click is over. The
@@ -113,7 +113,7 @@ void Session::ResetTableState()
 
     // Chat line, wealth, match panels, bet and jade-task panels.
     c.chat.ClearChatBox();
-    c.table.ClearWealth();
+    c.table.wealth.ClearWealth();
     c.match.HideMatchEntryAndPanels();
     c.rewards.bets.InitPrizeChipPanel();
     c.rewards.jade.InitJadeTaskPanel();

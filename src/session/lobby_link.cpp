@@ -92,7 +92,7 @@ int Session::subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t l
             PostToLobby(LobbyMsgBusy);
             return 0;
         }
-        if (connection.Winsock1.State() == sck::Connected) {
+        if (connection.IsConnected()) {
             tick.LinkWatchOn = false;
             tick.LinkWatchTicks = 0;
             SendLeaveTable();
@@ -102,7 +102,7 @@ int Session::subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t l
         return 0;
     case LobbyMsgLeft:
         // Unlike a close request, this one is not answered: the lobby hears nothing back.
-        if (connection.Winsock1.State() == sck::Connected) {
+        if (connection.IsConnected()) {
             tick.LinkWatchOn = false;
             tick.LinkWatchTicks = 0;
             SendLeaveTable();
@@ -110,17 +110,11 @@ int Session::subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t l
         ResetTableState();
         return 0;
     case LobbyMsgReconnect: {
-        connection.rings.ProxyThrough = true;
         LoginAwaited = true;
         // The connection of start-up is no longer the one to wait for.
         ConnectWatch.stop();
+        ConnectToServer();
         if (cmdLine.ConnectMode == 0) {
-            connection.ResetNetBuffers();
-            connection.Winsock1.RemoteHost = cmdLine.ServerHost;
-            connection.Winsock1.RemotePort = cmdLine.ServerPort;
-            if (connection.Winsock1.State() != sck::Closed)
-                connection.Winsock1.Close();
-            connection.Winsock1.Connect();
             if (!Connected) {
                 c.table.ResetTableForHand();
                 c.table.ClearTableDisplay();
@@ -128,14 +122,9 @@ int Session::subwndproc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t l
                 Connected = true;
             }
             c.tick.Start();
-            tick.LoginPending = true;
-            tick.LoginTicks = 0;
-        } else if (cmdLine.ConnectMode == 5) {
-            tick.LoginPending = false;
-            ConnectViaProxy();
         }
         c.mainwindow.ShowStartButtonReady();
-        c.table.HideCountdown();
+        c.table.clock.HideCountdown();
         return 0;
     }
     default:

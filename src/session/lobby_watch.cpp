@@ -12,7 +12,7 @@ void leaveTableIfConnected(Session& p)
 {
     p.LobbyWatch.setEnabled(false);
     try {
-        if (p.connection.Winsock1.State() == sck::Connected)
+        if (p.connection.IsConnected())
             p.SendLeaveTable();
     } catch (const std::exception& e) {
         qCWarning(lcSession) << "leaving the table failed:" << e.what();

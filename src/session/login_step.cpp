@@ -3,6 +3,7 @@
 
 #include "app/client.h"
 #include "core/vb.h"
+#include "net/frame_writer.h"
 #include "session/session.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool Session::LoginTask()
         return true;
     }
     PostToLobby(LobbyMsgReconnect);
-    if (connection.Winsock1.State() != sck::Connected) {
+    if (!connection.IsConnected()) {
         // The rest of this tick runs once the connection is up (OnWinsockConnected); until then the
         // timer stays off, as the tick would wait here.
         tick.LoginWaitingForLink = true;
@@ -54,9 +55,8 @@ void Session::OnWinsockConnected()
 void Session::SendLoginFrame()
 {
     LoginAwaited = true;
-    LoginFrame[kSessionOffset] = SessionBytes[0];
-    LoginFrame[kSessionOffset + 1] = SessionBytes[1];
-    connection.Winsock1.SendData(LoginFrame);
+    frame::Writer(LoginFrame).bytes(kSessionOffset, SessionBytes);
+    connection.SendNow(LoginFrame);
     tick.LinkWatchOn = true;
     tick.LinkWatchTicks = 0;
     tick.LoginPending = false;

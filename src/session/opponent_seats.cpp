@@ -7,9 +7,9 @@
 
 void Session::ClearOpponentSeats()
 {
-    c.table.ForgetOpponents();
+    c.table.seats.ForgetOpponents();
     c.chat.ClearNotice();
-    connection.Winsock1.Close();
+    connection.Close();
     if (!c.mainForm().isMinimized())
         c.settlement.ShowScoreWindows();
     c.clock().sleepSeconds(2);

@@ -26,6 +26,19 @@ const QString& refusalText(socks5::Refusal refusal)
 
 } // namespace
 
+void Session::ConnectToServer()
+{
+    if (cmdLine.ConnectMode == 0) {
+        // The tick sends the login once the link is up.
+        connection.ConnectDirect(cmdLine.ServerHost, cmdLine.ServerPort);
+        tick.LoginPending = true;
+        tick.LoginTicks = 0;
+    } else if (cmdLine.ConnectMode == 5) {
+        tick.LoginPending = false;
+        ConnectViaProxy();
+    }
+}
+
 void Session::ConnectViaProxy()
 {
     connection.ConnectViaProxy({.proxyHost = cmdLine.ProxyHost,
@@ -47,7 +60,7 @@ void Session::ProxyConnectedThrough()
 {
     PostToLobby(LobbyMsgClose);
     c.chat.ShowNotice(QStringLiteral("连接代理服务器成功！"));
-    connection.Winsock1.SendData(LoginFrame);
+    connection.SendNow(LoginFrame);
     c.tick.Start();
     qCDebug(lcSession) << "through the proxy; login sent";
 }

@@ -6,6 +6,7 @@
 #include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "net/commands.h"
+#include "net/frame_writer.h"
 #include "session/other_exit.h"
 #include "session/session.h"
 
@@ -81,7 +82,7 @@ void frmReconnect::TimerCount_Timer()
 {
     Session& p = c.session;
     try {
-        if (p.connection.Winsock1.State() == sck::Connected) {
+        if (p.connection.IsConnected()) {
             // The request goes out through the login task or the proxy handshake.
             TimerCount.setEnabled(false);
             p.UnloadReconnectWindow();
@@ -139,24 +140,12 @@ void Session::SendReconnectRequest(GameFrame& frame)
 {
     c.chat.ShowOnlyNotice(QStringLiteral("正在重新连接服务器..."));
 
-    frame[3] = cmd::ReconnectRequest;
-    frame[kSessionOffset] = SessionBytes[0];
-    frame[kSessionOffset + 1] = SessionBytes[1];
-    const auto ticket = static_cast<std::uint32_t>(ReconnectTicket);
-    for (std::size_t k = 0; k < 4; ++k)
-        frame[kTicketOffset + k] = static_cast<std::uint8_t>(ticket >> (8 * k));
+    frame::Writer(frame)
+        .byte(3, cmd::ReconnectRequest)
+        .bytes(kSessionOffset, SessionBytes)
+        .i32(kTicketOffset, ReconnectTicket, frame::LittleEndian);
 
-    connection.rings.ProxyThrough = true;
-    connection.Winsock1.Close();
-    if (cmdLine.ConnectMode == 0) {
-        connection.ResetNetBuffers();
-        connection.Winsock1.RemoteHost = cmdLine.ServerHost;
-        connection.Winsock1.RemotePort = cmdLine.ServerPort;
-        connection.Winsock1.Connect();
-        tick.LoginPending = true;
-        tick.LoginTicks = 0;
-    } else if (cmdLine.ConnectMode == 5) {
-        tick.LoginPending = false;
-        ConnectViaProxy();
-    }
+    // The link given up on closes, whatever state it is in.
+    connection.Close();
+    ConnectToServer();
 }

@@ -4,46 +4,32 @@
 // The moving parts, in the order a received frame meets them:
 //   connection            the socket, the rings and the tick's wire steps     (net/connection.h)
 //   TakeFrame             decodes each frame the connection hands on into Msg / Rinfo (frames.cpp)
-//   DispatchServerMessage runs the command's handler On<Command>            (dispatch.cpp)
+//   DispatchServerMessage runs the command's handler On<Command>            (dispatch.cpp), a free
+//                         function taking this Session and the frame's record (handlers/*.h)
 // and in the other direction SendCommand / QueueFrame pack whole frames and queue them on the
 // connection, which the tick writes to the socket, one frame per tick.
 
 #include "net/connection.h"
 #include "net/game_frame.h"
 #include "platform/instance_lock.h"
-#include "platform/window_bus.h"
-#include "ui/countdown.h"
+#include "session/command_line.h"
+#include "session/lobby_link.h"
 #include "ui/timer.h"
 
 #include <QLoggingCategory>
 #include <QSize>
 #include <QString>
 #include <QTimer>
-#include <QVariantList>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(lcSession)
 
 class Client;
 class frmReconnect;
-namespace media {
-class Animation;
-}
-
-// Window messages between the lobby and the client.
-enum LobbyMessage : std::uint32_t {
-    LobbyMsgReconnect = 22,
-    LobbyMsgClose = 771,
-    LobbyMsgLeft = 1024,
-    LobbyMsgBusy = 1125,
-    LobbyMsgLoginPending = 1126,
-    LobbyMsgHandStarted = 1127,
-};
 
 class Session {
 public:
@@ -58,7 +44,6 @@ public:
     CommandRecord Rinfo; // header of the frame last cut
     GameFrame Msg{};     // that frame, whole
     std::array<std::uint8_t, 2> SessionBytes{};
-    std::uint8_t TurnToken = 0;         // byte 7 of the last ClaimOffer to the own seat
     QString ChatSendText;               // the chat line SendCommand packs next
     std::array<QString, 4> SeatNames{}; // names announced by PlayerName, by seat index
     GameFrame LoginFrame{};
@@ -79,10 +64,8 @@ public:
     Connection connection;
 
     // ---- The session's steps of the tick (app/tick.cpp lists them) ------------------------------
-    // The wire steps: one queued frame out, one frame in and dispatched (the connection's), and
-    // the login (login_step.cpp), which returns false when the tick has to wait for the connection.
-    void SendTask() { connection.SendTask(); }
-    void ReceiveTask() { connection.ReceiveTask(); }
+    // Beside the connection's wire steps: the login (login_step.cpp), which returns false when the
+    // tick has to wait for the connection.
     bool LoginTask();
 
     // The login's and the link watch's switches and tick counters.
@@ -104,39 +87,8 @@ public:
     // The link watch stops (the link is closed on purpose, or the table is left).
     void StopLinkWatch();
 
-    // The continue countdown between hands; when it runs out the own seat is ready.
-    ui::Countdown ContinueCountdown;
-    // Starts it at `seconds` and shows it in front of its clock; the digits turn green unless
-    // keepColour.
-    void StartContinueCountdown(int seconds, bool keepColour = false);
-    // One second of it: the digits count down; at the end they hide, the table is set up when it
-    // was not, the ready reply goes and an armed seat shuffle starts.
-    void ContinueCountdownSecond();
-
     QTimer TimerKeepAlive; // 5000 ms
     void TimerKeepAlive_Timer();
-
-    int TimeoutLimit = 0;     // expiries in a row after which the boss key is pressed (0 never)
-    int AutoDiscardIndex = 0; // entries of AutoHand listed by the last own-seat offer
-    std::array<int, 14> AutoHand{}; // the tiles that offer allows to discard
-    // Per claim button Operation(0..6): 2 while the current offer includes its answer, else 0.
-    std::array<int, 7> OfferedClaims{};
-
-    // Props follow-up of a hand's end and the plug-in's output buffers.
-
-    int PropSeatStateDue = 0; // truth value: the plug-in is told the seats' state at hand start
-
-    // Seat-shuffle display.
-    bool SeatShuffleArmed = false;
-    bool SeatShuffleShown = false;
-    int ShuffleCaptionIndex = 0;
-    std::array<QString, 4> ShuffleTexts{};
-    QString ShufflePageUrl;
-    // The shuffle caption's next text (the four texts in turn).
-    const QString& NextShuffleText();
-    // Starts the seat-shuffle display: the seats cleared, the picture, the cycling caption and the
-    // shuffle page shown (the continue countdown and the start button).
-    void StartSeatShuffle();
 
     // ---- Table-wide state of this subsystem ---------------------------------------------------
     bool GameRunning = false; // a hand is in progress
@@ -149,67 +101,22 @@ public:
     void EndGame() { GameRunning = false; }
     void ForgetTableSetUp() { Connected = false; }
     void SetUpTableForNextHand();
-    // The tiles listed by the last own-seat offer no longer count.
-    void ForgetAutoDiscardList() { AutoDiscardIndex = 0; }
     bool LoginAwaited = false;
     bool IsSpectator = false;
-    bool BuyDeferredFlag = false;
     int EndFrameCount = 0;
-    int DiceDouble = 0; // truth value: the hand's dice doubling applies
-
-    // ---- Seats (player_seats.cpp, handlers_seats.cpp, handlers_leaving.cpp) --------------------
     int ProfilesCounting = 0; // truth value: profiles count into SeatedCount until the winds show
-    std::array<int, 4> MaleVoiceSlots{}; // truth values: voice variants given, per gender
-    std::array<int, 4> FemaleVoiceSlots{};
-    // The four profiles a spectator collects before the seats are placed; a row is free while its
-    // byte 3 is 0.
-    std::array<GameFrame, 4> SpectatorFrames{};
-    std::uint8_t SnapshotDealer = 0;   // seat mask of the dealer of a watched table
-    std::array<int, 2> SnapshotDice{}; // its two dice
-    // A spectator's table from the four buffered profiles.
-    void SetupSpectatorSeats();
-    // WallFront and WallBack where the snapshot's dealer and dice break the wall (nothing when no
-    // seat record holds the dealer).
-    void PlaceSnapshotWall();
 
     // ---- Start-up (startup.cpp) ---------------------------------------------------------------
-    // The lobby's command-line fields, in order.
-    struct CommandLine {
-        QString AccountName;
-        QString LobbyTicket;
-        QString ServerHost;
-        int ServerPort = 0;
-        int ConnectMode = 0; // 0 direct, 5 through SOCKS5
-        QString ProxyHost;
-        int ProxyPort = 0;
-        QString ProxyUser;
-        std::uint8_t ProxyUserLen = 0;
-        QString ProxyPassword;
-        std::uint8_t ProxyPasswordLen = 0;
-        bool WindowCaptionMode = false; // the window takes WindowCaption, the lobby is LobbyCaption
-        QString WindowCaption;
-        int Prop_swicth = 0; // 1: load the props plug-in
-        int PropInitValue = 0;
-    };
     CommandLine cmdLine;
     bool Reconnected = false; // a reconnect was accepted during this run
     int OpponentCount = 0;    // opponents shown through seat-0 profiles
     int ContinueArmed = 0; // truth value: the next hand-over prompt starts the continue countdown
-    QString AdUrl;         // the advertisement page of the login reply
     int RoundComplete = 0; // truth value: a full circle of hands has been played
     QString OtherExitText; // what the leave dialog frmOtherExit says when it shows
     // Empties the three opponents' seats, closes the link and shows the leave dialog frmOtherExit
     // with OtherExitText (opponent_seats.cpp).
     void ClearOpponentSeats();
     std::int32_t ReconnectTicket = 0; // from the next-hand prompt, sent back when reconnecting
-
-    // ---- Countdown animation (handlers_coins.cpp)
-    // ------------------------------------------------ The one flip-book over Picture_ani1..3, made
-    // on first use.
-    media::Animation& GlobalAnimation();
-    int CountdownAnimOn = 0; // truth value
-    // Stops the countdown animation (a prompt, a player leaving, a reconnect, leaving the table).
-    void StopCountdownAnimation();
 
     // The start-up: the process's command line and the screen.
     void Form_Load();
@@ -224,8 +131,6 @@ public:
     // Builds LoginFrame from AccountName and LobbyTicket; throws vb::Error when a character takes
     // two bytes, the account takes more than 16 bytes or the ticket would reach the session bytes.
     void BuildLoginFrame();
-    // The connection of start-up must be up within this time.
-    static constexpr int kConnectTimeoutMs = Connection::kConnectTimeoutMs;
     QTimer ConnectWatch; // checks the start-up connection until it is up
     void ConnectWatch_Timer();
     // The one client of this program folder.
@@ -237,13 +142,6 @@ public:
     [[noreturn]] void Form_Unload();
 
     // ---- Lobby link ---------------------------------------------------------------------------
-    struct LobbyLink {
-        QString LobbyCaption;
-        int LobbyHwnd = 0; // 1 when the last look-up found the lobby window, else 0
-        // Hooking: the main window is found by its caption on the window bus from the end of
-        // start-up until it unloads.
-        WindowBinding MainWindowBinding;
-    };
     LobbyLink lobby;
     // Looks for the lobby window (LobbyHwnd); true when it is there.
     bool LookForLobbyWindow();
@@ -279,11 +177,18 @@ public:
     void ViewAddTilesToHand(std::uint8_t seat, std::uint8_t count,
                             const std::array<std::int16_t, 4>& tiles);
     void ViewShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t image);
+    // The settlement is shown: the frames held back since the hand's end are dispatched again.
+    void DispatchHeldFrames();
+    // Every frame the dispatcher hands on is told to `trace` from now on, before it runs: the
+    // command number and the name of what takes the frame (the handler On<Name>, the plug-in's
+    // Rec_MSG, the match subsystem's HandleMatchMessage or HandleMatchRoomStandings). A frame that
+    // nothing takes is not told. Unset in the program; tests and debugging tools set it.
+    void TraceDispatch(std::function<void(int command, std::string_view taker)> trace);
 
-    // The handlers of the server commands are free functions, one header per family
-    // (handlers_*.h, chat_receive.h), each taking this Session and the frame's record.
-
-    // ---- SOCKS5 proxy link (proxy_link.cpp) ----------------------------------------------------
+    // ---- The link to the game server (proxy_link.cpp) ------------------------------------------
+    // Connects as the command line's mode says: straight to the server, with the login sent by the
+    // tick once the link is up, or through the SOCKS5 proxy. Nothing in another mode.
+    void ConnectToServer();
     // Starts a SOCKS5 connection to the game server through the command line's proxy; the
     // handshake runs in the connection, and its success sends LoginFrame and starts the tick.
     void ConnectViaProxy();
@@ -308,24 +213,6 @@ public:
     // frame when connected, the lobby window restored, then the end of closing the main window.
     [[noreturn]] void Form_Terminate();
 
-    // Told of every frame the dispatcher hands on, before it runs: the command number and the
-    // name of what takes the frame (the handler On<Name>, the plug-in's Rec_MSG, the match
-    // subsystem's HandleMatchMessage or HandleMatchRoomStandings). A frame that nothing takes is
-    // not told. Unset in the program; tests and debugging tools set it.
-    std::function<void(int command, std::string_view taker)> dispatchTrace;
-
-    // ---- The settlement (frames.cpp) -----------------------------------------------------------
-    // The settlement is shown: the frames held back since the hand's end are dispatched again.
-    void DispatchHeldFrames();
-
-    // ---- What the main window's input asks of the session --------------------------------------
-    // The current offer's answers are no longer offered (one was given).
-    void ForgetOfferedClaims();
-    // The continue countdown stops, its digits and clock hidden (the player pressed start).
-    void StopContinueCountdown();
-    // Every frame the dispatcher hands on is told to `trace` from now on (see dispatchTrace).
-    void TraceDispatch(std::function<void(int command, std::string_view taker)> trace);
-
     // ---- Asked by the table, the chat and the match room (frames.cpp) ---------------------------
     // The names the server announced for the seats go.
     void ForgetSeatNames();
@@ -340,8 +227,8 @@ public:
     void StopKeepAlive();
 
 private:
-    std::unique_ptr<media::Animation> globalAnimation_;
     std::unique_ptr<frmReconnect> reconnectWindow_;
+    std::function<void(int command, std::string_view taker)> dispatchTrace;
     // The start-up's failure: the message, the lobby window restored, the error status.
     [[noreturn]] void StartupFailed();
     std::int64_t ConnectDeadline = 0;

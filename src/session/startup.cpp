@@ -7,6 +7,7 @@
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
 #include "net/commands.h"
+#include "net/frame_writer.h"
 #include "platform/message_box.h"
 #include "session/session.h"
 #include "table/table_layout.h"
@@ -34,10 +35,11 @@ constexpr double kSmallScaleY = 600.0 / 768.0;
 
 // The LoginFrame: the account from byte 16 (16 bytes, up to the ticket), the ticket from byte 32
 // up to the session bytes.
-constexpr int kAccountOffset = 16;
-constexpr int kAccountBytes = 16;
-constexpr int kTicketOffset = 32;
-constexpr int kTicketBytes = static_cast<int>(kSessionOffset) - kTicketOffset;
+constexpr std::size_t kLoginMarkByte = 14; // 1 in every login frame
+constexpr std::size_t kAccountOffset = 16;
+constexpr std::size_t kAccountBytes = 16;
+constexpr std::size_t kTicketOffset = 32;
+constexpr std::size_t kTicketBytes = kSessionOffset - kTicketOffset;
 
 int px(int twips)
 {
@@ -86,14 +88,15 @@ bool numericOne(const QString& field)
 
 // Writes the text one byte per character from the offset; every character must take one byte in
 // code page 936 and the text must fit the field.
-void writeSingleBytes(GameFrame& frame, int offset, int width, const QString& text)
+void writeSingleBytes(frame::Writer& login, std::size_t offset, std::size_t width,
+                      const QString& text)
 {
     const QByteArray bytes = gbk::encode(text);
     if (bytes.size() != text.size())
         throw vb::Error(vb::kOverflow, "a character takes two bytes");
-    if (bytes.size() > width)
+    if (static_cast<std::size_t>(bytes.size()) > width)
         throw vb::Error(vb::kSubscriptOutOfRange, "the field does not fit the login frame");
-    std::copy(bytes.begin(), bytes.end(), frame.begin() + offset);
+    login.text(offset, width, text);
 }
 
 } // namespace
@@ -125,9 +128,11 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         form.Resized = [this] { Form_Resize(); };
         form.Unloading = [this] { Form_Unload(); };
 
-        // The turn time until the login reply says, and the main window's switches.
-        c.mainwindow.SetTurnSeconds(8);
+        // The turn time until the login reply says, and the own play's and the main window's
+        // switches.
+        c.ownPlay.SetTurnSeconds(8);
         connection.StopHoldingBack();
+        c.ownPlay.StartUp();
         c.mainwindow.StartUp();
 
         // The window: the whole screen up to 1024 x 768, the framed design size beyond; the frame
@@ -170,10 +175,10 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         ui::applyPlacements(table::kTableLayout, form.Pic1, c.scale.ScaleX, c.scale.ScaleY);
 
         // The scheduler's switches and the module flags.
-        connection.rings.SendPending = connection.rings.ReceivePending = tick.LoginPending =
-            tick.LinkWatchOn = false;
-        c.table.StopBlinking();
-        ContinueCountdown.Stop();
+        connection.GoSilent();
+        tick.LoginPending = tick.LinkWatchOn = false;
+        c.table.clock.StopBlinking();
+        c.ownPlay.ContinueCountdown.Stop();
         tick.LinkWatchTicks = 0;
         c.claims.StopClaimBubble();
         c.chat.StartUp();
@@ -185,11 +190,11 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
 
         // The seat-shuffle display (the main window's part is stopped above).
         g_bCanRecon = false;
-        ShuffleCaptionIndex = 0;
-        SeatShuffleArmed = SeatShuffleShown = false;
-        ShuffleTexts = {QStringLiteral("正在随机换座中.."), QStringLiteral("正在随机换座中..."),
-                        QStringLiteral("正在随机换座中...."),
-                        QStringLiteral("正在随机换座中.....")};
+        c.mainwindow.ShuffleCaptionIndex = 0;
+        c.mainwindow.SeatShuffleArmed = c.mainwindow.SeatShuffleShown = false;
+        c.mainwindow.ShuffleTexts = {
+            QStringLiteral("正在随机换座中.."), QStringLiteral("正在随机换座中..."),
+            QStringLiteral("正在随机换座中...."), QStringLiteral("正在随机换座中.....")};
 
         // The table's state and layout at the chosen scale.
         Connected = false;
@@ -198,7 +203,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         c.table.StartUp();
         c.settlement.StartUp();
         c.rewards.bets.DropPendingBuy();
-        BuyDeferredFlag = false;
+        c.rewards.bets.BuyDeferredFlag = false;
         c.match.StartUp();
         c.rewards.bets.InitPrizeChipPanel();
         cmdLine.WindowCaptionMode = false;
@@ -210,33 +215,22 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         // The login frame, sent once the connection is up.
         c.chat.ShowNotice(QStringLiteral("正在连接服务器..."));
         c.tick.Stop();
-        connection.rings.ProxyThrough = true;
         BuildLoginFrame();
 
-        // The connection; the tick sends the login once it is up.
-        if (cmdLine.ConnectMode == 0) {
-            connection.Winsock1.RemoteHost = cmdLine.ServerHost;
-            connection.Winsock1.RemotePort = cmdLine.ServerPort;
-            connection.Winsock1.Connect();
-            c.tick.Start();
-            tick.LoginPending = true;
-            tick.LoginTicks = 0;
-            ConnectDeadline = c.clock().milliseconds() + kConnectTimeoutMs;
-            ConnectWatch.start();
-        } else if (cmdLine.ConnectMode == 5) {
-            tick.LoginPending = false;
-            ConnectDeadline = c.clock().milliseconds() + kConnectTimeoutMs;
-            ConnectWatch.start();
-            ConnectViaProxy();
-        } else {
+        // The connection, watched until the login's answer comes.
+        if (cmdLine.ConnectMode != 0 && cmdLine.ConnectMode != 5)
             throw std::invalid_argument("no such connection mode: " +
                                         std::to_string(cmdLine.ConnectMode));
-        }
+        ConnectDeadline = c.clock().milliseconds() + Connection::kConnectTimeoutMs;
+        ConnectWatch.start();
+        ConnectToServer();
+        if (cmdLine.ConnectMode == 0)
+            c.tick.Start();
 
         // Captions, the lobby window, the table shown.
         if (cmdLine.WindowCaptionMode) {
             form.setCaption(cmdLine.WindowCaption);
-            c.mainwindow.SetTurnSeconds(15);
+            c.ownPlay.SetTurnSeconds(15);
         } else {
             lobby.LobbyCaption = QStringLiteral("凯坡山庄");
         }
@@ -254,7 +248,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         c.rewards.jade.InitJadeTaskPanel();
 
         // No seat yet; from here on the lobby's messages reach the window.
-        c.table.ClearOwnSeat();
+        c.table.seats.ClearOwnSeat();
         Reconnected = false;
         HookLobbyMessages();
         LobbyWatch.setEnabled(true);
@@ -284,7 +278,7 @@ void Session::ParseCommandLine(const QString& commandLine)
         switch (k) {
         case 1:
             cmdLine.AccountName = field;
-            c.table.TakeOwnAccount(field);
+            c.table.seats.TakeOwnAccount(field);
             break;
         case 2:
             cmdLine.LobbyTicket = field;
@@ -298,7 +292,7 @@ void Session::ParseCommandLine(const QString& commandLine)
         case 5:
             c.table.ShowRoomTitle(field);
             if (IsSpectator)
-                c.table.TakeWatcherUserId(number(rest));
+                c.table.seats.TakeWatcherUserId(number(rest));
             break;
         case 6:
             cmdLine.ConnectMode = vb::CLng(number(field));
@@ -339,10 +333,10 @@ void Session::ParseCommandLine(const QString& commandLine)
 void Session::BuildLoginFrame()
 {
     GameFrame frame{};
-    frame[3] = cmd::Login;
-    frame[14] = 1;
-    writeSingleBytes(frame, kAccountOffset, kAccountBytes, cmdLine.AccountName);
-    writeSingleBytes(frame, kTicketOffset, kTicketBytes, cmdLine.LobbyTicket);
+    frame::Writer login(frame);
+    login.byte(3, cmd::Login).byte(kLoginMarkByte, 1);
+    writeSingleBytes(login, kAccountOffset, kAccountBytes, cmdLine.AccountName);
+    writeSingleBytes(login, kTicketOffset, kTicketBytes, cmdLine.LobbyTicket);
     LoginFrame = frame;
 }
 
@@ -357,12 +351,12 @@ void Session::StartupFailed()
 void Session::ConnectWatch_Timer()
 {
     // First the connection (through the proxy, in mode 5), then the login's answer: each must come
-    // within kConnectTimeoutMs. The login reply stops this watch.
-    const int state = connection.Winsock1.State();
+    // within Connection::kConnectTimeoutMs. The login reply stops this watch.
+    const int state = connection.SocketState();
     const std::int64_t now = c.clock().milliseconds();
-    const bool linkUp = state == sck::Connected && connection.rings.ProxyThrough;
+    const bool linkUp = connection.GameStreamUp();
     if (linkUp && LoginDeadline == 0)
-        LoginDeadline = now + kConnectTimeoutMs;
+        LoginDeadline = now + Connection::kConnectTimeoutMs;
     if (state == sck::Error || (!linkUp && now >= ConnectDeadline)) {
         qCWarning(lcSession) << "the game server could not be reached, socket state" << state;
         StartupFailed();

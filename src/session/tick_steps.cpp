@@ -1,5 +1,5 @@
-// The session's steps of the tick (app/tick.cpp lists them in order): the link watch and the
-// continue countdown with the ready reply it ends in; and the keep-alive timer.
+// The session's steps of the tick (app/tick.cpp lists them in order): the link watch; the table set
+// up for the next hand and the ready reply; and the keep-alive timer.
 
 #include "app/client.h"
 #include "core/vb.h"
@@ -23,7 +23,7 @@ void Session::LinkWatchStep()
 {
     if (tick.LinkWatchTicks < kLinkWatchEvery)
         return;
-    if (tick.LinkWatchOn && connection.Winsock1.State() != sck::Connected) {
+    if (tick.LinkWatchOn && !connection.IsConnected()) {
         if (c.rewards.plugin.Prop_GameDllState > 0)
             c.rewards.plugin.PropPlugin.rec_state(3, vb::kFalse);
         if (!LookForLobbyWindow()) {
@@ -45,29 +45,6 @@ void Session::StopLinkWatch()
     tick.LinkWatchTicks = 0;
 }
 
-void Session::StartContinueCountdown(int seconds, bool keepColour)
-{
-    ContinueCountdown.Start(seconds);
-    c.table.ShowCountdown(seconds, keepColour);
-}
-
-void Session::ContinueCountdownSecond()
-{
-    if (!ContinueCountdown.Step()) {
-        c.table.ShowCountdownSecond(ContinueCountdown.Seconds);
-        return;
-    }
-    MainWindow& mw = c.mainwindow;
-    c.table.HideCountdown();
-    if (!Connected)
-        mw.ShowStartButtonUsed();
-    SetUpTableForNextHand();
-    SendReadyReply();
-    if (SeatShuffleArmed && mw.SeatShufflePending != 0)
-        StartSeatShuffle();
-    ContinueCountdown.Stop();
-}
-
 void Session::SetUpTableForNextHand()
 {
     if (Connected)
@@ -84,43 +61,19 @@ bool Session::LookForLobbyWindow()
     return lobby.LobbyHwnd != 0;
 }
 
-const QString& Session::NextShuffleText()
-{
-    const int i = ShuffleCaptionIndex >= 0 && ShuffleCaptionIndex <= 3 ? ShuffleCaptionIndex : 0;
-    ShuffleCaptionIndex = i + 1 > 3 ? 0 : i + 1;
-    return ShuffleTexts[static_cast<std::size_t>(i)];
-}
-
 void Session::SendReadyReply()
 {
     CommandRecord ready;
     ready.Command = cmd::ContinueReply;
-    ready.seat = c.table.custom[0].seat;
+    ready.seat = c.table.hands.custom[0].seat;
     ready.Value[3] = 1;
     SendCommand(ready);
-}
-
-void Session::StartSeatShuffle()
-{
-    c.table.ClearSeatNumbers();
-    c.mainwindow.ShowSeatShuffle(ShuffleTexts[0], ShufflePageUrl);
-    ShuffleCaptionIndex = 0;
-    SeatShuffleArmed = false;
-    SeatShuffleShown = true;
 }
 
 void Session::TimerKeepAlive_Timer()
 {
     CommandRecord keepAlive;
     keepAlive.Command = cmd::KeepAlive;
-    keepAlive.seat = c.table.custom[0].seat;
+    keepAlive.seat = c.table.hands.custom[0].seat;
     SendCommand(keepAlive);
-}
-
-// ---- What the main window's input asks of the session ------------------------------------------
-
-void Session::StopContinueCountdown()
-{
-    ContinueCountdown.Stop();
-    c.table.HideCountdown();
 }

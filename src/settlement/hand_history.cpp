@@ -1,7 +1,7 @@
 #include "settlement/hand_history.h"
 
 #include "core/vb.h"
-#include "media/ini_file.h"
+#include "platform/ini_file.h"
 
 #include <QDir>
 #include <cmath>

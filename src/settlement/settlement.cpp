@@ -6,7 +6,7 @@
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
-#include "media/ini_file.h"
+#include "platform/ini_file.h"
 #include "session/session.h"
 #include "settlement/fan_breakdown.h"
 #include "settlement/hand_history.h"
@@ -190,7 +190,7 @@ void Settlement::ShowSettlement()
     Session& p = c.session;
     for (QStringList& list : sheet.State)
         list.clear();
-    if (c.table.WinnerSeat < 0) {
+    if (c.table.hands.WinnerSeat < 0) {
         // No hu named a winner: the last seat with a gain is the winner.
         int winner = -1;
         for (int s = 0; s < 4; ++s) {
@@ -198,9 +198,9 @@ void Settlement::ShowSettlement()
                 winner = s;
         }
         if (winner >= 0)
-            c.table.SetWinnerSeat(winner);
+            c.table.hands.SetWinnerSeat(winner);
     }
-    const bool noScores = std::all_of(c.table.custom.begin(), c.table.custom.end(),
+    const bool noScores = std::all_of(c.table.hands.custom.begin(), c.table.hands.custom.end(),
                                       [](const SeatRecord& r) { return r.CoinTotal == 0; });
     HeroRows.push_back(HeroRow{juNum, QString::number(juNum).rightJustified(12, u' '), {}});
 
@@ -234,7 +234,7 @@ void Settlement::ShowSettlement()
     c.rewards.jade.ResetJadeTask();
     p.DispatchHeldFrames();
     if (!p.IsSpectator)
-        p.StartContinueCountdown(kContinueSeconds);
+        p.c.ownPlay.StartContinueCountdown(kContinueSeconds);
     SaveRoundToInfoFile(juNum);
     RefreshWindows();
 
@@ -246,7 +246,7 @@ void Settlement::AppendOpeningLines(bool)
     for (int s = 0; s < 4; ++s) {
         QStringList& list = sheet.State[s];
         // The opening line always says coins, even at a gold-bar table.
-        list << QStringLiteral("   初始：") + vb::CStr(c.table.PlayerInfoTable[s].Coins) +
+        list << QStringLiteral("   初始：") + vb::CStr(c.table.seats.PlayerInfoTable[s].Coins) +
                     QStringLiteral(" 金币");
         SessionTotal[s] += HandResult[s];
         list << QStringLiteral("   房间底金： ") + QString::number(result[s][RoomStake] & 255);
@@ -263,32 +263,31 @@ void Settlement::Book(bool)
 {
     for (int s = 0; s < 4; ++s) {
         const double h = HandResult[s];
-        const bool won = h > 0 || (h == 0 && c.table.custom[s].CoinTotal > 0);
-        c.table.BookHand(s, h, won);
+        const bool won = h > 0 || (h == 0 && c.table.hands.custom[s].CoinTotal > 0);
+        c.table.seats.BookHand(s, h, won);
     }
 }
 
 void Settlement::AppendSubtotals(bool noScores)
 {
-    const Session& p = c.session;
-    const double w = WholeNumberOf(c.table.WealthText);
+    const double w = WholeNumberOf(c.table.wealth.WealthText);
     const double d = WholeNumberOf(c.table.controls().lblDifen.Caption());
     for (int s = 0; s < 4; ++s) {
         QStringList& list = sheet.State[s];
-        const double score = c.table.custom[s].CoinTotal;
+        const double score = c.table.hands.custom[s].CoinTotal;
         list << QStringLiteral("====================");
         std::optional<double> x;
-        if (!noScores && w != 0 && d != 0 && c.table.WealthMultiple != 0 && p.DiceDouble != 0)
+        if (!noScores && w != 0 && d != 0 && c.table.wealth.WealthMultiple != 0 && DiceDouble != 0)
             x = score / w / d;
-        else if (w != 0 && !noScores && c.table.WealthMultiple != 0)
+        else if (w != 0 && !noScores && c.table.wealth.WealthMultiple != 0)
             x = score / w;
-        else if (d != 0 && p.DiceDouble != 0 && !noScores)
+        else if (d != 0 && DiceDouble != 0 && !noScores)
             x = score / d;
         if (x)
             list << QStringLiteral("小计:") + vb::CStr(vb::RoundHalfEven(*x)) +
                         QStringLiteral("金币");
-        if (c.table.WealthMultiple != 0 && !noScores)
-            list << QStringLiteral("财富加倍 ×") + c.table.WealthText;
+        if (c.table.wealth.WealthMultiple != 0 && !noScores)
+            list << QStringLiteral("财富加倍 ×") + c.table.wealth.WealthText;
         const QString total = vb::CStr(score);
         if (UnitWord(result[s]) == QStringLiteral("金币"))
             list << QStringLiteral("总分：") + total + QStringLiteral("金币");
@@ -318,10 +317,10 @@ void Settlement::AppendFinalLines()
             }
             list << QString();
             HandResult[s] += taken.score;
-            c.table.AddPlayerCoins(s, taken.score);
+            c.table.seats.AddPlayerCoins(s, taken.score);
             SessionTotal[s] += taken.score;
         }
-        c.table.RefreshSeatCoins(s, unit);
+        c.table.seats.RefreshSeatCoins(s, unit);
         sheet.State[s + 4] << QStringLiteral("最终分：") + vb::CStr(HandResult[s]) + unit;
         HeroRows.back().Grade[s] = vb::CStr(HandResult[s]).rightJustified(9, u' ') + unit;
         sumScore[s] = vb::CStr(SessionTotal[s]) + unit;

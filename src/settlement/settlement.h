@@ -61,7 +61,8 @@ public:
 
     std::array<ScoreAvatar, 4> ScoreAvatars{};
     std::array<double, 4> SessionTotal{};
-    int juNum = 0; // the current hand at this table, 0 before the first
+    int juNum = 0;      // the current hand at this table, 0 before the first
+    int DiceDouble = 0; // truth value: the hand's dice doubling applies
 
     // What the Score window shows, and the history the Hero window shows.
     ScoreSheet sheet;

@@ -74,14 +74,14 @@ bool isImage(int image)
 void stack(Table& t, int image, int order)
 {
     if (order != kUnchanged)
-        t.StackTile(image, order);
+        t.hands.StackTile(image, order);
 }
 
 } // namespace
 
 bool Spectator::WatchedHandVisible() const
 {
-    return c.table.PlayerInfoTable[0].WatchedHandVisible != 0;
+    return c.table.seats.PlayerInfoTable[0].WatchedHandVisible != 0;
 }
 
 bool Spectator::HasTileImage(int image, const char* what) const
@@ -94,7 +94,7 @@ bool Spectator::HasTileImage(int image, const char* what) const
 
 QPointF Spectator::HandPlace(int r, int entry, bool fromBack) const
 {
-    const SeatRecord& s = vb::At(c.table.custom, r);
+    const SeatRecord& s = vb::At(c.table.hands.custom, r);
     const double w = ScaledTileSizes(TileSizeSet::Hand, c.scale.ScaleX,
                                      c.scale.ScaleY)[static_cast<std::size_t>(r)]
                          .width;
@@ -125,14 +125,14 @@ void Spectator::SpectatorApplyClaimOperation(std::int16_t op, std::uint8_t seat,
     if (!Claims::TilesShowable(op, tiles))
         return;
 
-    t.SetTileSizes(kSideClaimSizes, c.scale.ScaleX, c.scale.ScaleY);
-    const int r = t.RelSeatOf(seat);
+    t.hands.SetTileSizes(kSideClaimSizes, c.scale.ScaleX, c.scale.ScaleY);
+    const int r = t.seats.RelSeatOf(seat);
 
     // Another seat's bubble, once the table is known; a pass shows nothing and does not pause.
     if (r > 0 && SnapshotReceived != 0 && op > 1)
         c.claims.ShowPassingBubble(op, r, kBubbleSeconds);
 
-    const SeatRecord& s = vb::At(t.custom, r);
+    const SeatRecord& s = vb::At(t.hands.custom, r);
     if (s.sum < concealedTaken(op)) {
         qCWarning(lcSideClaims) << "operation" << op << "of seat" << r << "with" << s.sum
                                 << "concealed tiles - not laid";
@@ -153,8 +153,8 @@ void Spectator::SpectatorApplyClaimOperation(std::int16_t op, std::uint8_t seat,
             LaySideSetApart(r, tiles);
             break;
         case 128:
-            if (t.WinnerSeat < 0) { // the first hu of a hand stays the winner
-                t.SetWinnerSeat(r);
+            if (t.hands.WinnerSeat < 0) { // the first hu of a hand stays the winner
+                t.hands.SetWinnerSeat(r);
                 c.settlement.MarkWinnerName(r);
             }
             break;
@@ -173,11 +173,11 @@ void Spectator::SpectatorApplyClaimOperation(std::int16_t op, std::uint8_t seat,
 bool Spectator::TakeBackClaimedDiscard()
 {
     Table& t = c.table;
-    if (!isImage(t.LastTileImage)) {
+    if (!isImage(t.hands.LastTileImage)) {
         qCWarning(lcSideClaims) << "a claim of a discard that has no image - the rows stay";
         return false;
     }
-    if (!t.ReopenLastDiscardPlace())
+    if (!t.hands.ReopenLastDiscardPlace())
         qCWarning(lcSideClaims) << "a claim of the right seat's discard with none laid";
     return true;
 }
@@ -185,7 +185,7 @@ bool Spectator::TakeBackClaimedDiscard()
 void Spectator::LaySideChiPeng(std::int16_t op, int r, const std::array<std::int16_t, 3>& tiles)
 {
     Table& t = c.table;
-    const SeatRecord& s = vb::At(t.custom, r);
+    const SeatRecord& s = vb::At(t.hands.custom, r);
     const int m = s.MeldSlot;
     const auto code = [&](int k) {
         return tiles::CodeFromWire(tiles[static_cast<std::size_t>(k)]);
@@ -198,9 +198,9 @@ void Spectator::LaySideChiPeng(std::int16_t op, int r, const std::array<std::int
         TakeBackClaimedDiscard();
     } else {
         const bool claimed = TakeBackClaimedDiscard();
-        t.TakeSideChiPeng(r, op == 8, tiles, claimed);
+        t.hands.TakeSideChiPeng(r, op == 8, tiles, claimed);
     }
-    t.AdvancePastMeld(r, 2);
+    t.hands.AdvancePastMeld(r, 2);
 
     const std::size_t rs = static_cast<std::size_t>(r);
     for (int i = 2; i >= 0; --i) {
@@ -209,8 +209,8 @@ void Spectator::LaySideChiPeng(std::int16_t op, int r, const std::array<std::int
         if (!HasTileImage(image, "a meld tile"))
             continue;
         const QPointF at = c.claims.MeldPlace(r, e);
-        t.MoveTile(image, at.x(), at.y(), t.TileWidth[rs], t.TileHeight[rs]);
-        t.FaceTile(image, code(2 - i), r);
+        t.hands.MoveTile(image, at.x(), at.y(), t.hands.TileWidth[rs], t.hands.TileHeight[rs]);
+        t.hands.FaceTile(image, code(2 - i), r);
         stack(t, image, kMeldOrder[rs]);
     }
 
@@ -220,7 +220,7 @@ void Spectator::LaySideChiPeng(std::int16_t op, int r, const std::array<std::int
         const int image = vb::At(s.Tiles, last).Image;
         if (HasTileImage(image, "the row's last tile")) {
             const QPointF at = HandPlace(r, last, false);
-            t.MoveTile(image, at.x(), at.y());
+            t.hands.MoveTile(image, at.x(), at.y());
         }
     }
 }
@@ -228,7 +228,7 @@ void Spectator::LaySideChiPeng(std::int16_t op, int r, const std::array<std::int
 void Spectator::LaySideKong(std::int16_t op, int r, const std::array<std::int16_t, 3>& tiles)
 {
     Table& t = c.table;
-    const SeatRecord& s = vb::At(t.custom, r);
+    const SeatRecord& s = vb::At(t.hands.custom, r);
     const std::size_t rs = static_cast<std::size_t>(r);
     const int m = s.MeldSlot;
     const int kongTile = tiles::CodeFromWire(tiles[2]);
@@ -241,19 +241,19 @@ void Spectator::LaySideKong(std::int16_t op, int r, const std::array<std::int16_
         if (!laid)
             return;
     }
-    t.DrawNextFromBack();
+    t.walls.DrawNextFromBack();
     // The fourth tile: the claimed discard, or the last concealed tile of a concealed kong.
     bool fourthKnown = true;
     if (op == 16)
         fourthKnown = TakeBackClaimedDiscard();
     if (watched)
-        t.AdvancePastMeld(r, op == 32 ? 4 : 3);
+        t.hands.AdvancePastMeld(r, op == 32 ? 4 : 3);
     else
-        t.TakeSeatKong(r, op == 32);
-    const int fourth = t.LastTileImage;
+        t.hands.TakeSeatKong(r, op == 32);
+    const int fourth = t.hands.LastTileImage;
     const bool fourthShown = fourthKnown && HasTileImage(fourth, "a kong's fourth tile");
     if (fourthShown)
-        t.StackTile(fourth, kFront);
+        t.hands.StackTile(fourth, kFront);
 
     for (int i = 2; i >= 0; --i) {
         const int e = m - i;
@@ -261,54 +261,54 @@ void Spectator::LaySideKong(std::int16_t op, int r, const std::array<std::int16_
         if (!HasTileImage(image, "a kong tile"))
             continue;
         const QPointF at = c.claims.MeldPlace(r, e);
-        t.MoveTile(image, at.x(), at.y(), t.TileWidth[rs], t.TileHeight[rs]);
+        t.hands.MoveTile(image, at.x(), at.y(), t.hands.TileWidth[rs], t.hands.TileHeight[rs]);
         stack(t, image, kKongOrder[rs]);
         if (op == 32)
-            t.ShowWallTile(image, tiles::LyingBack(r));
+            t.hands.ShowWallTile(image, tiles::LyingBack(r));
         else
-            t.FaceTile(
+            t.hands.FaceTile(
                 image,
                 r == 0 ? kongTile : tiles::CodeFromWire(tiles[static_cast<std::size_t>(2 - i)]), r);
     }
 
     // The fourth tile over the middle one, raised; the watched player sees it face up.
     if (fourthShown) {
-        t.SizeTile(fourth, t.TileWidth[rs], t.TileHeight[rs]);
+        t.hands.SizeTile(fourth, t.hands.TileWidth[rs], t.hands.TileHeight[rs]);
         const QPointF middle = c.claims.MeldPlace(r, m - 1);
-        t.MoveTile(fourth, middle.x(), middle.y() - kRaised * c.scale.ScaleY);
+        t.hands.MoveTile(fourth, middle.x(), middle.y() - kRaised * c.scale.ScaleY);
         if (r == 1 || r == 3)
-            t.StackTile(fourth, kFront);
+            t.hands.StackTile(fourth, kFront);
         if (op == 32 && r != 0)
-            t.ShowWallTile(fourth, tiles::LyingBack(r));
+            t.hands.ShowWallTile(fourth, tiles::LyingBack(r));
         else
-            t.FaceTile(fourth, kongTile, r);
+            t.hands.FaceTile(fourth, kongTile, r);
     }
 }
 
 void Spectator::LaySideSetApart(int r, const std::array<std::int16_t, 3>& tiles)
 {
     Table& t = c.table;
-    const SeatRecord& s = vb::At(t.custom, r);
+    const SeatRecord& s = vb::At(t.hands.custom, r);
     const int m = s.MeldSlot;
     const int code = tiles::CodeFromWire(tiles[2]);
-    t.DrawNextFromBack();
+    t.walls.DrawNextFromBack();
 
     // The laid tile is parked in the first entry of the seat's next meld, which that meld will
     // overwrite.
     const bool watched = r == 0 && WatchedHandVisible();
     if (watched && !SpectatorLayAddedKong(code))
         return;
-    t.SetTileApart(r, code, !watched);
+    t.hands.SetTileApart(r, code, !watched);
     const int image = vb::At(s.Tiles, m - 2).Image;
     if (!HasTileImage(image, "a tile laid apart"))
         return;
     const std::size_t rs = static_cast<std::size_t>(r);
-    t.StackTile(image, kFront);
-    t.SizeTile(image, t.TileWidth[rs], t.TileHeight[rs]);
+    t.hands.StackTile(image, kFront);
+    t.hands.SizeTile(image, t.hands.TileWidth[rs], t.hands.TileHeight[rs]);
 
     if (code == kRedDragon)
         LayOnPile(r, image, code, false);
-    else if (code != t.MarkedTile)
+    else if (code != t.walls.MarkedTile)
         AddToPeng(r, image, code);
     else
         LayOnPile(r, image, code, true);
@@ -317,13 +317,13 @@ void Spectator::LaySideSetApart(int r, const std::array<std::int16_t, 3>& tiles)
 void Spectator::LayOnPile(int r, int image, int code, bool marked)
 {
     Table& t = c.table;
-    const SeatRecord& s = vb::At(t.custom, r);
+    const SeatRecord& s = vb::At(t.hands.custom, r);
     const std::size_t rs = static_cast<std::size_t>(r);
     const int count = marked ? s.MarkedTileCount : s.RedDragonCount;
     if (r != 2 && count >= kPileDepth)
         throw vb::Error(vb::kSubscriptOutOfRange, "a fifth tile on a pile");
     const double sx = c.scale.ScaleX, sy = c.scale.ScaleY;
-    const double w = t.TileWidth[rs], h = t.TileHeight[rs];
+    const double w = t.hands.TileWidth[rs], h = t.hands.TileHeight[rs];
     const double up = kRaised * count * sy;
 
     // The Red-dragon pile stands where the seat's first meld tile would, the marked-tile pile
@@ -352,16 +352,16 @@ void Spectator::LayOnPile(int r, int image, int code, bool marked)
             break;
         }
     }
-    t.MoveTile(image, left, top);
-    t.AddToPile(r, image, marked);
-    t.FaceTile(image, code, r);
+    t.hands.MoveTile(image, left, top);
+    t.hands.AddToPile(r, image, marked);
+    t.hands.FaceTile(image, code, r);
     stack(t, image, kPileOrder[rs]);
 }
 
 void Spectator::AddToPeng(int r, int image, int code)
 {
     Table& t = c.table;
-    const SeatRecord& s = vb::At(t.custom, r);
+    const SeatRecord& s = vb::At(t.hands.custom, r);
     // Melds start at entry 2, the bottom seat's at entry 1.
     const int start = r == 0 ? 1 : 2;
     for (int i = start; i <= s.MeldSlot - 5; i += 3) {
@@ -377,8 +377,8 @@ void Spectator::AddToPeng(int r, int image, int code)
             if (HasTileImage(middle, "a peng tile"))
                 left = t.controls().MJ_Image[middle].Left();
         }
-        t.MoveTile(image, left, at.y() - raised);
-        t.FaceTile(image, code, r);
+        t.hands.MoveTile(image, left, at.y() - raised);
+        t.hands.FaceTile(image, code, r);
         return;
     }
     qCInfo(lcSideClaims) << "seat" << r << "adds" << Qt::hex << code
@@ -390,13 +390,13 @@ void Spectator::RestackSideRow(int r)
     if (r != 1 && r != 3)
         return;
     Table& t = c.table;
-    const SeatRecord& s = vb::At(t.custom, r);
+    const SeatRecord& s = vb::At(t.hands.custom, r);
     const int order = r == 1 ? kFront : kBack;
     for (int i = s.First; i < s.First + s.sum; ++i) {
         const int image = vb::At(s.Tiles, i).Image;
         if (HasTileImage(image, "a concealed tile")) {
-            t.ShowTile(image);
-            t.StackTile(image, order);
+            t.hands.ShowTile(image);
+            t.hands.StackTile(image, order);
         }
     }
     c.claims.BringBubbleToFront(r);
@@ -405,11 +405,11 @@ void Spectator::RestackSideRow(int r)
 void Spectator::RepairSidePiles(int r)
 {
     Table& t = c.table;
-    const SeatRecord& s = vb::At(t.custom, r);
-    const auto& piles = t.SpecialTileImages[static_cast<std::size_t>(r)];
+    const SeatRecord& s = vb::At(t.hands.custom, r);
+    const auto& piles = t.hands.SpecialTileImages[static_cast<std::size_t>(r)];
     const auto restack = [&](int image, int order, const char* what) {
         if (HasTileImage(image, what))
-            t.StackTile(image, order);
+            t.hands.StackTile(image, order);
     };
     const auto restackPile = [&](int column, int order) {
         restack(vb::At(piles, column), order, "a pile tile");

@@ -33,16 +33,16 @@ struct WatchedRow {
     const SeatRecord& seat;
     int w; // the watched player's standing hand width
     explicit WatchedRow(Client& client)
-        : t(client.table), seat(client.table.custom[0]),
+        : t(client.table), seat(client.table.hands.custom[0]),
           w(ScaledTileSizes(TileSizeSet::Hand, client.scale.ScaleX, client.scale.ScaleY)[0].width)
     {
     }
     const TileEntry& at(int i) const { return vb::At(seat.Tiles, i); }
     // Entries lo..hi each take entry i + offset, their images moved along by -offset tile widths.
-    void shift(int lo, int hi, int offset) { t.ShiftHandEntries(lo, hi, offset, w, true); }
+    void shift(int lo, int hi, int offset) { t.hands.ShiftHandEntries(lo, hi, offset, w, true); }
     void meld(int entry, const TileEntry& from, EntryKind kind)
     {
-        t.LayMeldEntry(0, entry, from, kind);
+        t.hands.LayMeldEntry(0, entry, from, kind);
     }
 };
 
@@ -50,7 +50,7 @@ struct WatchedRow {
 
 int Spectator::FindInWatchedRow(int code, int from) const
 {
-    const SeatRecord& s = c.table.custom[0];
+    const SeatRecord& s = c.table.hands.custom[0];
     for (int i = from < 0 ? s.First : from; i < s.First + s.sum; ++i)
         if (vb::At(s.Tiles, i).Code == code)
             return i;
@@ -76,7 +76,8 @@ bool Spectator::SpectatorLayChi(int a, int b)
     row.shift(i1 + 2, i2, -1);
     row.shift(f + 2, i1 + 1, -2);
     row.shift(f + 3, f + n, -1);
-    row.meld(m, {EntryKind::Chi, c.table.LastTileCode, c.table.LastTileImage}, EntryKind::Chi);
+    row.meld(m, {EntryKind::Chi, c.table.hands.LastTileCode, c.table.hands.LastTileImage},
+             EntryKind::Chi);
     return true;
 }
 
@@ -91,7 +92,7 @@ bool Spectator::SpectatorLayPeng(int code)
         return false;
     row.meld(m - 2, row.at(p), EntryKind::Peng);
     row.meld(m - 1, row.at(p + 1), EntryKind::Peng);
-    row.meld(m, {EntryKind::Peng, code, c.table.LastTileImage}, EntryKind::Peng);
+    row.meld(m, {EntryKind::Peng, code, c.table.hands.LastTileImage}, EntryKind::Peng);
     row.shift(f + 2, p + 1, -2);
     row.shift(f + 3, f + n, -1);
     return true;
@@ -128,7 +129,7 @@ bool Spectator::SpectatorLayConcealedKong(int code)
     row.meld(m - 2, row.at(k), EntryKind::ConcealedKong);
     row.meld(m - 1, row.at(k + 1), EntryKind::ConcealedKong);
     row.meld(m, third, EntryKind::ConcealedKong);
-    c.table.MarkLastTile(fourth);
+    c.table.hands.MarkLastTile(fourth);
     row.shift(k, f + n - 5, 4);
     row.shift(f + 3, f + n - 2, -3);
     return true;

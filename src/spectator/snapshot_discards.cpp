@@ -12,21 +12,26 @@
 void Spectator::LaySnapshotDiscards()
 {
     Table& t = c.table;
-    t.SetTileSizes(TileSizeSet::Discard, c.scale.ScaleX, c.scale.ScaleY);
+    t.hands.SetTileSizes(TileSizeSet::Discard, c.scale.ScaleX, c.scale.ScaleY);
     for (int s = 0; s < 4; ++s) {
         for (int n = 0; n < SnapshotDiscardCount[static_cast<std::size_t>(s)]; ++n) {
             if (SnapshotImagesUsed > SnapshotWallTaken)
                 return; // the wall's images are used up: the rest stay unlaid
-            t.MarkLastTile((t.WallFront + SnapshotImagesUsed) % tiles::kTileCount);
+            t.hands.MarkLastTile((t.walls.WallFront + SnapshotImagesUsed) % tiles::kTileCount);
             ++SnapshotImagesUsed;
-            t.ShowWallTile(t.LastTileImage, tiles::LyingBack(s));
-            t.LayInDiscardRow(s, t.LastTileImage);
+            t.hands.ShowWallTile(t.hands.LastTileImage, tiles::LyingBack(s));
+            t.hands.LayInDiscardRow(s, t.hands.LastTileImage);
         }
     }
-    t.EndSnapshotDiscards();
+    t.hands.EndSnapshotDiscards();
 }
 
 // ---- Steps of the snapshot frames ---------------------------------------------------------------
+
+void Spectator::BeginSnapshot()
+{
+    SnapshotOpen = true;
+}
 
 void Spectator::CountSnapshotSeat(int rel, int discards, int wallTaken, int backTaken, bool first)
 {
@@ -50,4 +55,5 @@ void Spectator::CompleteSnapshot()
     ++SnapshotImagesUsed;
     LaySnapshotDiscards();
     SnapshotReceived = vb::kTrue;
+    SnapshotOpen = false;
 }

@@ -24,91 +24,89 @@ void Spectator::SpectatorAddTilesToHand(std::uint8_t seat, std::uint8_t count,
                                         const std::array<std::int16_t, 4>& tiles)
 {
     Table& t = c.table;
-    const int r = t.RelSeatOf(seat);
+    const int r = t.seats.RelSeatOf(seat);
     const std::size_t rs = static_cast<std::size_t>(r);
-    t.SetTileSizes(TileSizeSet::Hand, c.scale.ScaleX, c.scale.ScaleY);
-    const SeatRecord& s = vb::At(t.custom, r);
-    int entry = t.TakeIntoHand(r, count);
-    const double w = t.TileWidth[rs];
-    const double h = t.TileHeight[rs];
+    t.hands.SetTileSizes(TileSizeSet::Hand, c.scale.ScaleX, c.scale.ScaleY);
+    const SeatRecord& s = vb::At(t.hands.custom, r);
+    int entry = t.hands.TakeIntoHand(r, count);
+    const double w = t.hands.TileWidth[rs];
+    const double h = t.hands.TileHeight[rs];
     const bool visible = WatchedHandVisible();
 
     if (r == 0) {
         const auto lay = [&](int image, int code, double left) {
-            t.HoldInHand(0, entry, image, code);
-            t.MoveTile(image, left, s.HandY, w, h);
+            t.hands.HoldInHand(0, entry, image, code);
+            t.hands.MoveTile(image, left, s.HandY, w, h);
             if (visible)
-                t.FaceTile(image, code, tiles::OwnHand);
+                t.hands.FaceTile(image, code, tiles::OwnHand);
             else
-                t.ShowWallTile(image, tiles::StandingBack(tiles::Upright));
+                t.hands.ShowWallTile(image, tiles::StandingBack(tiles::Upright));
             ++entry;
         };
         if (count != 1) {
             for (std::size_t j = 0; j < 4; ++j)
-                lay(t.TakeFromFront(), tiles[j] & 0xFF, s.HandX + w * entry);
+                lay(t.walls.TakeFromFront(), tiles[j] & 0xFF, s.HandX + w * entry);
         } else {
-            if (t.MarkedTile > 0) {
+            if (t.walls.MarkedTile > 0) {
                 for (int i = s.First; i < entry; ++i) {
                     const int image = vb::At(s.Tiles, i).Image;
                     if (image >= 0 && image < tiles::kTileCount)
-                        t.MoveTile(image, s.HandX + w * i, s.HandY);
+                        t.hands.MoveTile(image, s.HandX + w * i, s.HandY);
                 }
             }
-            const bool fromFront = t.NextDrawFromFront != 0;
-            const int image = fromFront ? t.TakeFromFront() : t.TakeFromBack();
-            const bool apart = !fromFront || t.MarkedTile > 0;
+            const bool fromFront = t.walls.NextDrawFromFront != 0;
+            const int image = fromFront ? t.walls.TakeFromFront() : t.walls.TakeFromBack();
+            const bool apart = !fromFront || t.walls.MarkedTile > 0;
             lay(image, tiles[3] & 0xFF, s.HandX + w * entry + (apart ? w / 2 : 0));
             const bool complete = s.sum == 14 || (s.sum == 13 && s.IsDealer == 0);
-            if (visible && t.MarkedTile < 0 && SnapshotReceived != 0 && complete) {
+            if (visible && t.walls.MarkedTile < 0 && SnapshotReceived != 0 && complete) {
                 for (int i = s.First; i <= s.First + s.sum - 1; ++i)
-                    t.ShowWallTile(vb::At(s.Tiles, i).Image, tiles::StandingBack(tiles::Upright));
+                    t.hands.ShowWallTile(vb::At(s.Tiles, i).Image,
+                                         tiles::StandingBack(tiles::Upright));
                 c.clock().sleepSeconds(kHandTurnSeconds);
             }
         }
     } else {
-        const bool fromBack = count == 1 && t.NextDrawFromFront == 0;
+        const bool fromBack = count == 1 && t.walls.NextDrawFromFront == 0;
         const int n = fromBack ? 1 : count;
         for (int j = 0; j < n; ++j) {
-            const int image = fromBack ? t.TakeFromBack() : t.TakeFromFront();
-            t.HoldInHand(r, entry, image);
+            const int image = fromBack ? t.walls.TakeFromBack() : t.walls.TakeFromFront();
+            t.hands.HoldInHand(r, entry, image);
             const QPointF at = HandPlace(r, entry, fromBack);
-            t.MoveTile(image, at.x(), at.y(), w, h);
-            t.ShowWallTile(image, tiles::StandingBack(r));
+            t.hands.MoveTile(image, at.x(), at.y(), w, h);
+            t.hands.ShowWallTile(image, tiles::StandingBack(r));
             if (r == 1)
-                t.StackTile(image, 0);
+                t.hands.StackTile(image, 0);
             else if (r == 3)
-                t.StackTile(image, 1);
+                t.hands.StackTile(image, 1);
             ++entry;
         }
         // The watched seat's pile of marked tiles stays in front of the left seat's column.
         if (r == 1) {
-            const int piled = t.custom[0].MarkedTileCount;
+            const int piled = t.hands.custom[0].MarkedTileCount;
             for (int k = 0; k < piled && k < 4; ++k) {
-                const int image = t.SpecialTileImages[0][static_cast<std::size_t>(4 + k)];
+                const int image = t.hands.SpecialTileImages[0][static_cast<std::size_t>(4 + k)];
                 if (image >= 0 && image < tiles::kTileCount)
-                    t.StackTile(image, 0);
+                    t.hands.StackTile(image, 0);
             }
         }
     }
-    t.DrawNextFromFront();
+    t.walls.DrawNextFromFront();
 }
 
 void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t)
 {
     Table& t = c.table;
     const int tile = code & 0xFF;
-    const int r = t.RelSeatOf(seat);
-    const SeatRecord& s = vb::At(t.custom, r);
+    const int r = t.seats.RelSeatOf(seat);
+    const SeatRecord& s = vb::At(t.hands.custom, r);
 
     // The tile's name in the discarding player's voice: the suit nibble, then the rank.
-    if (c.media.SoundOn != 0) {
-        c.media.PlaySoundFile(
-            c.media.VoiceFile(c.table.SeatVoice(r), QString::number(tiles::SuitNibble(tile)) +
-                                                        QString::number(tiles::Rank(tile))));
-        c.media.SetSoundVolume(3000);
-    }
-    t.NoteDiscard(r, tile);
-    t.SetSeatTileSize(r, TileSizeSet::Discard);
+    c.media.PlayAtFullVolume(
+        c.media.VoiceFile(c.table.seats.SeatVoice(r), QString::number(tiles::SuitNibble(tile)) +
+                                                          QString::number(tiles::Rank(tile))));
+    t.hands.NoteDiscard(r, tile);
+    t.hands.SetSeatTileSize(r, TileSizeSet::Discard);
 
     // Every hand shows backs, so the discard takes the seat's last concealed image; a visible
     // watched hand gives up the entry of that very tile.
@@ -126,28 +124,28 @@ void Spectator::SpectatorShowDiscard(std::uint8_t seat, std::int16_t code, std::
                           : -1;
     if (image < 0 || image >= tiles::kTileCount) {
         qCWarning(lcSpectator) << "discard of seat" << r << "with no concealed tile to show it";
-        t.SetSeatTileSize(r, TileSizeSet::WideAcrossHand);
+        t.hands.SetSeatTileSize(r, TileSizeSet::WideAcrossHand);
         return;
     }
-    t.MarkLastTile(image);
-    t.FaceTile(image, tile, r);
+    t.hands.MarkLastTile(image);
+    t.hands.FaceTile(image, tile, r);
 
     // Enlarged in the middle of the table for a second, once the table is known.
     if (SnapshotReceived != 0) {
-        const int w =
-            static_cast<int>(vb::CInt(t.TileWidth[static_cast<std::size_t>(r)] * kCentredScale));
-        const int h =
-            static_cast<int>(vb::CInt(t.TileHeight[static_cast<std::size_t>(r)] * kCentredScale));
+        const int w = static_cast<int>(
+            vb::CInt(t.hands.TileWidth[static_cast<std::size_t>(r)] * kCentredScale));
+        const int h = static_cast<int>(
+            vb::CInt(t.hands.TileHeight[static_cast<std::size_t>(r)] * kCentredScale));
         const ui::Image& img = t.controls().MJ_Image[image];
-        t.MoveTile(image, img.Left(), img.Top(), w, h);
-        t.CentreOnTable(image, w, h);
-        t.StackTile(image, r == 1 || r == 2 ? 0 : 1);
+        t.hands.MoveTile(image, img.Left(), img.Top(), w, h);
+        t.hands.CentreOnTable(image, w, h);
+        t.hands.StackTile(image, r == 1 || r == 2 ? 0 : 1);
         c.clock().sleepSeconds(kCentredSeconds);
     }
-    t.LayInDiscardRow(r, image);
+    t.hands.LayInDiscardRow(r, image);
 
     if (r == 0 && WatchedHandVisible())
-        t.CloseUpWatchedHand(found, vb::CInt(48 * c.scale.ScaleX));
-    t.SetSeatTileSize(r, TileSizeSet::WideAcrossHand);
-    t.RemoveFromHand(r, 1);
+        t.hands.CloseUpWatchedHand(found, vb::CInt(48 * c.scale.ScaleX));
+    t.hands.SetSeatTileSize(r, TileSizeSet::WideAcrossHand);
+    t.hands.RemoveFromHand(r, 1);
 }

@@ -6,6 +6,8 @@
 // tile_sort.cpp), and the claim display's twin with the watched hand's meld layers
 // (side_claims.cpp, side_melds.cpp).
 
+#include "net/game_frame.h"
+
 #include <QPointF>
 #include <QStringList>
 #include <array>
@@ -23,6 +25,18 @@ public:
     Client& c;
 
     int SnapshotReceived = 0; // truth value: a table snapshot has completed
+
+    // ---- The watched table's seats (watched_seats.cpp) -----------------------------------------
+    // The four profiles a spectator collects before the seats are placed; a row is free while its
+    // byte 3 is 0.
+    std::array<GameFrame, 4> SpectatorFrames{};
+    std::uint8_t SnapshotDealer = 0;   // seat mask of the dealer of a watched table
+    std::array<int, 2> SnapshotDice{}; // its two dice
+    // A spectator's table from the four buffered profiles.
+    void SetupSpectatorSeats();
+    // WallFront and WallBack where the snapshot's dealer and dice break the wall (nothing when no
+    // seat record holds the dealer).
+    void PlaceSnapshotWall();
 
     // The spectator twins of the table display's deal, discard and claim procedures. A deal or
     // draw lays standing backs into the seat's hand row from the wall; a discard turns the seat's
@@ -66,8 +80,11 @@ public:
     int SnapshotWallTaken = 0;  // tiles taken from the wall front (the largest of the frames)
     int SnapshotBackTaken = 0;  // tiles counted at the wall back (the smallest of the frames)
     int SnapshotImagesUsed = 0; // images the snapshot took from WallFront on
+    bool SnapshotOpen = false;  // a snapshot start came, and the snapshot's last seat has not
 
     // ---- Steps of the snapshot frames (snapshot_discards.cpp) ----------------------------------
+    // The snapshot start came: its seats follow.
+    void BeginSnapshot();
     // A seat's frame (RelSeat) came with its discards and the wall counts it saw; the first
     // frame of a snapshot starts the counts afresh.
     void CountSnapshotSeat(int rel, int discards, int wallTaken, int backTaken, bool first);

@@ -1,17 +1,18 @@
-// The hand on the table: the walls rising at hand start, the deal and every draw, the hand sort,
-// the discards (centred, then laid into their rows) and the reveal of every hand at the end.
+// The hands on the table: the deal and every draw, the hand sort, the discards (centred, then laid
+// into their rows, the last one blinking) and the reveal of every hand at the end.
 //
 // The tile images are never created or destroyed: each display moves, re-faces and re-stacks the
 // 136 images of MJ_Image. A code that is no tile of the set is shown as the back of its view and
 // logged, so that a hostile frame never indexes a picture that does not exist.
 
-#include "table/table.h"
+#include "table/hands.h"
 
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "session/session.h"
+#include "table/table.h"
 #include "ui/pointers.h"
 
 #include <QLoggingCategory>
@@ -21,28 +22,14 @@ Q_LOGGING_CATEGORY(lcTable, "mj.table")
 
 namespace {
 
-constexpr int kShuffleSound = 4;      // SoundNames: "xipai.wav"
-constexpr double kStackStep = 0.01;   // seconds between the walls' stacks
 constexpr double kDrawPause = 0.4;    // before a single draw moves the last discard
 constexpr double kDealEndPause = 1.0; // the own hand turned over at the end of the deal
 constexpr int kDiscardBlinks = 3;
 constexpr int kRaisedBy = 10; // a raised own tile, in pixels of the table surface (not scaled)
 
-// The wall's first stack, in the order it is shown: image and the lying back of its wall.
-constexpr std::array<std::array<int, 2>, 8> kFirstStacks{{
-    {1, 8},
-    {0, 8},
-    {35, 44},
-    {34, 44},
-    {69, 80},
-    {68, 80},
-    {102, 116},
-    {103, 116},
-}};
-
 } // namespace
 
-int Table::FaceTile(int image, int code, int view)
+int Hands::FaceTile(int image, int code, int view)
 {
     int picture = 0;
     if (tiles::IsTileCode(code)) {
@@ -56,25 +43,25 @@ int Table::FaceTile(int image, int code, int view)
     return picture;
 }
 
-void Table::ShowWallTile(int image, int picture)
+void Hands::ShowWallTile(int image, int picture)
 {
-    ui::Image& tile = controls().MJ_Image[image];
+    ui::Image& tile = c.table.controls().MJ_Image[image];
     const QString& id = vb::At(c.media.GifTiles, picture);
     tile.setVisible(false);
     c.media.LoadResGif(id, QStringLiteral("GIF"), tile);
     tile.setVisible(true);
 }
 
-void Table::CentreOnTable(int image, int width, int height)
+void Hands::CentreOnTable(int image, int width, int height)
 {
-    ui::Image& tile = controls().MJ_Image[image];
+    ui::Image& tile = c.table.controls().MJ_Image[image];
     const ui::Surface& pic1 = c.mainForm().Pic1;
     // Centred with the size the image has now, then given its new size.
     tile.Move((pic1.width() - tile.Width()) / 2, (pic1.height() - tile.Height()) / 2, width,
               height);
 }
 
-void Table::SetSeatTileSize(int rel, TileSizeSet set)
+void Hands::SetSeatTileSize(int rel, TileSizeSet set)
 {
     const TileSizes sizes = ScaledTileSizes(set, c.scale.ScaleX, c.scale.ScaleY);
     const TileSize size = vb::At(sizes, rel);
@@ -82,9 +69,9 @@ void Table::SetSeatTileSize(int rel, TileSizeSet set)
     TileHeight[static_cast<std::size_t>(rel)] = size.height;
 }
 
-void Table::LayInDiscardRow(int rel, int image)
+void Hands::LayInDiscardRow(int rel, int image)
 {
-    TableDisplayControls& ui = controls();
+    TableDisplayControls& ui = c.table.controls();
     SeatRecord& seat = vb::At(custom, rel);
     ui::Image& tile = ui.MJ_Image[image];
     const std::size_t r = static_cast<std::size_t>(rel);
@@ -100,58 +87,15 @@ void Table::LayInDiscardRow(int rel, int image)
     AdvanceDiscard(rel, c.scale.ScaleX, c.scale.ScaleY);
 }
 
-void Table::StartHandWalls()
-{
-    Session& p = c.session;
-    TableDisplayControls& ui = controls();
-    if (c.media.SoundOn == vb::kTrue)
-        c.media.PlaySoundFile(c.media.SoundNames[kShuffleSound]);
-    // The last hand's treasure chests go.
-    c.rewards.chests.HideChests();
-    for (const auto& [image, picture] : kFirstStacks) {
-        ShowWallTile(image, picture);
-        ui.MJ_Image[image].setVisible(true);
-    }
-    // Each further stack copies the pictures of its wall's first stack, one step on all four
-    // walls at once.
-    for (int i = 1; i < wall::kStacksPerWall; ++i) {
-        for (const auto& [first, picture] : kFirstStacks) {
-            const int image = first + 2 * i;
-            ui.MJ_Image[image].setPicture(ui.MJ_Image[first].picture());
-            ui.MJ_Image[image].setVisible(true);
-        }
-        c.clock().waitSeconds(kStackStep);
-    }
-    // The new hand's end-of-hand frames count from the start.
-    p.CountEndFramesAfresh();
-    c.settlement.ClearResult();
-    WallTiles.fill(0);
-    BaoCount = 0;
-    BaoSeatA.fill(0);
-    BaoSeatB.fill(0);
-    c.claims.ForgetOwnTing();
-    FirstTingSeat = -1;
-    g_bao = 0;
-    BaoTileImage = -1;
-    BaoCursor = -1;
-    BaoWallPos = -1;
-    LastTileCode = 0;
-    p.PostToLobby(LobbyMsgHandStarted);
-    ChiTileCodes.clear();
-    ChiTileImages.clear();
-    ChiTileCount = 0;
-    SingleDrawCount = 0;
-    c.rewards.exchange.BringButtonToFront();
-}
-
-void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,
+void Hands::AddTilesToHand(std::uint8_t seat, std::uint8_t count,
                            const std::array<std::int16_t, 4>& tiles)
 {
-    TableDisplayControls& ui = controls();
+    TableDisplayControls& ui = c.table.controls();
+    Walls& walls = c.table.walls;
     const double sx = c.scale.ScaleX, sy = c.scale.ScaleY;
 
     // Step 1: the last discard goes into its seat's row.
-    if (HandLocked == 0 && LastTileImage >= 0) {
+    if (walls.HandLocked == 0 && LastTileImage >= 0) {
         if (count == 1)
             c.clock().sleepSeconds(kDrawPause);
         const int r = LastDiscardSide;
@@ -168,10 +112,10 @@ void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,
     }
 
     // Step 2: prepare the draw.
-    HandLocked = 0;
-    const int rel = RelSeatOf(seat);
+    walls.HandLocked = 0;
+    const int rel = c.table.seats.RelSeatOf(seat);
     SetTileSizes(TileSizeSet::Hand, sx, sy);
-    SkipTakenOut();
+    walls.SkipTakenOut();
     SeatRecord& record = custom[static_cast<std::size_t>(rel)];
     int n = record.First + record.sum;
     if (n + count > kSeatTileEntries)
@@ -179,27 +123,27 @@ void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,
     record.sum += count;
     const int w = TileWidth[static_cast<std::size_t>(rel)];
     const int h = TileHeight[static_cast<std::size_t>(rel)];
-    const bool fromBack = count == 1 && NextDrawFromFront == 0;
+    const bool fromBack = count == 1 && walls.NextDrawFromFront == 0;
 
     if (rel == 0) {
         // Step 3, own seat.
         if (count == 4) {
             for (int j = 0; j < 4; ++j) {
                 const int code = tiles::CodeFromWire(tiles[static_cast<std::size_t>(j)]);
-                const int image = TakeFromFront();
+                const int image = walls.TakeFromFront();
                 record.Tiles[static_cast<std::size_t>(n)] = {EntryKind::InHand, code, image};
                 FaceTile(image, code, tiles::OwnHand);
                 ui.MJ_Image[image].Move(record.HandX + n * w, record.HandY, w, h);
                 ++n;
             }
         } else {
-            if (MarkedTile > 0) {
+            if (walls.MarkedTile > 0) {
                 for (int k = record.First; k <= record.First + record.sum - 2; ++k) {
                     ui::Image& tile = ui.MJ_Image[record.Tiles[static_cast<std::size_t>(k)].Image];
                     tile.Move(record.HandX + k * w, record.HandY);
                     tile.ZOrder(0);
                 }
-                if (NextDrawFromFront == 0)
+                if (walls.NextDrawFromFront == 0)
                     SortHand(0, record.sum - 1);
             }
             const int code = tiles::CodeFromWire(tiles[3]);
@@ -207,19 +151,20 @@ void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,
             entry.Code = code;
             entry.Kind = EntryKind::InHand;
             if (!fromBack) {
-                entry.Image = TakeFromFront();
+                entry.Image = walls.TakeFromFront();
                 FaceTile(entry.Image, code, tiles::OwnHand);
                 ui::Image& tile = ui.MJ_Image[entry.Image];
                 tile.Move(record.HandX + n * w, record.HandY, w, h);
-                if (MarkedTile > 0 || (MarkedTile < 0 && vb::Mod(record.sum - 2, 3) == 0))
+                if (walls.MarkedTile > 0 ||
+                    (walls.MarkedTile < 0 && vb::Mod(record.sum - 2, 3) == 0))
                     tile.Move(tile.Left() + w / 2.0);
-                ui.MJ_Image[WallFront].ZOrder(0);
+                ui.MJ_Image[walls.WallFront].ZOrder(0);
             } else {
-                entry.Image = TakeFromBack();
+                entry.Image = walls.TakeFromBack();
                 FaceTile(entry.Image, code, tiles::OwnHand);
                 ui.MJ_Image[entry.Image].Move(record.HandX + n * w + w / 2.0, record.HandY, w, h);
             }
-            if ((MarkedTile < 0 && record.sum == 14) ||
+            if ((walls.MarkedTile < 0 && record.sum == 14) ||
                 (record.IsDealer == 0 && record.sum == 13)) {
                 // The end of the deal: the hand turns over, waits a second and is sorted.
                 for (int k = record.First; k < record.First + record.sum; ++k)
@@ -231,9 +176,9 @@ void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,
         }
     } else {
         // Step 3, the other seats: standing backs, the hand running away from the seat's corner.
-        const bool gap = count == 1 && (fromBack || MarkedTile > 0 || record.sum == 14);
+        const bool gap = count == 1 && (fromBack || walls.MarkedTile > 0 || record.sum == 14);
         for (int j = 0; j < count; ++j) {
-            const int image = fromBack ? TakeFromBack() : TakeFromFront();
+            const int image = fromBack ? walls.TakeFromBack() : walls.TakeFromFront();
             TileEntry& entry = record.Tiles[static_cast<std::size_t>(n)];
             entry.Kind = EntryKind::InHand;
             entry.Image = image;
@@ -260,10 +205,10 @@ void Table::AddTilesToHand(std::uint8_t seat, std::uint8_t count,
         }
     }
     // Step 4.
-    EndDraw(count);
+    walls.EndDraw(count);
 }
 
-void Table::SortHand(int rel, int count)
+void Hands::SortHand(int rel, int count)
 {
     SeatRecord& seat = vb::At(custom, rel);
     std::array<int, kSeatTileEntries> before{};
@@ -274,12 +219,13 @@ void Table::SortHand(int rel, int count)
     const int view = rel == 0 ? tiles::OwnHand : rel;
     for (int k = seat.First; k < seat.First + count; ++k) {
         const TileEntry& entry = seat.Tiles[static_cast<std::size_t>(k)];
-        if (rel == 0 && MarkedTile > 0 && entry.Code == before[static_cast<std::size_t>(k)])
+        if (rel == 0 && c.table.walls.MarkedTile > 0 &&
+            entry.Code == before[static_cast<std::size_t>(k)])
             continue;
         FaceTile(entry.Image, entry.Code, view);
     }
     if (rel == 0 && c.claims.TingFlag != 0) {
-        TableDisplayControls& ui = controls();
+        TableDisplayControls& ui = c.table.controls();
         for (int k = seat.First; k < seat.First + count; ++k) {
             ui::Image& tile = ui.MJ_Image[seat.Tiles[static_cast<std::size_t>(k)].Image];
             if (tile.Top() < seat.HandY)
@@ -288,18 +234,17 @@ void Table::SortHand(int rel, int count)
     }
 }
 
-void Table::ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t /*image*/)
+void Hands::ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t /*image*/)
 {
-    Session& p = c.session;
-    TableDisplayControls& ui = controls();
+    TableDisplayControls& ui = c.table.controls();
     LastTileCode = code & 0xFF;
-    const int r = RelSeatOf(seat);
+    const int r = c.table.seats.RelSeatOf(seat);
     if (c.media.SoundOn != 0) {
         // The tile's voice never stops the table.
         try {
             const QString suffix =
                 QStringLiteral("%1%2").arg(tiles::SuitNibble(code)).arg(tiles::Rank(code));
-            c.media.PlaySoundFile(c.media.VoiceFile(SeatVoice(r), suffix));
+            c.media.PlaySoundFile(c.media.VoiceFile(c.table.seats.SeatVoice(r), suffix));
         } catch (const std::exception& e) {
             qCWarning(lcTable) << "discard voice skipped:" << e.what();
         }
@@ -364,12 +309,11 @@ void Table::ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t /*ima
     CloseUpOwnHand(k);
     SortHand(0, record.sum - 1);
     --record.sum;
-    (void)p;
 }
 
-void Table::CloseUpOwnHand(int entry)
+void Hands::CloseUpOwnHand(int entry)
 {
-    TableDisplayControls& ui = controls();
+    TableDisplayControls& ui = c.table.controls();
     SeatRecord& own = custom[0];
     for (int j = entry; j <= own.First + own.sum - 2; ++j) {
         vb::At(own.Tiles, j) = vb::At(own.Tiles, j + 1);
@@ -378,11 +322,11 @@ void Table::CloseUpOwnHand(int entry)
     }
 }
 
-void Table::RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& tiles)
+void Hands::RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& tiles)
 {
     const Session& p = c.session;
-    TableDisplayControls& ui = controls();
-    const int r = RelSeatOf(seat);
+    TableDisplayControls& ui = c.table.controls();
+    const int r = c.table.seats.RelSeatOf(seat);
     SetTileSizes(TileSizeSet::Reveal, c.scale.ScaleX, c.scale.ScaleY);
     if (r == 0)
         return;
@@ -463,6 +407,25 @@ void Table::RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& til
     }
 }
 
+// ---- The hands' step of the tick ---------------------------------------------------------------
+
+void Hands::BlinkLastTile()
+{
+    TableDisplayControls& ui = c.table.controls();
+    if (BlinkCount > 0) {
+        --BlinkCount;
+        if (LastTileImage >= 0) {
+            ui::Image& last = ui.MJ_Image[LastTileImage];
+            last.setVisible(!last.Visible());
+        }
+        if (PrevBlinkImage >= 0 && PrevBlinkImage != LastTileImage)
+            ui.MJ_Image[PrevBlinkImage].setVisible(true);
+        PrevBlinkImage = LastTileImage;
+    } else if (LastTileImage >= 0) {
+        ui.MJ_Image[LastTileImage].setVisible(true);
+    }
+}
+
 // ---- What the main window's input asks of the own tiles ----------------------------------------
 
 namespace {
@@ -472,9 +435,9 @@ constexpr int kLastHandEntry = 17;
 
 } // namespace
 
-void Table::LiftOwnTile(int image)
+void Hands::LiftOwnTile(int image)
 {
-    TableDisplayControls& ui = controls();
+    TableDisplayControls& ui = c.table.controls();
     const SeatRecord& own = custom[0];
     ui::Image& tile = ui.MJ_Image[image];
     if (tile.MousePointer() != ui::pointer::Custom) {
@@ -491,17 +454,17 @@ void Table::LiftOwnTile(int image)
     tile.Move(tile.Left(), own.HandY - kRaisedBy);
 }
 
-void Table::ShowDefaultTilePointer(int image)
+void Hands::ShowDefaultTilePointer(int image)
 {
-    ui::Image& tile = controls().MJ_Image[image];
+    ui::Image& tile = c.table.controls().MJ_Image[image];
     if (tile.MousePointer() != ui::pointer::Default)
         tile.setMousePointer(ui::pointer::Default);
 }
 
-void Table::LowerRaisedOwnTile(double x, double y)
+void Hands::LowerRaisedOwnTile(double x, double y)
 {
     const SeatRecord& own = custom[0];
-    TableDisplayControls& ui = controls();
+    TableDisplayControls& ui = c.table.controls();
     // The scan stays within the hand entries; the seat record is only read here.
     const int first = std::max(own.First, 0);
     const int last = std::min(own.First + own.sum - 1, kLastHandEntry);
@@ -521,9 +484,9 @@ void Table::LowerRaisedOwnTile(double x, double y)
     }
 }
 
-void Table::LowerOwnHand()
+void Hands::LowerOwnHand()
 {
-    TableDisplayControls& ui = controls();
+    TableDisplayControls& ui = c.table.controls();
     const SeatRecord& own = custom[0];
     for (int k = own.First; k < own.First + own.sum; ++k) {
         ui::Image& tile = ui.MJ_Image[vb::At(own.Tiles, k).Image];
@@ -531,7 +494,7 @@ void Table::LowerOwnHand()
     }
 }
 
-void Table::TurnUpChiTile(int image)
+void Hands::TurnUpChiTile(int image)
 {
     if (WinnerSeat < 0 || WinnerSeat > 3)
         return;
@@ -546,9 +509,9 @@ void Table::TurnUpChiTile(int image)
     }
 }
 
-void Table::MoveOutOwnDiscard(int entry, bool timedOut)
+void Hands::MoveOutOwnDiscard(int entry, bool timedOut)
 {
-    TableDisplayControls& ui = controls();
+    TableDisplayControls& ui = c.table.controls();
     SeatRecord& own = custom[0];
     const int image = vb::At(own.Tiles, entry).Image;
     const int code = own.Tiles[static_cast<std::size_t>(entry)].Code;
@@ -576,7 +539,7 @@ void Table::MoveOutOwnDiscard(int entry, bool timedOut)
     --own.sum;
 }
 
-void Table::ShowWonDiscard()
+void Hands::ShowWonDiscard()
 {
     const SeatRecord& own = custom[0];
     const int image = LastTileImage;
@@ -586,7 +549,7 @@ void Table::ShowWonDiscard()
         return;
     }
     SetSeatTileSize(0, TileSizeSet::Hand);
-    TableDisplayControls& ui = controls();
+    TableDisplayControls& ui = c.table.controls();
     const int lastImage = vb::At(own.Tiles, last).Image;
     const double left = (lastImage >= 0 && lastImage < tiles::kTileCount)
                             ? ui.MJ_Image[lastImage].Left() + TileWidth[0]
@@ -595,7 +558,7 @@ void Table::ShowWonDiscard()
     FaceTile(image, LastTileCode, tiles::Upright);
 }
 
-void Table::PlainOwnHandCodes()
+void Hands::PlainOwnHandCodes()
 {
     SeatRecord& own = custom[0];
     for (int k = own.First; k <= own.First + own.sum - 1; ++k)
@@ -604,9 +567,9 @@ void Table::PlainOwnHandCodes()
 
 // ---- Steps of the hand's frames: the own offer --------------------------------------------------
 
-void Table::RaiseListedTiles(std::span<const int> listed)
+void Hands::RaiseListedTiles(std::span<const int> listed)
 {
-    TableDisplayControls& ui = controls();
+    TableDisplayControls& ui = c.table.controls();
     const SeatRecord& own = custom[0];
     const auto sameTile = [](int a, int b) {
         return tiles::SuitNibble(a) == tiles::SuitNibble(b) && tiles::Rank(a) == tiles::Rank(b);
@@ -630,37 +593,37 @@ void Table::RaiseListedTiles(std::span<const int> listed)
 
 // ---- The tile images as the claim display and the side view lay them ----------------------------
 
-void Table::MoveTile(int image, double left, std::optional<double> top, std::optional<double> width,
+void Hands::MoveTile(int image, double left, std::optional<double> top, std::optional<double> width,
                      std::optional<double> height)
 {
-    controls().MJ_Image[image].Move(left, top, width, height);
+    c.table.controls().MJ_Image[image].Move(left, top, width, height);
 }
 
-void Table::StackTile(int image, int order)
+void Hands::StackTile(int image, int order)
 {
-    controls().MJ_Image[image].ZOrder(order);
+    c.table.controls().MJ_Image[image].ZOrder(order);
 }
 
-void Table::SizeTile(int image, int width, int height)
+void Hands::SizeTile(int image, int width, int height)
 {
-    ui::Image& tile = controls().MJ_Image[image];
+    ui::Image& tile = c.table.controls().MJ_Image[image];
     tile.setHeight(height);
     tile.setWidth(width);
 }
 
-void Table::ShowTile(int image)
+void Hands::ShowTile(int image)
 {
-    controls().MJ_Image[image].setVisible(true);
+    c.table.controls().MJ_Image[image].setVisible(true);
 }
 
-void Table::HideTile(int image)
+void Hands::HideTile(int image)
 {
-    controls().MJ_Image[image].setVisible(false);
+    c.table.controls().MJ_Image[image].setVisible(false);
 }
 
-void Table::ShiftHandEntries(int lo, int hi, int offset, int width, bool skipMissing)
+void Hands::ShiftHandEntries(int lo, int hi, int offset, int width, bool skipMissing)
 {
-    TableDisplayControls& ui = controls();
+    TableDisplayControls& ui = c.table.controls();
     auto& entries = custom[0].Tiles;
     const auto shift = [&](int i) {
         TileEntry& entry = vb::At(entries, i);
@@ -679,9 +642,9 @@ void Table::ShiftHandEntries(int lo, int hi, int offset, int width, bool skipMis
     }
 }
 
-void Table::CloseUpWatchedHand(int entry, int width)
+void Hands::CloseUpWatchedHand(int entry, int width)
 {
-    TableDisplayControls& ui = controls();
+    TableDisplayControls& ui = c.table.controls();
     SeatRecord& s = custom[0];
     for (int i = entry; i <= s.First + s.sum - 2; ++i) {
         vb::At(s.Tiles, i) = vb::At(s.Tiles, i + 1);
@@ -691,7 +654,7 @@ void Table::CloseUpWatchedHand(int entry, int width)
     }
 }
 
-void Table::LayOwnWinningTile()
+void Hands::LayOwnWinningTile()
 {
     SetSeatTileSize(0, TileSizeSet::Hand);
     const SeatRecord& own = custom[0];
@@ -699,7 +662,7 @@ void Table::LayOwnWinningTile()
         return; // self-drawn: the winning tile is in the hand already
     if (LastTileImage < 0)
         throw vb::Error(vb::kSubscriptOutOfRange, "won on a tile that has no image");
-    TableDisplayControls& ui = controls();
+    TableDisplayControls& ui = c.table.controls();
     const ui::Image& last = ui.MJ_Image[vb::At(own.Tiles, own.First + own.sum - 1).Image];
     ui.MJ_Image[LastTileImage].Move(last.Left() + TileWidth[0], own.HandY, TileWidth[0],
                                     TileHeight[0]);

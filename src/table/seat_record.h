@@ -60,7 +60,3 @@ struct SeatRecord {
     // WindSetImages[h][c]: MJ_Image of copy c of honour rank h + 1 in the wind eggs, -1 none.
     std::array<std::array<int, 4>, kHonourRanks> WindSetImages{};
 };
-
-// RelSeat of a SeatMask seen from the own seat's mask: 0 own seat (bottom), 1 left, 2 across,
-// 3 right.
-int RelSeat(std::uint8_t ownSeatMask, std::uint8_t seatMask);

@@ -3,13 +3,15 @@
 // in, the rest of the wall. The snapshot's counts (the images used, the wall taken) are the
 // spectator's; the session hands them over.
 
-#include "table/table.h"
+#include "table/hands.h"
 
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
 #include "spectator/spectator.h"
+#include "table/table.h"
 #include "table/tiles.h"
+#include "table/walls.h"
 
 #include <utility>
 
@@ -31,16 +33,16 @@ struct Layer {
     int r;
     int used; // images the snapshot took from WallFront on
 
-    SeatRecord& seat() { return t.custom[static_cast<std::size_t>(r)]; }
-    double W() const { return t.TileWidth[static_cast<std::size_t>(r)]; }
-    double H() const { return t.TileHeight[static_cast<std::size_t>(r)]; }
+    SeatRecord& seat() { return t.hands.custom[static_cast<std::size_t>(r)]; }
+    double W() const { return t.hands.TileWidth[static_cast<std::size_t>(r)]; }
+    double H() const { return t.hands.TileHeight[static_cast<std::size_t>(r)]; }
     // The image the next placed tile takes; counted once placed.
-    int nextImage() const { return (used + t.WallFront) % tiles::kTileCount; }
+    int nextImage() const { return (used + t.walls.WallFront) % tiles::kTileCount; }
     ui::Image& place(int image, double left, double top, int picture)
     {
         ui::Image& tile = ui.MJ_Image[image];
         tile.Move(left, top, W(), H());
-        t.ShowWallTile(image, picture);
+        t.hands.ShowWallTile(image, picture);
         ++used;
         return tile;
     }
@@ -57,8 +59,8 @@ struct Layer {
         const int image = nextImage();
         const auto [left, top] = at(seat().HandX, seat().HandY, n);
         ui::Image& tile = place(image, left, top, picture);
-        t.SpecialTileImages[static_cast<std::size_t>(r)][static_cast<std::size_t>(firstSlot + n)] =
-            image;
+        t.hands.SpecialTileImages[static_cast<std::size_t>(r)]
+                                 [static_cast<std::size_t>(firstSlot + n)] = image;
         ++count;
         return tile;
     }
@@ -78,7 +80,7 @@ struct Layer {
     {
         ui::Image& tile =
             layAside(seat().MarkedTileCount, kMarkedPile, "more than four marked tiles laid aside",
-                     tiles::TilePicture(t.MarkedTile, r), [&](double X, double Y, int n) {
+                     tiles::TilePicture(t.walls.MarkedTile, r), [&](double X, double Y, int n) {
                          const double up = kStackStep * n;
                          switch (r) {
                          case 0:
@@ -138,7 +140,7 @@ struct Layer {
     // One concealed tile, a standing back whatever its code, at the hand size.
     void layConcealedTile(int code)
     {
-        t.SetTileSizes(TileSizeSet::Hand, t.c.scale.ScaleX, t.c.scale.ScaleY);
+        t.hands.SetTileSizes(TileSizeSet::Hand, t.c.scale.ScaleX, t.c.scale.ScaleY);
         SeatRecord& rec = seat();
         ++rec.sum;
         const int k = rec.First + rec.sum - 1;
@@ -174,7 +176,7 @@ struct Layer {
     void restack()
     {
         SeatRecord& rec = seat();
-        const auto& pile = t.SpecialTileImages[static_cast<std::size_t>(r)];
+        const auto& pile = t.hands.SpecialTileImages[static_cast<std::size_t>(r)];
         if (r == 1) {
             for (int k = rec.First; k < rec.First + rec.sum; ++k)
                 ui.MJ_Image[vb::At(rec.Tiles, k).Image].ZOrder(0);
@@ -191,34 +193,17 @@ struct Layer {
     }
 };
 
-// The bao tile's small picture: the face of the hand's bao tile when this client knows it, else
-// nothing (no snapshot field carries it).
-void showKnownBaoTile(Table& t)
-{
-    Client& c = t.c;
-    TableDisplayControls& ui = t.controls();
-    const int bao = t.g_bao;
-    if (!tiles::IsTileCode(bao)) {
-        ui.KP_Image.setVisible(false);
-        return;
-    }
-    c.media.LoadResGif(
-        c.media.GifTiles[static_cast<std::size_t>(tiles::TilePicture(bao, tiles::OwnHand))],
-        QStringLiteral("GIF"), ui.KP_Image);
-    ui.KP_Image.setVisible(true);
-}
-
 } // namespace
 
-int Table::LaySnapshotSeat(int rel, std::vector<int> exposed, const std::vector<int>& hand,
+int Hands::LaySnapshotSeat(int rel, std::vector<int> exposed, const std::vector<int>& hand,
                            int used)
 {
-    Layer layer{*this, controls(), rel, used};
+    Layer layer{c.table, c.table.controls(), rel, used};
     SetTileSizes(TileSizeSet::SnapshotMeld, c.scale.ScaleX, c.scale.ScaleY);
     for (std::size_t k = 0; k < exposed.size();) {
         if (exposed[k] == tiles::kRedDragon)
             layer.layRedDragon();
-        else if (exposed[k] == MarkedTile)
+        else if (exposed[k] == c.table.walls.MarkedTile)
             layer.layMarkedTile();
         else {
             ++k;
@@ -248,16 +233,16 @@ int Table::LaySnapshotSeat(int rel, std::vector<int> exposed, const std::vector<
     return layer.used - used;
 }
 
-void Table::ShowSnapshotWall(int wallTaken, int backTaken)
+void Walls::ShowSnapshotWall(int wallTaken, int backTaken)
 {
-    SeatedCount = 0;
-    showKnownBaoTile(*this);
+    c.table.seats.SeatedCount = 0;
+    c.table.bao.ShowKnownBaoTile();
 
     const bool evenEnd = (135 - backTaken) % 2 == 0;
     WallBack = (backTaken + WallBack + (evenEnd ? 1 : 3)) % tiles::kTileCount;
     const int B = WallBack;
     const int F = (wallTaken + WallFront) % tiles::kTileCount;
-    const auto showWall = [&](int j) { ShowWallTile(j, tiles::LyingBack(j / 34)); };
+    const auto showWall = [&](int j) { c.table.hands.ShowWallTile(j, tiles::LyingBack(j / 34)); };
     if (F <= B) {
         for (int j = F; j <= B; ++j)
             showWall(j);
@@ -270,5 +255,6 @@ void Table::ShowSnapshotWall(int wallTaken, int backTaken)
     if (evenEnd)
         showWall((B + 1) % tiles::kTileCount);
     else
-        controls().MJ_Image[(B + tiles::kTileCount - 1) % tiles::kTileCount].setVisible(false);
+        c.table.controls().MJ_Image[(B + tiles::kTileCount - 1) % tiles::kTileCount].setVisible(
+            false);
 }

@@ -4,10 +4,9 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "session/session.h"
-#include "table/table_layout.h"
 #include "table/wall_layout.h"
 
-// The resets, the seat-wind draw and the compass; the hand itself is in hand_display.cpp.
+// The resets that span the table's parts, the table marks and the bag button.
 
 namespace {
 
@@ -18,16 +17,9 @@ struct TingPlace {
 constexpr std::array<TingPlace, 4> kTingPlaces{{{440, 550}, {95, 300}, {460, 175}, {770, 300}}};
 constexpr TingPlace kSmallScreenLeftTing{70, 300};
 
-// The face-down picture of the seat-wind draw's tiles and the length of each of its two pauses.
-constexpr double kSeatWindPauseSeconds = 0.5;
-constexpr int kDrawSound = 3; // SoundNames: "qupai.wav"
-
 // The bag button's pictures.
 constexpr int kBagNormal = 450;
 constexpr int kBagHover = 451;
-
-// The compass on a small screen, in design units.
-constexpr double kCompassLeft = 10, kCompassTop = 104, kCompassSize = 77;
 
 // The dealer mark's caption for a seat index: its wind (North, West, South, East).
 QString dealerWind(int seatIndex)
@@ -41,7 +33,7 @@ void Table::ResetTableForHand()
 {
     const Session& p = c.session;
     TableDisplayControls& ui = controls();
-    ResetLastDiscard(c.scale.ScaleX, c.scale.ScaleY);
+    hands.ResetLastDiscard(c.scale.ScaleX, c.scale.ScaleY);
     for (int i = 0; i < TableDisplayControls::kTileImages; ++i)
         ui.MJ_Image[i].setVisible(false);
     c.claims.DisableAndHideClaimButtons();
@@ -76,8 +68,8 @@ void Table::ClearTableDisplay()
 
     // The walls: every image parked at its place, then stacked so that nearer tiles cover farther
     // ones; the seat anchors and entry codes of the model.
-    ClearSeatAnchors(sx, sy);
-    const auto places = wall::ParkedPlaces(TileWidth, TileHeight, sx, sy);
+    hands.ClearSeatAnchors(sx, sy);
+    const auto places = wall::ParkedPlaces(hands.TileWidth, hands.TileHeight, sx, sy);
     for (int i = 0; i < TableDisplayControls::kTileImages; ++i) {
         const wall::Place& at = places[static_cast<std::size_t>(i)];
         ui.MJ_Image[i].Move(at.left, at.top, at.width, at.height);
@@ -94,7 +86,7 @@ void Table::ClearTableDisplay()
                                              &ui.lbfont[0], &ui.lbfont[1], &ui.lbfont[2]})
         hidden->setVisible(false);
     c.rewards.plugin.HidePropNotice();
-    if (WealthMultiple == 0) {
+    if (wealth.WealthMultiple == 0) {
         ui.lbwealth.setCaption(QStringLiteral("1"));
         ui.lbwealth.setVisible(false);
         ui.Imgwealth.setVisible(false);
@@ -106,74 +98,64 @@ void Table::ClearTableDisplay()
 void Table::SetInit()
 {
     ResetSeatRecords();
-    HandStarted = 0;
+    hands.HandStarted = 0;
 }
 
 void Table::ResetSeatRecords()
 {
     ClearSeatRecords();
     c.session.ForgetSeatRecords();
-    c.mainwindow.EndDiscardTurn();
+    c.ownPlay.EndDiscardTurn();
     c.settlement.ClearShapesAndAmounts();
     c.rewards.jade.ResetJadeTask();
 }
 
-void Table::ShowSeatWindDraw(int ownSeatIndex)
+void Table::ClearSeatRecords()
 {
-    TableDisplayControls& ui = controls();
-    if (c.media.SoundOn == vb::kTrue)
-        c.media.PlaySoundFile(c.media.SoundNames[kDrawSound]);
-    const ui::Surface& pic1 = c.mainForm().Pic1;
-    const SeatWindDrawLayout draw = SeatWindDraw(ownSeatIndex, pic1.width(), pic1.height());
-    for (int k = 0; k < 4; ++k) {
-        ui::Image& tile = ui.MJ_Image[k];
-        tile.Move(draw.left[static_cast<std::size_t>(k)], draw.top, draw.width, draw.height);
-        ShowWallTile(k, draw.back);
-        tile.setVisible(true);
-    }
-    c.clock().sleepSeconds(kSeatWindPauseSeconds);
-    ShowWallTile(DrawSeatWindTile(c.clock()), draw.face);
-    c.clock().sleepSeconds(kSeatWindPauseSeconds);
-    for (int k = 0; k < 4; ++k)
-        ui.MJ_Image[k].setVisible(false);
-}
-
-void Table::ShowCompass()
-{
-    // The compass never stops the table: a step that fails is passed over.
-    const auto step = [](const char* what, auto&& body) {
-        try {
-            body();
-        } catch (const std::exception& e) {
-            qWarning("compass: %s skipped: %s", what, e.what());
+    for (std::size_t i = 0; i < hands.custom.size(); ++i) {
+        SeatRecord& record = hands.custom[i];
+        record.CoinTotal = 0;
+        record.IsDealer = vb::kFalse;
+        for (TileEntry& entry : record.Tiles) {
+            entry.Kind = EntryKind::Free;
+            entry.Image = -1;
         }
-    };
-    TableDisplayControls& ui = controls();
-    int seatIndex = 0;
-    step("seat", [&] { seatIndex = CompassSeatIndex(); });
-    step("picture", [&] {
-        c.media.LoadResGif(vb::At(c.media.GifCompass, seatIndex), QStringLiteral("GIF"), ui.ZhiNan);
-    });
-    ui.ZhiNan.setVisible(true);
-    if (c.scale.ScaleX < 1)
-        ui.ZhiNan.Move(kCompassLeft * c.scale.ScaleX, kCompassTop * c.scale.ScaleY,
-                       kCompassSize * c.scale.ScaleX, kCompassSize * c.scale.ScaleY);
+        record.First = 4;
+        record.sum = 0;
+        record.ScanStart = 0;
+        record.RedDragonCount = 0;
+        record.MarkedTileCount = 0;
+        record.MeldSlot = i == 0 ? 3 : 4;
+        record.WindSlotCount = 0;
+        for (TileEntry& slot : record.WindSlots) {
+            slot.Kind = EntryKind::Free;
+            slot.Image = -1;
+        }
+        record.HonourCount.fill(0);
+        for (auto& copies : record.WindSetImages)
+            copies.fill(-1);
+    }
+    walls.MarkedTile = -1;
+    walls.NextDrawFromFront = vb::kTrue;
+    seats.SeatedCount = 0;
+    for (auto& seat : hands.RevealedTiles)
+        seat.fill(0);
+    hands.RightDiscardImages.fill(0);
+    hands.RightDiscardCount = 0;
+    for (auto& seat : hands.SpecialTileImages)
+        seat.fill(0);
+    hands.WinnerSeat = -1;
 }
 
 void Table::InitTableLayout()
 {
-    PanelBaseX = vb::CInt(2 * c.scale.ScaleX);
-    PanelBaseY = vb::CInt(310 * c.scale.ScaleY);
+    wealth.PanelBaseX = vb::CInt(2 * c.scale.ScaleX);
+    wealth.PanelBaseY = vb::CInt(310 * c.scale.ScaleY);
 }
 
 void Table::LoadTableControls()
 {
-    SeatCoinValues = {};
-}
-
-void Table::UpdateWealthLabel()
-{
-    ShowWealthLabel(LeastPositiveCoins());
+    wealth.SeatCoinValues = {};
 }
 
 TableDisplayControls& Table::controls()
@@ -181,172 +163,15 @@ TableDisplayControls& Table::controls()
     return c.mainwindow.controls();
 }
 
-SeatControls& Table::seatControls()
-{
-    return c.mainwindow.controls();
-}
-
 // ---- Between hands: the continue prompt and the settlement ------------------------------------
-
-void Table::ShowWealthLabel(std::int32_t value)
-{
-    TableDisplayControls& ui = controls();
-    const ui::Scale& scale = c.scale;
-    ui.lbwealth.setCaption(QString::number(value));
-    const bool large = value >= 100;
-    ui.lbwealth.setFontSize(large ? 13 : 18);
-    // On the wealth picture, from the dice and wealth panel's origin.
-    double left = (PanelBaseX + 56) * scale.ScaleX;
-    if (large)
-        left -= 4 * scale.ScaleX;
-    double top = (608 - PanelBaseY) * scale.ScaleY + (large ? 83 : 80) * scale.ScaleY;
-    if (scale.ScaleX < 1) {
-        left += large ? 10 : 8;
-        top += table::kWealthDropSmall;
-    }
-    ui.lbwealth.Move(left, top);
-    ui.Imgwealth.setVisible(true);
-    ui.lbwealth.setVisible(true);
-}
-
-void Table::SetWealthMultiple(std::int32_t multiple)
-{
-    WealthMultiple = multiple;
-    if (multiple != 0) {
-        ShowWealthLabel(multiple);
-        return;
-    }
-    TableDisplayControls& ui = controls();
-    ui.Imgwealth.setVisible(false);
-    ui.lbwealth.setVisible(false);
-}
 
 void Table::MarkNextDealer(std::uint8_t dealer)
 {
-    controls().Zhuang.setCaption(dealerWind(SeatIndexFromBit(dealer)));
-    MarkDealerSeat(dealer);
-}
-
-void Table::EmptyOpponentSeat(int seat)
-{
-    SeatControls& ui = seatControls();
-    const auto i = static_cast<std::size_t>(seat);
-    ui.OK[seat].setVisible(false);
-    ui.Tou[seat].clearPicture();
-    ui.Nid[seat].setCaption(QString());
-    ui.Cash[seat].setCaption(QString());
-    ui.Level[seat].setCaption(QString());
-    custom[i].name.clear();
-    PlayerInfoTable[i].ClearProfile();
-    ui.img_vip[seat].setVisible(false);
-    ClearVipBadge(seat);
-}
-
-void Table::ForgetSeatCoins(int seat)
-{
-    TableDisplayControls& ui = controls();
-    if (WealthMultiple == 0) {
-        ui.Imgwealth.setVisible(false);
-        ui.lbwealth.setVisible(false);
-        return;
-    }
-    SeatCoinValues[static_cast<std::size_t>(seat)] = 0;
-    const std::int32_t least = LeastPositiveCoins();
-    ui.lbwealth.setCaption(QString::number(least));
-    const bool wide = least >= 100;
-    ui.lbwealth.setFontSize(c.scale.ScaleX < 1 ? (wide ? 11 : 15) : (wide ? 12 : 16));
-    ui.Imgwealth.setVisible(true);
-    ui.lbwealth.setVisible(true);
-}
-
-void Table::RefreshSeatCoins(int seat, const QString& unit)
-{
-    ui::Label& cash = seatControls().Cash[seat];
-    if (!cash.Caption().isEmpty())
-        cash.setCaption(vb::CStr(PlayerInfoTable[static_cast<std::size_t>(seat)].Coins) + unit);
-}
-
-void Table::SetSeatLevelTitle(int seat, const QString& title)
-{
-    PlayerInfoTable[static_cast<std::size_t>(seat)].LevelText = title;
-    seatControls().Level[seat].setCaption(title);
+    controls().Zhuang.setCaption(dealerWind(Seats::SeatIndexFromBit(dealer)));
+    seats.MarkDealerSeat(dealer);
 }
 
 // ---- What the main window's input and countdowns ask of the table ------------------------------
-
-namespace {
-
-// The countdown's digits: green, red for the last five seconds.
-constexpr ui::VbColor kCountdownGreen = 0xFF00;
-constexpr ui::VbColor kCountdownRed = 0xFF;
-constexpr int kCountdownLastSeconds = 5;
-
-} // namespace
-
-void Table::PlaceCountdown()
-{
-    // Design units: ten left of the dealer mark, the digits 48 right and 5 down of the clock; on a
-    // small screen the clock stands at the compass and its digits 2 pixels further, in 12 points.
-    TableDisplayControls& ui = controls();
-    ui::Image& clock = ui.Time_Img;
-    ui::Label& digits = ui.Number;
-    clock.Move(ui.Host.Left() - 10 * c.scale.ScaleX, 570 * c.scale.ScaleY);
-    digits.Move(clock.Left() + 48 * c.scale.ScaleX, clock.Top() + 5 * c.scale.ScaleY);
-    if (c.scale.ScaleX < 1) {
-        clock.Move(ui.ZhiNan.Left(), clock.Top());
-        digits.setFontSize(12);
-        digits.Move(clock.Left() + 48 * c.scale.ScaleX + 2, digits.Top());
-    }
-}
-
-void Table::ShowCountdown(int seconds, bool keepColour)
-{
-    TableDisplayControls& ui = controls();
-    ui.Number.setCaption(QString::number(seconds));
-    if (!keepColour)
-        ui.Number.setForeColor(kCountdownGreen);
-    ui.Number.setVisible(true);
-    ui.Time_Img.setVisible(true);
-    ui.Time_Img.ZOrder(0);
-    ui.Number.ZOrder(0);
-}
-
-void Table::ShowCountdownSecond(int seconds)
-{
-    ui::Label& number = controls().Number;
-    number.setCaption(QString::number(seconds));
-    number.setForeColor(seconds <= kCountdownLastSeconds ? kCountdownRed : kCountdownGreen);
-}
-
-void Table::HideCountdown()
-{
-    TableDisplayControls& ui = controls();
-    ui.Time_Img.setVisible(false);
-    ui.Number.setVisible(false);
-}
-
-void Table::ShowReadyMark(int rel)
-{
-    ui::Image& mark = seatControls().OK[rel];
-    mark.setVisible(true);
-    mark.ZOrder(0);
-}
-
-void Table::ShowDiceMultipleTip()
-{
-    TableDisplayControls& ui = controls();
-    const QString tip = QStringLiteral("骰子加倍 ×") + ui.lblDifen.Caption();
-    ui.imgBeishu.setToolTipText(tip);
-    ui.lblDifen.setToolTipText(tip);
-}
-
-void Table::ShowWealthTip()
-{
-    TableDisplayControls& ui = controls();
-    const QString tip = QStringLiteral("财富加倍 ×") + ui.lbwealth.Caption();
-    ui.Imgwealth.setToolTipText(tip);
-    ui.lbwealth.setToolTipText(tip);
-}
 
 void Table::ShowBagButtonNormal()
 {
@@ -355,20 +180,13 @@ void Table::ShowBagButtonNormal()
 
 // ---- The seats as the session's seat and login handlers fill them -------------------------------
 
-namespace {
-
-constexpr int kFirstVipBadge = 906; // picture of grade g is 906 + 4 g
-constexpr int kVipBadgeStep = 4;
-
-} // namespace
-
 void Table::StartUp()
 {
-    ForgetHandStarted();
+    hands.ForgetHandStarted();
     InitTableLayout();
-    RoundFlag = 0;
-    LastTileImage = -1;
-    PrevBlinkImage = -15;
+    hands.RoundFlag = 0;
+    hands.LastTileImage = -1;
+    hands.PrevBlinkImage = -15;
 }
 
 void Table::ShowRoomTitle(const QString& title)
@@ -382,197 +200,22 @@ void Table::ShowRoomTitle(const QString& title)
     label.ZOrder(0);
 }
 
-const PlayerInfoRecord& Table::TakeSeatProfile(int rel, const GameFrame& profile, bool ready)
-{
-    const auto seat = static_cast<std::size_t>(rel);
-    custom[seat].name = ProfileAccount(profile);
-    if (ready)
-        ShowReadyMark(rel);
-    PlayerInfoRecord& player = PlayerInfoTable[seat];
-    ParsePlayerInfo(player, profile);
-    return player;
-}
-
-int Table::ShowSeatPlayer(int rel)
-{
-    SeatControls& ui = seatControls();
-    const PlayerInfoRecord& player = PlayerInfoTable[static_cast<std::size_t>(rel)];
-    const int avatar = AvatarPicture(player.Avatar);
-    c.media.LoadResGif(c.media.GifAvatars[static_cast<std::size_t>(avatar)], QStringLiteral("GIF"),
-                       ui.Tou[rel]);
-    ui.Nid[rel].setCaption(QStringLiteral("[") + player.NameTag + QStringLiteral("] ") +
-                           player.Nick);
-    ui.Cash[rel].setCaption(vb::CStr(player.Coins) + QStringLiteral("金币"));
-    ui.Level[rel].setCaption(player.LevelText);
-    return avatar;
-}
-
-void Table::ShowSeatVip(int rel)
-{
-    SeatControls& ui = seatControls();
-    const PlayerInfoRecord& player = PlayerInfoTable[static_cast<std::size_t>(rel)];
-    if (const auto colour = VipNameColor(player.VipGrade))
-        ui.Nid[rel].setForeColor(*colour);
-    ui::Image& badge = ui.img_vip[rel];
-    if (player.VipGrade >= 1 && player.VipGrade <= 6) {
-        c.media.LoadResGif(kFirstVipBadge + kVipBadgeStep * player.VipGrade, QStringLiteral("GIF"),
-                           badge);
-        badge.setVisible(true);
-        badge.ZOrder(0);
-        StartVipBadge(rel);
-    } else {
-        badge.setVisible(false);
-        RestartVipBadgeTicks(rel);
-    }
-}
-
-void Table::LeaveAvatarToPlugin(int rel)
-{
-    ui::Image& avatar = seatControls().Tou[rel];
-    avatar.setVisible(false);
-    avatar.setEnabled(false);
-}
-
-void Table::ShowAvatars()
-{
-    SeatControls& ui = seatControls();
-    for (int r = 0; r < 4; ++r)
-        ui.Tou[r].setVisible(true);
-}
-
-void Table::ShowOwnWealth(std::int32_t wealth)
-{
-    TableDisplayControls& ui = controls();
-    WealthMultiple = wealth;
-    const bool shown = WealthMultiple != 0;
-    if (shown) {
-        SeatCoinValues[0] = WealthMultiple;
-        ui.lbwealth.setCaption(QString::number(LeastPositiveCoins()));
-    }
-    ui.lbwealth.setVisible(shown);
-    ui.Imgwealth.setVisible(shown);
-}
-
-void Table::ShowSeatWealth(int rel, std::int32_t wealth, bool firstRuleLine)
-{
-    TableDisplayControls& ui = controls();
-    WealthMultiple = wealth;
-    ui.lbfont[0].setVisible(firstRuleLine);
-    if (WealthMultiple != 0) {
-        ui.lbfont[1].setVisible(true);
-        ui.lbfont[2].setVisible(true);
-        SeatCoinValues[static_cast<std::size_t>(rel)] = WealthMultiple;
-        UpdateWealthLabel();
-    } else {
-        ui.Imgwealth.setVisible(false);
-        ui.lbwealth.setVisible(false);
-    }
-}
-
 // ---- Steps of the hand's frames: hand start -----------------------------------------------------
 
 void Table::StartHand(int dealer, const std::array<int, 4>& dice)
 {
-    StartBlinking();
-    HandStarted = 1;
+    clock.StartBlinking();
+    hands.HandStarted = 1;
     for (int k = 0; k < 4; ++k)
-        seatControls().OK[k].setVisible(false);
-    RoundFlag = vb::kTrue;
+        seats.seatControls().OK[k].setVisible(false);
+    hands.RoundFlag = vb::kTrue;
     ClearTableDisplay();
-    StartHandWalls();
+    walls.StartHandWalls();
     if (dealer >= 0)
-        StartWall(dealer, dice);
-}
-
-void Table::ShowStakesAtHandStart(bool diceDouble, int diceSum)
-{
-    TableDisplayControls& ui = controls();
-    if (diceDouble)
-        ui.lblDifen.setCaption(QString::number(diceSum));
-    for (int i = 0; i <= 2; ++i) {
-        ui.lbfont[i].setVisible(false);
-        if (!diceDouble)
-            ui.lbfont[i].ZOrder(0);
-    }
-    for (ui::Control* hidden : std::initializer_list<ui::Control*>{&ui.lblDifen, &ui.imgBeishu,
-                                                                   &ui.imgsezi[0], &ui.imgsezi[1]})
-        hidden->setVisible(false);
-    if (WealthMultiple != 0) {
-        WealthText = ui.lbwealth.Caption();
-        ui.Imgwealth.setVisible(true);
-        ui.lbwealth.setVisible(true);
-    } else {
-        ui.Imgwealth.setVisible(false);
-        ui.lbwealth.setVisible(false);
-    }
-}
-
-void Table::ShowSeatWinds()
-{
-    SeatedCount = 5;
-    ShowSeatWindDraw(SeatIndexFromBit(custom[0].seat));
-    ShowCompass();
-}
-
-void Table::ForgetOpponents()
-{
-    SeatControls& ui = seatControls();
-    for (int i = 1; i <= 3; ++i) {
-        ui.OK[i].setVisible(false);
-        ui.Tou[i].clearPicture();
-        custom[static_cast<std::size_t>(i)].name.clear();
-        PlayerInfoRecord& player = PlayerInfoTable[static_cast<std::size_t>(i)];
-        const std::int16_t vipGrade = player.VipGrade; // the grade stays with the emptied seat
-        player.ClearProfile();
-        player.VipGrade = vipGrade;
-    }
+        walls.StartWall(dealer, dice);
 }
 
 // ---- Seats emptied, the wealth label and a rejoined table's marks -------------------------------
-
-void Table::EmptySeatWithCoins(int seat)
-{
-    EmptyOpponentSeat(seat);
-    PlayerInfoTable[static_cast<std::size_t>(seat)].Coins = 0;
-}
-
-void Table::ClearSeatNumbers()
-{
-    for (SeatRecord& record : custom)
-        record.seat = 0;
-}
-
-void Table::DropSeatWealth(int seat)
-{
-    if (WealthMultiple != 0) {
-        SeatCoinValues[static_cast<std::size_t>(seat)] = 0;
-        UpdateWealthLabel();
-    } else {
-        TableDisplayControls& ui = controls();
-        ui.Imgwealth.setVisible(false);
-        ui.lbwealth.setVisible(false);
-    }
-}
-
-void Table::ClearWealth()
-{
-    TableDisplayControls& ui = controls();
-    ui.lbwealth.setCaption(QStringLiteral("0"));
-    ui.lbwealth.setVisible(false);
-    ui.Imgwealth.setVisible(false);
-    SeatCoinValues = {};
-}
-
-void Table::ShowOpponentAvatars()
-{
-    for (int i = 1; i <= 3; ++i)
-        seatControls().Tou[i].setVisible(true);
-}
-
-void Table::HideBaoTile()
-{
-    controls().KP_Image.setVisible(false);
-}
 
 void Table::MarkSnapshotDealer(int dealerIndex, int markedTile)
 {
@@ -581,7 +224,7 @@ void Table::MarkSnapshotDealer(int dealerIndex, int markedTile)
     ui.Host.setVisible(true);
     ui.Zhuang.setVisible(true);
     ui.Zhuang.ZOrder(0);
-    MarkedTile = markedTile;
+    walls.MarkedTile = markedTile;
 }
 
 void Table::ShowDealerMark()
@@ -627,33 +270,4 @@ void Table::WireBagButton()
     TableDisplayControls& ui = controls();
     ui.Bank.events().Click = [this](int) { c.chat.Bank_Click(); };
     ui.Bank.events().MouseMove = [this](int, const ui::MouseEvent&) { c.chat.Bank_MouseMove(); };
-}
-
-void Table::WireVipBadges()
-{
-    seatControls().img_vip.events().Click = [this](int index) {
-        c.rewards.vip.img_vip_Click(index);
-    };
-}
-
-void Table::ShowWealthText(const QString& text)
-{
-    controls().lbwealth.setCaption(text);
-    WealthText = text;
-}
-
-void Table::ChangePlayerGold(int seat, double amount)
-{
-    double& coins = vb::At(PlayerInfoTable, seat).Coins;
-    coins = std::max(coins + amount, 0.0);
-    seatControls().Cash[seat].setCaption(vb::CStr(coins) + QStringLiteral("金币"));
-}
-
-void Table::ShowSeatCoinsAndLevels(bool shown)
-{
-    SeatControls& seats = seatControls();
-    for (int i = 0; i <= 3; ++i) {
-        seats.Cash[i].setVisible(shown);
-        seats.Level[i].setVisible(shown);
-    }
 }

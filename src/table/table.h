@@ -1,291 +1,91 @@
 #pragma once
-// Table display: layout, walls, seat records, deal, draw, discard, sort and reveal.
+// The table: its layout, the resets that span its parts, the table marks and the bag button.
 //
-// The state and the rules that need no control live in TableModel. The resets, the seat-wind draw
-// and the compass are in table.cpp; the walls, deal, draws, sort, discards and reveal in
-// hand_display.cpp.
+// The table owns its parts, each with its own state and displays: the bao tile (bao.h), the
+// countdown clock and the blink's pace (table_clock.h), the dice and wealth panel (wealth.h), the
+// players and their seats (seats.h), the hands with their seat records, discards and tile images
+// (hands.h) and the walls (walls.h). The resets and the table marks are in table.cpp.
 
-#include "table/table_model.h"
+#include "table/bao.h"
+#include "table/hands.h"
+#include "table/seats.h"
+#include "table/table_clock.h"
+#include "table/walls.h"
+#include "table/wealth.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
-#include <span>
-
-#include <optional>
 
 class Client;
-struct SeatControls;
 struct TableDisplayControls;
 
-class Table : public TableModel {
+class Table {
 public:
-    explicit Table(Client& c) : c(c) {}
+    explicit Table(Client& c) : c(c), bao(c), clock(c), wealth(c), seats(c), hands(c), walls(c) {}
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
     Client& c;
 
-    // The table's two panels on the table surface: the walls, hands and table marks, and the seats.
+    // The table's parts, each owning its state and its displays.
+    Bao bao;
+    TableClock clock;
+    Wealth wealth;
+    Seats seats;
+    Hands hands;
+    Walls walls;
+
+    // The table's panel on the table surface: the walls, hands and table marks.
     TableDisplayControls& controls();
-    SeatControls& seatControls();
 
     // Per-hand and start-up procedures.
     void ResetTableForHand();
     void ClearTableDisplay();
     void SetInit();
     void ResetSeatRecords();
-    void StartHandWalls();
-    void AddTilesToHand(std::uint8_t seat, std::uint8_t count,
-                        const std::array<std::int16_t, 4>& tiles);
-    void ShowDiscard(std::uint8_t seat, std::int16_t code, std::int16_t image);
-    // Sorts the first `count` concealed entries of a seat and repaints their faces (the own hand
-    // in the large view; after the deal only the faces that changed).
-    void SortHand(int rel, int count);
-    void RevealHand(std::uint8_t seat, const std::array<std::int16_t, 4>& tiles);
-    void ShowSeatWindDraw(int ownSeatIndex);
-    void ShowCompass();
+    // The seat records and per-hand tables back to empty, as before seats fill or a hand starts:
+    // name, seat and the positions of the records stay, as do the tile codes of the entries
+    // (ClearSeatAnchors clears those) and HandStarted; no seat is counted, no tile is marked and
+    // the next draw is from the wall's front.
+    void ClearSeatRecords();
     // The start-up layout's state; the places themselves are the rows of table/table_layout.h,
     // applied when the scale is known.
     void InitTableLayout();
     void LoadTableControls();
-    // The origin of the dice and wealth panel in design units, for whatever moves that panel.
-    int PanelBaseX = 0;
-    int PanelBaseY = 0;
 
-    // Shows a code in a view on a tile image; a code that is no tile shows the view's back and
-    // is logged. Returns the picture shown.
-    int FaceTile(int image, int code, int view);
-    // Centres a tile image on the table surface with the size it has now, then gives it this
-    // size.
-    void CentreOnTable(int image, int width, int height);
-    // One seat's TileWidth/TileHeight from a size set at the table's scale.
-    void SetSeatTileSize(int rel, TileSizeSet set);
-    // Lays an image as the seat's next discard, at the seat's current tile size: moved, stacked,
-    // the right seat's rows re-stacked, the place moved on.
-    void LayInDiscardRow(int rel, int image);
-    // Closes up the own hand over an entry that left it: the entries after it move one place
-    // left, their images to their places at the own tile size.
-    void CloseUpOwnHand(int entry);
-    // Re-faces a tile image with a picture of GifTiles and shows it.
-    void ShowWallTile(int image, int picture);
-    // The wealth label's caption, font and place from the least positive seat value; shows it.
-    void UpdateWealthLabel();
-
-    // ---- The table's steps of the tick (table_tick.cpp) ----------------------------------------
-    // The blink of the last discard, every eighth tick while on.
-    bool BlinkOn = false;
-    int BlinkTicks = 0;
-    void StartBlinking();
-    void StopBlinking();
-    void CountBlinkTick();
-    // True when the blink's eighth tick is up (the count restarts) and the blink is on.
-    bool BlinkDue();
-    // The last discard's image toggles while BlinkCount lasts, then stays shown; the image
-    // toggled before shows again.
-    void BlinkLastTile();
-
-    // The VIP badges over the seats' avatars: every tenth tick of a seat's count its badge shows
-    // the next of its four frames.
-    bool VipBadgesOn = false;
-    std::array<int, 4> VipTicks{};
-    std::array<int, 4> VipFrame{};
-    // The seat's badge animates from its first frame (and the badges' step runs).
-    void StartVipBadge(int seat);
-    // The seat's count starts again.
-    void RestartVipBadgeTicks(int seat);
-    // The seat has no badge: count and frame back to 0.
-    void ClearVipBadge(int seat);
-    // No badge animates.
-    void StopVipBadges();
-    void VipBadgeStep();
-
-    // ---- Between hands: the continue prompt and the settlement ---------------------------------
-    // The wealth label shows a value: its font by the value's size, placed from the layout base.
-    void ShowWealthLabel(std::int32_t value);
-    // The hand-over's wealth multiple: kept, and shown in the wealth label (hidden when 0).
-    void SetWealthMultiple(std::int32_t multiple);
-    // The next hand's dealer (a seat mask): the dealer mark shows its wind and its seat record is
-    // the dealer's.
-    void MarkNextDealer(std::uint8_t dealer);
-    // The own player leaves for lack of coins: an opponent's seat (RelSeat 1..3) is emptied, its
-    // ready mark, avatar, nick, coins, level and VIP badge gone, its name and profile cleared.
-    void EmptyOpponentSeat(int seat);
-    // That seat's coins no longer count: with a wealth multiple the wealth label shows the least
-    // positive coins left, in its smaller font; without one it hides.
-    void ForgetSeatCoins(int seat);
-    // The settlement's coins of an occupied seat (its coins label not empty), in the unit word.
-    void RefreshSeatCoins(int seat, const QString& unit);
-    // A settlement frame's level title for a seat: kept in its profile and shown.
-    void SetSeatLevelTitle(int seat, const QString& title);
-
-    // ---- What the main window's input and countdowns ask of the table --------------------------
-    // The countdown's clock and digits, for the turn and the continue countdown alike: placed
-    // beside the dealer mark (at the compass on a small screen); `seconds` shown (green unless
-    // keepColour) with the clock, both in front; the next second's digits, red for the last five;
-    // both hidden.
-    void PlaceCountdown();
-    void ShowCountdown(int seconds, bool keepColour);
-    void ShowCountdownSecond(int seconds);
-    void HideCountdown();
-    // The ready mark of RelSeat rel shown, in front.
-    void ShowReadyMark(int rel);
-    // The pointer over an own concealed tile: the hand cursor, and the tile raised out of the row
-    // (any other raised tile lowered) unless it stands raised already.
-    void LiftOwnTile(int image);
-    // The default pointer over a tile image.
-    void ShowDefaultTilePointer(int image);
-    // The raised own tile goes back into the row unless the point (x, y) is on it or in the gap
-    // below it.
-    void LowerRaisedOwnTile(double x, double y);
-    // Every own concealed tile back into the row.
-    void LowerOwnHand();
-    // After the hand a face-down tile that a chi laid turns face up when clicked, once.
-    void TurnUpChiTile(int image);
-    // Own concealed entry `entry` leaves the hand as the own discard before the server's echo:
-    // faced up in the middle of the table, remembered as the raised discard; the row closes up
-    // and is sorted. A timed-out discard is sized first and keeps its stacking, a clicked one
-    // goes behind the others.
-    void MoveOutOwnDiscard(int entry, bool timedOut);
-    // The won discard stands face up right after the own hand, at the hand's size.
-    void ShowWonDiscard();
-    // The own concealed entries keep only the plain code, the low byte.
-    void PlainOwnHandCodes();
-    // The multiplier pictures and labels carry the dice and the wealth multiple as tool tips.
-    void ShowDiceMultipleTip();
-    void ShowWealthTip();
-    // The bag button shows its normal picture.
-    void ShowBagButtonNormal();
-
-    // ---- The seats as the session's seat and login handlers fill them ---------------------------
     // The start-up's table: no hand started, the layout at the chosen scale, no last discard and
     // no image toggled by the blink.
     void StartUp();
     // The room's title from the command line, in front; a long title (or a small screen) in a
     // smaller font.
     void ShowRoomTitle(const QString& title);
-    // A profile seats its player at RelSeat rel: the account on the seat record, the ready mark
-    // when the profile says so, and the player's record from the profile (ParsePlayerInfo),
-    // which is returned.
-    const PlayerInfoRecord& TakeSeatProfile(int rel, const GameFrame& profile, bool ready);
-    // The player's avatar, name, coins and level at RelSeat rel, from the seat's record; returns
-    // the avatar's picture (index into GifAvatars).
-    int ShowSeatPlayer(int rel);
-    // The name's VIP colour and the animated VIP badge at RelSeat rel (grades 1..6; any other
-    // grade hides the badge).
-    void ShowSeatVip(int rel);
-    // The props plug-in shows the avatar of RelSeat rel: the table's own is hidden and disabled.
-    void LeaveAvatarToPlugin(int rel);
-    // The four avatars shown (no props plug-in to show them).
-    void ShowAvatars();
-    // The own profile's wealth multiple: a room that has one shows the wealth label with the
-    // least positive seat value; one that has none hides it.
-    void ShowOwnWealth(std::int32_t wealth);
-    // Another seat's profile: the wealth multiple becomes that seat's value and the wealth label
-    // is placed anew, or hidden when there is none; the first rule line shows when the profile
-    // says so, the other two with a wealth multiple.
-    void ShowSeatWealth(int rel, std::int32_t wealth, bool firstRuleLine);
-    // The four profiles are in: the count marks the winds drawn, the seat-wind draw runs and the
-    // compass shows the own wind.
-    void ShowSeatWinds();
-    // The game at this table is over for the own player: the three opponents' ready marks and
-    // avatar pictures go, their names and profiles are cleared (each keeps its VIP grade, and the
-    // seats' captions stay).
-    void ForgetOpponents();
 
-    // ---- Seats emptied, the wealth label and a rejoined table's marks ---------------------------
-    // Any seat, the own one too, emptied as EmptyOpponentSeat empties an opponent's, and its
-    // player's coins forgotten as well.
-    void EmptySeatWithCoins(int seat);
-    // No seat record keeps a seat mask: the server deals the seats anew.
-    void ClearSeatNumbers();
-    // The seat's coins leave the wealth label: in a room that shows coins the label follows the
-    // seats that stay (UpdateWealthLabel), in any other the label and its picture hide.
-    void DropSeatWealth(int seat);
-    // No seat's coins are known: the wealth label at "0" and hidden with its picture.
-    void ClearWealth();
-    // The three opponents' avatars shown.
-    void ShowOpponentAvatars();
-    // The bao tile's face hidden.
-    void HideBaoTile();
+    // ---- The table marks
+    // ------------------------------------------------------------------------- The hand starts
+    // (table.cpp): the blink runs, the seats' ready marks go, the display is cleared, the walls
+    // rise and, with a dealer (a RelSeat, -1 none), the wall breaks where the dice say.
+    void StartHand(int dealer, const std::array<int, 4>& dice);
+    // The compass and the dealer mark show, the mark in front.
+    void ShowDealerMark();
+    // The next hand's dealer (a seat mask): the dealer mark shows its wind and its seat record is
+    // the dealer's.
+    void MarkNextDealer(std::uint8_t dealer);
     // A snapshot of the table begins: the dealer mark shows the wind of the dealer's seat index in
     // front, and the marked tile is the snapshot's.
     void MarkSnapshotDealer(int dealerIndex, int markedTile);
-
-    // ---- Steps of the hand's frames: hand start, bao tile, own offer, win, snapshot ------------
-    // The hand starts (table.cpp): the blink runs, the seats' ready marks go, the display is
-    // cleared, the walls rise and, with a dealer (a RelSeat, -1 none), the wall breaks where the
-    // dice say.
-    void StartHand(int dealer, const std::array<int, 4>& dice);
-    // The stakes panel at hand start: doubling dice show their sum as the base, the multiplier
-    // labels and the dice go, and in a room that shows coins the wealth label shows again.
-    void ShowStakesAtHandStart(bool diceDouble, int diceSum);
-    // The compass and the dealer mark show, the mark in front.
-    void ShowDealerMark();
-    // The bao tile (bao_display.cpp). Shown: the animation plays, the bao position is counted
-    // back from the wall end and marked, the bao panel shows the tile's face (a TileCode).
-    void ShowBaoTile(int code);
-    // Set: the face of the bao tile changes, its place stays.
-    void SetBaoFace(int code);
-    // Changed: the old bao tile (`retired`, as on the wire) is laid face up as the next discard
-    // of the first ting seat, then the next position is taken with the new face and the
-    // animation plays. False when the change is refused (the same face, no old tile although a
-    // new one, or the hand's bao tiles used up); with no bao position yet only the face is taken.
-    bool ChangeBaoTile(int code, int retired);
-    // A win names the bao tile (a TileCode, shown large in the bao panel when it is a tile) and
-    // the winning tile (as the last tile, on the bao tile's image); 0 names none.
-    void ShowWinningBao(int bao, int winningTile);
-    // In ting only the listed tiles (codes) may leave the own hand: those stand raised, the
-    // others at the hand's line (hand_display.cpp).
-    void RaiseListedTiles(std::span<const int> listed);
-    // One seat (RelSeat) of a table snapshot (snapshot_display.cpp), laid on the images from
-    // WallFront + `used` on: its Red dragons and marked tiles set aside, its melds face up, its
-    // concealed hand (codes, 0 for a hidden one) as standing backs. Returns the images it took;
-    // more than four tiles on a pile throws kSubscriptOutOfRange.
-    int LaySnapshotSeat(int rel, std::vector<int> exposed, const std::vector<int>& hand, int used);
-    // The snapshot's last seat is in: the bao panel shows the bao tile known, the wall that is
-    // left shows from the tiles taken at the front to those counted at the back.
-    void ShowSnapshotWall(int wallTaken, int backTaken);
-
-    // ---- Asked by the other subsystems: the tile images, the seats and the table marks ----------
-    // A tile image (MJ_Image) laid by the claim display or the side view: moved as VB's Move
-    // moves (what is not given stays), brought to the front (0) or sent to the back (1), sized
-    // where it stands (height, then width), shown or hidden.
-    void MoveTile(int image, double left, std::optional<double> top = std::nullopt,
-                  std::optional<double> width = std::nullopt,
-                  std::optional<double> height = std::nullopt);
-    void StackTile(int image, int order);
-    void SizeTile(int image, int width, int height);
-    void ShowTile(int image);
-    void HideTile(int image);
-    // The bottom row's (custom(0)'s) entries lo..hi each take a copy of the entry `offset` places
-    // away, in the order that reads each entry before it is overwritten; each copied image moves
-    // along by the places it moved, in widths of `width`. With skipMissing an entry with no image
-    // moves none; without, it throws.
-    void ShiftHandEntries(int lo, int hi, int offset, int width, bool skipMissing = false);
-    // A watched hand closes up over the entry it discarded: the entries after it move one place
-    // left, their images (those that have one) to their places in hand widths of `width`.
-    void CloseUpWatchedHand(int entry, int width);
-    // The own seat's hu on another seat's discard: the discard, face up, beside the hand at the
-    // hand size (nothing for a self-drawn hu, whose tile is in the hand).
-    void LayOwnWinningTile();
     // The ting mark of a RelSeat shows.
     void ShowTingMark(int rel);
-    // The bag button: shown in front; its hover picture on or off; shown, enabled and in front
-    // when it is not both shown and enabled (the props held are known); its clicks and hovers go
-    // to the chat tool bar.
+
+    // ---- The bag button
+    // -------------------------------------------------------------------------- Shown in front;
+    // its hover picture on or off; its normal picture; shown, enabled and in front when it is not
+    // both shown and enabled (the props held are known); its clicks and hovers go to the chat tool
+    // bar.
     void ShowBagButton();
     void ShowBagButtonHover(bool hover);
+    void ShowBagButtonNormal();
     void EnableBagButton();
     void WireBagButton();
-    // A click on a seat's VIP badge goes to the VIP panel.
-    void WireVipBadges();
-    // The wealth label's caption from a broadcast, kept as the wealth text.
-    void ShowWealthText(const QString& text);
-    // A gold change of the player at a RelSeat: the coins (never below 0) and the seat's coin
-    // label.
-    void ChangePlayerGold(int seat, double amount);
-    // The seats' coin and level labels show (a normal table) or hide (a match room).
-    void ShowSeatCoinsAndLevels(bool shown);
 };

@@ -1,13 +1,13 @@
 #include "table/tiles.h"
 
 #include "core/vb.h"
-#include "table/table_model.h"
+#include "table/seats.h"
 
 namespace tiles {
 
 int SuitIndex(int code)
 {
-    return TableModel::SeatIndexFromBit(static_cast<std::uint8_t>(SuitNibble(code)));
+    return Seats::SeatIndexFromBit(static_cast<std::uint8_t>(SuitNibble(code)));
 }
 
 bool IsTileCode(int code)

@@ -30,11 +30,11 @@ protected:
         } seats[] = {
             {1, "u1", "小明"}, {8, "wang5", "王五"}, {4, "li4", "李四"}, {2, "zhang3", "张三"}};
         for (int r = 0; r < 4; ++r) {
-            client.table.custom[r].seat = static_cast<std::uint8_t>(seats[r].seat);
-            client.table.custom[r].name = QString::fromUtf8(seats[r].name);
-            client.table.PlayerInfoTable[r].Nick = QString::fromUtf8(seats[r].nick);
+            client.table.hands.custom[r].seat = static_cast<std::uint8_t>(seats[r].seat);
+            client.table.hands.custom[r].name = QString::fromUtf8(seats[r].name);
+            client.table.seats.PlayerInfoTable[r].Nick = QString::fromUtf8(seats[r].nick);
         }
-        client.table.PlayerInfoTable[0].Coins = 5000;
+        client.table.seats.PlayerInfoTable[0].Coins = 5000;
         p.InGame = true;
         chat.ChatReady = vb::kTrue;
         connect();
@@ -179,7 +179,7 @@ TEST_F(ChatTest, AWhisperFindsItsTargetAfterTheSeatsMoved)
     box().setText(box().text() + QStringLiteral("嗨"));
     // The seats were shuffled: 李四 now sits East.
     chat.WhisperSeat = 0;
-    client.table.custom[2].seat = 8;
+    client.table.hands.custom[2].seat = 8;
     enter();
     const std::vector<GameFrame> sent = chatSent();
     ASSERT_EQ(sent.size(), 1u);
@@ -190,7 +190,7 @@ TEST_F(ChatTest, AWhisperToAPlayerWhoLeftIsRefused)
 {
     chat.StartWhisper(3);
     box().setText(box().text() + QStringLiteral("嗨"));
-    client.table.PlayerInfoTable[3].Nick.clear();
+    client.table.seats.PlayerInfoTable[3].Nick.clear();
     enter();
     EXPECT_TRUE(chatSent().empty()) << "never sent to everybody";
     EXPECT_EQ(box().text(), QStringLiteral("你对张三说 ：嗨"));
@@ -282,7 +282,7 @@ TEST_F(ChatTest, NoticeLinesRotate)
 TEST_F(ChatTest, TheChatButtonBlinksFourTimes)
 {
     client.media.InitImageIdTables(client.scale);
-    client.table.BlinkOn = true;
+    client.table.clock.BlinkOn = true;
     receive({.seat = 4, .text = QStringLiteral("嗨")});
     QStringList faces;
     for (int i = 0; i < 9; ++i) {
@@ -416,10 +416,10 @@ protected:
         client.media.SoundOn = vb::kTrue;
         client.media.SoundPath = QStringLiteral("/voices/");
         for (int r = 0; r < 4; ++r) {
-            client.table.PlayerInfoTable[r].VoiceCode = QStringLiteral("c");
-            client.table.PlayerInfoTable[r].VoiceVariant = QStringLiteral("v");
-            client.table.PlayerInfoTable[r].Gender = 1;
-            client.table.PlayerInfoTable[r].VoiceNumber = 2;
+            client.table.seats.PlayerInfoTable[r].VoiceCode = QStringLiteral("c");
+            client.table.seats.PlayerInfoTable[r].VoiceVariant = QStringLiteral("v");
+            client.table.seats.PlayerInfoTable[r].Gender = 1;
+            client.table.seats.PlayerInfoTable[r].VoiceNumber = 2;
         }
     }
 };
@@ -582,7 +582,7 @@ protected:
 
 TEST_F(EmoticonTest, OneThousandCoinsAreNotEnough)
 {
-    client.table.PlayerInfoTable[0].Coins = 1000;
+    client.table.seats.PlayerInfoTable[0].Coins = 1000;
     chat.SendEmoticon(0);
     EXPECT_TRUE(chatSent().empty());
     EXPECT_EQ(history(), QStringList{QStringLiteral(" 您的金币低于1000，不能发送表情!")});

@@ -29,8 +29,8 @@ protected:
         controls().Tou[2].Move(350 * scale, 15 * scale, 70 * scale, 62 * scale);
         client.table.ResetSeatRecords();
         for (int r = 0; r < 4; ++r)
-            t().custom[static_cast<std::size_t>(r)].seat =
-                Table::SeatBitFromIndex(static_cast<std::uint8_t>((4 - r) % 4));
+            t().hands.custom[static_cast<std::size_t>(r)].seat =
+                Seats::SeatBitFromIndex(static_cast<std::uint8_t>((4 - r) % 4));
         p.InGame = true;
         deliver(frames::handStart(mask(0), {1, 1, 1, 1}));
         deliver(frames::deal(12, kOwnDeal));
@@ -41,10 +41,10 @@ protected:
 
     std::uint8_t mask(int rel) const
     {
-        return client.table.custom[static_cast<std::size_t>(rel)].seat;
+        return client.table.hands.custom[static_cast<std::size_t>(rel)].seat;
     }
     Table& t() { return client.table; }
-    SeatRecord& seat(int rel) { return t().custom[static_cast<std::size_t>(rel)]; }
+    SeatRecord& seat(int rel) { return t().hands.custom[static_cast<std::size_t>(rel)]; }
     ui::Image& image(int i) { return controls().MJ_Image[i]; }
     ui::Image& entryImage(int rel, int entry)
     {

@@ -73,7 +73,7 @@ TEST_P(OtherSeatMeld, AFirstPengTakesEntriesTwoToFourAndTheClaimedTile)
     const std::array<int, 3> handBacks{seat(rel).Tiles[4].Image, seat(rel).Tiles[5].Image,
                                        seat(rel).Tiles[6].Image};
     discard(discarderFor(rel), 0x23);
-    const int claimed = t().LastTileImage;
+    const int claimed = t().hands.LastTileImage;
     claim(rel, frames_op::Peng, {0x23, 0x23, 0x23});
 
     const SeatRecord& r = seat(rel);
@@ -118,7 +118,7 @@ TEST_P(OtherSeatMeld, AnExposedKongLaysTheClaimedTileRaisedOnTheMiddle)
     const std::array<int, 3> handBacks{seat(rel).Tiles[4].Image, seat(rel).Tiles[5].Image,
                                        seat(rel).Tiles[6].Image};
     discard(discarderFor(rel), 0x45);
-    const int claimed = t().LastTileImage;
+    const int claimed = t().hands.LastTileImage;
     claim(rel, frames_op::ExposedKong, {0x45, 0x45, 0x45});
 
     const SeatRecord& r = seat(rel);
@@ -139,11 +139,11 @@ TEST_P(OtherSeatMeld, AnExposedKongLaysTheClaimedTileRaisedOnTheMiddle)
     if (rel != 2) {
         EXPECT_GT(rankOfImage(claimed), rankOfImage(meld[1]));
     }
-    EXPECT_EQ(t().NextDrawFromFront, 0);
-    EXPECT_EQ(t().HandLocked, vb::kTrue);
+    EXPECT_EQ(t().walls.NextDrawFromFront, 0);
+    EXPECT_EQ(t().walls.HandLocked, vb::kTrue);
 
     // The replacement comes from the back of the wall, and the claimed tile stays in the meld.
-    const int wallBack = t().WallBack;
+    const int wallBack = t().walls.WallBack;
     draw(rel);
     EXPECT_EQ(seat(rel).Tiles[static_cast<std::size_t>(r.First + r.sum - 1)].Image, wallBack);
     EXPECT_DOUBLE_EQ(image(claimed).Left(), r.HandX + GetParam().fourth.dx);
@@ -161,7 +161,7 @@ TEST_P(OtherSeatMeld, AConcealedKongShowsThreeBacksUnderTheFaceOfItsFourth)
     const SeatRecord& r = seat(rel);
     EXPECT_EQ(r.sum, 10) << "fourteen less four";
     EXPECT_EQ(r.First, 7);
-    EXPECT_EQ(t().LastTileImage, fourth);
+    EXPECT_EQ(t().hands.LastTileImage, fourth);
     for (int image : meldImages(2))
         EXPECT_EQ(this->image(image).PictureId(), pictureOf(tiles::LyingBack(rel)));
     expectAt(image(fourth), GetParam().fourth, "fourth tile");
@@ -183,8 +183,8 @@ TEST_P(OtherSeatMeld, AnAddedKongLandsOnItsPengsMiddleTile)
     EXPECT_EQ(r.sum, sum - 1);
     EXPECT_EQ(r.First, 7);
     EXPECT_EQ(r.MeldSlot, 7);
-    EXPECT_EQ(t().LastTileImage, added);
-    EXPECT_EQ(t().LastTileCode, 0x23);
+    EXPECT_EQ(t().hands.LastTileImage, added);
+    EXPECT_EQ(t().hands.LastTileCode, 0x23);
     const ui::Image& tile = image(added);
     EXPECT_TRUE(tile.Visible());
     EXPECT_EQ(tile.PictureId(), pictureOf(tiles::TilePicture(0x23, rel)));
@@ -283,13 +283,13 @@ TEST_F(ClaimDisplayTest, AnHonourChiKeepsItsThirdTileFaceDownAndLogsIt)
 {
     dealHand();
     discard(2, 0x13);
-    const int claimed = t().LastTileImage;
+    const int claimed = t().hands.LastTileImage;
     claim(3, frames_op::Chi, {0x11, 0x12, 0x13});
     EXPECT_EQ(image(claimed).PictureId(), pictureOf(116));
     EXPECT_EQ(entryImage(3, 2).PictureId(), pictureOf(tiles::TilePicture(0x11, 3)));
-    EXPECT_EQ(t().ChiTileImages, std::vector<int>{claimed});
-    EXPECT_EQ(t().ChiTileCodes, std::vector<int>{0x13});
-    EXPECT_EQ(t().ChiTileCount, 1);
+    EXPECT_EQ(t().hands.ChiTileImages, std::vector<int>{claimed});
+    EXPECT_EQ(t().hands.ChiTileCodes, std::vector<int>{0x13});
+    EXPECT_EQ(t().hands.ChiTileCount, 1);
     EXPECT_EQ(seat(3).Tiles[4].Kind, EntryKind::Chi);
     EXPECT_EQ(seat(3).Tiles[4].Code, 0x13);
 }
@@ -389,7 +389,7 @@ TEST_F(ClaimDisplayTest, AnAddedTileWithNoPengKeepsItsPlaceButTakesTheClaimSize)
     EXPECT_EQ(image(added).Height(), 40);
     EXPECT_TRUE(image(added).Visible());
     EXPECT_EQ(seat(2).HonourCount[6], 0) << "a dragon never becomes a fourth wind";
-    EXPECT_EQ(t().LastTileCode, 0x17);
+    EXPECT_EQ(t().hands.LastTileCode, 0x17);
 }
 
 struct OwnCountersCase {

@@ -77,8 +77,8 @@ TEST_F(ClaimDisplayTest, EveryOperationSetsTheClaimSizesAtItsScale)
             s == 1 ? std::array<std::array<int, 2>, 4>{{{45, 60}, {45, 35}, {34, 40}, {45, 35}}}
                    : std::array<std::array<int, 2>, 4>{{{35, 47}, {35, 27}, {27, 31}, {35, 27}}};
         for (std::size_t r = 0; r < 4; ++r) {
-            EXPECT_EQ(t().TileWidth[r], sizes[r][0]) << s << " seat " << r;
-            EXPECT_EQ(t().TileHeight[r], sizes[r][1]) << s << " seat " << r;
+            EXPECT_EQ(t().hands.TileWidth[r], sizes[r][0]) << s << " seat " << r;
+            EXPECT_EQ(t().hands.TileHeight[r], sizes[r][1]) << s << " seat " << r;
         }
     }
 }
@@ -113,7 +113,7 @@ TEST_P(ClaimWord, TheWordAndTheVoiceFollowTheOperation)
     EXPECT_TRUE(soundLoaded(m.SoundNames[2])) << "the discard effect starts first";
     if (*row.voice)
         EXPECT_TRUE(soundLoaded(
-            m.VoiceFile(client.table.SeatVoice(row.rel), QString::fromLatin1(row.voice))));
+            m.VoiceFile(client.table.seats.SeatVoice(row.rel), QString::fromLatin1(row.voice))));
     else
         EXPECT_EQ(recordedSound(client).buffer(SoundBuffer::Main).path, QString())
             << "an empty voice stops the effect";
@@ -159,7 +159,7 @@ TEST_F(ClaimDisplayTest, TheOwnSeatShowsNoBubbleButItsTingAndItsWinVoice)
 
     deliver(frames::winOperation(mask(0)));
     EXPECT_TRUE(
-        soundLoaded(client.media.VoiceFile(client.table.SeatVoice(0), QStringLiteral("04"))));
+        soundLoaded(client.media.VoiceFile(client.table.seats.SeatVoice(0), QStringLiteral("04"))));
     EXPECT_FALSE(soundLoaded(client.media.SoundNames[2])) << "no discard effect for the own seat";
     EXPECT_FALSE(controls().Words.Visible());
 }
@@ -168,7 +168,7 @@ TEST_F(ClaimDisplayTest, OnlyTheFirstWinIsShownAndItsSeatsNameTurnsRed)
 {
     dealHand();
     deliver(frames::winOperation(mask(2)));
-    EXPECT_EQ(t().WinnerSeat, 2);
+    EXPECT_EQ(t().hands.WinnerSeat, 2);
     const auto colours = [&] {
         std::array<std::int32_t, 4> shown{};
         for (int i = 0; i < 4; ++i)
@@ -181,7 +181,7 @@ TEST_F(ClaimDisplayTest, OnlyTheFirstWinIsShownAndItsSeatsNameTurnsRed)
     EXPECT_EQ(client.settlement.sheet.IDColor, marked) << "the sheet keeps them for the board";
 
     deliver(frames::winOperation(mask(3)));
-    EXPECT_EQ(t().WinnerSeat, 2);
+    EXPECT_EQ(t().hands.WinnerSeat, 2);
     EXPECT_EQ(colours(), marked);
     EXPECT_EQ(controls().Words.PictureId(), 977) << "the second hu still shows its word";
 }
@@ -192,7 +192,7 @@ TEST_F(ClaimDisplayTest, AnOwnWinOnADiscardLaysTheTileBesideTheHand)
     discard(0, 0x45); // the server discards for the own seat: thirteen left
     ASSERT_EQ(seat(0).sum, 13);
     discard(3, 0x29);
-    const int won = t().LastTileImage;
+    const int won = t().hands.LastTileImage;
     deliver(frames::winOperation(mask(0)));
     const SeatRecord& own = seat(0);
     const ui::Image& last = entryImage(0, own.First + own.sum - 1);
@@ -201,7 +201,7 @@ TEST_F(ClaimDisplayTest, AnOwnWinOnADiscardLaysTheTileBesideTheHand)
     EXPECT_EQ(image(won).Width(), 48);
     EXPECT_EQ(image(won).Height(), 78);
     EXPECT_EQ(image(won).PictureId(), pictureOf(9 * 1 + 9 - 1)) << "the upright face of 0x29";
-    EXPECT_EQ(t().WinnerSeat, 0);
+    EXPECT_EQ(t().hands.WinnerSeat, 0);
 }
 
 TEST_F(ClaimDisplayTest, ASelfDrawnOwnWinMovesNoTile)
@@ -213,8 +213,8 @@ TEST_F(ClaimDisplayTest, ASelfDrawnOwnWinMovesNoTile)
     deliver(frames::winOperation(mask(0)));
     for (int i = 0; i < 136; ++i)
         ASSERT_EQ(image(i).Left(), lefts[static_cast<std::size_t>(i)]) << i;
-    EXPECT_EQ(t().TileWidth[0], 38) << "the own hand size at the small scale";
-    EXPECT_EQ(t().TileHeight[0], 61);
+    EXPECT_EQ(t().hands.TileWidth[0], 38) << "the own hand size at the small scale";
+    EXPECT_EQ(t().hands.TileHeight[0], 61);
 }
 
 struct RefusedCase {
@@ -263,7 +263,7 @@ TEST_F(ClaimDisplayTest, AClaimTileWithNoRankOrABrokenRecordTakesTheErrorExit)
     EXPECT_EQ(endStatus([&] { claim(1, frames_op::AddedKong, {0, 0, 0x1A}); }), 1);
 
     dealHand();
-    t().LastTileImage = -1; // nothing was discarded to claim
+    t().hands.LastTileImage = -1; // nothing was discarded to claim
     EXPECT_EQ(endStatus([&] { claim(1, frames_op::Peng, {0x23, 0x23, 0x23}); }), 1);
 
     dealHand();

@@ -37,7 +37,7 @@ TEST_F(OwnClaimsAnswers, ChiOnAClaimedThreeSendsTheHandTilesThenTheClaimedOne)
     hand({D(1), D(2), B(4), B(5), B(9), H(1), H(1)});
     discarded(B(3));
     offer({.token = kToken, .mask = 1 + 4});
-    mw().Operation_Click(0);
+    play().Operation_Click(0);
     const auto sent = queued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(header(sent[0]), claim(4, 0x2024, 0x2025, 0x2023));
@@ -49,10 +49,10 @@ TEST_F(OwnClaimsAnswers, ChiOnAClaimedThreeSendsTheHandTilesThenTheClaimedOne)
     EXPECT_EQ(own().Tiles[3], (TileEntry{EntryKind::Chi, B(3), 100}));
     EXPECT_EQ(own().sum, 7);
     EXPECT_FALSE(controls().Operation[0].Visible()) << "one pair: sent at once";
-    EXPECT_FALSE(client.mainwindow.TurnCountdown.On);
-    EXPECT_EQ(mw().InputState, 1);
-    mw().Operation_Click(1);
-    mw().Pic1_MouseDown(2, 0, 0, 0);
+    EXPECT_FALSE(client.ownPlay.TurnCountdown.On);
+    EXPECT_EQ(play().InputState, 1);
+    play().Operation_Click(1);
+    play().Pic1_MouseDown(2, 0, 0, 0);
     EXPECT_TRUE(queued().empty()) << "answered: no second answer, no pass";
 }
 
@@ -61,7 +61,7 @@ TEST_F(OwnClaimsAnswers, TheChiChooserShowsEachPairAndSendsTheOneClicked)
     hand({D(9), C(3), C(4), C(6), C(7)});
     discarded(C(5));
     offer({.token = kToken, .mask = 1 + 4});
-    mw().Operation_Click(0);
+    play().Operation_Click(0);
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ((std::vector<int>(claims().ChiChoices.begin(), claims().ChiChoices.end())),
               (std::vector<int>{5, 6, 6, 7, 7, 8}));
@@ -78,10 +78,10 @@ TEST_F(OwnClaimsAnswers, TheChiChooserShowsEachPairAndSendsTheOneClicked)
     EXPECT_EQ(controls().Chi[2].PictureId(), 201 + 144 + 9 * 2 + 4 - 1) << "4 of characters";
     EXPECT_TRUE(controls().Operation[0].Visible()) << "the chi button stays, idle";
     EXPECT_FALSE(controls().Operation[0].Enabled());
-    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 8) << "half the turn time";
-    EXPECT_TRUE(client.mainwindow.TurnCountdown.On);
+    EXPECT_EQ(client.ownPlay.TurnCountdown.Seconds, 8) << "half the turn time";
+    EXPECT_TRUE(client.ownPlay.TurnCountdown.On);
 
-    mw().Chi_Click(3);
+    play().Chi_Click(3);
     const auto sent = queued();
     ASSERT_EQ(sent.size(), 1u) << "one pair sent at once";
     EXPECT_EQ(header(sent[0]), claim(4, 0x2044, 0x2046, 0x2045));
@@ -134,10 +134,10 @@ TEST_F(OwnClaimsAnswers, AChiRunOfOneTileRestartsTheHalfCountdownSoThatTheTimeou
     hand({B(4), C(1), C(2)});
     discarded(B(3));
     offer({.token = kToken, .mask = 1 + 4});
-    mw().Operation_Click(0);
+    play().Operation_Click(0);
     EXPECT_TRUE(queued().empty());
-    EXPECT_TRUE(client.mainwindow.TurnCountdown.On);
-    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 8);
+    EXPECT_TRUE(client.ownPlay.TurnCountdown.On);
+    EXPECT_EQ(client.ownPlay.TurnCountdown.Seconds, 8);
     EXPECT_TRUE(controls().Number.Visible());
     seconds(9);
     const auto sent = queued();
@@ -150,7 +150,7 @@ TEST_F(OwnClaimsAnswers, PengSendsItsCodeThreeTimes)
     hand({D(7), D(7), B(1), H(2)});
     discarded(D(7));
     offer({.token = kToken, .mask = 1 + 8});
-    mw().Operation_Click(1);
+    play().Operation_Click(1);
     const auto sent = queued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(header(sent[0]), claim(8, 0x2087, 0x2087, 0x2087));
@@ -179,7 +179,7 @@ TEST_P(OwnClaimsKongs, TheChooserListsWhatTheOfferAllows)
     own().MeldSlot = 6;
     discarded(row.lastTile);
     offer({.token = kToken, .mask = 1 + row.flags});
-    mw().Operation_Click(2);
+    play().Operation_Click(2);
     const auto sent = queued();
     if (row.sent.empty()) {
         EXPECT_TRUE(sent.empty());
@@ -194,7 +194,7 @@ TEST_P(OwnClaimsKongs, TheChooserListsWhatTheOfferAllows)
     EXPECT_EQ(shown, row.pictures);
     for (int i = 0; i < 7; ++i)
         EXPECT_FALSE(controls().Operation[i].Visible()) << i;
-    EXPECT_EQ(client.mainwindow.TurnCountdown.On, row.sent.empty())
+    EXPECT_EQ(client.ownPlay.TurnCountdown.On, row.sent.empty())
         << "no single kong: the half countdown runs";
 }
 
@@ -217,14 +217,14 @@ TEST_F(OwnClaimsAnswers, ClickingTheUpperKongPictureSendsTheSecondSet)
 {
     hand({B(5), B(5), B(5), B(5), C(9), C(9), C(9), C(9), H(1)});
     offer({.token = kToken, .mask = 1 + 32});
-    mw().Operation_Click(2);
+    play().Operation_Click(2);
     ASSERT_TRUE(controls().Gang[1].Visible());
     EXPECT_DOUBLE_EQ(controls().Gang[0].Top(), controls().Operation[0].Top());
     EXPECT_NEAR(controls().Gang[1].Top(),
                 controls().Operation[0].Top() - 0.8 * controls().Gang[0].Height(), 1e-9);
     EXPECT_DOUBLE_EQ(controls().Gang[1].Left(), controls().Operation[3].Left());
-    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 8);
-    mw().Gang_Click(1);
+    EXPECT_EQ(client.ownPlay.TurnCountdown.Seconds, 8);
+    play().Gang_Click(1);
     const auto sent = queued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(header(sent[0]), claim(32, 0x2025, 0x2025, 0x2025))
@@ -241,14 +241,14 @@ TEST_F(OwnClaimsAnswers, EveryKongAHandOffersGetsAPictureEvenPastFive)
     for (int h = 0; h < 7; ++h)
         own().HonourCount[static_cast<std::size_t>(h)] = h == 3 ? 0 : 1;
     offer({.token = kToken, .mask = 1 + 32 + 64});
-    mw().Operation_Click(2);
+    play().Operation_Click(2);
     EXPECT_TRUE(queued().empty());
     ASSERT_GE(controls().Gang.UBound(), 7);
     for (int k = 0; k < 8; ++k)
         EXPECT_TRUE(controls().Gang[k].Visible()) << k;
     EXPECT_EQ(claims().KongChoices.size(), 10u);
     EXPECT_EQ(claims().KongChoices[7], 4) << "the concealed kong comes last";
-    mw().Gang_Click(7);
+    play().Gang_Click(7);
     const auto sent = queued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(header(sent[0]), claim(32, 0x2025, 0x2025, 0x2025));
@@ -259,7 +259,7 @@ TEST_F(OwnClaimsAnswers, KongWithTheTileTheServerNamesInTing)
     hand({B(1), C(3), C(3), C(3), C(3)});
     claims().TingFlag = -1;
     offer({.token = kToken, .mask = 1 + 32, .kongTile = C(3)});
-    mw().Operation_Click(2);
+    play().Operation_Click(2);
     auto sent = queued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(header(sent[0]), claim(32, 0x2043, 0x2043, 0x2043));
@@ -267,9 +267,9 @@ TEST_F(OwnClaimsAnswers, KongWithTheTileTheServerNamesInTing)
 
     // A named tile that the hand does not hold: nothing sent, the offer times out.
     offer({.token = kToken, .mask = 1 + 32, .kongTile = C(8)});
-    mw().Operation_Click(2);
+    play().Operation_Click(2);
     EXPECT_TRUE(queued().empty());
-    EXPECT_TRUE(client.mainwindow.TurnCountdown.On);
+    EXPECT_TRUE(client.ownPlay.TurnCountdown.On);
     seconds(9);
     sent = queued();
     ASSERT_FALSE(sent.empty());
@@ -289,7 +289,7 @@ TEST_P(OwnClaimsWindEggs, OneCandidateIsSentAtOnce)
     const WindEggCase& row = GetParam();
     hand(row.hand);
     offer({.token = kToken, .mask = 1 + 512});
-    mw().Operation_Click(3);
+    play().Operation_Click(3);
     const auto sent = queued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(header(sent[0]), claim(512, row.values[0], row.values[1], row.values[2]));
@@ -304,7 +304,7 @@ TEST_F(OwnClaimsAnswers, FiveWindEggsShowAsFiveRowsAndARowClickSendsThatRow)
 {
     hand({H(1), H(2), H(3), H(4), H(5), H(6), H(7)});
     offer({.token = kToken, .mask = 1 + 512});
-    mw().Operation_Click(3);
+    play().Operation_Click(3);
     EXPECT_TRUE(queued().empty());
     for (int k = 0; k < 15; ++k) {
         EXPECT_TRUE(controls().FGang[k].Visible()) << k;
@@ -314,7 +314,7 @@ TEST_F(OwnClaimsAnswers, FiveWindEggsShowAsFiveRowsAndARowClickSendsThatRow)
     }
     EXPECT_NEAR(controls().FGang[14].Top(), controls().Operation[0].Top() - 4 * 0.8 * 0.8 * 78,
                 1e-9);
-    mw().FGang_Click(13); // row 4: Red, Green, White
+    play().FGang_Click(13); // row 4: Red, Green, White
     const auto sent = queued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(header(sent[0]), claim(512, 8213, 8214, 8215));
@@ -326,12 +326,12 @@ TEST_F(OwnClaimsAnswers, HuKeepsTheOfferOpenAndTheCountdownRunning)
 {
     hand({B(1), B(1), B(2), B(3), B(4)});
     offer({.token = kToken, .mask = 1 + 128, .answerSeconds = 3});
-    mw().Operation_Click(5);
+    play().Operation_Click(5);
     auto sent = queued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(header(sent[0]), claim(128, 0, 0, 0));
     EXPECT_EQ(claims().ClaimReplySent, 0);
-    EXPECT_TRUE(client.mainwindow.TurnCountdown.On);
+    EXPECT_TRUE(client.ownPlay.TurnCountdown.On);
     seconds(4);
     sent = queued();
     ASSERT_EQ(sent.size(), 2u) << "the timeout still passes, then discards the last tile";
@@ -344,25 +344,25 @@ TEST_F(OwnClaimsAnswers, RightClicksPass)
     hand({B(1), B(2), B(3), B(4)});
     // On Pic1 only while pass is offered.
     offer({.token = kToken, .mask = 8});
-    mw().Pic1_MouseDown(2, 0, 0, 0);
+    play().Pic1_MouseDown(2, 0, 0, 0);
     EXPECT_TRUE(queued().empty());
     offer({.token = kToken, .mask = 1 + 8});
-    mw().Pic1_MouseDown(1, 0, 0, 0);
+    play().Pic1_MouseDown(1, 0, 0, 0);
     EXPECT_TRUE(queued().empty());
-    mw().Pic1_MouseDown(2, 0, 0, 0);
+    play().Pic1_MouseDown(2, 0, 0, 0);
     auto sent = queued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(header(sent[0]), claim(1, 0, 0, 0));
-    EXPECT_FALSE(client.mainwindow.TurnCountdown.On) << "not the own turn: the countdown stops";
+    EXPECT_FALSE(client.ownPlay.TurnCountdown.On) << "not the own turn: the countdown stops";
 
     // On the small screen's background whenever the buttons show, pass offered or not.
     offer({.token = kToken, .mask = 8});
-    mw().Pic2_MouseUp(2, 0, 0, 0);
+    play().Pic2_MouseUp(2, 0, 0, 0);
     sent = queued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(header(sent[0]), claim(1, 0, 0, 0));
-    EXPECT_EQ(mw().InputState, 1);
-    EXPECT_EQ(p.OfferedClaims[1], 2) << "the background leaves the offered claims";
+    EXPECT_EQ(play().InputState, 1);
+    EXPECT_EQ(client.ownPlay.OfferedClaims[1], 2) << "the background leaves the offered claims";
 }
 
 } // namespace

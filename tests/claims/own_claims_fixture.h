@@ -6,6 +6,7 @@
 #include "mainwindow/main_form.h"
 #include "net/commands.h"
 #include "session/session_fixture.h"
+#include "support/connection_probe.h"
 #include "table/tiles.h"
 
 #include <algorithm>
@@ -19,16 +20,17 @@ protected:
         Table& t = client.table;
         t.ResetSeatRecords();
         for (int r = 0; r < 4; ++r)
-            t.custom[static_cast<std::size_t>(r)].seat =
+            t.hands.custom[static_cast<std::size_t>(r)].seat =
                 static_cast<std::uint8_t>(1 << ((4 - r) % 4));
         p.InGame = true;
-        client.mainwindow.TurnSeconds = 16;
-        queuedFrom = p.connection.rings.SendWritePos;
+        client.ownPlay.TurnSeconds = 16;
+        queuedFrom = ConnectionProbe::rings(p.connection).SendWritePos;
     }
 
     Table& t() { return client.table; }
-    SeatRecord& own() { return client.table.custom[0]; }
+    SeatRecord& own() { return client.table.hands.custom[0]; }
     MainWindow& mw() { return client.mainwindow; }
+    OwnPlay& play() { return client.ownPlay; }
     Claims& claims() { return client.claims; }
     ui::Image& image(int i) { return controls().MJ_Image[i]; }
 
@@ -41,22 +43,22 @@ protected:
         seat.HandY = static_cast<int>(574 * client.scale.ScaleY + 0.5);
         seat.First = first;
         seat.sum = static_cast<int>(codes.size());
-        t().SetSeatTileSize(0, TileSizeSet::Hand);
+        t().hands.SetSeatTileSize(0, TileSizeSet::Hand);
         for (std::size_t k = 0; k < codes.size(); ++k) {
             const int entry = first + static_cast<int>(k);
             const int img = kFirstImage + static_cast<int>(k);
             seat.Tiles[static_cast<std::size_t>(entry)] = {EntryKind::InHand, codes[k], img};
-            image(img).Move(seat.HandX + entry * t().TileWidth[0], seat.HandY, t().TileWidth[0],
-                            t().TileHeight[0]);
+            image(img).Move(seat.HandX + entry * t().hands.TileWidth[0], seat.HandY,
+                            t().hands.TileWidth[0], t().hands.TileHeight[0]);
             image(img).setVisible(true);
         }
     }
     // The last discard, by the seat on the left, as the tile to claim.
     void discarded(int code, int img = 100)
     {
-        t().LastTileCode = code;
-        t().LastTileImage = img;
-        t().LastDiscardSide = 1;
+        t().hands.LastTileCode = code;
+        t().hands.LastTileImage = img;
+        t().hands.LastDiscardSide = 1;
     }
     // An offer to a seat (the own one by default).
     void offer(frames::ClaimOffer f)
@@ -69,8 +71,8 @@ protected:
     std::vector<GameFrame> queued()
     {
         std::vector<GameFrame> out;
-        auto& ring = p.connection.rings.SendRing;
-        while (queuedFrom != p.connection.rings.SendWritePos) {
+        auto& ring = ConnectionProbe::rings(p.connection).SendRing;
+        while (queuedFrom != ConnectionProbe::rings(p.connection).SendWritePos) {
             GameFrame f{};
             std::copy_n(ring.begin() + queuedFrom, f.size(), f.begin());
             out.push_back(f);

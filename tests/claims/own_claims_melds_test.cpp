@@ -50,7 +50,7 @@ TEST_F(OwnClaimsMelds, TheFirstPengStandsInTheMeldRowAndTheRowMovesThreePlacesOn
         EXPECT_DOUBLE_EQ(image(own().Tiles[static_cast<std::size_t>(k)].Image).Left(), 50 + k * 48)
             << k;
     EXPECT_DOUBLE_EQ(image(kFirstImage).Left(), 50 + 7 * 48) << "the first concealed tile";
-    EXPECT_EQ(t().TileWidth[0], 48) << "the layer leaves the hand size";
+    EXPECT_EQ(t().hands.TileWidth[0], 48) << "the layer leaves the hand size";
 }
 
 TEST_F(OwnClaimsMelds, AChiOfAClaimedHonourLaysItFaceDownAndTheLogGrowsPastFive)
@@ -65,13 +65,13 @@ TEST_F(OwnClaimsMelds, AChiOfAClaimedHonourLaysItFaceDownAndTheLogGrowsPastFive)
         EXPECT_EQ(image(kFirstImage + 1).PictureId(), upright(0x16));
         EXPECT_EQ(image(kFirstImage + 2).PictureId(), upright(0x17));
     }
-    EXPECT_EQ(t().ChiTileCount, 6);
-    EXPECT_EQ(t().ChiTileImages, (std::vector<int>{101, 102, 103, 104, 105, 106}));
-    EXPECT_EQ(t().ChiTileCodes, std::vector<int>(6, 0x15));
+    EXPECT_EQ(t().hands.ChiTileCount, 6);
+    EXPECT_EQ(t().hands.ChiTileImages, (std::vector<int>{101, 102, 103, 104, 105, 106}));
+    EXPECT_EQ(t().hands.ChiTileCodes, std::vector<int>(6, 0x15));
     // After the hand a click turns the sixth face up.
-    t().WinnerSeat = 2;
+    t().hands.WinnerSeat = 2;
     p.InGame = true;
-    mw().MJ_Image_MouseDown(106, 1, 0, 0, 0);
+    play().MJ_Image_MouseDown(106, 1, 0, 0, 0);
     EXPECT_EQ(image(106).PictureId(), upright(0x15));
 }
 
@@ -106,7 +106,7 @@ TEST_F(OwnClaimsMelds, KongsStandTheirFourthTileAboveTheMiddle)
     claims().LayOwnConcealedKong(5, wire(0x29, 0x29, 0x29));
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(image(kFirstImage + k).PictureId(), kBack) << k;
-    EXPECT_EQ(t().LastTileImage, kFirstImage + 4);
+    EXPECT_EQ(t().hands.LastTileImage, kFirstImage + 4);
     EXPECT_DOUBLE_EQ(image(kFirstImage + 4).Top(), 574 - 18);
     EXPECT_EQ(image(kFirstImage + 4).PictureId(), upright(0x29));
     EXPECT_EQ(own().Tiles[7].Code, 0x81);
@@ -119,8 +119,8 @@ TEST_F(OwnClaimsMelds, AnAddedKongTakesItsTileOutOfTheRow)
     hand({0x81, 0x29, 0x11});
     claims().SendAddedKong(6);
     claims().RemoveOwnHandTile(6);
-    EXPECT_EQ(t().LastTileImage, kFirstImage + 2);
-    EXPECT_EQ(t().LastTileCode, 0x11);
+    EXPECT_EQ(t().hands.LastTileImage, kFirstImage + 2);
+    EXPECT_EQ(t().hands.LastTileCode, 0x11);
     EXPECT_DOUBLE_EQ(image(kFirstImage).Left(), 50 + 4 * 48) << "the last entry: nothing moves";
     claims().SendAddedKong(4);
     claims().RemoveOwnHandTile(4);
@@ -184,8 +184,8 @@ TEST_F(OwnClaimsMelds, AWindEggOnTheSmallScreenUsesTheScaledMeldStep)
     EXPECT_DOUBLE_EQ(image(kFirstImage + 2).Left(), handX + 33.4375);
     EXPECT_DOUBLE_EQ(image(kFirstImage + 2).Width(), 35);
     EXPECT_DOUBLE_EQ(image(kFirstImage + 2).Height(), 47);
-    EXPECT_EQ(t().TileWidth[0], 38);
-    EXPECT_EQ(t().TileHeight[0], 61);
+    EXPECT_EQ(t().hands.TileWidth[0], 38);
+    EXPECT_EQ(t().hands.TileHeight[0], 61);
     EXPECT_EQ(own().Tiles[4].Code, 0x21);
     EXPECT_DOUBLE_EQ(image(kFirstImage + 3).Left(), handX + 4 * 38);
 }

@@ -19,15 +19,15 @@ TEST_F(OwnClaimsOffer, PassAndTwoKongsLightPassAndKong)
         EXPECT_TRUE(controls().Operation[i].Visible()) << i;
         EXPECT_EQ(controls().Operation[i].Enabled(), lit) << i;
         EXPECT_EQ(controls().Operation[i].PictureId(), lit ? kOffered[i] : kIdle[i]) << i;
-        EXPECT_EQ(p.OfferedClaims[static_cast<std::size_t>(i)], lit ? 2 : 0) << i;
+        EXPECT_EQ(client.ownPlay.OfferedClaims[static_cast<std::size_t>(i)], lit ? 2 : 0) << i;
     }
     EXPECT_EQ(claims().OperationFlags, 49);
     EXPECT_EQ(claims().WinClaimTile, 0) << "outside ting the kong tile is not taken";
-    EXPECT_EQ(p.TurnToken, 0x33);
+    EXPECT_EQ(client.ownPlay.TurnToken, 0x33);
     EXPECT_EQ(claims().ClaimReplySent, 0);
-    EXPECT_EQ(mw().InputState, 0);
-    EXPECT_EQ(mw().DiscardTurn, 0) << "thirteen tiles: not the own discard turn";
-    EXPECT_TRUE(client.mainwindow.TurnCountdown.On);
+    EXPECT_EQ(play().InputState, 0);
+    EXPECT_EQ(play().DiscardTurn, 0) << "thirteen tiles: not the own discard turn";
+    EXPECT_TRUE(client.ownPlay.TurnCountdown.On);
 
     // A mask without kong bits keeps the kong flags.
     offer({.mask = 8 + 1});
@@ -52,7 +52,7 @@ TEST_P(OwnClaimsAnswerTime, ComesFromByte100)
     hand({0x21, 0x22, 0x23, 0x24});
     mw().BossKeyActive = row.bossKey ? -1 : 0;
     offer({.mask = 1, .answerSeconds = row.byte100});
-    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, row.countDown);
+    EXPECT_EQ(client.ownPlay.TurnCountdown.Seconds, row.countDown);
     EXPECT_EQ(controls().Number.Caption(), QString::number(row.countDown));
     EXPECT_TRUE(controls().Number.Visible());
     EXPECT_TRUE(controls().Time_Img.Visible());
@@ -78,12 +78,12 @@ TEST_F(OwnClaimsOffer, AnOfferToAnotherSeatOnlyTakesTheOwnOfferDown)
         EXPECT_FALSE(controls().Operation[i].Enabled()) << i;
         EXPECT_EQ(controls().Operation[i].PictureId(), kIdle[i]) << i;
     }
-    EXPECT_FALSE(client.mainwindow.TurnCountdown.On);
-    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, client.mainwindow.TurnSeconds);
+    EXPECT_FALSE(client.ownPlay.TurnCountdown.On);
+    EXPECT_EQ(client.ownPlay.TurnCountdown.Seconds, client.ownPlay.TurnSeconds);
     EXPECT_FALSE(controls().Number.Visible());
-    EXPECT_EQ(p.TurnToken, 7) << "the token of the own offer stays";
+    EXPECT_EQ(client.ownPlay.TurnToken, 7) << "the token of the own offer stays";
     EXPECT_EQ(claims().ClaimReplySent, -1);
-    EXPECT_EQ(p.OfferedClaims[1], 2);
+    EXPECT_EQ(client.ownPlay.OfferedClaims[1], 2);
 }
 
 TEST_F(OwnClaimsOffer, InTingOnlyPassStaysLitAndTheListedTilesRise)
@@ -95,19 +95,19 @@ TEST_F(OwnClaimsOffer, InTingOnlyPassStaysLitAndTheListedTilesRise)
     for (int i = 0; i < 6; ++i) {
         EXPECT_FALSE(controls().Operation[i].Enabled()) << i;
         EXPECT_EQ(controls().Operation[i].PictureId(), kIdle[i]) << i;
-        EXPECT_EQ(p.OfferedClaims[static_cast<std::size_t>(i)], 0) << i;
+        EXPECT_EQ(client.ownPlay.OfferedClaims[static_cast<std::size_t>(i)], 0) << i;
     }
     EXPECT_TRUE(controls().Operation[6].Enabled());
-    EXPECT_EQ(p.AutoDiscardIndex, 3);
-    EXPECT_EQ(mw().DiscardTurn, -1);
+    EXPECT_EQ(client.ownPlay.AutoDiscardIndex, 3);
+    EXPECT_EQ(play().DiscardTurn, -1);
     const int raised = own().HandY - 10;
     for (int k = 0; k < 14; ++k) {
         const bool listed = k == 0 || k == 1 || k == 13;
         EXPECT_EQ(image(kFirstImage + k).Top(), listed ? raised : own().HandY) << k;
     }
-    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 20) << "three choices: the full answer time";
+    EXPECT_EQ(client.ownPlay.TurnCountdown.Seconds, 20) << "three choices: the full answer time";
     offer({.mask = 1, .hasList = true, .list = {0x17}, .answerSeconds = 20});
-    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 1)
+    EXPECT_EQ(client.ownPlay.TurnCountdown.Seconds, 1)
         << "nothing to decide in ting: the hand plays itself";
 }
 
@@ -115,9 +115,9 @@ TEST_F(OwnClaimsOffer, AListOfThirteenIsTakenAndOneOfFourteenIsNot)
 {
     hand({0x21, 0x22, 0x23, 0x24});
     offer({.mask = 1, .hasList = true, .list = std::vector<int>(13, 0x21)});
-    EXPECT_EQ(p.AutoDiscardIndex, 13);
+    EXPECT_EQ(client.ownPlay.AutoDiscardIndex, 13);
     offer({.mask = 1, .hasList = true, .list = std::vector<int>(14, 0x21)});
-    EXPECT_EQ(p.AutoDiscardIndex, 0);
+    EXPECT_EQ(client.ownPlay.AutoDiscardIndex, 0);
 }
 
 TEST_F(OwnClaimsOffer, ASpectatorNeverAnswersForTheWatchedSeat)
@@ -127,11 +127,11 @@ TEST_F(OwnClaimsOffer, ASpectatorNeverAnswersForTheWatchedSeat)
     offer({.mask = 1 + 8});
     for (int i = 0; i < 7; ++i)
         EXPECT_FALSE(controls().Operation[i].Enabled()) << i;
-    EXPECT_FALSE(client.mainwindow.TurnCountdown.On);
-    client.mainwindow.TurnCountdown.On = true;
-    client.mainwindow.TurnCountdown.Seconds = 0;
+    EXPECT_FALSE(client.ownPlay.TurnCountdown.On);
+    client.ownPlay.TurnCountdown.On = true;
+    client.ownPlay.TurnCountdown.Seconds = 0;
     seconds(2);
-    mw().TimeoutAutoPlay();
+    play().TimeoutAutoPlay();
     EXPECT_TRUE(queued().empty()) << "no pass and no discard for the watched player";
 }
 

@@ -269,6 +269,14 @@ void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStrin
 void expectGoldenMoment(LoopbackRun& run, const QString& goldenPath, const QStringList& names,
                         const std::function<bool(const QJsonObject&)>& moment)
 {
+    const bool update = qEnvironmentVariableIsSet("MJ_UPDATE_GOLDEN");
+    QStringList golden;
+    QFile file(goldenPath);
+    if (!update) {
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << goldenPath.toStdString();
+        golden = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        file.close();
+    }
     QJsonObject dump;
     ASSERT_TRUE(waitFor(
         [&] {
@@ -277,16 +285,31 @@ void expectGoldenMoment(LoopbackRun& run, const QString& goldenPath, const QStri
         },
         120000))
         << run.clientErrors().toStdString();
-    const QStringList scene = controlLines(dump, names);
-    QFile file(goldenPath);
-    if (qEnvironmentVariableIsSet("MJ_UPDATE_GOLDEN")) {
+    // The moment can begin while the table still settles (the last discard blinks for a few
+    // ticks): its scene is the one that matches the golden file, or, when none does while the
+    // moment lasts, the last one of the moment. Updating, it is the scene that stays the same for
+    // kSettledPolls polls in a row.
+    constexpr int kSettledPolls = 20;
+    QStringList scene = controlLines(dump, names);
+    int unchanged = 0;
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired() && (update ? unchanged < kSettledPolls : scene != golden)) {
+        QThread::msleep(100);
+        const QJsonObject next = run.sceneDump();
+        if (next.isEmpty())
+            continue; // caught while the client writes it
+        if (!moment(next))
+            break;
+        const QStringList lines = controlLines(next, names);
+        unchanged = lines == scene ? unchanged + 1 : 0;
+        dump = next;
+        scene = lines;
+    }
+    if (update) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write((scene.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
         return;
     }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << goldenPath.toStdString();
-    const QStringList golden =
-        QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(scene.size(), golden.size());
     for (qsizetype i = 0; i < scene.size(); ++i)
         EXPECT_EQ(scene[i].toStdString(), golden[i].toStdString());

@@ -53,7 +53,8 @@ void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStrin
                        HiddenPictures hidden = HiddenPictures::Written);
 
 // The same for a scene that lasts only a moment (a claim offer, the chests' countdown): waits
-// (generously) for the first scene in which `moment` holds, then compares that scene with the
-// golden file and reports its faults; with MJ_UPDATE_GOLDEN set, writes it instead.
+// (generously) for the first scene in which `moment` holds, lets it settle while the moment lasts
+// (a blink ends), then compares it with the golden file and reports its faults; with
+// MJ_UPDATE_GOLDEN set, writes the settled scene instead.
 void expectGoldenMoment(LoopbackRun& run, const QString& goldenPath, const QStringList& names,
                         const std::function<bool(const QJsonObject&)>& moment);

@@ -35,7 +35,7 @@ TEST_F(MainWindowTest, HoverResetRunsInItsOrder)
 TEST_F(MainWindowTest, HoverResetLowersOnlyARaisedTileAwayFromTheMouse)
 {
     startOn();
-    SeatRecord& own = client.table.custom[0];
+    SeatRecord& own = client.table.hands.custom[0];
     own.HandY = 600;
     own.First = 0;
     own.sum = 1;
@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, HoverResetLowersOnlyARaisedTileAwayFromTheMouse)
         tile.Move(left, own.HandY - 10, width, height);
         mw.AnNiuState[2] = k.ready;
         p.IsSpectator = k.spectator;
-        p.AutoDiscardIndex = k.autoDiscard;
+        client.ownPlay.AutoDiscardIndex = k.autoDiscard;
         mw.Pic1_MouseMove(0, 0, k.x, k.y);
         EXPECT_EQ(tile.Top(), k.lowered ? own.HandY : own.HandY - 10);
         EXPECT_EQ(tile.Left(), left);
@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, HoverResetLowersOnlyARaisedTileAwayFromTheMouse)
 TEST_F(MainWindowTest, HoverResetNeverWritesTheSeatRecord)
 {
     startOn();
-    SeatRecord& own = client.table.custom[0];
+    SeatRecord& own = client.table.hands.custom[0];
     own.First = 10;
     own.sum = 14; // entries 10..23: past the hand's last entry
     for (int i = 0; i < kSeatTileEntries; ++i)
@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, MemberGradeTexts)
 TEST_F(MainWindowTest, PlayerCard)
 {
     startOn();
-    PlayerInfoRecord& a = client.table.PlayerInfoTable[2];
+    PlayerInfoRecord& a = client.table.seats.PlayerInfoTable[2];
     a.Nick = "甲";
     a.Gender = 2;
     a.Title = "上海";
@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, PlayerCard)
     EXPECT_NEAR(card.y(), main.y() + t.y() + 0.11 * t.height(), 1);
 
     // A shown card is neither moved nor refilled.
-    client.table.PlayerInfoTable[1].Nick = "乙";
+    client.table.seats.PlayerInfoTable[1].Nick = "乙";
     mw.Tou_MouseMove(1, 0, 0, 0, 0);
     EXPECT_EQ(card.Inf[0].Caption(), "甲");
     // Crossing the table hides it; an empty seat shows nothing.
@@ -172,7 +172,7 @@ TEST_F(MainWindowTest, PlayerCard)
     mw.Tou_MouseMove(3, 0, 0, 0, 0);
     EXPECT_FALSE(card.isVisible());
     // A grade the table does not know shows nothing, not the previous player's grade.
-    client.table.PlayerInfoTable[1].ProfileValueA = 7;
+    client.table.seats.PlayerInfoTable[1].ProfileValueA = 7;
     mw.Tou_MouseMove(1, 0, 0, 0, 0);
     EXPECT_EQ(card.Inf[0].Caption(), "乙");
     EXPECT_EQ(card.Inf[4].Caption(), "");
@@ -186,10 +186,10 @@ TEST_F(MainWindowTest, WhisperPrefix)
 {
     startOn();
     p.InGame = true;
-    client.table.PlayerInfoTable[1].Nick = "甲";
-    client.table.PlayerInfoTable[3].Nick = "丙";
-    client.table.custom[1].seat = 2;
-    client.table.custom[3].seat = 8;
+    client.table.seats.PlayerInfoTable[1].Nick = "甲";
+    client.table.seats.PlayerInfoTable[3].Nick = "丙";
+    client.table.hands.custom[1].seat = 2;
+    client.table.hands.custom[3].seat = 8;
     QLineEdit& box = *ui().Chat;
     Chat& chat = client.chat;
 
@@ -206,7 +206,7 @@ TEST_F(MainWindowTest, WhisperPrefix)
     EXPECT_EQ(box.cursorPosition(), box.text().size());
 
     // The own avatar, an empty seat, or not at a running game: nothing changes.
-    client.table.PlayerInfoTable[2].Nick.clear();
+    client.table.seats.PlayerInfoTable[2].Nick.clear();
     for (auto [seat, inGame] : {std::pair{0, true}, {2, true}, {1, false}}) {
         p.InGame = inGame;
         mw.Tou_Click(seat);
@@ -219,14 +219,14 @@ TEST_F(MainWindowTest, MultiplierToolTips)
     startOn();
     ui().lblDifen.setCaption("2");
     ui().lbwealth.setCaption("3");
-    p.DiceDouble = 0;
-    client.table.WealthMultiple = 0;
+    p.c.settlement.DiceDouble = 0;
+    client.table.wealth.WealthMultiple = 0;
     mw.imgBeishu_MouseMove();
     mw.Imgwealth_MouseMove();
     EXPECT_EQ(ui().imgBeishu.ToolTipText(), "");
     EXPECT_EQ(ui().lbwealth.ToolTipText(), "");
-    p.DiceDouble = -1;
-    client.table.WealthMultiple = 5;
+    p.c.settlement.DiceDouble = -1;
+    client.table.wealth.WealthMultiple = 5;
     mw.imgBeishu_MouseMove();
     mw.Imgwealth_MouseMove();
     EXPECT_EQ(ui().imgBeishu.ToolTipText(), "骰子加倍 ×2");
@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, MultiplierToolTips)
     EXPECT_EQ(ui().Imgwealth.ToolTipText(), "财富加倍 ×3");
     EXPECT_EQ(ui().lbwealth.ToolTipText(), "财富加倍 ×3");
     // Once the flag is cleared the tips keep their text.
-    p.DiceDouble = 0;
+    p.c.settlement.DiceDouble = 0;
     ui().lblDifen.setCaption("4");
     mw.imgBeishu_MouseMove();
     EXPECT_EQ(ui().imgBeishu.ToolTipText(), "骰子加倍 ×2");

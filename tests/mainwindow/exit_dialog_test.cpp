@@ -52,7 +52,7 @@ TEST_F(MainWindowTest, ExitDialogTextsByMoment)
     startOn();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.moment);
-        p.CountdownAnimOn = k.countdownAnim;
+        p.c.mainwindow.CountdownAnimOn = k.countdownAnim;
         p.GameRunning = k.gameRunning;
         p.IsSpectator = k.spectator;
         mw.ToggleExitDialog();
@@ -71,10 +71,10 @@ TEST_F(MainWindowTest, ExitDialogTextsByMoment)
 TEST_F(MainWindowTest, ExitDialogLoadedDuringTheShuffleHasNoFrame)
 {
     startOn();
-    p.SeatShuffleShown = true;
+    p.c.mainwindow.SeatShuffleShown = true;
     EXPECT_TRUE(mw.ExitDialog().Surface.picture().isNull());
     mw.UnloadExitDialog();
-    p.SeatShuffleShown = false;
+    p.c.mainwindow.SeatShuffleShown = false;
     EXPECT_FALSE(mw.ExitDialog().Surface.picture().isNull());
 }
 
@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, LeaveSequence)
         p.tick.LinkWatchTicks = 7;
         p.GameRunning = true;
         p.Connected = true;
-        p.CountdownAnimOn = -1;
+        p.c.mainwindow.CountdownAnimOn = -1;
         const double before = clock().waitedSeconds();
         // What had happened by each wait: the plug-in's save comes before its quarter second,
         // the leave frame after it and before the reset.
@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, LeaveSequence)
         EXPECT_FALSE(p.tick.LinkWatchOn && k.connected);
         EXPECT_FALSE(p.GameRunning);
         EXPECT_FALSE(p.Connected);
-        EXPECT_EQ(p.CountdownAnimOn, 0);
+        EXPECT_EQ(p.c.mainwindow.CountdownAnimOn, 0);
         EXPECT_EQ(client.match.ExitRequested, -1);
         EXPECT_FALSE(mw.exitDialogLoaded());
         EXPECT_TRUE(client.mainForm().isMinimized());

@@ -1,6 +1,7 @@
 // Clicks on the table: a tile or the bare table closes the pop-ups that lie over it.
 #include "main_window_fixture.h"
 #include "session/other_exit.h"
+#include "support/connection_probe.h"
 
 namespace {
 
@@ -74,12 +75,13 @@ TEST_F(TableClicks, ATileClickClosesTheChatPopUpsWhateverElseItDoes)
         client.chat.talk().show();
         client.chat.phrases().show();
         p.InGame = k.inGame;
-        mw.InputState = k.inputState;
-        const auto queuedTo = p.connection.rings.SendWritePos;
-        mw.MJ_Image_MouseDown(70, 1, 0, 0, 0);
+        client.ownPlay.InputState = k.inputState;
+        const auto queuedTo = ConnectionProbe::rings(p.connection).SendWritePos;
+        client.ownPlay.MJ_Image_MouseDown(70, 1, 0, 0, 0);
         EXPECT_FALSE(client.chat.talk().isVisible());
         EXPECT_FALSE(client.chat.phrases().isVisible());
-        EXPECT_EQ(p.connection.rings.SendWritePos, queuedTo) << "nothing answered";
+        EXPECT_EQ(ConnectionProbe::rings(p.connection).SendWritePos, queuedTo)
+            << "nothing answered";
     }
 }
 

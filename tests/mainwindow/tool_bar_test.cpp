@@ -83,11 +83,11 @@ TEST_F(MainWindowTest, StartButtonStates)
         mw.LeaveOnStart = k.dissolved;
         mw.ReadyPressed = 0;
         ui().OK[0].setVisible(false);
-        p.ContinueCountdown.On = true;
+        p.c.ownPlay.ContinueCountdown.On = true;
         mw.AnNiu_Click(2);
         EXPECT_EQ(mw.ReadyPressed != 0, k.readies);
         EXPECT_EQ(ui().OK[0].Visible(), k.readies);
-        EXPECT_EQ(p.ContinueCountdown.On, !k.readies && !k.leaves);
+        EXPECT_EQ(p.c.ownPlay.ContinueCountdown.On, !k.readies && !k.leaves);
         // No frame leaves: the ready reply waits for the closing stages.
         EXPECT_TRUE(socket->takeWrites().empty());
         if (k.readies) {
@@ -113,19 +113,19 @@ TEST_F(MainWindowTest, StartButtonWithoutALobbyEndsTheProgram)
 TEST_F(MainWindowTest, StartButtonStartsTheSeatShuffle)
 {
     startOn();
-    p.ShufflePageUrl = QStringLiteral("http://127.0.0.1:1/ad.gamead");
-    p.SeatShuffleArmed = true;
+    p.c.mainwindow.ShufflePageUrl = QStringLiteral("http://127.0.0.1:1/ad.gamead");
+    p.c.mainwindow.SeatShuffleArmed = true;
     mw.SeatShufflePending = -1;
-    p.ShuffleCaptionIndex = 3;
+    p.c.mainwindow.ShuffleCaptionIndex = 3;
     mw.AnNiuState[2] = 0;
     mw.AnNiu_Click(2);
-    EXPECT_TRUE(p.SeatShuffleShown);
-    EXPECT_FALSE(p.SeatShuffleArmed);
+    EXPECT_TRUE(p.c.mainwindow.SeatShuffleShown);
+    EXPECT_FALSE(p.c.mainwindow.SeatShuffleArmed);
     EXPECT_EQ(ui().LblShuffle.Caption(), "正在随机换座中..");
     EXPECT_EQ(mw.TimerShuffle.interval(), 300);
-    EXPECT_EQ(ui().WebBrowser2.LocationURL(), p.ShufflePageUrl);
+    EXPECT_EQ(ui().WebBrowser2.LocationURL(), p.c.mainwindow.ShufflePageUrl);
     EXPECT_TRUE(ui().WebBrowser2.Visible());
-    for (const SeatRecord& seat : client.table.custom)
+    for (const SeatRecord& seat : client.table.hands.custom)
         EXPECT_EQ(seat.seat, 0);
 }
 
@@ -175,13 +175,13 @@ TEST_F(MainWindowTest, HideButtonIsABossKey)
 {
     startOn();
     showPopUps();
-    client.mainwindow.TurnSeconds = 10;
+    client.ownPlay.TurnSeconds = 10;
     mw.AnNiu_Click(4);
     for (QWidget* w : popUps())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(client.mainForm().isMinimized());
     EXPECT_EQ(mw.BossKeyActive, -1);
-    EXPECT_EQ(client.mainwindow.TurnSeconds, 10);
+    EXPECT_EQ(client.ownPlay.TurnSeconds, 10);
     EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kMinimised});
 }
 

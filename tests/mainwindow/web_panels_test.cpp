@@ -77,18 +77,18 @@ TEST_F(MainWindowTest, ShufflePanelShowsOnlyDuringTheShuffle)
         {"page complete after the error", true, false, false},
     };
     startOn();
-    p.ShufflePageUrl = kAd + ".gamead";
-    p.StartSeatShuffle();
+    p.c.mainwindow.ShufflePageUrl = kAd + ".gamead";
+    p.c.mainwindow.StartSeatShuffle();
     WebPanel& panel = ui().WebBrowser2;
     ASSERT_NE(fakeView(panel), nullptr);
     for (const Step& s : steps) {
         SCOPED_TRACE(s.event);
-        p.SeatShuffleShown = s.shuffleOn;
+        p.c.mainwindow.SeatShuffleShown = s.shuffleOn;
         panel.setVisible(s.shuffleOn);
         if (s.error)
-            fakeView(panel)->navigateError(p.ShufflePageUrl, 0);
+            fakeView(panel)->navigateError(p.c.mainwindow.ShufflePageUrl, 0);
         else
-            fakeView(panel)->documentComplete(p.ShufflePageUrl);
+            fakeView(panel)->documentComplete(p.c.mainwindow.ShufflePageUrl);
         EXPECT_EQ(panel.Visible(), s.shownAfter);
     }
     EXPECT_EQ(mw.ShufflePageFailed, -1);
@@ -97,8 +97,8 @@ TEST_F(MainWindowTest, ShufflePanelShowsOnlyDuringTheShuffle)
 TEST_F(MainWindowTest, ShuffleCaptionCycles)
 {
     startOn();
-    p.ShuffleCaptionIndex = 2; // wherever the last cycle had got
-    p.StartSeatShuffle();
+    p.c.mainwindow.ShuffleCaptionIndex = 2; // wherever the last cycle had got
+    p.c.mainwindow.StartSeatShuffle();
     EXPECT_EQ(mw.TimerShuffle.interval(), 300);
     QStringList shown{ui().LblShuffle.Caption()};
     for (int i = 0; i < 5; ++i) {
@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, FlipBookTicksOnTheClock)
 {
     startOn();
     deliver(serverFrame(13, 0, {2, 0, 0, 0}));
-    media::Animation& book = p.GlobalAnimation();
+    media::Animation& book = p.c.mainwindow.GlobalAnimation();
     const int first = book.frame();
     ASSERT_TRUE(ui().Timer_ani.Enabled());
     // Each tick turns one page; after the third the ticks change nothing.

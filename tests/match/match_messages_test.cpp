@@ -54,9 +54,9 @@ TEST_F(MatchMessages, RunStartsAndEnds)
 
 TEST_F(MatchMessages, GoldAndBroadcasts)
 {
-    client.table.PlayerInfoTable[0].Coins = 300;
-    client.table.PlayerInfoTable[1].Account = "bob";
-    client.table.PlayerInfoTable[0].Account = "bob";
+    client.table.seats.PlayerInfoTable[0].Coins = 300;
+    client.table.seats.PlayerInfoTable[1].Account = "bob";
+    client.table.seats.PlayerInfoTable[0].Account = "bob";
     GameFrame gold = frameOf(91);
     gold[16] = 1;
     le32(gold, 17, 500);
@@ -68,8 +68,8 @@ TEST_F(MatchMessages, GoldAndBroadcasts)
     le32(other, 17, 70);
     text(other, 25, "bob");
     dispatch(other);
-    EXPECT_EQ(client.table.PlayerInfoTable[0].Coins, 0) << "never the own seat";
-    EXPECT_EQ(client.table.PlayerInfoTable[1].Coins, 70);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].Coins, 0) << "never the own seat";
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[1].Coins, 70);
 
     GameFrame colour = frameOf(95);
     colour[9] = 255;
@@ -88,7 +88,7 @@ TEST_F(MatchMessages, GoldAndBroadcasts)
     text(wealth, 19, "x2");
     dispatch(wealth);
     EXPECT_EQ(controls().lbwealth.Caption(), "x2");
-    EXPECT_EQ(client.table.WealthText, "x2");
+    EXPECT_EQ(client.table.wealth.WealthText, "x2");
     GameFrame product = frameOf(95);
     le16(product, 16, 5);
     text(product, 18, "欢迎来到XX游戏XX");
@@ -275,7 +275,7 @@ TEST_F(MatchMessages, ResultCongratulatesByRankOrRange)
 
 TEST_F(MatchMessages, RankingFillsPlacesFrameByFrame)
 {
-    client.table.PlayerInfoTable[0].Nick = "阿强";
+    client.table.seats.PlayerInfoTable[0].Nick = "阿强";
     dispatch(frames::matchMyPlace(11, 45296, 2, 100));
     EXPECT_EQ(m.live(1).MyPlace, 2);
     dispatch(frames::matchMyPlace(11, 45296, 0, 90));

@@ -25,9 +25,9 @@ protected:
     }
     void seatEveryone()
     {
-        client.table.SeatedCount = 4;
+        client.table.seats.SeatedCount = 4;
         for (int j = 0; j <= 3; ++j) {
-            client.table.custom[static_cast<std::size_t>(j)].seat =
+            client.table.hands.custom[static_cast<std::size_t>(j)].seat =
                 static_cast<std::uint8_t>(1 << j);
             p.SeatNames[static_cast<std::size_t>(j)] = "东";
         }
@@ -51,9 +51,9 @@ TEST_F(MatchRoom, StandingsSetTheRoomValueAndClearTheSeats)
     EXPECT_EQ(m.RoomStandings[0].Value1, 1234);
     EXPECT_EQ(m.RoomStandings[0].Value2, 5678);
     EXPECT_EQ(m.RoomStandings[1].Name, "bo");
-    EXPECT_EQ(client.table.SeatedCount, 0);
+    EXPECT_EQ(client.table.seats.SeatedCount, 0);
     for (int j = 0; j <= 3; ++j) {
-        EXPECT_EQ(client.table.custom[static_cast<std::size_t>(j)].seat, 0);
+        EXPECT_EQ(client.table.hands.custom[static_cast<std::size_t>(j)].seat, 0);
         EXPECT_TRUE(p.SeatNames[static_cast<std::size_t>(j)].isEmpty());
     }
     EXPECT_TRUE(p.TimerKeepAlive.isActive()) << "a normal table keeps its keep-alive";
@@ -62,7 +62,7 @@ TEST_F(MatchRoom, StandingsSetTheRoomValueAndClearTheSeats)
     seatEveryone();
     m.HandleMatchRoomStandings(standings(5, 0));
     EXPECT_EQ(controls().lbl_matchinfo[2].Caption(), "5");
-    EXPECT_EQ(client.table.SeatedCount, 0);
+    EXPECT_EQ(client.table.seats.SeatedCount, 0);
     EXPECT_EQ(m.RoomStandings[0].Value1, 1234);
 
     // In a match room the keep-alive stops.

@@ -143,12 +143,13 @@ TEST_F(SoundSettingsTest, CancelRestoresTheRowsToggledOnceAndKeepsThoseToggledTw
 
 TEST_F(SoundSettingsTest, CancelResetsEveryVoiceCode)
 {
-    for (PlayerInfoRecord& player : client.table.PlayerInfoTable)
+    for (PlayerInfoRecord& player : client.table.seats.PlayerInfoTable)
         player.VoiceCode = QStringLiteral("31");
     w().Command1_Click(0);
-    EXPECT_EQ(client.table.PlayerInfoTable[2].VoiceCode, QStringLiteral("31")) << "OK keeps it";
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[2].VoiceCode, QStringLiteral("31"))
+        << "OK keeps it";
     w().Command1_Click(1);
-    for (const PlayerInfoRecord& player : client.table.PlayerInfoTable)
+    for (const PlayerInfoRecord& player : client.table.seats.PlayerInfoTable)
         EXPECT_EQ(player.VoiceCode, QStringLiteral("27"));
 }
 

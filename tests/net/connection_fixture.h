@@ -19,7 +19,7 @@ protected:
     {
         auto fake = std::make_unique<FakeSocket>();
         socket = fake.get();
-        wire.Winsock1.setTransport(std::move(fake));
+        wire.setTransport(std::move(fake));
         wire.onFrame = [this](const GameFrame& f) { handed.push_back(f); };
     }
 

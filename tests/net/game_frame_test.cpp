@@ -82,7 +82,12 @@ TEST(CommandTable, NamesAndRoutesComeFromOneList)
     EXPECT_EQ(cmd::fromServer(99).route, cmd::Route::Match);
     EXPECT_EQ(cmd::fromServer(100).route, cmd::Route::PropPlugin);
     EXPECT_EQ(cmd::logName(2, cmd::Direction::FromServer), "Discard(2)");
-    EXPECT_EQ(cmd::logName(24, cmd::Direction::FromServer), "PropFrame(24)");
+    // The plug-in's numbers have no name: the log names the number alone, all of it.
+    EXPECT_EQ(cmd::logName(24, cmd::Direction::FromServer), "Command(24)");
+    EXPECT_EQ(cmd::logName(200, cmd::Direction::FromServer), "Command(200)");
+    EXPECT_EQ(cmd::logName(0xFFFF, cmd::Direction::FromServer), "Command(65535)");
+    EXPECT_EQ(cmd::logName(0x102, cmd::Direction::ToServer), "Command(258)");
+    EXPECT_EQ(cmd::logName(cmd::PropFrame, cmd::Direction::FromServer), "PropFrame(45)");
     // The match range: a handler for every message, nothing (and never the plug-in) for the rest.
     for (int n = 72; n <= 99; ++n) {
         const bool silent = n == 76 || n == 84 || n >= 96;

@@ -3,6 +3,7 @@
 // connection) and a send queue past the ring.
 
 #include "connection_fixture.h"
+#include "support/connection_probe.h"
 
 namespace {
 
@@ -12,14 +13,14 @@ TEST_F(ConnectionTest, ThreeFramesInOneArrivalAreHandedOnOnePerTickAfterTwoQuiet
 {
     socket->arrive(
         bytesOf({serverFrame(cmd::HandStart), serverFrame(cmd::Deal), serverFrame(cmd::DrawTile)}));
-    EXPECT_TRUE(wire.rings.ReceivePending);
+    EXPECT_TRUE(ConnectionProbe::rings(wire).ReceivePending);
     EXPECT_EQ(wire.ReceiveWaiting(), 3 * 272);
     const Commands perTick[] = {{}, {cmd::HandStart}, {cmd::Deal}, {cmd::DrawTile}, {}};
     for (const Commands& expected : perTick) {
         tick();
         EXPECT_EQ(handedCommands(), expected);
     }
-    EXPECT_EQ(wire.rings.ReceiveReadPos, 3 * 272);
+    EXPECT_EQ(ConnectionProbe::rings(wire).ReceiveReadPos, 3 * 272);
 }
 
 TEST_F(ConnectionTest, EveryArrivalRestartsTheTwoQuietTicks)
@@ -43,41 +44,43 @@ TEST_F(ConnectionTest, AFrameInTwoPiecesWaitsForTheSecond)
     socket->arrive(f.mid(100, 171));
     tick(5);
     EXPECT_TRUE(handed.empty()) << "271 bytes are left alone";
-    EXPECT_EQ(wire.rings.ReceiveReadPos, 0);
+    EXPECT_EQ(ConnectionProbe::rings(wire).ReceiveReadPos, 0);
     socket->arrive(f.mid(271));
     EXPECT_EQ(ticksUntilHanded(5), 2);
 }
 
 TEST_F(ConnectionTest, AnEmptyArrivalStillRestartsTheQuietTicks)
 {
-    wire.rings.ReceiveTicks = 7;
+    ConnectionProbe::rings(wire).ReceiveTicks = 7;
     socket->arrive(QByteArray());
-    EXPECT_TRUE(wire.rings.ReceivePending);
-    EXPECT_EQ(wire.rings.ReceiveTicks, 0);
+    EXPECT_TRUE(ConnectionProbe::rings(wire).ReceivePending);
+    EXPECT_EQ(ConnectionProbe::rings(wire).ReceiveTicks, 0);
 }
 
 TEST_F(ConnectionTest, AFrameAtTheRingsEndIsTakenWholeAndTheReadPositionWraps)
 {
-    wire.rings.ReceiveReadPos = wire.rings.ReceiveWritePos = 139264 - 272;
+    ConnectionProbe::rings(wire).ReceiveReadPos = ConnectionProbe::rings(wire).ReceiveWritePos =
+        139264 - 272;
     const GameFrame ready = serverFrame(cmd::PlayerReady, 2);
     socket->arrive(bytesOf(ready));
-    EXPECT_EQ(wire.rings.ReceiveWritePos, 0);
+    EXPECT_EQ(ConnectionProbe::rings(wire).ReceiveWritePos, 0);
     EXPECT_EQ(ticksUntilHanded(5), 2);
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0], ready);
     EXPECT_EQ(handed[0][6], 2) << "the seat";
-    EXPECT_EQ(wire.rings.ReceiveReadPos, 0);
+    EXPECT_EQ(ConnectionProbe::rings(wire).ReceiveReadPos, 0);
 }
 
 TEST_F(ConnectionTest, AFrameArrivingAcrossTheRingsEndIsTakenWhole)
 {
-    wire.rings.ReceiveReadPos = wire.rings.ReceiveWritePos = 139264 - 100;
+    ConnectionProbe::rings(wire).ReceiveReadPos = ConnectionProbe::rings(wire).ReceiveWritePos =
+        139264 - 100;
     const GameFrame ready = serverFrame(cmd::PlayerReady, 2, {7});
     socket->arrive(bytesOf(ready));
-    EXPECT_EQ(wire.rings.ReceiveWritePos, 172);
+    EXPECT_EQ(ConnectionProbe::rings(wire).ReceiveWritePos, 172);
     EXPECT_EQ(socket->bytesAvailable(), 0);
     ASSERT_EQ(wire.TakeFrame(), ready);
-    EXPECT_EQ(wire.rings.ReceiveReadPos, 172);
+    EXPECT_EQ(ConnectionProbe::rings(wire).ReceiveReadPos, 172);
 }
 
 TEST_F(ConnectionTest, EveryFrameMovesTheReadPositionByOneFrameAndWrapsAfter512)
@@ -89,9 +92,9 @@ TEST_F(ConnectionTest, EveryFrameMovesTheReadPositionByOneFrameAndWrapsAfter512)
         socket->arrive(bytesOf(frames[n % 3]));
         ASSERT_EQ(wire.TakeFrame(), frames[n % 3]) << "frame " << n;
         expected = (expected + 272) % 0x22000;
-        ASSERT_EQ(wire.rings.ReceiveReadPos, expected) << "frame " << n;
+        ASSERT_EQ(ConnectionProbe::rings(wire).ReceiveReadPos, expected) << "frame " << n;
     }
-    EXPECT_EQ(wire.rings.ReceiveReadPos, 0);
+    EXPECT_EQ(ConnectionProbe::rings(wire).ReceiveReadPos, 0);
 }
 
 TEST_F(ConnectionTest, AFullReceiveRingLeavesTheRestInTheConnection)
@@ -133,7 +136,7 @@ TEST_F(ConnectionTest, TwoFramesQueuedTogetherGoOutOnTwoTicks)
     EXPECT_EQ(sent[0][3], cmd::ContinueReply);
     tick();
     EXPECT_TRUE(sentFrames().empty());
-    EXPECT_FALSE(wire.rings.SendPending);
+    EXPECT_FALSE(ConnectionProbe::rings(wire).SendPending);
 }
 
 TEST_F(ConnectionTest, AFrameQueuedAfterTheTickBeganWaitsForTheNextTick)
@@ -153,7 +156,7 @@ TEST_F(ConnectionTest, FramesTakenWhileTheLinkIsDownAreDropped)
     queue(cmd::KeepAlive);
     queue(cmd::KeepAlive);
     tick();
-    EXPECT_FALSE(wire.rings.SendPending);
+    EXPECT_FALSE(ConnectionProbe::rings(wire).SendPending);
     EXPECT_EQ(wire.SendWaiting(), 272) << "one frame taken and dropped";
     connect();
     tick();
@@ -178,11 +181,11 @@ TEST_F(ConnectionTest, ASendQueueBeyondTheRingLosesNothingAndKeepsItsOrder)
             ASSERT_EQ(f[8] << 8 | f[9], next) << "frame order";
             ++next;
         }
-        ASSERT_EQ(wire.rings.SendReadPos % 272, 0);
-        ASSERT_EQ(wire.rings.SendWritePos % 272, 0);
+        ASSERT_EQ(ConnectionProbe::rings(wire).SendReadPos % 272, 0);
+        ASSERT_EQ(ConnectionProbe::rings(wire).SendWritePos % 272, 0);
     }
     EXPECT_EQ(next, count);
-    EXPECT_TRUE(wire.rings.SendBacklog.empty());
+    EXPECT_TRUE(ConnectionProbe::rings(wire).SendBacklog.empty());
 }
 
 TEST_F(ConnectionTest, ResetNetBuffersEmptiesBothRingsAndTheBacklog)
@@ -193,9 +196,9 @@ TEST_F(ConnectionTest, ResetNetBuffersEmptiesBothRingsAndTheBacklog)
     wire.ResetNetBuffers();
     EXPECT_EQ(wire.SendWaiting(), 0);
     EXPECT_EQ(wire.ReceiveWaiting(), 0);
-    EXPECT_TRUE(wire.rings.SendBacklog.empty());
-    EXPECT_EQ(wire.rings.ReceiveReadPos, 0);
-    EXPECT_EQ(wire.rings.SendWritePos, 0);
+    EXPECT_TRUE(ConnectionProbe::rings(wire).SendBacklog.empty());
+    EXPECT_EQ(ConnectionProbe::rings(wire).ReceiveReadPos, 0);
+    EXPECT_EQ(ConnectionProbe::rings(wire).SendWritePos, 0);
 }
 
 } // namespace

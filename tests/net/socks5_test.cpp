@@ -4,6 +4,7 @@
 #include "net/commands.h"
 #include "net/connection.h"
 #include "net/socks5.h"
+#include "support/connection_probe.h"
 #include "support/fake_socket.h"
 #include "support/proxy_exchange.h"
 #include "support/wire_frames.h"
@@ -70,9 +71,9 @@ protected:
     {
         auto fake = std::make_unique<FakeSocket>();
         socket = fake.get();
-        wire.Winsock1.setTransport(std::move(fake));
+        wire.setTransport(std::move(fake));
         login = serverFrame(cmd::Login, 0, {7, 0, 0, 0});
-        wire.onProxyThrough = [this] { wire.Winsock1.SendData(login); };
+        wire.onProxyThrough = [this] { wire.SendNow(login); };
         wire.onProxyFailed = [this](socks5::Refusal r) { failures.push_back(r); };
         route.proxyHost = QStringLiteral("127.0.0.9");
         route.proxyPort = 1080;
@@ -132,7 +133,7 @@ TEST_F(ProxyHandshake, EveryReplySplitAtEveryByte)
                 EXPECT_EQ(arrive({reply.mid(split)}), std::vector<QByteArray>{steps[i].second});
                 for (std::size_t k = i + 1; k < steps.size(); ++k)
                     ASSERT_EQ(arrive({steps[k].first}), std::vector<QByteArray>{steps[k].second});
-                EXPECT_TRUE(wire.rings.ProxyThrough);
+                EXPECT_TRUE(ConnectionProbe::rings(wire).ProxyThrough);
                 EXPECT_EQ(waitingBytes(), bytesOf(game));
             }
         }
@@ -148,6 +149,6 @@ TEST_F(ProxyHandshake, AReplyByteByByte)
     for (char byte : all)
         pieces.emplace_back(1, byte);
     EXPECT_EQ(arrive(pieces), (std::vector<QByteArray>{kConnect, loginBytes()}));
-    EXPECT_TRUE(wire.rings.ProxyThrough);
+    EXPECT_TRUE(ConnectionProbe::rings(wire).ProxyThrough);
     EXPECT_EQ(wire.ReceiveWaiting(), 0);
 }

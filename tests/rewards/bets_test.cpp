@@ -29,7 +29,7 @@ TEST_F(RewardsTest, TheRoomLimitComesFromTheRoomTable)
         client.match.RoomChipTable.insert(client.match.RoomChipTable.end(), k.rows.begin(),
                                           k.rows.end());
         client.match.RoomChipCount = static_cast<int>(k.rows.size());
-        client.table.PlayerInfoTable[0].RoomKey = static_cast<std::uint8_t>(k.key);
+        client.table.seats.PlayerInfoTable[0].RoomKey = static_cast<std::uint8_t>(k.key);
         r.bets.GetMaxChipForRoom();
         EXPECT_EQ(r.bets.RoomMaxChips, k.limit) << "key " << k.key;
     }
@@ -171,14 +171,14 @@ TEST_F(RewardsTest, AConfirmedBetIsSentRememberedPerPlayerAndGreysTheButton)
 
     const QString path = dir.path() + "/userinfo.ini";
     EXPECT_EQ(fileLines(path), (QStringList{"[user]", "num=1", "username1=alice", "chip1=4"}));
-    client.table.custom[0].name = "bob";
+    client.table.hands.custom[0].name = "bob";
     r.bets.SaveDefaultChip(7);
-    client.table.custom[0].name = "alice";
+    client.table.hands.custom[0].name = "alice";
     r.bets.SaveDefaultChip(9);
     EXPECT_EQ(fileLines(path), (QStringList{"[user]", "num=2", "username1=alice", "chip1=9",
                                             "username2=bob", "chip2=7"}));
     EXPECT_EQ(r.bets.LoadDefaultChip(), 9);
-    client.table.custom[0].name = "Alice";
+    client.table.hands.custom[0].name = "Alice";
     EXPECT_EQ(r.bets.LoadDefaultChip(), 1) << "names match case by case";
 }
 
@@ -187,9 +187,9 @@ TEST_F(RewardsTest, AConfirmedBetIsSentRememberedPerPlayerAndGreysTheButton)
 TEST_F(RewardsTest, ANewDefaultBetEntryIsWrittenInOneReplacement)
 {
     const QString path = dir.path() + "/userinfo.ini";
-    client.table.custom[0].name = "alice";
+    client.table.hands.custom[0].name = "alice";
     r.bets.SaveDefaultChip(4);
-    client.table.custom[0].name = "bob";
+    client.table.hands.custom[0].name = "bob";
     FileReplacements replacements(path);
     ASSERT_TRUE(replacements.watching());
     r.bets.SaveDefaultChip(7);
@@ -249,7 +249,7 @@ TEST_F(RewardsTest, InAHandThePurchaseIsParkedUntilTheHandEnds)
 {
     setPrice(200);
     setCoins(2200); // 10 affordable
-    p.BuyDeferredFlag = true;
+    p.c.rewards.bets.BuyDeferredFlag = true;
     r.bets.PendingBuyCount = 3;
     r.bets.setBuyNumText("9");
     EXPECT_EQ(r.bets.BuyNumText, "7");
@@ -259,7 +259,7 @@ TEST_F(RewardsTest, InAHandThePurchaseIsParkedUntilTheHandEnds)
     EXPECT_TRUE(notices().contains("您提交购买10根香烟的订单，游戏结束时交易生效！"));
     EXPECT_TRUE(sentOf(93).empty()) << "nothing leaves during the hand";
 
-    client.table.custom[0].seat = 1;
+    client.table.hands.custom[0].seat = 1;
     p.GameRunning = true;
     for (int seat : {1, 2, 4, 8}) {
         p.Msg = serverFrame(cmd::CoinBalance, seat, {0, 1, 0, 0}, {0x12, 0x34});

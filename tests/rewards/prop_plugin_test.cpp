@@ -151,8 +151,8 @@ TEST_F(PropPluginTest, OutputKindsReachTheirPlaces)
     start();
     connect();
     p.SessionBytes = {5, 6};
-    client.table.PlayerInfoTable[0].Nick = QStringLiteral("阿里");
-    client.table.PlayerInfoTable[3].Nick = QStringLiteral("王五");
+    client.table.seats.PlayerInfoTable[0].Nick = QStringLiteral("阿里");
+    client.table.seats.PlayerInfoTable[3].Nick = QStringLiteral("王五");
     ScriptedPluginHost::Output frameOut = output(propplugin::OutFrame, {});
     frameOut.frame.assign(272, 0);
     frameOut.frame[3] = 45;

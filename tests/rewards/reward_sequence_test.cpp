@@ -13,7 +13,7 @@ class RewardSequence : public RewardsTest {
 protected:
     RewardSequence()
     {
-        client.table.custom[0].seat = 4;
+        client.table.hands.custom[0].seat = 4;
         r.jade.InitJadeTaskPanel();
         clock().advance(100000);
         connect();
@@ -209,9 +209,9 @@ TEST_F(RewardSequence, TheContinueCountdownSendsTheSameReadyReply)
 {
     p.InGame = true;
     p.Connected = true;
-    p.ContinueCountdown.Seconds = 0;
-    p.ContinueCountdown.On = true;
-    for (int i = 0; i < 100 && p.ContinueCountdown.On; ++i)
+    p.c.ownPlay.ContinueCountdown.Seconds = 0;
+    p.c.ownPlay.ContinueCountdown.On = true;
+    for (int i = 0; i < 100 && p.c.ownPlay.ContinueCountdown.On; ++i)
         tick();
     expectOneReadyReply();
 }

@@ -14,7 +14,7 @@ class RewardsTest : public SessionTest {
 protected:
     RewardsTest()
     {
-        client.table.custom[0].name = QStringLiteral("alice");
+        client.table.hands.custom[0].name = QStringLiteral("alice");
         r.bets.InitPrizeChipPanel();
     }
     FakeClock& clock() { return fakeClock(client); }
@@ -45,7 +45,7 @@ protected:
         client.match.PropCount = static_cast<int>(client.match.PropCatalogue.size()) - 1;
         client.match.IndexProps();
     }
-    void setCoins(double coins) { client.table.PlayerInfoTable[0].Coins = coins; }
+    void setCoins(double coins) { client.table.seats.PlayerInfoTable[0].Coins = coins; }
     void setRooms(std::initializer_list<RoomChipLimit> rows)
     {
         client.match.RoomChipTable = {{}};

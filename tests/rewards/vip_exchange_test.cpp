@@ -2,8 +2,8 @@
 
 #include "rewards_fixture.h"
 
-#include "media/ini_file.h"
 #include "media/md5.h"
+#include "platform/ini_file.h"
 #include "rewards/jade_exchange.h"
 
 namespace {
@@ -82,8 +82,8 @@ TEST_F(Links, RechargeButtonsOpenTheirPageOncePerHover)
 TEST_F(Links, ABadgeOpensThePanelOfItsSeatsGrade)
 {
     TableControls& t = client.mainwindow.controls();
-    client.table.PlayerInfoTable[2].VipGrade = 4;
-    client.table.PlayerInfoTable[1].VipGrade = 7;
+    client.table.seats.PlayerInfoTable[2].VipGrade = 4;
+    client.table.seats.PlayerInfoTable[1].VipGrade = 7;
     r.vip.img_vip_Click(1);
     EXPECT_FALSE(t.img_vipshow.Visible()) << "grade 7 is none";
     r.vip.img_vip_Click(2);

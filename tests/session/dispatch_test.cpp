@@ -136,10 +136,10 @@ TEST_F(DispatchTest, TheSpectatorTwinsTakeTheTilesWhileWatching)
         p.ViewShowDiscard(4, 0x25, 7);
         dispatch(frames::claimOperation(8, frames::claim_op::Ting, {0x21, 0x22, 0x23}));
     }
-    EXPECT_EQ(client.table.custom[3].sum, 8)
+    EXPECT_EQ(client.table.hands.custom[3].sum, 8)
         << "the player's table took the dealt group, then the side view";
     EXPECT_TRUE(controls().imgTing[1].Visible()) << "the ting shows";
-    EXPECT_EQ(client.table.TileHeight[0], 56) << "the side view's claim sizes came last";
+    EXPECT_EQ(client.table.hands.TileHeight[0], 56) << "the side view's claim sizes came last";
 }
 
 TEST_F(DispatchTest, AFailingHandlerTakesTheErrorExitBeforeTheFinalStep)

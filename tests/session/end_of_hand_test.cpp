@@ -11,6 +11,7 @@
 #include "session_fixture.h"
 
 #include "core/gbk.h"
+#include "support/connection_probe.h"
 
 #include <QFontMetricsF>
 #include <QListWidget>
@@ -21,9 +22,9 @@ class EndOfHand : public SessionTest {
 protected:
     EndOfHand()
     {
-        client.table.custom[0].seat = 1; // the own seat is North
+        client.table.hands.custom[0].seat = 1; // the own seat is North
         for (int r = 0; r < 4; ++r)
-            client.table.PlayerInfoTable[r].Nick = QStringLiteral("nick%1").arg(r);
+            client.table.seats.PlayerInfoTable[r].Nick = QStringLiteral("nick%1").arg(r);
     }
     void dispatch(const GameFrame& f)
     {
@@ -55,8 +56,7 @@ protected:
     }
 };
 
-// ---- Coin balance
-// --------------------------------------------------------------------------------
+// ---- Coin balance -------------------------------------------------------------------------------
 
 struct TotalCase {
     std::array<int, 8> bytes;
@@ -107,23 +107,24 @@ TEST_F(EndOfHand, FourCoinBalancesEndTheHandAndSendThePendingOrderOnce)
     p.GameRunning = true;
     const std::array<int, 4> seats{1, 2, 4, 8};
     for (int i = 0; i < 4; ++i) {
-        p.connection.deferral.HeldPropFrameA[3] = 44; // something held from before
+        ConnectionProbe::deferral(p.connection).HeldPropFrameA[3] =
+            44; // something held from before
         dispatch(
             withBytes(serverFrame(cmd::CoinBalance, seats[i], {0, 1, 0, 0}), 16, {100 + i, 0}));
         if (i == 0) {
-            EXPECT_TRUE(p.connection.deferral.DeferMessages);
-            EXPECT_TRUE(p.connection.deferral.HoldPropFrameA &&
-                        p.connection.deferral.HoldPropFrameB);
+            EXPECT_TRUE(ConnectionProbe::deferral(p.connection).DeferMessages);
+            EXPECT_TRUE(ConnectionProbe::deferral(p.connection).HoldPropFrameA &&
+                        ConnectionProbe::deferral(p.connection).HoldPropFrameB);
             EXPECT_FALSE(p.GameRunning);
         }
         // Only the first frame empties the held frames.
-        EXPECT_EQ(p.connection.deferral.HeldPropFrameA[3], i == 0 ? 0 : 44);
+        EXPECT_EQ(ConnectionProbe::deferral(p.connection).HeldPropFrameA[3], i == 0 ? 0 : 44);
     }
     // RelSeat from the own North seat: West 3, South 2, East 1.
-    EXPECT_EQ(client.table.custom[0].CoinTotal, 100);
-    EXPECT_EQ(client.table.custom[3].CoinTotal, 101);
-    EXPECT_EQ(client.table.custom[2].CoinTotal, 102);
-    EXPECT_EQ(client.table.custom[1].CoinTotal, 103);
+    EXPECT_EQ(client.table.hands.custom[0].CoinTotal, 100);
+    EXPECT_EQ(client.table.hands.custom[3].CoinTotal, 101);
+    EXPECT_EQ(client.table.hands.custom[2].CoinTotal, 102);
+    EXPECT_EQ(client.table.hands.custom[1].CoinTotal, 103);
     EXPECT_EQ(p.EndFrameCount, 0);
     // The parked purchase of 5, then the forced bet refresh: the default bet of 1 again.
     connect();
@@ -144,18 +145,17 @@ TEST_F(EndOfHand, FourCoinBalancesEndTheHandAndSendThePendingOrderOnce)
     EXPECT_EQ(r.bets.controls().strip.Img_chip_bt.PictureId(), 652);
 }
 
-// ---- Countdown animation
-// -------------------------------------------------------------------------
+// ---- Countdown animation ------------------------------------------------------------------------
 
 TEST_F(EndOfHand, TheCountdownAnimationStartsOnlyForValueTwo)
 {
     for (int v : {1, 3})
         dispatch(serverFrame(cmd::CountdownAnimation, 1, {v, 0, 0, 0}));
-    EXPECT_EQ(p.CountdownAnimOn, 0);
+    EXPECT_EQ(p.c.mainwindow.CountdownAnimOn, 0);
     EXPECT_FALSE(controls().Picture_ani1.Visible());
 
     dispatch(serverFrame(cmd::CountdownAnimation, 1, {2, 0, 0, 0}));
-    EXPECT_EQ(p.CountdownAnimOn, -1);
+    EXPECT_EQ(p.c.mainwindow.CountdownAnimOn, -1);
     for (ui::Image* pic : {&controls().Picture_ani2, &controls().Picture_ani3}) {
         EXPECT_EQ(pic->Left(), 458);
         EXPECT_EQ(pic->Top(), 370);
@@ -168,13 +168,12 @@ TEST_F(EndOfHand, TheCountdownAnimationStartsOnlyForValueTwo)
 
     // Any continue prompt stops it.
     dispatch(serverFrame(cmd::ContinuePrompt, 15, {0, 0, 0, 1}));
-    EXPECT_EQ(p.CountdownAnimOn, 0);
+    EXPECT_EQ(p.c.mainwindow.CountdownAnimOn, 0);
     EXPECT_FALSE(controls().Picture_ani1.Visible());
     EXPECT_FALSE(controls().Timer_ani.Enabled());
 }
 
-// ---- Settlement frames
-// ---------------------------------------------------------------------------
+// ---- Settlement frames --------------------------------------------------------------------------
 
 struct RowCase {
     const char* name;
@@ -267,7 +266,7 @@ TEST_F(EndOfHand, RemarkAndLevelTitle)
     std::copy(title.begin(), title.end(), f.begin() + 25);
     dispatch(f);
     EXPECT_EQ(client.settlement.WinnerRemark, QStringLiteral("Well done"));
-    EXPECT_EQ(client.table.PlayerInfoTable[0].LevelText, QStringLiteral("雀圣"));
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].LevelText, QStringLiteral("雀圣"));
     EXPECT_EQ(controls().Level[0].Caption(), QStringLiteral("雀圣"));
 }
 
@@ -284,7 +283,7 @@ TEST_F(EndOfHand, TheFourthSettlementFrameShowsTheSheetOnce)
     EXPECT_EQ(client.settlement.HeroRows.size(), 1u);
     EXPECT_FALSE(client.rewards.plugin.PropResultPending)
         << "shown here, so the plug-in poll does not show it again";
-    EXPECT_FALSE(p.connection.deferral.DeferMessages);
+    EXPECT_FALSE(ConnectionProbe::deferral(p.connection).DeferMessages);
     // The poll of a plug-in that runs does not show it a second time.
     client.rewards.plugin.PropPluginReady = true;
     client.rewards.plugin.Prop_GameDllState = -1;
@@ -305,8 +304,7 @@ TEST_F(EndOfHand, WithThePluginActiveTheSettlementWaitsForIt)
     EXPECT_TRUE(scriptedPlugin(client).calls.contains(QStringLiteral("InitShowEnd")));
 }
 
-// ---- Continue prompt
-// -----------------------------------------------------------------------------
+// ---- Continue prompt ----------------------------------------------------------------------------
 
 TEST_F(EndOfHand, HandOverStartsTheCountdownAtTwelveAndShowsTheWealth)
 {
@@ -316,11 +314,11 @@ TEST_F(EndOfHand, HandOverStartsTheCountdownAtTwelveAndShowsTheWealth)
     EXPECT_EQ(p.RoundComplete, vb::kTrue);
     EXPECT_EQ(notices(0), QStringList{"请点击【继续】按钮继续游戏！"});
     EXPECT_EQ(notices(1), QStringList{"游戏将在15秒内开始"});
-    EXPECT_TRUE(p.ContinueCountdown.On);
-    EXPECT_EQ(p.ContinueCountdown.Seconds, 12);
+    EXPECT_TRUE(p.c.ownPlay.ContinueCountdown.On);
+    EXPECT_EQ(p.c.ownPlay.ContinueCountdown.Seconds, 12);
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("12"));
     EXPECT_EQ(controls().Number.ForeColor(), 0xFF00u);
-    EXPECT_EQ(client.table.WealthMultiple, 2);
+    EXPECT_EQ(client.table.wealth.WealthMultiple, 2);
     EXPECT_EQ(controls().lbwealth.Caption(), QStringLiteral("2"));
     EXPECT_EQ(controls().lbwealth.Font().size, 18);
     EXPECT_TRUE(controls().Imgwealth.Visible());
@@ -329,9 +327,9 @@ TEST_F(EndOfHand, HandOverStartsTheCountdownAtTwelveAndShowsTheWealth)
 
     // A second hand-over prompt without a next-hand prompt starts nothing.
     controls().Sysmsg[0]->clear();
-    p.ContinueCountdown.On = false;
+    p.c.ownPlay.ContinueCountdown.On = false;
     dispatch(serverFrame(cmd::ContinuePrompt, 15, {0, 0, 0, 0}));
-    EXPECT_FALSE(p.ContinueCountdown.On);
+    EXPECT_FALSE(p.c.ownPlay.ContinueCountdown.On);
     EXPECT_TRUE(notices(0).isEmpty());
     EXPECT_FALSE(controls().Imgwealth.Visible()) << "a wealth multiple of 0 hides it";
 }
@@ -389,9 +387,9 @@ TEST_F(EndOfHand, HandOverWhileWatchingOnlyKeepsTheWealth)
     p.IsSpectator = true;
     p.ContinueArmed = vb::kTrue;
     dispatch(withBytes(serverFrame(cmd::ContinuePrompt, 15, {0, 1, 0, 0}), 16, {100, 0, 0, 0}));
-    EXPECT_FALSE(p.ContinueCountdown.On);
+    EXPECT_FALSE(p.c.ownPlay.ContinueCountdown.On);
     EXPECT_TRUE(notices(0).isEmpty());
-    EXPECT_EQ(client.table.WealthMultiple, 100);
+    EXPECT_EQ(client.table.wealth.WealthMultiple, 100);
     EXPECT_EQ(controls().lbwealth.Font().size, 13);
 }
 
@@ -410,14 +408,14 @@ TEST_F(EndOfHand, AMalformedWealthOrTicketEndsTheProgram)
 
 TEST_F(EndOfHand, NextHandNamesTheDealerAndKeepsTheTicket)
 {
-    client.table.custom[2].seat = 4;
+    client.table.hands.custom[2].seat = 4;
     GameFrame f = withBytes(serverFrame(cmd::ContinuePrompt, 4, {0, 0, 0, 2}), 268, {1, 2, 0, 0});
     dispatch(f);
     EXPECT_EQ(controls().Zhuang.Caption(), QStringLiteral("南"));
-    EXPECT_EQ(client.table.custom[2].IsDealer, vb::kTrue);
+    EXPECT_EQ(client.table.hands.custom[2].IsDealer, vb::kTrue);
     EXPECT_EQ(p.ReconnectTicket, 0x201);
     EXPECT_EQ(p.ContinueArmed, vb::kTrue);
-    EXPECT_TRUE(p.BuyDeferredFlag);
+    EXPECT_TRUE(p.c.rewards.bets.BuyDeferredFlag);
 }
 
 TEST_F(EndOfHand, PlayersLeftNamesTheGoneWithTheTime)
@@ -461,7 +459,7 @@ TEST_F(EndOfHand, TheOwnPlayerGoneAnywhereInTheMaskEndsTheProgram)
 
 TEST_F(EndOfHand, ShortOfCoinsNamesThePlayers)
 {
-    client.table.custom[0].name = QStringLiteral("me");
+    client.table.hands.custom[0].name = QStringLiteral("me");
     // Only another seat (East, RelSeat 1) is short: the own client stays.
     dispatch(serverFrame(cmd::ContinuePrompt, 15 - 8, {0, 0, 0, 3}));
     EXPECT_EQ(notices(0), QStringList{"玩家nick1金币不够，退出游戏！"});
@@ -472,12 +470,12 @@ TEST_F(EndOfHand, ShortOfCoinsNamesThePlayers)
     EXPECT_EQ(p.OtherExitText,
               QStringLiteral("玩家nick1以及您的金币不够，请领取低保或充值后继续游戏！"));
     EXPECT_FALSE(p.g_bCanRecon);
-    EXPECT_FALSE(p.ContinueCountdown.On);
+    EXPECT_FALSE(p.c.ownPlay.ContinueCountdown.On);
 }
 
 TEST_F(EndOfHand, ShortOfCoinsOnlyTheOwnSeatSentToAnotherRoom)
 {
-    client.table.custom[0].name = QStringLiteral("me");
+    client.table.hands.custom[0].name = QStringLiteral("me");
     dispatch(serverFrame(cmd::ContinuePrompt, 15 - 1, {0, 1, 0, 3}));
     EXPECT_EQ(p.OtherExitText, QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！"));
 }

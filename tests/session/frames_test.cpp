@@ -4,6 +4,7 @@
 #include "net/commands.h"
 #include "net/game_frame.h"
 #include "session_fixture.h"
+#include "support/connection_probe.h"
 
 #include <QByteArray>
 
@@ -26,7 +27,7 @@ class SendCommandPacking : public SessionTest, public ::testing::WithParamInterf
 TEST_P(SendCommandPacking, HeaderBytes)
 {
     const PackCase& row = GetParam();
-    p.TurnToken = row.turnToken;
+    client.ownPlay.TurnToken = row.turnToken;
     CommandRecord record = row.record;
     p.SendCommand(record);
     connect();
@@ -98,14 +99,14 @@ TEST_F(SessionTest, EveryQueuedFrameCarriesTheCurrentSessionBytes)
 
 TEST_F(SessionTest, EmptyChatLineQueuesNothing)
 {
-    p.connection.rings.SendWritePos = 272 * 3;
-    p.connection.rings.SendReadPos = 272 * 3;
-    p.connection.rings.SendTicks = 5;
+    ConnectionProbe::rings(p.connection).SendWritePos = 272 * 3;
+    ConnectionProbe::rings(p.connection).SendReadPos = 272 * 3;
+    ConnectionProbe::rings(p.connection).SendTicks = 5;
     CommandRecord chat = rec(19, 1, 0, {0, 0, 0, 0});
     p.SendCommand(chat);
-    EXPECT_EQ(p.connection.rings.SendWritePos, 272 * 3);
-    EXPECT_FALSE(p.connection.rings.SendPending);
-    EXPECT_EQ(p.connection.rings.SendTicks, 5);
+    EXPECT_EQ(ConnectionProbe::rings(p.connection).SendWritePos, 272 * 3);
+    EXPECT_FALSE(ConnectionProbe::rings(p.connection).SendPending);
+    EXPECT_EQ(ConnectionProbe::rings(p.connection).SendTicks, 5);
 }
 
 struct ChatCase {
@@ -122,7 +123,7 @@ class ChatPacking : public SessionTest, public ::testing::WithParamInterface<Cha
 TEST_P(ChatPacking, Body)
 {
     const ChatCase& row = GetParam();
-    client.table.custom[0].name = row.ownName;
+    client.table.hands.custom[0].name = row.ownName;
     p.ChatSendText = row.text;
     CommandRecord chat = rec(19, 1, 0, {row.kind, 0, 0, 0});
     p.SendCommand(chat);
@@ -161,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SessionTest, ChatNameIsClippedAtTheFrameEnd)
 {
-    client.table.custom[0].name = QString(60, QLatin1Char('n'));
+    client.table.hands.custom[0].name = QString(60, QLatin1Char('n'));
     p.ChatSendText = QStringLiteral("hi");
     CommandRecord chat = rec(19, 1, 0, {2, 0, 0, 0});
     p.SendCommand(chat);

@@ -25,8 +25,8 @@ protected:
     {
         client.table.ResetSeatRecords();
         for (int r = 0; r < 4; ++r)
-            client.table.custom[static_cast<std::size_t>(r)].seat =
-                Table::SeatBitFromIndex(static_cast<std::uint8_t>((ownIndex + 4 - r) % 4));
+            client.table.hands.custom[static_cast<std::size_t>(r)].seat =
+                Seats::SeatBitFromIndex(static_cast<std::uint8_t>((ownIndex + 4 - r) % 4));
         p.InGame = true;
     }
     // The table after HandStart with dealer d (a RelSeat) and dice a, b, c, e.
@@ -37,7 +37,7 @@ protected:
     }
     std::uint8_t mask(int rel) const
     {
-        return client.table.custom[static_cast<std::size_t>(rel)].seat;
+        return client.table.hands.custom[static_cast<std::size_t>(rel)].seat;
     }
     Table& t() { return client.table; }
     ui::Image& image(int i) { return controls().MJ_Image[i]; }
@@ -47,7 +47,7 @@ protected:
     void dealOwn(const std::array<int, 12>& twelve, const std::vector<int>& singles)
     {
         deliver(frames::deal(12, twelve));
-        const bool ownDeals = t().custom[0].IsDealer != 0;
+        const bool ownDeals = t().hands.custom[0].IsDealer != 0;
         for (int r : {0, 3, 2, 1})
             deliver(frames::drawTile(mask(r), r == 0 ? singles[0] : 0));
         if (ownDeals)
@@ -57,7 +57,7 @@ protected:
     }
     std::vector<int> ownCodes()
     {
-        const SeatRecord& own = t().custom[0];
+        const SeatRecord& own = t().hands.custom[0];
         std::vector<int> codes;
         for (int k = own.First; k < own.First + own.sum; ++k)
             codes.push_back(own.Tiles[static_cast<std::size_t>(k)].Code);
@@ -77,9 +77,9 @@ TEST_P(WallBreak, TheDiceBreakTheWallFromTheDealer)
 {
     const WallBreakCase& row = GetParam();
     startHand(row.dealer, row.dice);
-    EXPECT_EQ(t().WallFront, row.front);
-    EXPECT_EQ(t().WallBack, row.back);
-    EXPECT_EQ(t().custom[static_cast<std::size_t>(row.dealer)].IsDealer, -1);
+    EXPECT_EQ(t().walls.WallFront, row.front);
+    EXPECT_EQ(t().walls.WallBack, row.back);
+    EXPECT_EQ(t().hands.custom[static_cast<std::size_t>(row.dealer)].IsDealer, -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dice, WallBreak,
@@ -96,9 +96,9 @@ TEST_F(HandTest, TheWallsRiseStackByStackAndTheHandStarts)
         ++waits;
     };
     client.settlement.juNum = 4;
-    client.mainwindow.autoTurn.SeenTiles[2][5] = 3;
-    t().FirstTingSeat = 2;
-    t().g_bao = 0x45;
+    client.ownPlay.autoTurn.SeenTiles[2][5] = 3;
+    t().hands.FirstTingSeat = 2;
+    t().bao.g_bao = 0x45;
     client.claims.TingFlag = -1;
     startHand(0, {1, 1, 1, 1});
     EXPECT_EQ(waits, 16);
@@ -107,9 +107,9 @@ TEST_F(HandTest, TheWallsRiseStackByStackAndTheHandStarts)
         ASSERT_EQ(image(i).PictureId(), pictureOf(std::array{8, 44, 80, 116}[i / 34])) << i;
     }
     EXPECT_EQ(client.settlement.juNum, 5) << "the hand history's number of this hand";
-    EXPECT_EQ(client.mainwindow.autoTurn.SeenTiles[2][5], 0);
-    EXPECT_EQ(t().FirstTingSeat, -1);
-    EXPECT_EQ(t().g_bao, 0);
+    EXPECT_EQ(client.ownPlay.autoTurn.SeenTiles[2][5], 0);
+    EXPECT_EQ(t().hands.FirstTingSeat, -1);
+    EXPECT_EQ(t().bao.g_bao, 0);
     EXPECT_EQ(client.claims.TingFlag, 0);
     EXPECT_TRUE(p.GameRunning);
     EXPECT_TRUE(controls().ZhiNan.Visible());
@@ -145,23 +145,24 @@ TEST_F(HandTest, TheDealAddressesTheOwnSeatFirstThenRisingSeatIndexes)
     startHand(0, {1, 1, 1, 1}, 2);
     p.IsSpectator = true;
     Table& t = client.table;
-    const int front = t.WallFront;
+    const int front = t.walls.WallFront;
     deliver(frames::deal(4, {0x45, 0x11, 0x12, 0x13}));
     // The side view takes the wall's images in the order of the calls: own seat, then the seats
     // after it, RelSeat 0, 3, 2, 1.
     for (int k = 0; k < 4; ++k) {
-        const SeatRecord& s = t.custom[static_cast<std::size_t>(std::array{0, 3, 2, 1}[k])];
+        const SeatRecord& s = t.hands.custom[static_cast<std::size_t>(std::array{0, 3, 2, 1}[k])];
         EXPECT_EQ(s.sum, 4) << k;
         EXPECT_EQ(s.Tiles[static_cast<std::size_t>(s.First)].Image, (front + 4 * k) % 136) << k;
     }
-    EXPECT_EQ(t.custom[0].Tiles[static_cast<std::size_t>(t.custom[0].First)].Code, 0x45);
+    EXPECT_EQ(t.hands.custom[0].Tiles[static_cast<std::size_t>(t.hands.custom[0].First)].Code,
+              0x45);
     // Groups: 4 tiles one group, 10 two (a half to the even), 12 and 13 three, 14 the error exit.
     for (const auto& [tilesPerSeat, groups] :
          std::vector<std::pair<int, int>>{{4, 1}, {10, 2}, {12, 3}, {13, 3}}) {
-        for (SeatRecord& s : t.custom)
+        for (SeatRecord& s : t.hands.custom)
             s.sum = 0;
         deliver(frames::deal(tilesPerSeat, {}));
-        for (const SeatRecord& s : t.custom)
+        for (const SeatRecord& s : t.hands.custom)
             EXPECT_EQ(s.sum, 4 * groups) << tilesPerSeat;
     }
     EXPECT_EQ(endStatus([&] { deliver(frames::deal(14, {})); }), 1);
@@ -170,10 +171,10 @@ TEST_F(HandTest, TheDealAddressesTheOwnSeatFirstThenRisingSeatIndexes)
 TEST_F(HandTest, TheDealLaysFacesUnsortedThenTurnsSortsAndMarksTheEndOfTheDeal)
 {
     startHand(1, {1, 1, 1, 1}); // the left seat deals
-    const int firstImage = t().WallFront;
+    const int firstImage = t().walls.WallFront;
     deliver(
         frames::deal(12, {0x23, 0x81, 0x15, 0x45, 0x21, 0x29, 0x11, 0x88, 0x42, 0x43, 0x44, 0x12}));
-    const SeatRecord& own = t().custom[0];
+    const SeatRecord& own = t().hands.custom[0];
     EXPECT_EQ(own.Tiles[4].Image, firstImage);
     EXPECT_EQ(image(firstImage).PictureId(), pictureOf(144 + 9 + 3 - 1)) << "3 bamboo, own view";
     EXPECT_EQ(image(firstImage).Left(), own.HandX + 4 * 48);
@@ -183,22 +184,22 @@ TEST_F(HandTest, TheDealLaysFacesUnsortedThenTurnsSortsAndMarksTheEndOfTheDeal)
     EXPECT_DOUBLE_EQ(fakeClock(client).sleptSeconds() - slept, 1.0) << "the turned hand waits";
     EXPECT_EQ(ownCodes(), (std::vector<int>{0x81, 0x88, 0x42, 0x43, 0x44, 0x45, 0x21, 0x23, 0x29,
                                             0x11, 0x12, 0x15, 0x17}));
-    EXPECT_EQ(t().MarkedTile, -1);
+    EXPECT_EQ(t().walls.MarkedTile, -1);
     deliver(frames::drawTile(mask(1), 0));
-    EXPECT_EQ(t().MarkedTile, 1) << "the fifth single draw ends the deal";
-    EXPECT_EQ(t().custom[1].sum, 14);
+    EXPECT_EQ(t().walls.MarkedTile, 1) << "the fifth single draw ends the deal";
+    EXPECT_EQ(t().hands.custom[1].sum, 14);
     // Play: a draw from the front stands half a tile apart; a kong's replacement from the back.
-    const int front = t().WallFront;
+    const int front = t().walls.WallFront;
     deliver(frames::drawTile(mask(0), 0x26));
     EXPECT_EQ(own.Tiles[17].Image, front);
     EXPECT_EQ(image(front).Left(), own.HandX + 17 * 48 + 24);
-    const int back = t().WallBack;
-    t().NextDrawFromFront = 0;
-    t().custom[0].sum -= 1;
+    const int back = t().walls.WallBack;
+    t().walls.NextDrawFromFront = 0;
+    t().hands.custom[0].sum -= 1;
     deliver(frames::drawTile(mask(0), 0x27));
     EXPECT_EQ(own.Tiles[17].Image, back);
     EXPECT_EQ(image(back).Left(), own.HandX + 17 * 48 + 24);
-    EXPECT_EQ(t().NextDrawFromFront, -1);
+    EXPECT_EQ(t().walls.NextDrawFromFront, -1);
 }
 
 struct DrawnTileCase {
@@ -216,9 +217,9 @@ TEST_P(OwnDrawnTile, LiesClearOfThePrizeWinnerButton)
     client.rewards.bets.InitPrizeChipPanel();
     startHand(1, {1, 1, 1, 1}); // the left seat deals
     dealOwn({0x23, 0x81, 0x15, 0x45, 0x21, 0x29, 0x11, 0x88, 0x42, 0x43, 0x44, 0x12}, {0x17});
-    ASSERT_EQ(t().MarkedTile, 1) << "the deal is over";
+    ASSERT_EQ(t().walls.MarkedTile, 1) << "the deal is over";
     deliver(frames::drawTile(mask(0), 0x26));
-    const SeatRecord& own = t().custom[0];
+    const SeatRecord& own = t().hands.custom[0];
     ASSERT_EQ(own.First + own.sum - 1, 17) << "the fourteenth tile is the last entry";
     const auto place = [](const ui::Image& c) {
         return QRectF(c.Left(), c.Top(), c.Width(), c.Height());
@@ -244,14 +245,14 @@ INSTANTIATE_TEST_SUITE_P(Scales, OwnDrawnTile,
 TEST_F(HandTest, ASortExchangesCodesAndKeepsTheImagesInPlace)
 {
     seatTable(0);
-    SeatRecord& own = t().custom[0];
+    SeatRecord& own = t().hands.custom[0];
     own.First = 4;
     own.sum = 5;
     const std::array codes{0x23, 0x81, 0x15, 0x45, 0x21};
     for (int k = 0; k < 5; ++k)
         own.Tiles[static_cast<std::size_t>(4 + k)] = {EntryKind::InHand,
                                                       codes[static_cast<std::size_t>(k)], 10 + k};
-    t().SortHand(0, 5);
+    t().hands.SortHand(0, 5);
     EXPECT_EQ(ownCodes(), (std::vector<int>{0x81, 0x45, 0x21, 0x23, 0x15}));
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(own.Tiles[static_cast<std::size_t>(4 + k)].Image, 10 + k);
@@ -273,10 +274,10 @@ TEST_P(DiscardRows, EightTilesFillARowAndTheNinthStartsTheNext)
     client.scale.ScaleX = client.scale.ScaleY = row.scale;
     startHand(0, {1, 1, 1, 1});
     for (int i = 0; i < 8; ++i) {
-        t().SetSeatTileSize(row.rel, TileSizeSet::Discard);
-        t().LayInDiscardRow(row.rel, i);
+        t().hands.SetSeatTileSize(row.rel, TileSizeSet::Discard);
+        t().hands.LayInDiscardRow(row.rel, i);
     }
-    const SeatRecord& seat = t().custom[static_cast<std::size_t>(row.rel)];
+    const SeatRecord& seat = t().hands.custom[static_cast<std::size_t>(row.rel)];
     EXPECT_EQ(seat.DiscardX, row.ninthX);
     EXPECT_EQ(seat.DiscardY, row.ninthY);
 }
@@ -292,12 +293,12 @@ TEST_F(HandTest, TheRightSeatsRowsGrowPastTwentyFourAndRestackRowByRow)
 {
     startHand(0, {1, 1, 1, 1});
     for (int i = 0; i < 25; ++i) {
-        t().SetSeatTileSize(3, TileSizeSet::Discard);
-        t().LayInDiscardRow(3, i);
+        t().hands.SetSeatTileSize(3, TileSizeSet::Discard);
+        t().hands.LayInDiscardRow(3, i);
     }
-    EXPECT_EQ(t().RightDiscardCount, 25);
-    EXPECT_EQ(t().RightDiscardImages[24], 24);
-    EXPECT_EQ(t().RightDiscardRestacking(),
+    EXPECT_EQ(t().hands.RightDiscardCount, 25);
+    EXPECT_EQ(t().hands.RightDiscardImages[24], 24);
+    EXPECT_EQ(t().hands.RightDiscardRestacking(),
               (std::vector<int>{15, 14, 13, 12, 11, 10, 9, 8, 24, 23, 22, 21, 20, 19, 18, 17, 16}));
     EXPECT_EQ(image(24).Left(), image(16).Left() - 40 + 40 - 48 + 5)
         << "the fourth row goes on to the left by the same rule";
@@ -311,12 +312,12 @@ TEST_F(HandTest, ALeftSeatDiscardIsCentredWithItsVoiceThenLaidIntoItsRow)
     deliver(frames::deal(12, {}));
     for (int r : {0, 3, 2, 1})
         deliver(frames::drawTile(mask(r), 0));
-    const SeatRecord& left = t().custom[1];
+    const SeatRecord& left = t().hands.custom[1];
     const int tile = left.Tiles[static_cast<std::size_t>(left.First + left.sum - 1)].Image;
     const double widthBefore = image(tile).Width();
     deliver(frames::discard(mask(1), 0x41));
     EXPECT_EQ(left.sum, 12);
-    EXPECT_EQ(t().LastTileImage, tile);
+    EXPECT_EQ(t().hands.LastTileImage, tile);
     EXPECT_EQ(image(tile).PictureId(), pictureOf(54));
     EXPECT_EQ(image(tile).Width(), 48);
     EXPECT_EQ(image(tile).Height(), 35);
@@ -326,7 +327,7 @@ TEST_F(HandTest, ALeftSeatDiscardIsCentredWithItsVoiceThenLaidIntoItsRow)
     deliver(frames::drawTile(mask(2), 0));
     EXPECT_EQ(image(tile).Left(), 287);
     EXPECT_EQ(image(tile).Top(), 238);
-    EXPECT_EQ(t().BlinkCount, 3);
+    EXPECT_EQ(t().hands.BlinkCount, 3);
 }
 
 TEST_F(HandTest, AnOwnClickQueuesThePassThenTheDiscardAndTheServerCorrectsIt)
@@ -336,11 +337,11 @@ TEST_F(HandTest, AnOwnClickQueuesThePassThenTheDiscardAndTheServerCorrectsIt)
         frames::deal(12, {0x23, 0x25, 0x15, 0x45, 0x21, 0x29, 0x11, 0x88, 0x42, 0x43, 0x44, 0x12}));
     for (int r : {0, 3, 2, 1, 0})
         deliver(frames::drawTile(mask(r), r == 0 ? 0x17 : 0));
-    SeatRecord& own = t().custom[0];
+    SeatRecord& own = t().hands.custom[0];
     ASSERT_EQ(own.sum, 14);
-    client.mainwindow.DiscardTurn = -1;
+    client.ownPlay.DiscardTurn = -1;
     client.claims.ClaimReplySent = 0;
-    p.TurnToken = 0x5A;
+    client.ownPlay.TurnToken = 0x5A;
     const auto entryOf = [&](int code) {
         for (int k = own.First; k < own.First + own.sum; ++k)
             if (own.Tiles[static_cast<std::size_t>(k)].Code == code)
@@ -348,11 +349,11 @@ TEST_F(HandTest, AnOwnClickQueuesThePassThenTheDiscardAndTheServerCorrectsIt)
         return -1;
     };
     const int clicked = own.Tiles[static_cast<std::size_t>(entryOf(0x25))].Image;
-    client.mainwindow.MJ_Image_MouseDown(clicked, 1, 0, 0, 0);
+    client.ownPlay.MJ_Image_MouseDown(clicked, 1, 0, 0, 0);
     EXPECT_EQ(own.sum, 13);
-    EXPECT_EQ(t().TileRaised, 1);
-    EXPECT_EQ(t().LastTileImage, clicked);
-    EXPECT_EQ(client.mainwindow.InputState, 2);
+    EXPECT_EQ(t().hands.TileRaised, 1);
+    EXPECT_EQ(t().hands.LastTileImage, clicked);
+    EXPECT_EQ(client.ownPlay.InputState, 2);
     connect();
     tick(3);
     const auto sent = sentFrames();
@@ -367,8 +368,8 @@ TEST_F(HandTest, AnOwnClickQueuesThePassThenTheDiscardAndTheServerCorrectsIt)
     EXPECT_GE(entryOf(0x25), 0);
     EXPECT_LT(entryOf(0x23), 0);
     EXPECT_EQ(image(clicked).PictureId(), pictureOf(9 + 3 - 1));
-    EXPECT_EQ(t().RaisedIndex, 0x23);
-    EXPECT_EQ(t().TileRaised, 0);
+    EXPECT_EQ(t().hands.RaisedIndex, 0x23);
+    EXPECT_EQ(t().hands.TileRaised, 0);
 }
 
 TEST_F(HandTest, AClickWhoseHandCountAllowsNoDiscardLeavesTheTileInTheHand)
@@ -376,12 +377,12 @@ TEST_F(HandTest, AClickWhoseHandCountAllowsNoDiscardLeavesTheTileInTheHand)
     startHand(1, {1, 1, 1, 1});
     deliver(
         frames::deal(12, {0x23, 0x25, 0x15, 0x45, 0x21, 0x29, 0x11, 0x88, 0x42, 0x43, 0x44, 0x12}));
-    client.mainwindow.DiscardTurn = -1;
-    const int clicked = t().custom[0].Tiles[5].Image;
-    client.mainwindow.MJ_Image_MouseDown(clicked, 1, 0, 0, 0);
-    EXPECT_EQ(t().custom[0].sum, 12);
-    EXPECT_TRUE(client.table.IsTileInHand(clicked));
-    EXPECT_EQ(t().TileRaised, 0);
+    client.ownPlay.DiscardTurn = -1;
+    const int clicked = t().hands.custom[0].Tiles[5].Image;
+    client.ownPlay.MJ_Image_MouseDown(clicked, 1, 0, 0, 0);
+    EXPECT_EQ(t().hands.custom[0].sum, 12);
+    EXPECT_TRUE(client.table.hands.IsTileInHand(clicked));
+    EXPECT_EQ(t().hands.TileRaised, 0);
     connect();
     tick(3);
     EXPECT_TRUE(sentFrames().empty());
@@ -397,12 +398,12 @@ TEST_P(BaoPositions, TheBaoTileIsCountedBackFromTheWallEndAndMarked)
 {
     const BaoCase& row = GetParam();
     startHand(0, {1, 1, 1, 1});
-    t().WallBack = row.wallBack;
+    t().walls.WallBack = row.wallBack;
     deliver(frames::baoTileEvent(mask(0), 1, 0x45));
-    EXPECT_EQ(t().BaoTileImage, row.position);
+    EXPECT_EQ(t().bao.BaoTileImage, row.position);
     EXPECT_EQ(image(row.position).PictureId(), 411 + row.position / 34);
-    EXPECT_EQ(t().WallTiles[static_cast<std::size_t>(row.position)], 1);
-    EXPECT_EQ(t().WallTiles[static_cast<std::size_t>((row.position + 2) % 136)], 3);
+    EXPECT_EQ(t().walls.WallTiles[static_cast<std::size_t>(row.position)], 1);
+    EXPECT_EQ(t().walls.WallTiles[static_cast<std::size_t>((row.position + 2) % 136)], 3);
     EXPECT_EQ(controls().KP_Image.PictureId(), 345 + 18 + 4);
     EXPECT_TRUE(controls().KP_Image.Visible());
     EXPECT_FALSE(controls().bombPlayer.Visible()) << "the animation has played";
@@ -416,22 +417,22 @@ TEST_F(HandTest, ABaoChangeWithoutABaoTileOrATingSeatLaysNothingAndKeepsGoing)
 {
     startHand(0, {1, 1, 1, 1});
     deliver(frames::baoTileEvent(mask(0), 3, 0x22, 0x45));
-    EXPECT_EQ(t().g_bao, 0x22) << "the face is taken";
-    EXPECT_EQ(t().BaoTileImage, -1);
-    t().WallBack = 108;
+    EXPECT_EQ(t().bao.g_bao, 0x22) << "the face is taken";
+    EXPECT_EQ(t().bao.BaoTileImage, -1);
+    t().walls.WallBack = 108;
     deliver(frames::baoTileEvent(mask(0), 1, 0x45));
     deliver(frames::baoTileEvent(mask(0), 3, 0x22, 0x45));
-    EXPECT_EQ(t().BaoTileImage, 100) << "the next position is taken without a ting seat";
-    EXPECT_EQ(t().BaoCount, 2);
-    EXPECT_EQ(t().custom[0].DiscardX, t().custom[0].DiscardRowX) << "nothing laid";
+    EXPECT_EQ(t().bao.BaoTileImage, 100) << "the next position is taken without a ting seat";
+    EXPECT_EQ(t().bao.BaoCount, 2);
+    EXPECT_EQ(t().hands.custom[0].DiscardX, t().hands.custom[0].DiscardRowX) << "nothing laid";
     // With a ting seat the old tile goes face up into that seat's row.
-    t().FirstTingSeat = 2;
+    t().hands.FirstTingSeat = 2;
     deliver(frames::baoTileEvent(mask(0), 3, 0x23, 0x22));
     EXPECT_EQ(image(100).PictureId(), pictureOf(72 + 9 + 2 - 1));
     EXPECT_EQ(image(100).Left(), 635);
     // Another seat's frame changes nothing.
     deliver(frames::baoTileEvent(mask(2), 2, 0x11));
-    EXPECT_EQ(t().g_bao, 0x23);
+    EXPECT_EQ(t().bao.g_bao, 0x23);
 }
 
 TEST_F(HandTest, TheOldBaoTileLaidLeavesItsSeatAtTheHandSizeWithTheAcrossSeatWider)
@@ -439,12 +440,12 @@ TEST_F(HandTest, TheOldBaoTileLaidLeavesItsSeatAtTheHandSizeWithTheAcrossSeatWid
     const std::array<TileSize, 4> hand{{{48, 78}, {35, 66}, {37, 50}, {35, 66}}};
     for (std::size_t d = 0; d < 4; ++d) {
         startHand(0, {1, 1, 1, 1});
-        t().WallBack = 108;
+        t().walls.WallBack = 108;
         deliver(frames::baoTileEvent(mask(0), 1, 0x45));
-        t().FirstTingSeat = static_cast<int>(d);
+        t().hands.FirstTingSeat = static_cast<int>(d);
         deliver(frames::baoTileEvent(mask(0), 3, 0x23, 0x45));
-        EXPECT_EQ(t().TileWidth[d], hand[d].width) << d;
-        EXPECT_EQ(t().TileHeight[d], hand[d].height) << d;
+        EXPECT_EQ(t().hands.TileWidth[d], hand[d].width) << d;
+        EXPECT_EQ(t().hands.TileHeight[d], hand[d].height) << d;
     }
 }
 
@@ -454,9 +455,9 @@ TEST_F(HandTest, TheRevealLaysEveryHandOpenAndTheWinningDiscardBesideTheWinner)
     deliver(frames::deal(12, {}));
     for (int r : {0, 3, 2, 1, 0})
         deliver(frames::drawTile(mask(r), 0));
-    t().WinnerSeat = 2;
-    t().LastTileImage = 60;
-    t().LastTileCode = 0x13;
+    t().hands.WinnerSeat = 2;
+    t().hands.LastTileImage = 60;
+    t().hands.LastTileCode = 0x13;
     const std::array<int, 13> hand{0x11, 0x21, 0x22, 0x23, 0x41, 0x42, 0x43,
                                    0x81, 0x82, 0x83, 0x89, 0x89, 0x13};
     for (int s : {1, 2, 3})
@@ -466,7 +467,7 @@ TEST_F(HandTest, TheRevealLaysEveryHandOpenAndTheWinningDiscardBesideTheWinner)
                                          k + 2 < 13 ? hand[static_cast<std::size_t>(k + 2)] : 0,
                                          k + 1 < 13 ? hand[static_cast<std::size_t>(k + 1)] : 0,
                                          hand[static_cast<std::size_t>(k)]}));
-    const SeatRecord& across = t().custom[2];
+    const SeatRecord& across = t().hands.custom[2];
     EXPECT_EQ(across.sum, 0);
     EXPECT_EQ(across.Tiles[static_cast<std::size_t>(across.First)].Code, 0x81) << "sorted";
     EXPECT_EQ(image(across.Tiles[static_cast<std::size_t>(across.First)].Image).PictureId(),
@@ -476,7 +477,7 @@ TEST_F(HandTest, TheRevealLaysEveryHandOpenAndTheWinningDiscardBesideTheWinner)
     EXPECT_EQ(image(60).Width(), 36);
     EXPECT_EQ(image(60).Height(), 39);
     // Without an image for the winning tile (after a snapshot) nothing is moved.
-    t().LastTileImage = -1;
+    t().hands.LastTileImage = -1;
     deliver(frames::revealTiles(mask(2), {}));
 }
 
@@ -484,21 +485,21 @@ TEST_F(HandTest, CodesThatAreNoTileShowBacksAndSeatBytesOfNoSingleSeatAreDropped
 {
     startHand(1, {1, 1, 1, 1});
     deliver(frames::deal(4, {0x00, 0x1A, 0x35, 0x9F}));
-    const SeatRecord& own = t().custom[0];
+    const SeatRecord& own = t().hands.custom[0];
     for (int k = 4; k < 8; ++k)
         EXPECT_EQ(image(own.Tiles[static_cast<std::size_t>(k)].Image).PictureId(),
                   pictureOf(144 + 7))
             << k;
-    const int sum = t().custom[3].sum;
+    const int sum = t().hands.custom[3].sum;
     deliver(frames::drawTile(3, 0));
     deliver(frames::drawTile(0, 0));
     deliver(frames::discard(12, 0x11));
-    EXPECT_EQ(t().custom[3].sum, sum);
-    EXPECT_EQ(t().custom[1].sum, 4);
+    EXPECT_EQ(t().hands.custom[3].sum, sum);
+    EXPECT_EQ(t().hands.custom[1].sum, 4);
     // A seat with nothing in hand discards nothing.
-    t().custom[2].sum = 0;
+    t().hands.custom[2].sum = 0;
     deliver(frames::discard(mask(2), 0x11));
-    EXPECT_EQ(t().LastTileImage, -1);
+    EXPECT_EQ(t().hands.LastTileImage, -1);
 }
 
 } // namespace

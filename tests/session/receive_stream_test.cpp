@@ -4,6 +4,7 @@
 
 #include "frames/server_frames.h"
 #include "session_fixture.h"
+#include "support/connection_probe.h"
 
 #include <algorithm>
 
@@ -56,10 +57,11 @@ TEST_P(ReceiveStream, EveryFrameIsDispatchedOnceInOrderWithABoundedWait)
                 }
                 socket->arrive(bytes);
             }
-            const std::int32_t readBefore = p.connection.rings.ReceiveReadPos;
+            const std::int32_t readBefore = ConnectionProbe::rings(p.connection).ReceiveReadPos;
             tick();
             const std::int32_t moved =
-                (p.connection.rings.ReceiveReadPos - readBefore + kRingSize) % kRingSize;
+                (ConnectionProbe::rings(p.connection).ReceiveReadPos - readBefore + kRingSize) %
+                kRingSize;
             ASSERT_TRUE(moved == 0 || moved == 272) << "one frame at most per tick, tick " << t;
             if (moved == 0)
                 continue;

@@ -6,6 +6,7 @@
 #include "mainwindow/exit_dialog.h"
 #include "session/other_exit.h"
 #include "session/reconnect_window.h"
+#include "support/connection_probe.h"
 
 #include <QListWidget>
 
@@ -200,7 +201,7 @@ TEST_F(ReconnectTest, TheServersAnswer)
     deliver(serverFrame(cmd::ReconnectReply, 0, {0, 0, 0, 1}));
     EXPECT_TRUE(p.InGame);
     EXPECT_TRUE(p.Reconnected);
-    EXPECT_TRUE(p.connection.rings.SendPending);
+    EXPECT_TRUE(ConnectionProbe::rings(p.connection).SendPending);
     EXPECT_EQ(notices(0), QStringList{"正在重连服务器，请等待...！"});
     EXPECT_TRUE(notices(1).isEmpty());
     // Seated again: the lobby's leave request is answered as at a table, not "login pending".

@@ -108,8 +108,7 @@ TEST(PlayerInfo, AvatarIds)
         EXPECT_EQ(AvatarPicture(QString::fromLatin1(id)), index) << id;
 }
 
-// ---- PlayerName: the seats turn so that the own player sits at the bottom
-// ------------------------
+// ---- PlayerName: the seats turn so that the own player sits at the bottom -----------------------
 
 TEST_F(SeatsTest, FourNamesTurnTheSeatsForEveryOwnSeat)
 {
@@ -117,32 +116,31 @@ TEST_F(SeatsTest, FourNamesTurnTheSeatsForEveryOwnSeat)
     for (int own = 0; own < 4; ++own) {
         SCOPED_TRACE(own);
         p.SeatNames = {};
-        client.table.custom[0].name = names[own];
+        client.table.hands.custom[0].name = names[own];
         for (int seat = 0; seat < 4; ++seat)
             dispatch(frames::playerName(1 << seat, names[seat]).frame());
-        EXPECT_EQ(client.table.SeatedCount, 0);
+        EXPECT_EQ(client.table.seats.SeatedCount, 0);
         EXPECT_EQ(p.ProfilesCounting, -1);
         for (int k = 0; k < 4; ++k) {
             const int seatIndex = (own + 4 - k) % 4; // RelSeat k sits k places after the own seat
-            EXPECT_EQ(client.table.custom[k].seat, 1 << seatIndex) << "RelSeat " << k;
-            EXPECT_EQ(client.table.custom[k].name, names[seatIndex]) << "RelSeat " << k;
+            EXPECT_EQ(client.table.hands.custom[k].seat, 1 << seatIndex) << "RelSeat " << k;
+            EXPECT_EQ(client.table.hands.custom[k].name, names[seatIndex]) << "RelSeat " << k;
         }
     }
 }
 
 TEST_F(SeatsTest, NamesWithoutTheOwnNameLeaveTheSeats)
 {
-    client.table.custom[0].name = QStringLiteral("me");
-    client.table.custom[1].seat = 8;
+    client.table.hands.custom[0].name = QStringLiteral("me");
+    client.table.hands.custom[1].seat = 8;
     for (int seat = 0; seat < 4; ++seat)
         dispatch(frames::playerName(1 << seat, QStringLiteral("p%1").arg(seat)).frame());
-    EXPECT_EQ(client.table.custom[1].seat, 8);
-    EXPECT_EQ(client.table.SeatedCount, 0);
+    EXPECT_EQ(client.table.hands.custom[1].seat, 8);
+    EXPECT_EQ(client.table.seats.SeatedCount, 0);
     EXPECT_EQ(p.ProfilesCounting, -1);
 }
 
-// ---- PlayerProfile
-// ----------------------------------------------------------------------------------
+// ---- PlayerProfile ------------------------------------------------------------------------------
 
 TEST_F(SeatsTest, AProfileShowsNameCoinsLevelAvatarBadgeAndReadyMark)
 {
@@ -153,8 +151,8 @@ TEST_F(SeatsTest, AProfileShowsNameCoinsLevelAvatarBadgeAndReadyMark)
     f.avatar = QStringLiteral("w3");
     dispatch(frames::playerProfile(f).frame());
     TableControls& ui = controls();
-    EXPECT_EQ(client.table.custom[0].name, QStringLiteral("me"));
-    EXPECT_EQ(client.table.PlayerInfoTable[0].Nick, QStringLiteral("张三"));
+    EXPECT_EQ(client.table.hands.custom[0].name, QStringLiteral("me"));
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].Nick, QStringLiteral("张三"));
     EXPECT_EQ(ui.Nid[0].Caption(), QStringLiteral("[雀友] 张三"));
     EXPECT_EQ(ui.Cash[0].Caption(), QStringLiteral("1234金币"));
     EXPECT_EQ(ui.Level[0].Caption(), QStringLiteral("新手"));
@@ -204,7 +202,7 @@ TEST_F(SeatsTest, AWatcherSeesThePlayersOnTheScoreAndHistoryWindows)
                               {4, 77, "南家", "m1", 0, 0},
                               {8, 44, "东家", "w10", 3, 19}};
     p.IsSpectator = true;
-    client.table.PlayerInfoTable[0].UserId = 77;
+    client.table.seats.PlayerInfoTable[0].UserId = 77;
     settlement::Score& board = client.settlement.Score(); // the board made before, the history not
     for (const Player& k : players) {
         frames::PlayerProfile f =
@@ -213,13 +211,13 @@ TEST_F(SeatsTest, AWatcherSeesThePlayersOnTheScoreAndHistoryWindows)
         f.avatar = QString::fromLatin1(k.avatar);
         dispatch(frames::playerProfile(f).frame());
     }
-    EXPECT_EQ(client.table.custom[0].seat, 4);
+    EXPECT_EQ(client.table.hands.custom[0].seat, 4);
     settlement::Hero& hero = client.settlement.Hero();
     for (const Player& k : players) {
         SCOPED_TRACE(k.nick);
         const QString nick = QString::fromUtf8(k.nick);
         const int picture = client.media.GifAvatars[k.picture].toInt();
-        EXPECT_EQ(client.table.custom[k.relSeat].seat, k.seat);
+        EXPECT_EQ(client.table.hands.custom[k.relSeat].seat, k.seat);
         EXPECT_EQ(board.ID[k.relSeat].Caption(), nick);
         EXPECT_EQ(board.Tou[k.relSeat].PictureId(), picture);
         EXPECT_EQ(hero.ID[k.relSeat].Caption(), nick);
@@ -236,15 +234,15 @@ TEST_F(SeatsTest, WaitingPlayersTakeTheFreeOpponentPlacesAndTheThirdStartsTheTab
         dispatch(frames::playerProfile(profile(0, QStringLiteral("w%1").arg(i), nicks[i])).frame());
     EXPECT_EQ(p.OpponentCount, 3);
     for (int r = 1; r <= 3; ++r)
-        EXPECT_EQ(client.table.PlayerInfoTable[r].Nick, nicks[r - 1]);
+        EXPECT_EQ(client.table.seats.PlayerInfoTable[r].Nick, nicks[r - 1]);
     EXPECT_TRUE(p.Connected);
     EXPECT_EQ(controls().Sysmsg[0]->item(0)->text(), QStringLiteral("游戏将在15秒内开始"));
 
     // A fourth waiting player has no place: the own seat is not overwritten.
-    client.table.PlayerInfoTable[0].Nick = QStringLiteral("me");
+    client.table.seats.PlayerInfoTable[0].Nick = QStringLiteral("me");
     controls().Nid[0].setCaption(QStringLiteral("[] me"));
     dispatch(frames::playerProfile(profile(0, QStringLiteral("w4"), QStringLiteral("丁"))).frame());
-    EXPECT_EQ(client.table.PlayerInfoTable[0].Nick, QStringLiteral("me"));
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].Nick, QStringLiteral("me"));
     EXPECT_EQ(controls().Nid[0].Caption(), QStringLiteral("[] me"));
     EXPECT_EQ(p.OpponentCount, 3);
 }
@@ -253,7 +251,7 @@ TEST_F(SeatsTest, AFifthProfileWhileWatchingIsIgnored)
 {
     p.IsSpectator = true;
     for (int k = 0; k < 4; ++k)
-        p.SpectatorFrames[k][3] = cmd::PlayerProfile;
+        p.c.spectator.SpectatorFrames[k][3] = cmd::PlayerProfile;
     const int status = endStatus([&] {
         dispatch(
             frames::playerProfile(profile(1, QStringLiteral("x"), QStringLiteral("x"))).frame());
@@ -272,10 +270,10 @@ TEST_F(SeatsTest, AWealthValueOf2To31IsMalformed)
 TEST_F(SeatsTest, TheFourthSeatedProfileDrawsTheSeatWindsAndGivesVoices)
 {
     client.table.ResetTableForHand(); // the tile sizes of a table set up
-    client.table.custom[0].name = QStringLiteral("a0");
+    client.table.hands.custom[0].name = QStringLiteral("a0");
     for (int seat = 0; seat < 4; ++seat)
         dispatch(frames::playerName(1 << seat, QStringLiteral("a%1").arg(seat)).frame());
-    ASSERT_EQ(client.table.custom[0].seat, 1);
+    ASSERT_EQ(client.table.hands.custom[0].seat, 1);
     FakeClock& clock = fakeClock(client);
     // The draw turns tile 2; every voice draw gives slot 1.
     clock.scriptRandom({0.6, 0.3, 0.3, 0.3, 0.3});
@@ -286,7 +284,7 @@ TEST_F(SeatsTest, TheFourthSeatedProfileDrawsTheSeatWindsAndGivesVoices)
         f.gender = seat == 0 ? 0 : 1;
         dispatch(frames::playerProfile(f).frame());
     }
-    EXPECT_EQ(client.table.SeatedCount, 5);
+    EXPECT_EQ(client.table.seats.SeatedCount, 5);
     EXPECT_EQ(p.ProfilesCounting, 0);
     EXPECT_DOUBLE_EQ(clock.sleptSeconds() - slept, 1.0);
     TableControls& ui = controls();
@@ -303,74 +301,73 @@ TEST_F(SeatsTest, TheFourthSeatedProfileDrawsTheSeatWindsAndGivesVoices)
     // The own record (no profile parsed) counts as a woman and takes slot 1; the three men draw
     // slot 1 each and get slots 1, 0 and 2.
     QStringList got;
-    for (const PlayerInfoRecord& r : client.table.PlayerInfoTable)
+    for (const PlayerInfoRecord& r : client.table.seats.PlayerInfoTable)
         got << r.VoiceVariant;
     EXPECT_EQ(got, (QStringList{"20", "20", "10", "30"}));
-    EXPECT_EQ(client.table.PlayerInfoTable[0].VoiceNumber, 2);
-    EXPECT_EQ(client.table.PlayerInfoTable[1].VoiceNumber, 3);
-    EXPECT_EQ(client.table.PlayerInfoTable[3].VoiceCode, QStringLiteral("27"));
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].VoiceNumber, 2);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[1].VoiceNumber, 3);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[3].VoiceCode, QStringLiteral("27"));
 }
 
 TEST_F(SeatsTest, ReadyMarksAndTheAllReadyResetAfterAHand)
 {
     for (int r = 1; r <= 3; ++r) {
-        client.table.custom[r].name = QStringLiteral("r%1").arg(r);
+        client.table.hands.custom[r].name = QStringLiteral("r%1").arg(r);
         controls().Nid[r].setCaption(QStringLiteral("[] r%1").arg(r));
     }
-    client.table.HandStarted = 1;
+    client.table.hands.HandStarted = 1;
     dispatch(frames::playerReady(QStringLiteral("r1"), false).frame());
     EXPECT_FALSE(controls().OK[1].Visible()) << "not ready: no mark";
     dispatch(frames::playerReady(QStringLiteral("r1")).frame());
     dispatch(frames::playerReady(QStringLiteral("r2")).frame());
     EXPECT_TRUE(controls().OK[1].Visible());
-    EXPECT_EQ(client.table.HandStarted, 1);
+    EXPECT_EQ(client.table.hands.HandStarted, 1);
     dispatch(frames::playerReady(QStringLiteral("r3")).frame());
-    EXPECT_EQ(client.table.HandStarted, 0) << "all three ready: the table was reset";
+    EXPECT_EQ(client.table.hands.HandStarted, 0) << "all three ready: the table was reset";
     EXPECT_TRUE(p.Connected);
     EXPECT_EQ(client.mainwindow.AnNiuState[2], -1);
 }
 
-// ---- PlayerLeft and GameAborted
-// --------------------------------------------------------------------
+// ---- PlayerLeft and GameAborted -----------------------------------------------------------------
 
 TEST_F(SeatsTest, APlayerLeftEmptiesTheSeatAndStartsTheContinueCountdown)
 {
     dispatch(
         frames::playerProfile(profile(0, QStringLiteral("bob"), QStringLiteral("鲍勃"))).frame());
-    ASSERT_EQ(client.table.custom[1].name, QStringLiteral("bob"));
-    client.table.custom[1].seat = 2;
+    ASSERT_EQ(client.table.hands.custom[1].name, QStringLiteral("bob"));
+    client.table.hands.custom[1].seat = 2;
     fakeClock(client).setNow(QDateTime(QDate(2026, 1, 2), QTime(9, 5, 7)));
     p.ContinueArmed = vb::kTrue;
     dispatch(frames::playerLeft(
                  {.name = QStringLiteral("bob"), .firstByteRaised = true, .shortCountdown = true})
                  .frame());
     TableControls& ui = controls();
-    EXPECT_TRUE(client.table.custom[1].name.isEmpty());
-    EXPECT_EQ(client.table.custom[1].seat, 0);
+    EXPECT_TRUE(client.table.hands.custom[1].name.isEmpty());
+    EXPECT_EQ(client.table.hands.custom[1].seat, 0);
     EXPECT_TRUE(ui.Nid[1].Caption().isEmpty());
     EXPECT_EQ(ui.Tou[1].PictureId(), 0);
-    EXPECT_EQ(client.table.PlayerInfoTable[1].Coins, 0);
-    EXPECT_EQ(client.table.PlayerInfoTable[1].Account, QStringLiteral("bob"))
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[1].Coins, 0);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[1].Account, QStringLiteral("bob"))
         << "the account stays";
     EXPECT_EQ(ui.Sysmsg[0]->item(0)->text(), QStringLiteral("鲍勃退出了游戏 9:5:7"));
     EXPECT_EQ(p.OpponentCount, 0);
-    EXPECT_TRUE(p.ContinueCountdown.On);
-    EXPECT_EQ(p.ContinueCountdown.Seconds, 10);
+    EXPECT_TRUE(p.c.ownPlay.ContinueCountdown.On);
+    EXPECT_EQ(p.c.ownPlay.ContinueCountdown.Seconds, 10);
     EXPECT_EQ(ui.Number.Caption(), QStringLiteral("10"));
     EXPECT_TRUE(p.TimerKeepAlive.isActive());
 
     // Nobody of that name: no seat cleared, the countdown starts again at 15.
     dispatch(frames::playerLeft({.name = QStringLiteral("nobody")}).frame());
-    EXPECT_EQ(p.ContinueCountdown.Seconds, 15);
+    EXPECT_EQ(p.c.ownPlay.ContinueCountdown.Seconds, 15);
 }
 
 TEST_F(SeatsTest, TheOwnPlayerLeftEndsTheProgramAndAWatcherIsTold)
 {
-    client.table.custom[0].name = QStringLiteral("me");
+    client.table.hands.custom[0].name = QStringLiteral("me");
     EXPECT_EQ(
         endStatus([&] { dispatch(frames::playerLeft({.name = QStringLiteral("me")}).frame()); }),
         0);
-    client.table.custom[0].name = QStringLiteral("watched");
+    client.table.hands.custom[0].name = QStringLiteral("watched");
     p.IsSpectator = true;
     EXPECT_EQ(
         endStatus([&] { dispatch(frames::playerLeft({.name = QStringLiteral("x")}).frame()); }), 0);
@@ -399,7 +396,7 @@ TEST_F(SeatsTest, GameAbortedShowsItsTextOrTheDefaultInTheExitDialog)
         EXPECT_EQ(client.otherExit().Label1.Caption(), row.shown);
         EXPECT_TRUE(client.otherExit().isVisible());
         EXPECT_EQ(client.otherExit().Caption(), QStringLiteral("退出"));
-        EXPECT_TRUE(client.table.custom[1].name.isEmpty());
+        EXPECT_TRUE(client.table.hands.custom[1].name.isEmpty());
         EXPECT_EQ(p.OpponentCount, 0);
         EXPECT_EQ(client.mainwindow.LeaveOnStart, -1);
         EXPECT_FALSE(p.tick.LinkWatchOn);

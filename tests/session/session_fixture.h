@@ -26,10 +26,10 @@ protected:
     {
         auto fake = std::make_unique<FakeSocket>();
         socket = fake.get();
-        p.connection.Winsock1.setTransport(std::move(fake));
-        p.dispatchTrace = [this](int, std::string_view taker) {
+        p.connection.setTransport(std::move(fake));
+        p.TraceDispatch([this](int, std::string_view taker) {
             dispatched << QString::fromUtf8(taker.data(), static_cast<qsizetype>(taker.size()));
-        };
+        });
         // The tests run these timers' work themselves (tick(), ConnectWatch_Timer(), ...), in step
         // with the fake clock. Their real-time timeouts would run it too, whenever a test's wait
         // for a lobby message lets the event loop run long enough: a login notice posted to the
@@ -44,7 +44,7 @@ protected:
     // seated North first, and the own seat deals with dice 1, 1, 1, 1.
     GameFrame handStartFrame()
     {
-        client.table.custom[0].seat = 1;
+        client.table.hands.custom[0].seat = 1;
         return serverFrame(cmd::HandStart, 1, {1, 1, 1, 1});
     }
 

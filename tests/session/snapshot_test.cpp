@@ -52,7 +52,7 @@ class SnapshotTest : public SessionTest {
 protected:
     SnapshotTest()
     {
-        client.table.custom[0].seat = 1; // the own seat is North
+        client.table.hands.custom[0].seat = 1; // the own seat is North
         client.mainForm();
     }
     Table& t() { return client.table; }
@@ -62,8 +62,8 @@ protected:
     void start(int dealer = 1, int marked = 0, int wallFront = 0, int wallBack = 0)
     {
         deliver(serverFrame(cmd::SnapshotStart, dealer, {3, 4, marked, 9}));
-        t().WallFront = wallFront;
-        t().WallBack = wallBack;
+        t().walls.WallFront = wallFront;
+        t().walls.WallBack = wallBack;
     }
     // Seats North (own, RelSeat 0), West (3), South (2), East (1), in that order; frames without
     // entries unless given.
@@ -101,9 +101,9 @@ TEST_F(SnapshotTest, StartMarksTheDealerAndKeepsTheDice)
         EXPECT_EQ(controls().Zhuang.Caption(), wind);
         EXPECT_TRUE(controls().Zhuang.Visible());
         EXPECT_TRUE(controls().Host.Visible());
-        EXPECT_EQ(p.SnapshotDealer, mask);
-        EXPECT_EQ(p.SnapshotDice, (std::array<int, 2>{5, 6}));
-        EXPECT_EQ(t().MarkedTile, 0x23);
+        EXPECT_EQ(p.c.spectator.SnapshotDealer, mask);
+        EXPECT_EQ(p.c.spectator.SnapshotDice, (std::array<int, 2>{5, 6}));
+        EXPECT_EQ(t().walls.MarkedTile, 0x23);
         EXPECT_TRUE(p.Connected);
         for (int i = 0; i <= 2; ++i) {
             EXPECT_FALSE(controls().AnNiu[i].Enabled());
@@ -122,7 +122,7 @@ TEST_F(SnapshotTest, TheCompassShowsTheOwnWindForAPlayerWhoComesBack)
     for (bool watching : {false, true}) {
         SCOPED_TRACE(watching);
         p.IsSpectator = watching;
-        t().custom[0].seat = 4; // South
+        t().hands.custom[0].seat = 4; // South
         start();
         EXPECT_EQ(controls().ZhiNan.Visible(), !watching);
         if (!watching) {
@@ -166,14 +166,14 @@ TEST_F(SnapshotTest, TheReconnectWaitLineLeavesOnceTheTableIsBack)
 
 TEST_F(SnapshotTest, APlayerWhoComesBackLaysTheWallFromTheBreak)
 {
-    t().custom[1].seat = 8;
-    t().WallFront = 117; // where the hand stood when the link went
+    t().hands.custom[1].seat = 8;
+    t().walls.WallFront = 117; // where the hand stood when the link went
     deliver(serverFrame(cmd::SnapshotStart, 1, {3, 4, 0, 0}));
-    EXPECT_EQ(t().WallFront, 82) << "((13 - 3) Mod 4 x 17 + 3 + 4) x 2";
-    EXPECT_EQ(t().WallBack, 80);
-    t().WallFront = 117;
+    EXPECT_EQ(t().walls.WallFront, 82) << "((13 - 3) Mod 4 x 17 + 3 + 4) x 2";
+    EXPECT_EQ(t().walls.WallBack, 80);
+    t().walls.WallFront = 117;
     deliver(serverFrame(cmd::SnapshotStart, 4, {3, 4, 0, 0}));
-    EXPECT_EQ(t().WallFront, 117) << "no seat record holds the dealer";
+    EXPECT_EQ(t().walls.WallFront, 117) << "no seat record holds the dealer";
 }
 
 TEST_F(SnapshotTest, OwnSeatWithARedDragonAKongAndARun)
@@ -182,10 +182,10 @@ TEST_F(SnapshotTest, OwnSeatWithARedDragonAKongAndARun)
     const Entries entries = exposed({0x25, 0x15, 0x25, 0x25, 0x21, 0x22, 0x23, 0x25}) +
                             concealed({0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17});
     deliver(snapshotFrame(1, 0, 30, 0, entries));
-    const SeatRecord& own = t().custom[0];
+    const SeatRecord& own = t().hands.custom[0];
     const double X = own.HandX, Y = own.HandY;
 
-    EXPECT_EQ(t().SpecialTileImages[0][0], 20) << "the Red dragon takes the first image";
+    EXPECT_EQ(t().hands.SpecialTileImages[0][0], 20) << "the Red dragon takes the first image";
     EXPECT_EQ(own.RedDragonCount, 1);
     EXPECT_EQ(tile(20).Left(), X);
     EXPECT_EQ(tile(20).Top(), Y);
@@ -223,32 +223,32 @@ TEST_F(SnapshotTest, OwnSeatWithARedDragonAKongAndARun)
     }
     EXPECT_EQ(own.Tiles[11].Code, 0x11);
     EXPECT_EQ(s().SnapshotImagesUsed, 15);
-    EXPECT_EQ(client.table.PlayerInfoTable[0].WatchedHandVisible, 0);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].WatchedHandVisible, 0);
 }
 
 TEST_F(SnapshotTest, LeftSeatRedDragonsAndMarkedTiles)
 {
     start(1, 0x33, 0);
     deliver(snapshotFrame(8, 0, 0, 0, exposed({0x15, 0x15}))); // East: the left seat of North
-    const SeatRecord& left = t().custom[1];
-    const int first = t().SpecialTileImages[1][0], second = t().SpecialTileImages[1][1];
+    const SeatRecord& left = t().hands.custom[1];
+    const int first = t().hands.SpecialTileImages[1][0], second = t().hands.SpecialTileImages[1][1];
     EXPECT_EQ(tile(first).Left(), left.HandX);
     EXPECT_EQ(tile(first).Top(), left.HandY);
     EXPECT_EQ(tile(second).Top(), left.HandY - 18);
     EXPECT_GT(z(second), z(first));
     EXPECT_EQ(left.First, 4) << "laid-aside tiles are no melds";
     EXPECT_EQ(left.RedDragonCount, 2);
-    EXPECT_EQ(t().TileWidth[1], 45) << "no concealed tile: the meld size stays";
-    EXPECT_EQ(t().TileHeight[1], 35);
+    EXPECT_EQ(t().hands.TileWidth[1], 45) << "no concealed tile: the meld size stays";
+    EXPECT_EQ(t().hands.TileHeight[1], 35);
 }
 
 TEST_F(SnapshotTest, AMarkedTileIsLaidAsideOnlyWhenExposed)
 {
     start(1, 0x23, 0);
     deliver(snapshotFrame(1, 0, 0, 0, exposed({0x23, 0x21}) + concealed({0x23})));
-    const SeatRecord& own = t().custom[0];
+    const SeatRecord& own = t().hands.custom[0];
     EXPECT_EQ(own.MarkedTileCount, 1);
-    const int marked = t().SpecialTileImages[0][4];
+    const int marked = t().hands.SpecialTileImages[0][4];
     EXPECT_EQ(tile(marked).Left(), own.HandX + 45 - 2);
     EXPECT_EQ(tile(marked).PictureId(), client.media.GifTiles[tiles::TilePicture(0x23, 0)].toInt());
     EXPECT_EQ(own.First, 5);
@@ -260,11 +260,11 @@ TEST_F(SnapshotTest, AFrameWithoutEntriesStillCounts)
 {
     start();
     deliver(snapshotFrame(2, 5, 53, 3, {{0x30, 0x11}, {0x00, 0x12}, {0x40, 0x13}}));
-    EXPECT_EQ(t().SeatedCount, 1);
+    EXPECT_EQ(t().seats.SeatedCount, 1);
     EXPECT_EQ(s().SnapshotDiscardCount[3], 5) << "West is the right seat of North";
     EXPECT_EQ(s().SnapshotWallTaken, 53);
     EXPECT_EQ(s().SnapshotBackTaken, 3);
-    EXPECT_EQ(t().TileWidth[3], 45);
+    EXPECT_EQ(t().hands.TileWidth[3], 45);
     EXPECT_TRUE(visibleImages().empty());
 }
 
@@ -274,7 +274,7 @@ TEST_F(SnapshotTest, WallCountsOfTheFourFrames)
     fourFrames({}, {}, {53, 53, 55, 53}, {3, 1, 2, 2});
     EXPECT_EQ(s().SnapshotWallTaken, 55);
     EXPECT_EQ(s().SnapshotBackTaken, 1);
-    EXPECT_EQ(t().SeatedCount, 0);
+    EXPECT_EQ(t().seats.SeatedCount, 0);
     EXPECT_EQ(s().SnapshotReceived, vb::kTrue);
 }
 
@@ -302,8 +302,8 @@ TEST_F(SnapshotTest, TheWallThatIsLeft)
         SCOPED_TRACE(c.what);
         start(1, 0, c.wallFront, c.wallBack);
         fourFrames({}, {}, {c.wallTaken, 0, 0, 0}, {c.backTaken, 9, 9, 9});
-        EXPECT_EQ(t().WallBack, c.B);
-        EXPECT_EQ(t().WallFront, (c.wallFront + c.wallTaken) % 136);
+        EXPECT_EQ(t().walls.WallBack, c.B);
+        EXPECT_EQ(t().walls.WallFront, (c.wallFront + c.wallTaken) % 136);
         EXPECT_EQ(visibleImages(), c.shown);
         for (int i : c.shown)
             EXPECT_EQ(tile(i).PictureId(), client.media.GifTiles[8 + 36 * (i / 34)].toInt()) << i;
@@ -318,7 +318,7 @@ TEST_F(SnapshotTest, AKongFourthTileAcrossTheRingsEnd)
         deliver(snapshotFrame(1, 0, 0, 0, exposed({0x23, 0x23, 0x23, 0x23})));
         const int fourth = (wallFront + 3) % 136;
         const int under = (wallFront + 1) % 136;
-        EXPECT_EQ(t().custom[0].Tiles[6].Image, fourth);
+        EXPECT_EQ(t().hands.custom[0].Tiles[6].Image, fourth);
         EXPECT_EQ(tile(fourth).Left(), tile(under).Left());
         EXPECT_EQ(tile(fourth).Top(), tile(under).Top() - 17);
     }
@@ -353,7 +353,7 @@ TEST_F(SnapshotTest, BaoTileAfterTheSnapshot)
     fourFrames();
     EXPECT_FALSE(controls().KP_Image.Visible()) << "no tile nobody chose";
 
-    t().g_bao = 0x23;
+    t().bao.g_bao = 0x23;
     start();
     fourFrames();
     EXPECT_TRUE(controls().KP_Image.Visible());
@@ -367,16 +367,16 @@ TEST_F(SnapshotTest, CompletionLaysTheDiscardsAndLeavesNoneInTheCentre)
     fourFrames({concealed({0x11, 0x12}), {}, {}, {}}, {2, 1, 0, 1}, {20, 0, 0, 0}, {1, 9, 9, 9});
     // Images 10, 11 the own hand, 12 skipped, then the discards 13, 14 (own), 15 (left), 16
     // (right).
-    EXPECT_EQ(t().custom[0].Tiles[4].Image, 10);
+    EXPECT_EQ(t().hands.custom[0].Tiles[4].Image, 10);
     for (int i : {13, 14, 15, 16})
         EXPECT_TRUE(tile(i).Visible()) << i;
     EXPECT_EQ(tile(15).PictureId(), client.media.GifTiles[44].toInt());
-    EXPECT_EQ(t().RightDiscardCount, 1);
-    EXPECT_EQ(t().RightDiscardImages[0], 16);
-    EXPECT_EQ(t().LastTileImage, -1) << "the next draw moves no discard";
-    EXPECT_EQ(t().LastDiscardSide, 0);
-    EXPECT_EQ(t().WallFront, 30);
-    EXPECT_EQ(t().TileWidth[0], 36) << "the discard sizes";
+    EXPECT_EQ(t().hands.RightDiscardCount, 1);
+    EXPECT_EQ(t().hands.RightDiscardImages[0], 16);
+    EXPECT_EQ(t().hands.LastTileImage, -1) << "the next draw moves no discard";
+    EXPECT_EQ(t().hands.LastDiscardSide, 0);
+    EXPECT_EQ(t().walls.WallFront, 30);
+    EXPECT_EQ(t().hands.TileWidth[0], 36) << "the discard sizes";
 }
 
 // ---- The discards alone ------------------------------------------------------------------------
@@ -398,18 +398,18 @@ protected:
 
 TEST_F(SnapshotDiscardsTest, NoDiscards)
 {
-    t().LastDiscardSide = 3;
+    t().hands.LastDiscardSide = 3;
     lay({0, 0, 0, 0});
     EXPECT_TRUE(visibleImages().empty());
-    EXPECT_EQ(t().LastDiscardSide, 0);
-    EXPECT_EQ(t().LastTileImage, -1);
-    EXPECT_EQ(t().TileWidth[1], 48);
-    EXPECT_EQ(t().TileHeight[1], 35);
+    EXPECT_EQ(t().hands.LastDiscardSide, 0);
+    EXPECT_EQ(t().hands.LastTileImage, -1);
+    EXPECT_EQ(t().hands.TileWidth[1], 48);
+    EXPECT_EQ(t().hands.TileHeight[1], 35);
 }
 
 TEST_F(SnapshotDiscardsTest, OwnSeatNineDiscards)
 {
-    const SeatRecord own = t().custom[0];
+    const SeatRecord own = t().hands.custom[0];
     lay({9, 0, 0, 0});
     for (int k = 0; k < 8; ++k) {
         EXPECT_EQ(tile(k).Left(), own.DiscardRowX + 36 * k) << k;
@@ -421,43 +421,44 @@ TEST_F(SnapshotDiscardsTest, OwnSeatNineDiscards)
     }
     EXPECT_EQ(tile(8).Left(), own.DiscardRowX);
     EXPECT_EQ(tile(8).Top(), own.DiscardRowY - 32);
-    EXPECT_EQ(t().LastDiscardLeft, own.DiscardRowX);
-    EXPECT_EQ(t().LastDiscardTop, own.DiscardRowY - 32);
+    EXPECT_EQ(t().hands.LastDiscardLeft, own.DiscardRowX);
+    EXPECT_EQ(t().hands.LastDiscardTop, own.DiscardRowY - 32);
 }
 
 TEST_F(SnapshotDiscardsTest, LeftSeatEightDiscards)
 {
-    const SeatRecord left = t().custom[1];
+    const SeatRecord left = t().hands.custom[1];
     lay({0, 8, 0, 0});
     for (int k = 0; k < 8; ++k) {
         EXPECT_EQ(tile(k).Left(), left.DiscardRowX - 5 * k) << k;
         EXPECT_EQ(tile(k).Top(), left.DiscardRowY + 18 * k) << k;
     }
-    EXPECT_EQ(t().custom[1].DiscardY, left.DiscardRowY);
-    EXPECT_EQ(t().custom[1].DiscardX, left.DiscardRowX + 43);
+    EXPECT_EQ(t().hands.custom[1].DiscardY, left.DiscardRowY);
+    EXPECT_EQ(t().hands.custom[1].DiscardX, left.DiscardRowX + 43);
 }
 
 TEST_F(SnapshotDiscardsTest, RightSeatSeventeenDiscards)
 {
     lay({0, 0, 0, 17});
-    EXPECT_EQ(t().RightDiscardCount, 17);
+    EXPECT_EQ(t().hands.RightDiscardCount, 17);
     // Entries 15 down to 8 and then 16 came to the front last.
     EXPECT_GT(z(16), z(8));
     for (int k = 8; k < 15; ++k)
         EXPECT_GT(z(k), z(k + 1)) << k;
-    EXPECT_EQ(t().LastDiscardSide, 0) << "image 16 lies on wall side 0";
+    EXPECT_EQ(t().hands.LastDiscardSide, 0) << "image 16 lies on wall side 0";
 }
 
 TEST_F(SnapshotDiscardsTest, TheWallBoundStopsEverythingAfterIt)
 {
     s().SnapshotWallTaken = 5;
     s().SnapshotImagesUsed = 3;
-    t().LastDiscardSide = 2;
+    t().hands.LastDiscardSide = 2;
     lay({4, 2, 0, 0});
     EXPECT_EQ(visibleImages(), (std::vector<int>{3, 4, 5}));
     EXPECT_EQ(s().SnapshotImagesUsed, 6);
-    EXPECT_EQ(t().custom[1].DiscardX, t().custom[1].DiscardRowX) << "the left seat laid nothing";
-    EXPECT_EQ(t().LastDiscardSide, 2) << "kept when the images ran out";
+    EXPECT_EQ(t().hands.custom[1].DiscardX, t().hands.custom[1].DiscardRowX)
+        << "the left seat laid nothing";
+    EXPECT_EQ(t().hands.LastDiscardSide, 2) << "kept when the images ran out";
 }
 
 // ---- Sorting -----------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "../startup/startup_fixture.h"
 #include "net/socks5.h"
+#include "support/connection_probe.h"
 #include "support/proxy_exchange.h"
 
 using namespace socks5_bytes;
@@ -47,12 +48,12 @@ TEST_F(ProxyLinkTest, ThroughWithoutAuthentication)
     EXPECT_TRUE(p.LoginAwaited);
     EXPECT_TRUE(p.tick.LinkWatchOn);
     EXPECT_EQ(arrive({hex("0500")}), std::vector<QByteArray>{kConnect});
-    EXPECT_FALSE(p.connection.rings.ProxyThrough);
+    EXPECT_FALSE(ConnectionProbe::rings(p.connection).ProxyThrough);
     EXPECT_FALSE(client.tick.TimerBong.isActive());
 
     const GameFrame game = serverFrame(cmd::LoginReply, 0, {0, 15, 0, 1});
     EXPECT_EQ(arrive({kReplyIPv4 + bytesOf(game)}), std::vector<QByteArray>{loginBytes()});
-    EXPECT_TRUE(p.connection.rings.ProxyThrough);
+    EXPECT_TRUE(ConnectionProbe::rings(p.connection).ProxyThrough);
     EXPECT_TRUE(client.tick.TimerBong.isActive());
     EXPECT_EQ(notices(0), QStringList{"连接代理服务器成功！"});
     EXPECT_EQ(waitingBytes(), bytesOf(game)) << "the game stream starts right after the reply";
@@ -85,7 +86,7 @@ TEST_F(ProxyLinkTest, RefusalsCloseTheSocketWithTheirText)
         ASSERT_EQ(boxes().size(), 1u);
         EXPECT_EQ(boxes()[0].prompt, c.text);
         EXPECT_EQ(socket->closes, closes + 1);
-        EXPECT_FALSE(p.connection.rings.ProxyThrough);
+        EXPECT_FALSE(ConnectionProbe::rings(p.connection).ProxyThrough);
         EXPECT_FALSE(client.tick.TimerBong.isActive());
     }
 }
@@ -130,7 +131,7 @@ TEST_F(ProxyLinkTest, TheHandshakeHasATimeLimit)
         if (c.accept)
             socket->accept();
         arrive(c.replies);
-        clock().advance(Session::kConnectTimeoutMs - 100);
+        clock().advance(Connection::kConnectTimeoutMs - 100);
         EXPECT_TRUE(boxes().empty());
         clock().advance(100);
         ASSERT_EQ(boxes().size(), 1u);

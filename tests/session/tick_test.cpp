@@ -8,6 +8,7 @@
 #include "session_fixture.h"
 #include "settlement/score_windows.h"
 
+#include "support/connection_probe.h"
 #include "ui/scene_dump.h"
 
 #include <QCoreApplication>
@@ -60,7 +61,8 @@ TEST_F(LoginTest, HeldWhileUnreadBytesWait)
     tick(12);
     EXPECT_TRUE(sentFrames().empty());
     EXPECT_TRUE(p.tick.LoginPending);
-    p.connection.rings.ReceiveReadPos = p.connection.rings.ReceiveWritePos; // read at last
+    ConnectionProbe::rings(p.connection).ReceiveReadPos =
+        ConnectionProbe::rings(p.connection).ReceiveWritePos; // read at last
     tick(4);
     EXPECT_EQ(sentFrames().size(), 1u);
 }
@@ -73,10 +75,10 @@ TEST_F(LoginTest, WaitsForTheConnectionWithoutBlocking)
     EXPECT_FALSE(client.tick.TimerBong.isActive()) << "the tick is not over until the link is up";
     EXPECT_TRUE(sentFrames().empty());
 
-    client.table.BlinkOn = true;
-    client.table.BlinkTicks = 8; // the rest of the waiting tick still has to run
-    client.table.LastTileImage = 5;
-    client.table.BlinkCount = 2;
+    client.table.clock.BlinkOn = true;
+    client.table.clock.BlinkTicks = 8; // the rest of the waiting tick still has to run
+    client.table.hands.LastTileImage = 5;
+    client.table.hands.BlinkCount = 2;
     controls().MJ_Image[5].setVisible(true);
     socket->accept();
     const auto sent = sentFrames();
@@ -111,8 +113,8 @@ class DeferralTest : public SessionTest {
 protected:
     DeferralTest()
     {
-        p.connection.deferral.DeferMessages = true;
-        client.table.custom[0].seat = 1;
+        ConnectionProbe::deferral(p.connection).DeferMessages = true;
+        client.table.hands.custom[0].seat = 1;
         client.rewards.plugin.Prop_GameDllState = 1;
     }
     // What each tick dispatched (the dispatcher's takers, then the plug-in's calls), tick by tick.
@@ -143,9 +145,10 @@ TEST_F(DeferralTest, SettlementAndPluginFramesGoPastADeferredPromptOthersWaitInO
         {"OnHandSettlement"}, {"Rec_MSG", "Rec_MSG(44)"}, {"OnHandSettlement"}, {}};
     EXPECT_EQ(deferred, expectDeferred);
     EXPECT_TRUE(p.SeatNames[1].isEmpty()) << "a name behind the deferred frame is not cut yet";
-    EXPECT_EQ(p.connection.rings.ReceiveReadPos, 0) << "the prompt stays first";
+    EXPECT_EQ(ConnectionProbe::rings(p.connection).ReceiveReadPos, 0) << "the prompt stays first";
 
-    p.connection.deferral.DeferMessages = false; // the settlement has ended the deferral
+    ConnectionProbe::deferral(p.connection).DeferMessages =
+        false; // the settlement has ended the deferral
     const auto after = run(5);
     const std::vector<QStringList> expectAfter = {
         {"OnContinuePrompt"}, {"OnChatCommand"}, {"OnPlayerName"}, {"OnHandStart"}, {}};
@@ -153,8 +156,8 @@ TEST_F(DeferralTest, SettlementAndPluginFramesGoPastADeferredPromptOthersWaitInO
     EXPECT_TRUE(client.chat.talkLoaded()) << "the chat line went into the history as it was cut";
     EXPECT_EQ(p.SeatNames[1], QStringLiteral("b"));
     EXPECT_EQ(p.connection.ReceiveWaiting(), 0);
-    EXPECT_EQ(p.connection.rings.ReceiveReadPos, 7 * 272);
-    EXPECT_TRUE(p.connection.deferral.DispatchedAhead.none());
+    EXPECT_EQ(ConnectionProbe::rings(p.connection).ReceiveReadPos, 7 * 272);
+    EXPECT_TRUE(ConnectionProbe::deferral(p.connection).DispatchedAhead.none());
 }
 
 TEST_F(DeferralTest, APlayerLeftBetweenTheFirstCoinBalanceAndTheSettlementNoLongerFreezesTheTable)
@@ -169,7 +172,7 @@ TEST_F(DeferralTest, APlayerLeftBetweenTheFirstCoinBalanceAndTheSettlementNoLong
     for (const QStringList& step : run(8))
         settlements += static_cast<int>(step.count(QStringLiteral("OnHandSettlement")));
     EXPECT_EQ(settlements, 4);
-    p.connection.deferral.DeferMessages = false;
+    ConnectionProbe::deferral(p.connection).DeferMessages = false;
     const auto after = run(3);
     const std::vector<QStringList> expectAfter = {{"OnPlayerLeft"}, {"OnContinuePrompt"}, {}};
     EXPECT_EQ(after, expectAfter);
@@ -184,7 +187,7 @@ TEST_F(DeferralTest, ADeferredFrameOfAnotherSeatSwitchesTheKeepAliveOn)
     socket->arrive(bytesOf(serverFrame(cmd::PlayerLeft, 0x24))); // seat nibble 4
     tick(3);
     EXPECT_TRUE(p.TimerKeepAlive.isActive());
-    EXPECT_EQ(p.connection.rings.ReceiveTicks, 1)
+    EXPECT_EQ(ConnectionProbe::rings(p.connection).ReceiveTicks, 1)
         << "the deferred frame is looked at again every tick";
 }
 
@@ -196,7 +199,7 @@ TEST_F(DeferralTest, EmptiedRingsForgetTheFramesDispatchedAhead)
     EXPECT_EQ(handled(), QStringList{"OnHandSettlement"});
     // A new connection empties the rings; its frames take the same places in the ring.
     p.connection.ResetNetBuffers();
-    p.connection.deferral.DeferMessages = false;
+    ConnectionProbe::deferral(p.connection).DeferMessages = false;
     socket->arrive(bytesOf({serverFrame(cmd::Deal, 1), serverFrame(cmd::DrawTile, 1)}));
     tick();
     const auto steps = run(3);
@@ -218,10 +221,10 @@ TEST_F(DeferralTest, AFullRingBehindADeferredPromptWaitsInTheConnectionAndLosesN
     });
     EXPECT_EQ(whileDeferred, -1);
     EXPECT_EQ(settlements, 1) << "dispatched past the prompt, once";
-    EXPECT_EQ(p.connection.rings.ReceiveReadPos, 0) << "the prompt stays first";
+    EXPECT_EQ(ConnectionProbe::rings(p.connection).ReceiveReadPos, 0) << "the prompt stays first";
     EXPECT_EQ(p.connection.ReceiveWaiting(), 0x22000 - 1);
 
-    p.connection.deferral.DeferMessages = false;
+    ConnectionProbe::deferral(p.connection).DeferMessages = false;
     std::vector<QStringList> steps;
     std::vector<int> readies;
     const int afterwards = endStatus([&] {
@@ -241,12 +244,12 @@ TEST_F(DeferralTest, AFullRingBehindADeferredPromptWaitsInTheConnectionAndLosesN
         << "the settlement is not dispatched twice";
     EXPECT_EQ(p.connection.ReceiveWaiting(), 0);
     EXPECT_EQ(socket->bytesAvailable(), 0);
-    EXPECT_TRUE(p.connection.deferral.DispatchedAhead.none());
+    EXPECT_TRUE(ConnectionProbe::deferral(p.connection).DispatchedAhead.none());
 }
 
 TEST_F(DeferralTest, WithoutDeferralFramesGoInArrivalOrder)
 {
-    p.connection.deferral.DeferMessages = false;
+    ConnectionProbe::deferral(p.connection).DeferMessages = false;
     socket->arrive(
         bytesOf({serverFrame(cmd::ContinuePrompt, 1), serverFrame(cmd::HandSettlement, 1)}));
     tick();
@@ -260,14 +263,14 @@ TEST_F(DeferralTest, WithoutDeferralFramesGoInArrivalOrder)
 TEST_F(SessionTest, APropFrameOfGroup129IsHeldOnceWhileArmed)
 {
     connect();
-    p.connection.deferral.HoldPropFrameA = true;
+    ConnectionProbe::deferral(p.connection).HoldPropFrameA = true;
     GameFrame prop = frames::FrameBuilder(cmd::PropFrame).value(0, 129 * 8).u8(100, 0xAB);
     p.QueueFrame(prop);
     p.QueueFrame(prop);
     tick();
     EXPECT_TRUE(sentFrames().empty());
-    EXPECT_EQ(p.connection.deferral.HeldPropFrameA, prop);
-    EXPECT_FALSE(p.connection.deferral.HoldPropFrameA);
+    EXPECT_EQ(ConnectionProbe::deferral(p.connection).HeldPropFrameA, prop);
+    EXPECT_FALSE(ConnectionProbe::deferral(p.connection).HoldPropFrameA);
     tick();
     EXPECT_EQ(sentFrames().size(), 1u) << "the second one is sent";
 }
@@ -275,7 +278,7 @@ TEST_F(SessionTest, APropFrameOfGroup129IsHeldOnceWhileArmed)
 TEST_F(SessionTest, APropFrameOfGroup386IsHeldOnlyBetweenHands)
 {
     connect();
-    p.connection.deferral.HoldPropFrameB = true;
+    ConnectionProbe::deferral(p.connection).HoldPropFrameB = true;
     GameFrame prop = frames::FrameBuilder(cmd::PropFrame).value(0, 386 * 8);
     p.GameRunning = true;
     p.QueueFrame(prop);
@@ -285,8 +288,8 @@ TEST_F(SessionTest, APropFrameOfGroup386IsHeldOnlyBetweenHands)
     p.QueueFrame(prop);
     tick();
     EXPECT_TRUE(sentFrames().empty());
-    EXPECT_EQ(p.connection.deferral.HeldPropFrameB, prop);
-    EXPECT_FALSE(p.connection.deferral.HoldPropFrameB);
+    EXPECT_EQ(ConnectionProbe::deferral(p.connection).HeldPropFrameB, prop);
+    EXPECT_FALSE(ConnectionProbe::deferral(p.connection).HoldPropFrameB);
 }
 
 // ---- Turn countdown ----------------------------------------------------------------------------
@@ -296,8 +299,8 @@ protected:
     CountdownTest()
     {
         p.InGame = true;
-        client.mainwindow.TurnCountdown.Start(8);
-        client.mainwindow.TurnSeconds = 8;
+        client.ownPlay.TurnCountdown.Start(8);
+        client.ownPlay.TurnSeconds = 8;
         client.media.SoundOn = -1;
         const QString tick = dir.filePath(QStringLiteral("tishi.wav"));
         QFile(tick).open(QIODevice::WriteOnly);
@@ -305,18 +308,18 @@ protected:
         recordedSound(client).open();
         controls().Number.setVisible(true);
         controls().Time_Img.setVisible(true);
-        sendFrom = p.connection.rings.SendWritePos;
+        sendFrom = ConnectionProbe::rings(p.connection).SendWritePos;
     }
     void second() { tick(20); }
     // The default answer of an expiry ran: it passed the open offer (the own hand is empty, so
     // nothing is discarded), the one frame queued since the countdown started.
     bool autoPlayed() const
     {
-        if (p.connection.rings.SendWritePos == sendFrom)
+        if (ConnectionProbe::rings(p.connection).SendWritePos == sendFrom)
             return false;
-        const auto& ring = p.connection.rings.SendRing;
+        const auto& ring = ConnectionProbe::rings(p.connection).SendRing;
         const auto at = [&](int i) { return ring[static_cast<std::size_t>(sendFrom + i)]; };
-        EXPECT_EQ(p.connection.rings.SendWritePos,
+        EXPECT_EQ(ConnectionProbe::rings(p.connection).SendWritePos,
                   sendFrom + static_cast<std::int32_t>(kFrameSize));
         EXPECT_EQ(at(3), cmd::ClaimOperation);
         EXPECT_EQ(at(9), 1) << "pass";
@@ -353,10 +356,10 @@ TEST_F(CountdownTest, FromEightGreenThenRedWithTheTickSoundThenTimesOut)
     EXPECT_TRUE(autoPlayed());
     EXPECT_FALSE(controls().Number.Visible());
     EXPECT_FALSE(controls().Time_Img.Visible());
-    EXPECT_FALSE(client.mainwindow.TurnCountdown.On);
-    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 8);
-    EXPECT_EQ(client.mainwindow.InputState, 3);
-    EXPECT_EQ(client.mainwindow.TimeoutCount, 1);
+    EXPECT_FALSE(client.ownPlay.TurnCountdown.On);
+    EXPECT_EQ(client.ownPlay.TurnCountdown.Seconds, 8);
+    EXPECT_EQ(client.ownPlay.InputState, 3);
+    EXPECT_EQ(client.ownPlay.TimeoutCount, 1);
 }
 
 // The file's inode: each write of the dump replaces the file by a new one.
@@ -412,7 +415,7 @@ TEST_F(CountdownTest, StopsOutsideAGame)
 {
     p.InGame = false;
     second();
-    EXPECT_EQ(client.mainwindow.TurnCountdown.Seconds, 8);
+    EXPECT_EQ(client.ownPlay.TurnCountdown.Seconds, 8);
 }
 
 struct ExpiryCase {
@@ -432,19 +435,19 @@ TEST_P(CountdownExpiry, Outcome)
 {
     const ExpiryCase& row = GetParam();
     auto& mw = client.mainwindow;
-    client.mainwindow.TurnCountdown.Seconds = 0;
+    client.ownPlay.TurnCountdown.Seconds = 0;
     client.claims.TingFlag = row.tingFlag;
-    p.AutoDiscardIndex = row.autoDiscardIndex;
-    mw.InputState = row.inputState;
+    client.ownPlay.AutoDiscardIndex = row.autoDiscardIndex;
+    client.ownPlay.InputState = row.inputState;
     mw.BossKeyActive = row.bossKey;
-    mw.TimeoutCount = 4;
+    client.ownPlay.TimeoutCount = 4;
     mw.TipShown = -1;
     controls().img_Tip.setVisible(true);
     second();
-    EXPECT_EQ(mw.InputState, row.expectedInputState) << row.what;
-    EXPECT_EQ(mw.TimeoutCount, row.expectedTimeoutCount) << row.what;
+    EXPECT_EQ(client.ownPlay.InputState, row.expectedInputState) << row.what;
+    EXPECT_EQ(client.ownPlay.TimeoutCount, row.expectedTimeoutCount) << row.what;
     EXPECT_EQ(autoPlayed(), row.autoPlays) << row.what;
-    EXPECT_EQ(client.mainwindow.TurnCountdown.On, !row.autoPlays) << row.what;
+    EXPECT_EQ(client.ownPlay.TurnCountdown.On, !row.autoPlays) << row.what;
     EXPECT_EQ(controls().img_Tip.Visible(), !row.autoPlays) << row.what;
 }
 
@@ -460,15 +463,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CountdownTest, TheTenthExpiryInARowPressesTheBossKey)
 {
     auto& mw = client.mainwindow;
-    p.TimeoutLimit = 10;
+    client.ownPlay.TimeoutLimit = 10;
     client.rewards.plugin.Prop_GameDllState = 1;
     QStringList bossKeySteps;
     mw.trace = [&](const QString& step) { bossKeySteps << step; };
     auto expire = [&] {
-        mw.InputState = 0;
+        client.ownPlay.InputState = 0;
         mw.BossKeyActive = 0; // the window restored after a boss key
-        client.mainwindow.TurnCountdown.On = true;
-        client.mainwindow.TurnCountdown.Seconds = 0;
+        client.ownPlay.TurnCountdown.On = true;
+        client.ownPlay.TurnCountdown.Seconds = 0;
         bossKeySteps.clear();
         scriptedPlugin(client).calls.clear();
         second();
@@ -481,7 +484,7 @@ TEST_F(CountdownTest, TheTenthExpiryInARowPressesTheBossKey)
                   expiry == 10)
             << expiry;
     }
-    mw.TimeoutCount = 0; // a tile click starts the count again
+    client.ownPlay.TimeoutCount = 0; // a tile click starts the count again
     for (int expiry = 1; expiry <= 9; ++expiry)
         EXPECT_FALSE(expire()) << expiry;
     EXPECT_TRUE(expire());
@@ -493,10 +496,10 @@ TEST_F(SessionTest, TheContinueCountdownSendsReadyWhenItRunsOut)
 {
     connect();
     p.InGame = true;
-    p.ContinueCountdown.Start(2);
+    p.c.ownPlay.ContinueCountdown.Start(2);
     p.Connected = false;
-    client.table.custom[0].seat = 4;
-    client.table.HandStarted = 1;
+    client.table.hands.custom[0].seat = 4;
+    client.table.hands.HandStarted = 1;
     client.media.GifButtons[6] = QStringLiteral("107");
     tick(20);
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("1"));
@@ -505,15 +508,15 @@ TEST_F(SessionTest, TheContinueCountdownSendsReadyWhenItRunsOut)
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("0"));
     EXPECT_TRUE(sentFrames().empty());
     tick(20);
-    EXPECT_FALSE(p.ContinueCountdown.On);
+    EXPECT_FALSE(p.c.ownPlay.ContinueCountdown.On);
     EXPECT_TRUE(p.Connected);
     // The table was reset for the next hand of the same table: the display cleared (the walls
     // parked), the seat records emptied, the hand-started mark kept.
-    EXPECT_EQ(client.table.LastTileImage, -1);
+    EXPECT_EQ(client.table.hands.LastTileImage, -1);
     EXPECT_EQ(controls().MJ_Image[102].Left(), 748);
     EXPECT_FALSE(controls().MJ_Image[102].Visible());
-    EXPECT_EQ(client.table.custom[1].MeldSlot, 4);
-    EXPECT_EQ(client.table.HandStarted, 1);
+    EXPECT_EQ(client.table.hands.custom[1].MeldSlot, 4);
+    EXPECT_EQ(client.table.hands.HandStarted, 1);
     EXPECT_EQ(client.mainwindow.AnNiuState[2], -1);
     EXPECT_EQ(controls().AnNiu[2].PictureId(), 107);
     tick();
@@ -526,24 +529,24 @@ TEST_F(SessionTest, TheContinueCountdownSendsReadyWhenItRunsOut)
 TEST_F(SessionTest, TheContinueCountdownStartsTheSeatShuffleWhenArmed)
 {
     p.InGame = true;
-    p.ContinueCountdown.Start(0);
+    p.c.ownPlay.ContinueCountdown.Start(0);
     p.Connected = true;
-    p.SeatShuffleArmed = true;
+    p.c.mainwindow.SeatShuffleArmed = true;
     client.mainwindow.SeatShufflePending = -1;
-    p.ShuffleTexts[0] = QStringLiteral("正在随机换座中..");
-    p.ShufflePageUrl = QStringLiteral("http://ads.example/x.gamead");
-    client.table.custom[2].seat = 4;
+    p.c.mainwindow.ShuffleTexts[0] = QStringLiteral("正在随机换座中..");
+    p.c.mainwindow.ShufflePageUrl = QStringLiteral("http://ads.example/x.gamead");
+    client.table.hands.custom[2].seat = 4;
     tick(20);
-    EXPECT_EQ(client.table.custom[2].seat, 0);
+    EXPECT_EQ(client.table.hands.custom[2].seat, 0);
     EXPECT_TRUE(controls().LblShuffle.Visible());
-    EXPECT_EQ(controls().LblShuffle.Caption(), p.ShuffleTexts[0]);
+    EXPECT_EQ(controls().LblShuffle.Caption(), p.c.mainwindow.ShuffleTexts[0]);
     EXPECT_TRUE(controls().ImgShuffle.Visible());
     EXPECT_TRUE(client.mainwindow.TimerShuffle.isActive());
     EXPECT_EQ(client.mainwindow.TimerShuffle.interval(), 300);
-    EXPECT_EQ(controls().WebBrowser2.LocationURL(), p.ShufflePageUrl);
+    EXPECT_EQ(controls().WebBrowser2.LocationURL(), p.c.mainwindow.ShufflePageUrl);
     EXPECT_TRUE(controls().WebBrowser2.Visible());
-    EXPECT_FALSE(p.SeatShuffleArmed);
-    EXPECT_TRUE(p.SeatShuffleShown);
+    EXPECT_FALSE(p.c.mainwindow.SeatShuffleArmed);
+    EXPECT_TRUE(p.c.mainwindow.SeatShuffleShown);
     client.mainwindow.TimerShuffle.stop();
 }
 
@@ -610,10 +613,10 @@ TEST_F(LinkWatchTest, AnUpLinkIsLeftAlone)
 
 TEST_F(SessionTest, TheLastDiscardBlinksEvery400msAndEndsVisible)
 {
-    client.table.BlinkOn = true;
-    client.table.LastTileImage = 10;
-    client.table.PrevBlinkImage = 3;
-    client.table.BlinkCount = 3;
+    client.table.clock.BlinkOn = true;
+    client.table.hands.LastTileImage = 10;
+    client.table.hands.PrevBlinkImage = 3;
+    client.table.hands.BlinkCount = 3;
     ui::Image& tile = controls().MJ_Image[10];
     tile.setVisible(true);
     controls().MJ_Image[3].setVisible(false);
@@ -625,13 +628,13 @@ TEST_F(SessionTest, TheLastDiscardBlinksEvery400msAndEndsVisible)
         EXPECT_EQ(tile.Visible(), visible);
     }
     EXPECT_TRUE(controls().MJ_Image[3].Visible()) << "the image that blinked before";
-    EXPECT_EQ(client.table.PrevBlinkImage, 10);
+    EXPECT_EQ(client.table.hands.PrevBlinkImage, 10);
 }
 
 TEST_F(SessionTest, TheChatButtonBlinksBetweenItsTwoPictures)
 {
-    client.table.BlinkOn = true;
-    client.table.LastTileImage = -1;
+    client.table.clock.BlinkOn = true;
+    client.table.hands.LastTileImage = -1;
     client.chat.ChatBlinkCount = 3;
     for (int i = 0; i < 20; ++i)
         client.media.GifButtons[static_cast<std::size_t>(i)] = QString::number(101 + i);
@@ -684,12 +687,12 @@ TEST_F(SessionTest, AnEmoticonIsClearedSixtyTicksAfterItShowed)
 
 TEST_F(SessionTest, VipBadgesAlternateBetweenTwoPictures)
 {
-    client.table.VipBadgesOn = true;
+    client.table.seats.VipBadgesOn = true;
     controls().img_vip[1].setVisible(true);
-    client.table.PlayerInfoTable[1].VipGrade = 2;
-    client.table.VipFrame[1] = 1;
+    client.table.seats.PlayerInfoTable[1].VipGrade = 2;
+    client.table.seats.VipFrame[1] = 1;
     controls().img_vip[3].setVisible(true);
-    client.table.PlayerInfoTable[3].VipGrade = 7;
+    client.table.seats.PlayerInfoTable[3].VipGrade = 7;
     std::vector<int> pictures;
     for (int step = 0; step < 3; ++step) {
         tick(10);
@@ -709,7 +712,7 @@ TEST_F(SessionTest, APluginFrameIsQueuedWithTheSessionBytes)
     r.plugin.Prop_GameDllState = 1;
     p.SessionBytes = {5, 6};
     p.InGame = true;
-    client.table.PlayerInfoTable[2].Nick = QStringLiteral("李四");
+    client.table.seats.PlayerInfoTable[2].Nick = QStringLiteral("李四");
     ScriptedPluginHost::Output frameOut;
     frameOut.kind = propplugin::OutFrame;
     const GameFrame propFrame = frames::FrameBuilder(cmd::PropFrame);
@@ -801,7 +804,7 @@ TEST_F(SessionTest, TreasureChestsOpenWhenTheirCountdownRunsOut)
 TEST_F(SessionTest, KeepAliveSendsTheOwnSeat)
 {
     connect();
-    client.table.custom[0].seat = 8;
+    client.table.hands.custom[0].seat = 8;
     p.TimerKeepAlive_Timer();
     tick();
     const auto sent = sentFrames();
@@ -816,10 +819,10 @@ TEST_F(SessionTest, ATickSteppedByHandRunsEveryStepAndLeavesTheTimerOff)
 {
     connect();
     p.TimerKeepAlive_Timer();
-    client.table.BlinkOn = true;
-    client.table.BlinkTicks = 8;
-    client.table.LastTileImage = 5;
-    client.table.BlinkCount = 2;
+    client.table.clock.BlinkOn = true;
+    client.table.clock.BlinkTicks = 8;
+    client.table.hands.LastTileImage = 5;
+    client.table.hands.BlinkCount = 2;
     controls().MJ_Image[5].setVisible(true);
     client.tick.Start();
     client.tick.Step();

@@ -2,7 +2,7 @@
 // hold a whole hand, which leave the sheet as it was.
 
 #include "core/gbk.h"
-#include "media/ini_file.h"
+#include "platform/ini_file.h"
 #include "settlement/hand_history.h"
 #include "support/file_replacements.h"
 

@@ -6,12 +6,13 @@
 #include "chat/chat_windows.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
-#include "media/ini_file.h"
+#include "platform/ini_file.h"
 #include "session/session.h"
 #include "settlement/hand_history.h"
 #include "settlement/score_windows.h"
 #include "ui/line_list.h"
 
+#include "support/connection_probe.h"
 #include "support/test_platform.h"
 
 #include <QListWidget>
@@ -27,8 +28,8 @@ protected:
     {
         for (int s = 0; s < 4; ++s) {
             client.settlement.ScoreAvatars[s] = {QStringLiteral("p%1").arg(s), QString::number(s)};
-            client.table.PlayerInfoTable[s].Coins = 1000;
-            client.table.PlayerInfoTable[s].ScoreValue = 50;
+            client.table.seats.PlayerInfoTable[s].Coins = 1000;
+            client.table.seats.PlayerInfoTable[s].ScoreValue = 50;
             client.settlement.result[s][CoinKind] = 1;
             client.settlement.result[s][RoomStake] = 0x132; // low byte 50
         }
@@ -61,7 +62,7 @@ TEST_F(SettlementSheet, GoldenSheetOfAWonHand)
     s.HandResult = {-400, 1200, -400, -400};
     s.WinnerRemark = QStringLiteral("好牌");
     for (int i = 0; i < 4; ++i)
-        client.table.custom[i].CoinTotal = static_cast<std::int32_t>(s.HandResult[i]);
+        client.table.hands.custom[i].CoinTotal = static_cast<std::int32_t>(s.HandResult[i]);
     s.ShowSettlement();
 
     const QStringList seat1{"   初始：1000 金币",
@@ -139,11 +140,11 @@ class Subtotals : public SettlementSheet, public ::testing::WithParamInterface<S
 TEST_P(Subtotals, OfSeatZero)
 {
     const SubtotalCase& row = GetParam();
-    client.table.custom[0].CoinTotal = row.score;
-    client.table.ShowWealthText(row.wealth);
+    client.table.hands.custom[0].CoinTotal = row.score;
+    client.table.wealth.ShowWealthText(row.wealth);
     controls().lblDifen.setCaption(row.difen);
-    client.table.WealthMultiple = row.wealthMultiple;
-    p.DiceDouble = row.diceDouble;
+    client.table.wealth.WealthMultiple = row.wealthMultiple;
+    p.c.settlement.DiceDouble = row.diceDouble;
     s.ShowSettlement();
     const QStringList& list = s.sheet.State[0];
     const qsizetype from = list.indexOf(QStringLiteral("====================")) + 1;
@@ -165,9 +166,9 @@ TEST_F(SettlementSheet, GoldBarTableKeepsCoinsInTheOpeningAndSubtotal)
 {
     for (int i = 0; i < 4; ++i)
         s.result[i][CoinKind] = 2;
-    client.table.custom[0].CoinTotal = 40;
-    client.table.ShowWealthText(QStringLiteral("2"));
-    client.table.WealthMultiple = 2;
+    client.table.hands.custom[0].CoinTotal = 40;
+    client.table.wealth.ShowWealthText(QStringLiteral("2"));
+    client.table.wealth.WealthMultiple = 2;
     controls().Cash[0].setCaption(QStringLiteral("x"));
     s.HandResult[0] = 40;
     s.ShowSettlement();
@@ -183,31 +184,31 @@ TEST_F(SettlementSheet, GoldBarTableKeepsCoinsInTheOpeningAndSubtotal)
 
 TEST_F(SettlementSheet, BookingFloorsAndCounts)
 {
-    client.table.PlayerInfoTable[0].Coins = 300;
-    client.table.PlayerInfoTable[0].ScoreValue = 200;
+    client.table.seats.PlayerInfoTable[0].Coins = 300;
+    client.table.seats.PlayerInfoTable[0].ScoreValue = 200;
     s.HandResult = {-500, 0, 0, 500};
-    client.table.custom[1].CoinTotal = 10; // a zero hand with a positive score counts a win
+    client.table.hands.custom[1].CoinTotal = 10; // a zero hand with a positive score counts a win
     s.ShowSettlement();
-    EXPECT_EQ(client.table.PlayerInfoTable[0].Coins, 0);
-    EXPECT_EQ(client.table.PlayerInfoTable[0].ScoreValue, 1);
-    EXPECT_EQ(client.table.PlayerInfoTable[0].Losses, 1);
-    EXPECT_EQ(client.table.PlayerInfoTable[1].Wins, 1);
-    EXPECT_EQ(client.table.PlayerInfoTable[2].Losses, 1);
-    EXPECT_EQ(client.table.PlayerInfoTable[3].Wins, 1);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].Coins, 0);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].ScoreValue, 1);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].Losses, 1);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[1].Wins, 1);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[2].Losses, 1);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[3].Wins, 1);
     EXPECT_EQ(s.SessionTotal[3], 500);
 }
 
 TEST_F(SettlementSheet, NoticesAndTheCountdownOfFifteen)
 {
-    p.connection.deferral.DeferMessages = true;
+    ConnectionProbe::deferral(p.connection).DeferMessages = true;
     p.GameRunning = true;
     s.ShowSettlement();
     EXPECT_EQ(notices(0), QStringList{"请点击【继续】按钮继续游戏！"});
     EXPECT_EQ(notices(1), QStringList{"游戏将在15秒内开始"});
-    EXPECT_FALSE(p.connection.deferral.DeferMessages);
+    EXPECT_FALSE(ConnectionProbe::deferral(p.connection).DeferMessages);
     EXPECT_FALSE(p.GameRunning);
-    EXPECT_TRUE(p.ContinueCountdown.On);
-    EXPECT_EQ(p.ContinueCountdown.Seconds, 15);
+    EXPECT_TRUE(p.c.ownPlay.ContinueCountdown.On);
+    EXPECT_EQ(p.c.ownPlay.ContinueCountdown.Seconds, 15);
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("15"));
     EXPECT_EQ(controls().Number.ForeColor(), 0xFF00u);
     EXPECT_TRUE(controls().Number.Visible());
@@ -230,7 +231,7 @@ TEST_F(SettlementSheet, ASpectatorGetsTheSheetButNoCountdown)
     p.IsSpectator = true;
     s.juNum = 1;
     s.ShowSettlement();
-    EXPECT_FALSE(p.ContinueCountdown.On);
+    EXPECT_FALSE(p.c.ownPlay.ContinueCountdown.On);
     EXPECT_EQ(notices(0), QStringList{"请点击【继续】按钮继续游戏！"});
     classIniFile ini;
     ini.setINIFileName(InfoFilePath(dir.path()));
@@ -249,7 +250,7 @@ TEST_F(SettlementSheet, PropLinesColourTheListAndAddTheirAmount)
     EXPECT_EQ(list.mid(at + 1), (QStringList{"", "甲", "乙", "5", ""}));
     EXPECT_EQ(s.sheet.StateColor[2], 5) << "the last coloured item decides";
     EXPECT_EQ(s.sheet.State[6], QStringList{"最终分：130金币"});
-    EXPECT_EQ(client.table.PlayerInfoTable[2].Coins, 1130);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[2].Coins, 1130);
     EXPECT_EQ(client.rewards.plugin.PropScore[2], 0);
     EXPECT_TRUE(client.rewards.plugin.PropScoreText[2].isEmpty());
 }

@@ -25,7 +25,7 @@ TEST_F(SideClaims, ChiAndPengOfTheLeftSeatTakeTheFrontOfItsRow)
         fill(1, 13); // images 0..12 in entries 4..16
         fill(2, 1);
         discard(2, 0x23); // image 13 from the seat across
-        const int claimed = t().LastTileImage;
+        const int claimed = t().hands.LastTileImage;
         ASSERT_EQ(claimed, 13);
         claim(1, c.op, {0x23, 0x23, 0x23});
 
@@ -92,7 +92,7 @@ TEST_F(SideClaims, KongsLayTheirFourthTileRaisedOverTheMiddle)
     claim(3, op::ConcealedKong, {0, 0, 0x45});
     EXPECT_EQ(seat(3).sum, 10);
     EXPECT_EQ(seat(3).MeldSlot, 7);
-    EXPECT_EQ(t().LastTileImage, 13);
+    EXPECT_EQ(t().hands.LastTileImage, 13);
     EXPECT_EQ(entryImage(3, 4), 0) << "the first concealed tile ends the meld";
     EXPECT_EQ(entryImage(3, 2), 2);
     for (int img : {0, 1, 2, 13})
@@ -100,7 +100,7 @@ TEST_F(SideClaims, KongsLayTheirFourthTileRaisedOverTheMiddle)
     EXPECT_DOUBLE_EQ(image(13).Left(), image(1).Left());
     EXPECT_DOUBLE_EQ(image(13).Top(), image(1).Top() - 18);
     EXPECT_GT(zRank(13), zRank(1));
-    EXPECT_EQ(t().NextDrawFromFront, 0);
+    EXPECT_EQ(t().walls.NextDrawFromFront, 0);
     draw(3);
     EXPECT_EQ(entryImage(3, 17), 100) << "the replacement comes from the wall's back";
 
@@ -109,10 +109,10 @@ TEST_F(SideClaims, KongsLayTheirFourthTileRaisedOverTheMiddle)
     fill(2, 4);
     draw(3);
     discard(3, 0x29);
-    ASSERT_EQ(t().RightDiscardCount, 1);
-    const int claimed = t().LastTileImage;
+    ASSERT_EQ(t().hands.RightDiscardCount, 1);
+    const int claimed = t().hands.LastTileImage;
     claim(2, op::ExposedKong, {0x29, 0x29, 0x29});
-    EXPECT_EQ(t().RightDiscardCount, 0);
+    EXPECT_EQ(t().hands.RightDiscardCount, 0);
     EXPECT_EQ(seat(2).sum, 1);
     EXPECT_EQ(picture(claimed), tilePicture(tiles::TilePicture(0x29, 2)));
     EXPECT_DOUBLE_EQ(image(claimed).Left(), 780 - 3 * 34);
@@ -121,7 +121,7 @@ TEST_F(SideClaims, KongsLayTheirFourthTileRaisedOverTheMiddle)
     // The watched player sees even a concealed kong's fourth tile face up.
     fill(0, 5);
     claim(0, op::ConcealedKong, {0, 0, 0x17});
-    const int fourth = t().LastTileImage;
+    const int fourth = t().hands.LastTileImage;
     EXPECT_EQ(picture(fourth), tilePicture(tiles::TilePicture(0x17, 0)));
     EXPECT_EQ(picture(entryImage(0, 2)), tilePicture(8));
     EXPECT_EQ(own().sum, 1);
@@ -189,7 +189,7 @@ TEST_F(SideClaims, TheFirstHuStaysTheWinner)
 {
     claim(2, op::Hu);
     claim(3, op::Hu);
-    EXPECT_EQ(t().WinnerSeat, 2);
+    EXPECT_EQ(t().hands.WinnerSeat, 2);
     EXPECT_EQ(client.settlement.sheet.IDColor[2], 0xFF);
     EXPECT_EQ(client.settlement.sheet.IDColor[3], 0xFF00);
 }
@@ -206,8 +206,8 @@ TEST_F(SideClaims, RedDragonsAndMarkedTilesGoOntoTheirPiles)
     EXPECT_EQ(left.sum, 4);
     EXPECT_EQ(left.First, 4) << "op 64 moves no meld slot";
     EXPECT_EQ(left.MeldSlot, 4);
-    EXPECT_EQ(t().SpecialTileImages[1][0], 5);
-    EXPECT_EQ(t().SpecialTileImages[1][1], 4);
+    EXPECT_EQ(t().hands.SpecialTileImages[1][0], 5);
+    EXPECT_EQ(t().hands.SpecialTileImages[1][1], 4);
     EXPECT_EQ(left.Tiles[0].Image, 5);
     EXPECT_DOUBLE_EQ(image(5).Left(), 150);
     EXPECT_DOUBLE_EQ(image(5).Top(), 180);
@@ -216,20 +216,20 @@ TEST_F(SideClaims, RedDragonsAndMarkedTilesGoOntoTheirPiles)
     EXPECT_EQ(picture(4), tilePicture(tiles::TilePicture(0x15, 1)));
     EXPECT_GT(zRank(4), zRank(5));
     EXPECT_GT(zRank(5), zRank(entryImage(1, 7))) << "in front of the row";
-    EXPECT_EQ(t().NextDrawFromFront, 0);
+    EXPECT_EQ(t().walls.NextDrawFromFront, 0);
 
     // A tile equal to MarkedTile onto the right seat's marked pile; the 17 is whole pixels.
-    t().MarkedTile = 0x27;
+    t().walls.MarkedTile = 0x27;
     fill(3, 2);
     const int laid = entryImage(3, 5);
     claim(3, op::AddedKong, {0, 0, 0x27});
     EXPECT_EQ(seat(3).MarkedTileCount, 1);
-    EXPECT_EQ(t().SpecialTileImages[3][4], laid);
+    EXPECT_EQ(t().hands.SpecialTileImages[3][4], laid);
     EXPECT_DOUBLE_EQ(image(laid).Left(), 942 - 15);
     EXPECT_DOUBLE_EQ(image(laid).Top(), 530 - (35 - 17));
 
     // A Red dragon goes onto its own pile even when it is the marked tile.
-    t().MarkedTile = 0x15;
+    t().walls.MarkedTile = 0x15;
     claim(3, op::AddedKong, {0, 0, 0x15});
     EXPECT_EQ(seat(3).RedDragonCount, 1);
     EXPECT_EQ(seat(3).MarkedTileCount, 1);
@@ -238,10 +238,10 @@ TEST_F(SideClaims, RedDragonsAndMarkedTilesGoOntoTheirPiles)
     fill(2, 1);
     claim(2, op::AddedKong, {0, 0, 0x15});
     EXPECT_EQ(seat(2).RedDragonCount, 1);
-    EXPECT_EQ(t().SpecialTileImages[2], (std::array<int, 8>{}));
+    EXPECT_EQ(t().hands.SpecialTileImages[2], (std::array<int, 8>{}));
 
     // A fifth tile on a pile is a broken game.
-    t().MarkedTile = 0x27;
+    t().walls.MarkedTile = 0x27;
     seat(3).MarkedTileCount = 4;
     fill(3, 1);
     EXPECT_THROW(claim(3, op::AddedKong, {0, 0, 0x27}), vb::Error) << "the error exit";
@@ -327,8 +327,8 @@ TEST_F(SideClaims, MalformedClaimsChangeNothingTheyCannotShow)
     // Right after a snapshot nothing was discarded to claim: the rows stay, the meld is laid
     // without the missing tile.
     fill(1, 4);
-    t().LastTileImage = -1;
-    t().LastDiscardSide = 2;
+    t().hands.LastTileImage = -1;
+    t().hands.LastDiscardSide = 2;
     seat(2).DiscardX = 605;
     claim(1, op::Chi, {0x21, 0x22, 0x23});
     EXPECT_EQ(seat(2).DiscardX, 605);
@@ -340,11 +340,11 @@ TEST_F(SideClaims, MalformedClaimsChangeNothingTheyCannotShow)
 
     // The right seat's restacked discards never count below none.
     fill(2, 3);
-    t().LastTileImage = 50;
-    t().LastDiscardSide = 3;
-    t().RightDiscardCount = 0;
+    t().hands.LastTileImage = 50;
+    t().hands.LastDiscardSide = 3;
+    t().hands.RightDiscardCount = 0;
     claim(2, op::Peng, {0x21, 0x21, 0x21});
-    EXPECT_EQ(t().RightDiscardCount, 0);
+    EXPECT_EQ(t().hands.RightDiscardCount, 0);
 
     // A seat byte of two seats, a tile that is no tile: dropped.
     const SeatRecord before = seat(2);

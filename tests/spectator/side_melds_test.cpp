@@ -13,7 +13,7 @@ namespace op = frames::claim_op;
 
 class SideMelds : public SideView {
 protected:
-    SideMelds() { client.table.PlayerInfoTable[0].WatchedHandVisible = 1; }
+    SideMelds() { client.table.seats.PlayerInfoTable[0].WatchedHandVisible = 1; }
     std::vector<int> codes(int from, int to)
     {
         std::vector<int> out;
@@ -82,8 +82,8 @@ TEST_F(SideMelds, EachLayerTakesItsTilesAndClosesTheRowUp)
         resetTable();
         hand(c.row);
         own().MeldSlot = 3;
-        t().LastTileCode = 0x23;
-        t().LastTileImage = 100;
+        t().hands.LastTileCode = 0x23;
+        t().hands.LastTileImage = 100;
         ASSERT_TRUE(c.layer(sv())) << c.what;
         for (std::size_t k = 0; k < c.meld.size(); ++k) {
             const TileEntry& e = own().Tiles[1 + k];
@@ -103,8 +103,8 @@ TEST_F(SideMelds, TheClaimedDiscardEndsAChiOrPengAndTheFourthTileAConcealedKong)
 {
     hand({0x21, 0x22, 0x25});
     own().MeldSlot = 3;
-    t().LastTileCode = 0x23;
-    t().LastTileImage = 100;
+    t().hands.LastTileCode = 0x23;
+    t().hands.LastTileImage = 100;
     ASSERT_TRUE(sv().SpectatorLayChi(0x22, 0x21)) << "the row's order, whichever comes first";
     EXPECT_EQ(own().Tiles[3], (TileEntry{EntryKind::Chi, 0x23, 100}));
     EXPECT_EQ(own().Tiles[1].Code, 0x21);
@@ -113,7 +113,7 @@ TEST_F(SideMelds, TheClaimedDiscardEndsAChiOrPengAndTheFourthTileAConcealedKong)
     hand({0x24, 0x24, 0x24, 0x24, 0x25});
     own().MeldSlot = 3;
     ASSERT_TRUE(sv().SpectatorLayConcealedKong(0x24));
-    EXPECT_EQ(t().LastTileImage, kFirstImage + 3);
+    EXPECT_EQ(t().hands.LastTileImage, kFirstImage + 3);
 }
 
 TEST_F(SideMelds, ACodeNotInTheRowLaysNothing)

@@ -22,14 +22,14 @@ protected:
     void resetTable()
     {
         t().ResetSeatRecords();
-        t().ClearSeatAnchors(client.scale.ScaleX, client.scale.ScaleY);
-        t().LastTileImage = -1;
-        for (SeatRecord& s : t().custom) {
+        t().hands.ClearSeatAnchors(client.scale.ScaleX, client.scale.ScaleY);
+        t().hands.LastTileImage = -1;
+        for (SeatRecord& s : t().hands.custom) {
             s.First = 4;
             s.sum = 0;
         }
-        t().WallFront = 0;
-        t().WallBack = 100;
+        t().walls.WallFront = 0;
+        t().walls.WallBack = 100;
     }
     Spectator& sv() { return client.spectator; }
     static std::uint8_t mask(int rel) { return static_cast<std::uint8_t>(1 << ((4 - rel) % 4)); }
@@ -54,7 +54,7 @@ protected:
     {
         sv().SpectatorApplyClaimOperation(op, mask(rel), tiles);
     }
-    SeatRecord& seat(int rel) { return t().custom[static_cast<std::size_t>(rel)]; }
+    SeatRecord& seat(int rel) { return t().hands.custom[static_cast<std::size_t>(rel)]; }
     int entryImage(int rel, int entry)
     {
         return seat(rel).Tiles[static_cast<std::size_t>(entry)].Image;

@@ -18,32 +18,32 @@ TEST_F(SideView, OwnDealGroupStandsAsBacksInTheHandRow)
         EXPECT_EQ(own().Tiles[static_cast<std::size_t>(4 + j)].Code, 0x11 + j);
     }
     EXPECT_EQ(own().sum, 4);
-    EXPECT_EQ(t().WallFront, 4);
-    EXPECT_NE(t().NextDrawFromFront, 0);
+    EXPECT_EQ(t().walls.WallFront, 4);
+    EXPECT_NE(t().walls.NextDrawFromFront, 0);
 }
 
 TEST_F(SideView, DrawsFromTheBackAfterAKong)
 {
     own().sum = 13;
-    t().NextDrawFromFront = 0;
-    t().WallBack = 20;
+    t().walls.NextDrawFromFront = 0;
+    t().walls.WallBack = 20;
     draw(0, 0x125);
     EXPECT_EQ(own().Tiles[17].Image, 20);
     EXPECT_EQ(own().Tiles[17].Code, 0x25) << "the low byte";
     EXPECT_DOUBLE_EQ(image(20).Left(), 890) << "half a tile apart";
-    EXPECT_NE(t().NextDrawFromFront, 0);
+    EXPECT_NE(t().walls.NextDrawFromFront, 0);
     // The back end takes both images of a stack, then steps a stack back: 20, 21, 18, 19, 16.
     std::vector<int> taken;
     for (int k = 0; k < 4; ++k) {
-        t().NextDrawFromFront = 0;
+        t().walls.NextDrawFromFront = 0;
         draw(3);
-        taken.push_back(t().custom[3].Tiles[static_cast<std::size_t>(4 + k)].Image);
+        taken.push_back(t().hands.custom[3].Tiles[static_cast<std::size_t>(4 + k)].Image);
     }
     EXPECT_EQ(taken, (std::vector<int>{21, 18, 19, 16}));
-    t().WallBack = 1;
-    t().NextDrawFromFront = 0;
+    t().walls.WallBack = 1;
+    t().walls.NextDrawFromFront = 0;
     draw(2);
-    EXPECT_EQ(t().WallBack, 134);
+    EXPECT_EQ(t().walls.WallBack, 134);
 }
 
 TEST_F(SideView, SideSeatsSlantAndTheRightSeatStacksBehind)
@@ -63,10 +63,10 @@ TEST_F(SideView, SideSeatsSlantAndTheRightSeatStacksBehind)
         {"across p = 4", 2, 4, false, 780 - 36 * 4, 122},
     };
     for (const Case& c : cases) {
-        SeatRecord& s = t().custom[static_cast<std::size_t>(c.rel)];
+        SeatRecord& s = t().hands.custom[static_cast<std::size_t>(c.rel)];
         s.sum = c.entry - s.First;
-        t().NextDrawFromFront = c.fromBack ? 0 : -1;
-        const int img = c.fromBack ? t().WallBack : t().WallFront;
+        t().walls.NextDrawFromFront = c.fromBack ? 0 : -1;
+        const int img = c.fromBack ? t().walls.WallBack : t().walls.WallFront;
         draw(c.rel);
         EXPECT_DOUBLE_EQ(image(img).Left(), c.left) << c.what;
         EXPECT_DOUBLE_EQ(image(img).Top(), c.top) << c.what;
@@ -89,23 +89,23 @@ TEST_F(SideView, DiscardRowsOfTheFourSeats)
         {"across 9th", 2, 9, 635, 260},
     };
     for (const Case& c : cases) {
-        t().ClearSeatAnchors(client.scale.ScaleX, client.scale.ScaleY);
-        SeatRecord& s = t().custom[static_cast<std::size_t>(c.rel)];
+        t().hands.ClearSeatAnchors(client.scale.ScaleX, client.scale.ScaleY);
+        SeatRecord& s = t().hands.custom[static_cast<std::size_t>(c.rel)];
         s.sum = 0;
-        t().WallFront = 0;
+        t().walls.WallFront = 0;
         for (int k = 0; k < 3; ++k)
             draw(c.rel);
         for (int k = 0; k < c.count; ++k) {
             draw(c.rel);
             discard(c.rel, 0x41 + k % 9);
         }
-        const int img = t().LastTileImage;
+        const int img = t().hands.LastTileImage;
         EXPECT_DOUBLE_EQ(image(img).Left(), c.left) << c.what;
         EXPECT_DOUBLE_EQ(image(img).Top(), c.top) << c.what;
         EXPECT_EQ(picture(img), tilePicture(tiles::TilePicture(0x41 + (c.count - 1) % 9, c.rel)))
             << c.what;
         EXPECT_EQ(s.sum, 3) << c.what;
-        EXPECT_EQ(t().LastDiscardSide, c.rel);
+        EXPECT_EQ(t().hands.LastDiscardSide, c.rel);
     }
     EXPECT_DOUBLE_EQ(paused(), 0) << "no pause before a snapshot";
 }
@@ -116,8 +116,8 @@ TEST_F(SideView, EachDiscardLeavesItsSeatAtTheHandSizeWithTheAcrossSeatWider)
     for (std::size_t r = 0; r < 4; ++r) {
         draw(static_cast<int>(r));
         discard(static_cast<int>(r));
-        EXPECT_EQ(t().TileWidth[r], hand[r].width) << r;
-        EXPECT_EQ(t().TileHeight[r], hand[r].height) << r;
+        EXPECT_EQ(t().hands.TileWidth[r], hand[r].width) << r;
+        EXPECT_EQ(t().hands.TileHeight[r], hand[r].height) << r;
     }
 }
 
@@ -135,14 +135,14 @@ TEST_F(SideView, AtTheSmallScaleTheSideColumnsStep14)
     // After eight tiles the next column starts 40 + 38 - 5 x 0.78125 right of the eighth's place
     // (left), or 40 - 38 + 3.9 (right); the 5 and the 40 are whole pixels.
     for (const Case& c : {Case{1, +1, 258}, Case{3, -1, 592 - 40 + 40 - 38 + 4}}) {
-        const SeatRecord& s = t().custom[static_cast<std::size_t>(c.rel)];
+        const SeatRecord& s = t().hands.custom[static_cast<std::size_t>(c.rel)];
         const int rowX = s.DiscardRowX, rowY = s.DiscardRowY;
         std::vector<double> lefts, tops;
         for (int k = 0; k < 9; ++k) {
             draw(c.rel);
             discard(c.rel, 0x41);
-            lefts.push_back(image(t().LastTileImage).Left());
-            tops.push_back(image(t().LastTileImage).Top());
+            lefts.push_back(image(t().hands.LastTileImage).Left());
+            tops.push_back(image(t().hands.LastTileImage).Top());
         }
         for (std::size_t k = 1; k < 8; ++k) {
             EXPECT_DOUBLE_EQ(tops[k] - tops[k - 1], 14 * c.down) << c.rel << " tile " << k;
@@ -159,11 +159,11 @@ TEST_F(SideView, TheRightSeatsRowsAreRestacked)
     for (int k = 0; k < 17; ++k) {
         draw(3);
         discard(3, 0x81);
-        EXPECT_EQ(t().RightDiscardCount, k + 1);
+        EXPECT_EQ(t().hands.RightDiscardCount, k + 1);
     }
     // Each newer tile lies under the one before it within a row.
     const auto z = [&](int i) {
-        const ui::Image& img = image(t().RightDiscardImages[static_cast<std::size_t>(i)]);
+        const ui::Image& img = image(t().hands.RightDiscardImages[static_cast<std::size_t>(i)]);
         return img.surface()->zRank(img);
     };
     EXPECT_GT(z(8), z(9));
@@ -174,7 +174,7 @@ TEST_F(SideView, OnceASnapshotIsInEachDiscardPausesAtTheCentre)
 {
     sv().SnapshotReceived = -1;
     draw(2);
-    const int img = t().WallFront - 1;
+    const int img = t().walls.WallFront - 1;
     std::vector<double> centre;
     fakeClock(client).duringSleep = [&](double) {
         centre = {image(img).Left(), image(img).Top(), image(img).Width(), image(img).Height()};
@@ -195,13 +195,13 @@ TEST_F(SideView, BadDiscardsAreLaidOrSkippedAndLogged)
     // A code that is no tile is still laid, as its back.
     draw(2);
     discard(2, 0x3A);
-    EXPECT_EQ(picture(t().LastTileImage), tilePicture(tiles::StandingBack(2)));
-    EXPECT_EQ(t().custom[2].sum, 0);
+    EXPECT_EQ(picture(t().hands.LastTileImage), tilePicture(tiles::StandingBack(2)));
+    EXPECT_EQ(t().hands.custom[2].sum, 0);
     // A seat with nothing concealed: nothing laid, the rows stay.
-    const int rowX = t().custom[2].DiscardX;
+    const int rowX = t().hands.custom[2].DiscardX;
     discard(2, 0x45);
-    EXPECT_EQ(t().custom[2].sum, 0);
-    EXPECT_EQ(t().custom[2].DiscardX, rowX);
+    EXPECT_EQ(t().hands.custom[2].sum, 0);
+    EXPECT_EQ(t().hands.custom[2].DiscardX, rowX);
 }
 
 TEST_F(SideView, TheTileVoiceNamesTheSuitNibbleThenTheRank)

@@ -74,13 +74,13 @@ TEST_F(StartupTest, CommandLineFieldsByTheTable)
         ASSERT_NO_THROW(q.ParseCommandLine(text));
         const Parsed& want = *row.parsed;
         EXPECT_EQ(q.cmdLine.AccountName, want.account);
-        EXPECT_EQ(fresh.table.custom[0].name, want.account);
+        EXPECT_EQ(fresh.table.hands.custom[0].name, want.account);
         EXPECT_EQ(q.cmdLine.LobbyTicket, want.ticket);
         EXPECT_EQ(q.cmdLine.ServerHost, want.host);
         EXPECT_EQ(q.cmdLine.ServerPort, want.port);
         EXPECT_EQ(q.cmdLine.ConnectMode, want.mode);
         EXPECT_EQ(q.IsSpectator, want.spectator);
-        EXPECT_EQ(fresh.table.PlayerInfoTable[0].UserId, want.watchedId);
+        EXPECT_EQ(fresh.table.seats.PlayerInfoTable[0].UserId, want.watchedId);
         EXPECT_EQ(q.cmdLine.WindowCaptionMode, want.captionMode);
         EXPECT_EQ(q.lobby.LobbyCaption, want.lobbyCaption);
         EXPECT_EQ(q.cmdLine.WindowCaption, want.ownCaption);

@@ -4,6 +4,7 @@
 #include "rewards/bet_controls.h"
 #include "rewards/jade_controls.h"
 #include "startup_fixture.h"
+#include "support/connection_probe.h"
 #include "support/private_network.h"
 #include "table/table_layout.h"
 #include "ui/placement.h"
@@ -28,7 +29,7 @@ TEST_F(StartupTest, WindowAndScaleFollowTheScreen)
         SCOPED_TRACE(c.screen.width());
         QTemporaryDir folder;
         Client fresh(testPlatform(folder.path()));
-        fresh.session.connection.Winsock1.setTransport(std::make_unique<FakeSocket>());
+        fresh.session.connection.setTransport(std::make_unique<FakeSocket>());
         ASSERT_EQ(endStatus([&] { fresh.session.Form_Load(line(), c.screen); }), -1);
         MainForm& form = fresh.mainForm();
         EXPECT_EQ(form.geometry(), c.form);
@@ -73,8 +74,8 @@ TEST_F(StartupTest, SmallScreenLayout)
     EXPECT_DOUBLE_EQ(ui().Time_Img.Top(), 445.3125);
     EXPECT_DOUBLE_EQ(ui().Number.Left(), 47.3125);
     EXPECT_DOUBLE_EQ(ui().Number.Top(), 449.21875);
-    EXPECT_EQ(client.table.PanelBaseX, 2);
-    EXPECT_EQ(client.table.PanelBaseY, 242);
+    EXPECT_EQ(client.table.wealth.PanelBaseX, 2);
+    EXPECT_EQ(client.table.wealth.PanelBaseY, 242);
     for (QListWidget* list : ui().Sysmsg) {
         EXPECT_EQ(list->font().pixelSize(), ui::fontPixelSize(8));
         EXPECT_EQ(list->font().family(), family) << "only the size changes";
@@ -129,7 +130,7 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_EQ(socket->connects, 1);
     EXPECT_TRUE(client.tick.TimerBong.isActive());
     EXPECT_TRUE(p.tick.LoginPending);
-    EXPECT_TRUE(p.connection.rings.ProxyThrough);
+    EXPECT_TRUE(ConnectionProbe::rings(p.connection).ProxyThrough);
     EXPECT_EQ(notices(0), QStringList{"正在连接服务器..."});
     EXPECT_EQ(p.LoginFrame[3], 18);
     EXPECT_EQ(p.LoginFrame[16], 'u');
@@ -137,7 +138,7 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     // field 12.
     MainForm& form = client.mainForm();
     EXPECT_EQ(form.Caption(), ownCaption);
-    EXPECT_EQ(client.mainwindow.TurnSeconds, 15);
+    EXPECT_EQ(client.ownPlay.TurnSeconds, 15);
     EXPECT_EQ(p.lobby.LobbyCaption, lobbyCaption);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kRestored});
@@ -145,8 +146,8 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     EXPECT_TRUE(p.lobby.MainWindowBinding.isBound());
     EXPECT_EQ(p.lobby.MainWindowBinding.caption(), ownCaption);
     // Start-up ran the other subsystems' parts in order.
-    EXPECT_EQ(client.table.PanelBaseX, 2);
-    EXPECT_EQ(client.table.PanelBaseY, 310);
+    EXPECT_EQ(client.table.wealth.PanelBaseX, 2);
+    EXPECT_EQ(client.table.wealth.PanelBaseY, 310);
     EXPECT_EQ(client.match.RoomKind, 1) << "no catalogue yet: a normal table";
     EXPECT_FALSE(client.mainwindow.controls().pic_matchinfo->isVisibleTo(&form))
         << "a normal table's layout";
@@ -158,8 +159,8 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     // Sound on, the background music looping.
     EXPECT_EQ(client.media.MusicOn, vb::kTrue);
     EXPECT_EQ(client.chat.ChatReady, vb::kTrue);
-    EXPECT_EQ(p.ShuffleTexts[3], "正在随机换座中.....");
-    EXPECT_EQ(client.table.PrevBlinkImage, -15);
+    EXPECT_EQ(p.c.mainwindow.ShuffleTexts[3], "正在随机换座中.....");
+    EXPECT_EQ(client.table.hands.PrevBlinkImage, -15);
 }
 
 // Without the caption mode the lobby is found as "凯坡山庄" and the window binds "沃岚麻将".
@@ -176,7 +177,7 @@ TEST_F(StartupTest, WithoutCaptionModeTheLobbyIsKaipoShanzhuang)
     EXPECT_EQ(start(line({{11, "0"}, {12, ""}})), 0);
     EXPECT_EQ(p.lobby.LobbyCaption, "凯坡山庄");
     EXPECT_EQ(client.mainForm().Caption(), "沃岚麻将");
-    EXPECT_EQ(client.mainwindow.TurnSeconds, 8);
+    EXPECT_EQ(client.ownPlay.TurnSeconds, 8);
     EXPECT_TRUE(boxes().empty());
 }
 
@@ -185,7 +186,7 @@ TEST_F(StartupTest, OtherConnectionModes)
     ASSERT_EQ(start(line({{6, "5"}, {7, "127.0.0.9"}, {8, "1080"}})), -1);
     EXPECT_FALSE(p.tick.LoginPending);
     EXPECT_EQ(socket->host, "127.0.0.9") << "the connection goes to the proxy";
-    EXPECT_FALSE(p.connection.rings.ProxyThrough);
+    EXPECT_FALSE(ConnectionProbe::rings(p.connection).ProxyThrough);
     EXPECT_TRUE(p.ConnectWatch.isActive());
 
     // A mode that is neither direct nor through the proxy opens nothing: the start-up fails.
@@ -193,7 +194,7 @@ TEST_F(StartupTest, OtherConnectionModes)
     Client idle(testPlatform(other.path()));
     auto fake = std::make_unique<FakeSocket>();
     FakeSocket* idleSocket = fake.get();
-    idle.session.connection.Winsock1.setTransport(std::move(fake));
+    idle.session.connection.setTransport(std::move(fake));
     ASSERT_EQ(endStatus([&] {
                   idle.session.Form_Load(line({{6, "3"}}), {1280, 1024});
               }),
@@ -212,7 +213,7 @@ TEST_F(StartupTest, SpectatorConnectsDirectly)
     const QString watching = QStringLiteral("u1$t1$10.1.2.3$5000$房间$987654");
     EXPECT_EQ(start(watching), 0);
     EXPECT_TRUE(p.IsSpectator);
-    EXPECT_EQ(client.table.PlayerInfoTable[0].UserId, 987654);
+    EXPECT_EQ(client.table.seats.PlayerInfoTable[0].UserId, 987654);
     EXPECT_EQ(socket->connects, 1);
 }
 
@@ -249,7 +250,7 @@ TEST_F(StartupTest, MalformedLineFailsStartUp)
         Client fresh(testPlatform(folder.path()));
         auto fake = std::make_unique<FakeSocket>();
         FakeSocket* freshSocket = fake.get();
-        fresh.session.connection.Winsock1.setTransport(std::move(fake));
+        fresh.session.connection.setTransport(std::move(fake));
         EXPECT_EQ(endStatus([&] { fresh.session.Form_Load(line(c.fields), {1280, 1024}); }), 1);
         const auto& shown = recordedBoxes(fresh).shown;
         ASSERT_EQ(shown.size(), 1u);
@@ -272,7 +273,7 @@ TEST_F(StartupTest, ConnectionNotUpWithinTenSecondsFailsStartUp)
     ASSERT_EQ(start(line()), -1);
     lobbyMessages(1);
     ASSERT_TRUE(p.ConnectWatch.isActive());
-    clock().advance(Session::kConnectTimeoutMs - 1);
+    clock().advance(Connection::kConnectTimeoutMs - 1);
     EXPECT_EQ(endStatus([&] { p.ConnectWatch_Timer(); }), -1);
     clock().advance(1);
     EXPECT_EQ(endStatus([&] { p.ConnectWatch_Timer(); }), 1);
@@ -311,7 +312,7 @@ TEST_F(StartupTest, NoLoginReplyWithinTenSecondsFailsStartUp)
     clock().advance(5000);
     socket->accept();
     p.ConnectWatch_Timer();
-    clock().advance(Session::kConnectTimeoutMs - 1);
+    clock().advance(Connection::kConnectTimeoutMs - 1);
     EXPECT_EQ(endStatus([&] { p.ConnectWatch_Timer(); }), -1);
     clock().advance(1);
     EXPECT_EQ(endStatus([&] { p.ConnectWatch_Timer(); }), ProgramEnd::kError);
@@ -344,7 +345,7 @@ TEST_F(StartupTest, SeatLayoutAtBothScales)
         SCOPED_TRACE(c.screen.width());
         QTemporaryDir folder;
         Client fresh(testPlatform(folder.path()));
-        fresh.session.connection.Winsock1.setTransport(std::make_unique<FakeSocket>());
+        fresh.session.connection.setTransport(std::make_unique<FakeSocket>());
         ASSERT_EQ(endStatus([&] { fresh.session.Form_Load(line(), c.screen); }), -1);
         const TableControls& ui = fresh.mainwindow.controls();
         const double s = c.scale;

@@ -6,6 +6,7 @@
 #include "session/other_exit.h"
 #include "settlement/score_windows.h"
 #include "startup_fixture.h"
+#include "support/connection_probe.h"
 #include "ui/line_list.h"
 
 #include <QFile>
@@ -71,7 +72,7 @@ TEST_F(StartupTest, LeaveFrameForEverySeat)
     for (std::uint8_t seat : {1, 2, 4, 8}) {
         SCOPED_TRACE(seat);
         socket->accept();
-        client.table.custom[0].seat = seat;
+        client.table.hands.custom[0].seat = seat;
         p.SendLeaveTable();
         const std::vector<QByteArray> writes = socket->takeWrites();
         ASSERT_EQ(writes.size(), 1u);
@@ -85,14 +86,15 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     socket->accept();
     client.tick.TimerBong.start();
     p.TimerKeepAlive.start();
-    p.connection.rings.SendPending = p.connection.rings.ReceivePending = p.tick.LoginPending =
-        client.table.BlinkOn = p.tick.LinkWatchOn = true;
-    client.mainwindow.TurnCountdown.On = p.ContinueCountdown.On = client.claims.ClaimBubbleOn =
-        true;
+    ConnectionProbe::rings(p.connection).SendPending =
+        ConnectionProbe::rings(p.connection).ReceivePending = p.tick.LoginPending =
+            client.table.clock.BlinkOn = p.tick.LinkWatchOn = true;
+    client.ownPlay.TurnCountdown.On = client.ownPlay.ContinueCountdown.On =
+        client.claims.ClaimBubbleOn = true;
     client.chat.DBQS_flag = -1;
     client.chat.DBQ_click_time = 99;
     p.g_bCanRecon = true;
-    p.SeatShuffleArmed = p.SeatShuffleShown = true;
+    p.c.mainwindow.SeatShuffleArmed = p.c.mainwindow.SeatShuffleShown = true;
     ui().LblShuffle.setVisible(true);
     client.mainwindow.TimerShuffle.start();
     // A frame queued just before leaving never goes out.
@@ -105,14 +107,15 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     EXPECT_DOUBLE_EQ(clock().waitedSeconds(), 0.4);
     EXPECT_FALSE(client.tick.TimerBong.isActive());
     EXPECT_FALSE(p.TimerKeepAlive.isActive());
-    EXPECT_FALSE(p.connection.rings.SendPending || p.connection.rings.ReceivePending ||
-                 p.tick.LoginPending || client.table.BlinkOn || p.tick.LinkWatchOn);
-    EXPECT_FALSE(client.mainwindow.TurnCountdown.On || p.ContinueCountdown.On ||
+    EXPECT_FALSE(ConnectionProbe::rings(p.connection).SendPending ||
+                 ConnectionProbe::rings(p.connection).ReceivePending || p.tick.LoginPending ||
+                 client.table.clock.BlinkOn || p.tick.LinkWatchOn);
+    EXPECT_FALSE(client.ownPlay.TurnCountdown.On || client.ownPlay.ContinueCountdown.On ||
                  client.claims.ClaimBubbleOn);
     EXPECT_EQ(client.chat.DBQS_flag, 0);
     EXPECT_EQ(client.chat.DBQ_click_time, 0);
     EXPECT_FALSE(p.g_bCanRecon);
-    EXPECT_FALSE(p.SeatShuffleArmed || p.SeatShuffleShown);
+    EXPECT_FALSE(p.c.mainwindow.SeatShuffleArmed || p.c.mainwindow.SeatShuffleShown);
     EXPECT_FALSE(ui().LblShuffle.Visible());
     EXPECT_FALSE(client.mainwindow.TimerShuffle.isActive());
     client.tick.TimerBong_Timer();
@@ -131,9 +134,9 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
     ASSERT_TRUE(history.open(QIODevice::WriteOnly));
     history.close();
     for (int i = 0; i < 4; ++i) {
-        client.table.custom[i].name = QStringLiteral("p%1").arg(i);
-        client.table.custom[i].seat = static_cast<std::uint8_t>(1 << i);
-        PlayerInfoRecord& r = client.table.PlayerInfoTable[i];
+        client.table.hands.custom[i].name = QStringLiteral("p%1").arg(i);
+        client.table.hands.custom[i].seat = static_cast<std::uint8_t>(1 << i);
+        PlayerInfoRecord& r = client.table.seats.PlayerInfoTable[i];
         r.Nick = QStringLiteral("nick");
         r.Coins = 100;
         r.Wins = 3;
@@ -145,12 +148,12 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
         r.UserId = 42;
         ui().Nid[i].setCaption(QStringLiteral("nick"));
         ui().img_vip[i].setVisible(true);
-        client.table.VipFrame[i] = 3;
+        client.table.seats.VipFrame[i] = 3;
     }
     p.GameRunning = true;
     p.Connected = true;
     p.OpponentCount = 3;
-    client.table.SeatCoinValues = {1, 2, 3, 4};
+    client.table.wealth.SeatCoinValues = {1, 2, 3, 4};
     ui().lbwealth.setCaption(QStringLiteral("7"));
     ui().lbwealth.setVisible(true);
     ui().Chat->setText(QStringLiteral("你好"));
@@ -167,17 +170,17 @@ TEST_F(StartupTest, ResetLeavesNoTableBehind)
     EXPECT_EQ(client.mainwindow.ToolBarHoverOn, -1);
     EXPECT_EQ(ui().lbwealth.Caption(), "0");
     EXPECT_FALSE(ui().lbwealth.Visible());
-    EXPECT_EQ(client.table.SeatCoinValues, (std::array<std::int32_t, 4>{}));
+    EXPECT_EQ(client.table.wealth.SeatCoinValues, (std::array<std::int32_t, 4>{}));
     EXPECT_TRUE(ui().Chat->text().isEmpty());
     EXPECT_TRUE(notices(1).isEmpty());
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(client.table.custom[i].name, "");
-        EXPECT_EQ(client.table.custom[i].seat, 0);
+        EXPECT_EQ(client.table.hands.custom[i].name, "");
+        EXPECT_EQ(client.table.hands.custom[i].seat, 0);
         EXPECT_EQ(ui().Nid[i].Caption(), "");
         EXPECT_FALSE(ui().img_vip[i].Visible());
-        EXPECT_EQ(client.table.VipFrame[i], 0);
-        const PlayerInfoRecord& r = client.table.PlayerInfoTable[i];
+        EXPECT_EQ(client.table.seats.VipFrame[i], 0);
+        const PlayerInfoRecord& r = client.table.seats.PlayerInfoTable[i];
         EXPECT_EQ(r.Nick, "");
         EXPECT_EQ(r.Coins, 0);
         EXPECT_EQ(r.Wins, 0);

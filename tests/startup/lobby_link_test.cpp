@@ -2,6 +2,7 @@
 // restored, minimised and posted to.
 #include "net/commands.h"
 #include "startup_fixture.h"
+#include "support/connection_probe.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(LobbyLinkTest, LeaveRequestSendsTheLeaveFrameResetsAndAnswersLeft)
     socket->accept();
     p.tick.LinkWatchOn = true;
     p.tick.LinkWatchTicks = 1;
-    client.table.custom[0].seat = 4;
+    client.table.hands.custom[0].seat = 4;
     ui().Sysmsg[0]->addItem(QStringLiteral("桌上"));
     EXPECT_EQ(p.subwndproc(LobbyMsgClose, 0, 0), 0);
     const std::vector<GameFrame> frames = sentFrames();
@@ -102,20 +103,20 @@ TEST_F(LobbyLinkTest, LeaveNowLeavesWithoutAnAnswer)
 
 TEST_F(LobbyLinkTest, ConnectAgainOnADirectConnection)
 {
-    client.table.HandStarted = 1;
+    client.table.hands.HandStarted = 1;
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        p.connection.rings.ReceiveWritePos = 272;
+        ConnectionProbe::rings(p.connection).ReceiveWritePos = 272;
         EXPECT_EQ(p.subwndproc(LobbyMsgReconnect, 0, 0), 0);
         if (round == 1) {
-            EXPECT_EQ(client.table.HandStarted, 0) << "the table is set up for a new seating";
-            client.table.HandStarted = 1;
+            EXPECT_EQ(client.table.hands.HandStarted, 0) << "the table is set up for a new seating";
+            client.table.hands.HandStarted = 1;
         }
         EXPECT_EQ(socket->host, "10.1.2.3");
         EXPECT_EQ(socket->port, 5000);
         EXPECT_EQ(socket->connects, round);
-        EXPECT_EQ(p.connection.rings.ReceiveWritePos, 0);
-        EXPECT_TRUE(p.connection.rings.ProxyThrough);
+        EXPECT_EQ(ConnectionProbe::rings(p.connection).ReceiveWritePos, 0);
+        EXPECT_TRUE(ConnectionProbe::rings(p.connection).ProxyThrough);
         EXPECT_TRUE(p.LoginAwaited);
         EXPECT_TRUE(p.tick.LoginPending);
         EXPECT_EQ(p.tick.LoginTicks, 0);
@@ -127,10 +128,10 @@ TEST_F(LobbyLinkTest, ConnectAgainOnADirectConnection)
     // table set-up runs once.
     EXPECT_EQ(socket->closes, 1);
     // The table was set up once for a new seating: display cleared, records emptied.
-    EXPECT_EQ(client.table.LastTileImage, -1);
+    EXPECT_EQ(client.table.hands.LastTileImage, -1);
     EXPECT_EQ(ui().MJ_Image[34].Left(), 164);
-    EXPECT_EQ(client.table.custom[1].MeldSlot, 4);
-    EXPECT_EQ(client.table.HandStarted, 1) << "the second round sets nothing up again";
+    EXPECT_EQ(client.table.hands.custom[1].MeldSlot, 4);
+    EXPECT_EQ(client.table.hands.HandStarted, 1) << "the second round sets nothing up again";
     EXPECT_TRUE(p.Connected);
 }
 
@@ -143,7 +144,7 @@ TEST_F(LobbyLinkTest, ConnectAgainThroughTheProxyOrNot)
     EXPECT_FALSE(p.tick.LoginPending);
     EXPECT_EQ(socket->connects, 1);
     EXPECT_EQ(socket->host, "127.0.0.9");
-    EXPECT_FALSE(p.connection.rings.ProxyThrough);
+    EXPECT_FALSE(ConnectionProbe::rings(p.connection).ProxyThrough);
     p.cmdLine.ConnectMode = 2;
     p.subwndproc(LobbyMsgReconnect, 0, 0);
     EXPECT_EQ(socket->connects, 1);

@@ -3,6 +3,7 @@
 // tests of the bare connection and of the session.
 
 #include "net/connection.h"
+#include "support/connection_probe.h"
 #include "support/fake_socket.h"
 #include "support/socks5_bytes.h"
 
@@ -43,8 +44,9 @@ inline QByteArray waitingBytes(const Connection& wire)
 {
     QByteArray bytes;
     for (std::int32_t k = 0; k < wire.ReceiveWaiting(); ++k)
-        bytes.append(static_cast<char>(wire.rings.ReceiveRing[static_cast<std::size_t>(
-            (wire.rings.ReceiveReadPos + k) % kRingSize)]));
+        bytes.append(
+            static_cast<char>(ConnectionProbe::rings(wire).ReceiveRing[static_cast<std::size_t>(
+                (ConnectionProbe::rings(wire).ReceiveReadPos + k) % kRingSize)]));
     return bytes;
 }
 

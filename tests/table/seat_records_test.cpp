@@ -2,18 +2,18 @@
 #include "core/vb.h"
 #include "session/session.h"
 #include "support/test_platform.h"
-#include "table/table_model.h"
+#include "table/hands_model.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A table in the middle of a hand: every field the resets touch is off its reset value.
-void Dirty(TableModel& t)
+// Hands in the middle of a hand: every field the resets touch is off its reset value.
+void DirtyHands(HandsModel& hands)
 {
     for (int r = 0; r < 4; ++r) {
-        SeatRecord& s = t.custom[r];
+        SeatRecord& s = hands.custom[r];
         s.name = QStringLiteral("p%1").arg(r);
         s.seat = static_cast<std::uint8_t>(1 << r);
         s.CoinTotal = 500;
@@ -34,30 +34,43 @@ void Dirty(TableModel& t)
             copies.fill(5);
         s.HandX = s.HandY = s.DiscardX = s.DiscardY = s.DiscardRowX = s.DiscardRowY = 999;
     }
-    t.MarkedTile = 1;
-    t.NextDrawFromFront = 0;
-    t.SeatedCount = 4;
-    t.RevealedTiles[2][5] = 0x33;
-    t.RightDiscardImages[23] = 60;
-    t.RightDiscardImages[30] = 61;
-    t.RightDiscardCount = 31;
-    t.SpecialTileImages[3][7] = 12;
-    t.WinnerSeat = 2;
-    t.HandStarted = 1;
-    t.LastTileImage = 40;
-    t.PrevBlinkImage = 40;
-    t.TileRaised = 1;
-    t.RaisedIndex = 0x24;
+    hands.RevealedTiles[2][5] = 0x33;
+    hands.RightDiscardImages[23] = 60;
+    hands.RightDiscardImages[30] = 61;
+    hands.RightDiscardCount = 31;
+    hands.SpecialTileImages[3][7] = 12;
+    hands.WinnerSeat = 2;
+    hands.HandStarted = 1;
+    hands.LastTileImage = 40;
+    hands.PrevBlinkImage = 40;
+    hands.TileRaised = 1;
+    hands.RaisedIndex = 0x24;
 }
 
-TEST(SeatRecords, ClearingEmptiesEveryRecordButKeepsSeatsAndPositions)
+// A table in the middle of a hand: its hands, walls and seat count too.
+void Dirty(Table& t)
 {
-    TableModel t;
+    DirtyHands(t.hands);
+    t.walls.MarkedTile = 1;
+    t.walls.NextDrawFromFront = 0;
+    t.seats.SeatedCount = 4;
+}
+
+class ClientTable : public ::testing::Test {
+protected:
+    ClientTable() : client(testPlatform(dir.path())) {}
+    QTemporaryDir dir;
+    Client client;
+};
+
+TEST_F(ClientTable, ClearingEmptiesEveryRecordButKeepsSeatsAndPositions)
+{
+    Table& t = client.table;
     Dirty(t);
     t.ClearSeatRecords();
     for (int r = 0; r < 4; ++r) {
         SCOPED_TRACE(testing::Message() << "RelSeat " << r);
-        const SeatRecord& s = t.custom[r];
+        const SeatRecord& s = t.hands.custom[r];
         EXPECT_EQ(s.MeldSlot, r == 0 ? 3 : 4);
         EXPECT_EQ(s.First, 4);
         EXPECT_EQ(s.sum, 0);
@@ -75,16 +88,16 @@ TEST(SeatRecords, ClearingEmptiesEveryRecordButKeepsSeatsAndPositions)
         EXPECT_EQ(s.seat, 1 << r);
         EXPECT_EQ(s.HandX, 999) << "positions belong to the display reset";
     }
-    EXPECT_EQ(t.MarkedTile, -1);
-    EXPECT_EQ(t.NextDrawFromFront, -1);
-    EXPECT_EQ(t.SeatedCount, 0);
-    EXPECT_EQ(t.WinnerSeat, -1);
-    EXPECT_EQ(t.RevealedTiles[2][5], 0);
-    EXPECT_EQ(t.RightDiscardCount, 0);
-    for (int image : t.RightDiscardImages)
+    EXPECT_EQ(t.walls.MarkedTile, -1);
+    EXPECT_EQ(t.walls.NextDrawFromFront, -1);
+    EXPECT_EQ(t.seats.SeatedCount, 0);
+    EXPECT_EQ(t.hands.WinnerSeat, -1);
+    EXPECT_EQ(t.hands.RevealedTiles[2][5], 0);
+    EXPECT_EQ(t.hands.RightDiscardCount, 0);
+    for (int image : t.hands.RightDiscardImages)
         ASSERT_EQ(image, 0) << "0, not -1";
-    EXPECT_EQ(t.SpecialTileImages[3][7], 0);
-    EXPECT_EQ(t.HandStarted, 1) << "only SetInit clears it";
+    EXPECT_EQ(t.hands.SpecialTileImages[3][7], 0);
+    EXPECT_EQ(t.hands.HandStarted, 1) << "only SetInit clears it";
 }
 
 struct AnchorCase {
@@ -107,11 +120,11 @@ TEST(SeatRecords, ClearingTheDisplayAnchorsEverySeatAtBothScales)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale);
-        TableModel t;
-        Dirty(t);
-        t.ClearSeatAnchors(c.scale, c.scale);
+        HandsModel hands;
+        DirtyHands(hands);
+        hands.ClearSeatAnchors(c.scale, c.scale);
         for (int r = 0; r < 4; ++r) {
-            const SeatRecord& s = t.custom[r];
+            const SeatRecord& s = hands.custom[r];
             EXPECT_EQ((std::array<int, 4>{s.HandX, s.HandY, s.DiscardX, s.DiscardY}), c.anchors[r])
                 << "RelSeat " << r;
             EXPECT_EQ(s.DiscardRowX, s.DiscardX);
@@ -119,21 +132,21 @@ TEST(SeatRecords, ClearingTheDisplayAnchorsEverySeatAtBothScales)
             for (const TileEntry& e : s.Tiles)
                 EXPECT_EQ(e.Code, 0);
         }
-        EXPECT_EQ(t.TileWidth, c.width);
-        EXPECT_EQ(t.TileHeight, c.height);
+        EXPECT_EQ(hands.TileWidth, c.width);
+        EXPECT_EQ(hands.TileHeight, c.height);
     }
 }
 
 TEST(SeatRecords, TheHandResetForgetsTheLastDiscard)
 {
-    TableModel t;
-    Dirty(t);
-    t.ResetLastDiscard(0.78125, 0.78125);
-    EXPECT_EQ(t.LastTileImage, -1);
-    EXPECT_EQ(t.PrevBlinkImage, -1);
-    EXPECT_EQ(t.TileRaised, 0);
-    EXPECT_EQ(t.RaisedIndex, 0);
-    EXPECT_EQ(t.TileWidth, (std::array<int, 4>{28, 38, 23, 38}));
+    HandsModel hands;
+    DirtyHands(hands);
+    hands.ResetLastDiscard(0.78125, 0.78125);
+    EXPECT_EQ(hands.LastTileImage, -1);
+    EXPECT_EQ(hands.PrevBlinkImage, -1);
+    EXPECT_EQ(hands.TileRaised, 0);
+    EXPECT_EQ(hands.RaisedIndex, 0);
+    EXPECT_EQ(hands.TileWidth, (std::array<int, 4>{28, 38, 23, 38}));
 }
 
 // Where the last concealed tile of a hand lies when the hand is laid out as a rebuilt table lays
@@ -167,34 +180,27 @@ TEST(SeatRecords, EveryLegalHandFitsTheRecord)
 
 TEST(SeatRecords, TheRightSeatsDiscardsGoOnPastThreeRows)
 {
-    TableModel t;
+    HandsModel hands;
     for (int image = 0; image < 30; ++image)
-        t.AddRightDiscard(image);
-    EXPECT_EQ(t.RightDiscardCount, 30);
-    EXPECT_EQ(t.RightDiscardImages[29], 29);
-    t.RightDiscardCount = kRightDiscardCapacity;
-    EXPECT_THROW(t.AddRightDiscard(1), vb::Error);
+        hands.AddRightDiscard(image);
+    EXPECT_EQ(hands.RightDiscardCount, 30);
+    EXPECT_EQ(hands.RightDiscardImages[29], 29);
+    hands.RightDiscardCount = kRightDiscardCapacity;
+    EXPECT_THROW(hands.AddRightDiscard(1), vb::Error);
 }
-
-class ClientTable : public ::testing::Test {
-protected:
-    ClientTable() : client(testPlatform(dir.path())) {}
-    QTemporaryDir dir;
-    Client client;
-};
 
 TEST_F(ClientTable, SetInitAlsoForgetsThatAHandStarted)
 {
     Table& t = client.table;
     Dirty(t);
     t.ResetSeatRecords();
-    EXPECT_EQ(t.HandStarted, 1);
-    EXPECT_EQ(t.custom[1].MeldSlot, 4);
+    EXPECT_EQ(t.hands.HandStarted, 1);
+    EXPECT_EQ(t.hands.custom[1].MeldSlot, 4);
     Dirty(t);
     t.SetInit();
-    EXPECT_EQ(t.HandStarted, 0);
-    EXPECT_EQ(t.custom[0].MeldSlot, 3);
-    EXPECT_EQ(t.custom[2].name, QStringLiteral("p2"));
+    EXPECT_EQ(t.hands.HandStarted, 0);
+    EXPECT_EQ(t.hands.custom[0].MeldSlot, 3);
+    EXPECT_EQ(t.hands.custom[2].name, QStringLiteral("p2"));
 }
 
 TEST_F(ClientTable, TheSeatResetClearsHandShapesAndAmountsTheWallsEveryColumn)
@@ -219,7 +225,7 @@ TEST_F(ClientTable, TheSeatResetClearsHandShapesAndAmountsTheWallsEveryColumn)
     // The next hand's walls clear the rest.
     client.media.InitImageIdTables(client.scale);
     endOfHand();
-    client.table.StartHandWalls();
+    client.table.walls.StartHandWalls();
     for (const ResultRow& row : s.result)
         EXPECT_EQ(row, ResultRow{});
 }
@@ -232,20 +238,20 @@ TEST_F(ClientTable, TheWholeResetPathLeavesNoTileCode)
     t.ResetTableForHand();
     t.ClearTableDisplay();
     t.SetInit();
-    EXPECT_EQ(t.custom[1].Tiles[5], (TileEntry{EntryKind::Free, 0, -1}));
-    EXPECT_EQ(t.custom[3].HandX, 736);
-    EXPECT_EQ(t.LastTileImage, -1);
-    EXPECT_EQ(t.TileHeight[0], 39);
+    EXPECT_EQ(t.hands.custom[1].Tiles[5], (TileEntry{EntryKind::Free, 0, -1}));
+    EXPECT_EQ(t.hands.custom[3].HandX, 736);
+    EXPECT_EQ(t.hands.LastTileImage, -1);
+    EXPECT_EQ(t.hands.TileHeight[0], 39);
 }
 
 TEST_F(ClientTable, TheCompassSeatsAnUnseatedOwnRecordNorth)
 {
     Table& t = client.table;
-    t.ShowCompass();
-    EXPECT_EQ(t.custom[0].seat, 1);
-    t.custom[0].seat = 4;
-    t.ShowCompass();
-    EXPECT_EQ(t.custom[0].seat, 4);
+    t.seats.ShowCompass();
+    EXPECT_EQ(t.hands.custom[0].seat, 1);
+    t.hands.custom[0].seat = 4;
+    t.seats.ShowCompass();
+    EXPECT_EQ(t.hands.custom[0].seat, 4);
 }
 
 } // namespace

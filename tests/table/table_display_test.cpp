@@ -93,8 +93,8 @@ TEST_F(TableDisplay, TheSmallScreenMovesTheLeftTingMarkAndTheCompass)
     EXPECT_EQ(ui().MJ_Image[0].Height(), 39);
     EXPECT_DOUBLE_EQ(ui().MJ_Image[0].Left(), 809 * 0.78125);
     EXPECT_DOUBLE_EQ(ui().Speak[0].Top(), 280 * 0.78125);
-    client.table.custom[0].seat = 8;
-    client.table.ShowCompass();
+    client.table.hands.custom[0].seat = 8;
+    client.table.seats.ShowCompass();
     EXPECT_TRUE(ui().ZhiNan.Visible());
     EXPECT_EQ(ui().ZhiNan.PictureId(), client.media.GifCompass[3].toInt());
     EXPECT_DOUBLE_EQ(ui().ZhiNan.Left(), 7.8125);
@@ -105,7 +105,7 @@ TEST_F(TableDisplay, TheSmallScreenMovesTheLeftTingMarkAndTheCompass)
     client.table.ResetTableForHand();
     EXPECT_EQ(ui().imgTing[1].Left(), 95);
     ui().ZhiNan.Move(1, 2, 3, 4);
-    client.table.ShowCompass();
+    client.table.seats.ShowCompass();
     EXPECT_EQ(ui().ZhiNan.Left(), 1) << "at full size the compass keeps its layout place";
 }
 
@@ -124,11 +124,11 @@ TEST_F(TableDisplay, TheWealthLabelKeepsItsCaptionWhileAWealthMultipleIsSet)
 {
     ui().lbwealth.setCaption(QStringLiteral("88"));
     ui().lbwealth.setVisible(true);
-    client.table.WealthMultiple = 2;
+    client.table.wealth.WealthMultiple = 2;
     client.table.ClearTableDisplay();
     EXPECT_EQ(ui().lbwealth.Caption(), QStringLiteral("88"));
     EXPECT_TRUE(ui().lbwealth.Visible());
-    client.table.WealthMultiple = 0;
+    client.table.wealth.WealthMultiple = 0;
     client.table.ClearTableDisplay();
     EXPECT_EQ(ui().lbwealth.Caption(), QStringLiteral("1"));
     EXPECT_FALSE(ui().lbwealth.Visible());

@@ -241,7 +241,7 @@ TEST(TableLayout, TheReadyCountdownAndTingMarksShowTheirPicturesAtBothScales)
         }
         table.client.table.ClearTableDisplay();
         const ui::Image& own = table.ui().imgTing[0];
-        EXPECT_LE(own.Top() + own.Height(), table.client.table.custom[0].HandY)
+        EXPECT_LE(own.Top() + own.Height(), table.client.table.hands.custom[0].HandY)
             << "the own ting mark stands above the own hand";
     }
 }
@@ -258,9 +258,10 @@ TEST(TableLayout, TheClaimButtonsAndTheWebPanelLeaveTheirNeighboursFree)
         LaidOut table(scale);
         table.client.scale.ScaleX = table.client.scale.ScaleY = scale;
         table.client.table.ClearTableDisplay();
-        const SeatRecord& own = table.client.table.custom[0];
-        const QRect discards(own.DiscardRowX, own.DiscardRowY, 8 * table.client.table.TileWidth[0],
-                             table.client.table.TileHeight[0]);
+        const SeatRecord& own = table.client.table.hands.custom[0];
+        const QRect discards(own.DiscardRowX, own.DiscardRowY,
+                             8 * table.client.table.hands.TileWidth[0],
+                             table.client.table.hands.TileHeight[0]);
         for (int i = 0; i < 7; ++i)
             EXPECT_FALSE(painted(table.ui().Operation[i]).intersects(discards)) << i;
         const QRect bird = painted(table.ui().Bird);

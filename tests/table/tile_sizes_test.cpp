@@ -1,4 +1,4 @@
-#include "table/table_model.h"
+#include "table/hands_model.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +48,13 @@ TEST(TileSizes, AHalfGoesToTheEvenNeighbourNotAwayFromZero)
 
 TEST(TileSizes, SetTileSizesWritesTheFourSeats)
 {
-    TableModel table;
-    table.SetTileSizes(TileSizeSet::Discard, 0.78125, 0.78125);
-    EXPECT_EQ(table.TileWidth, (std::array<int, 4>{28, 38, 23, 38}));
-    EXPECT_EQ(table.TileHeight, (std::array<int, 4>{39, 27, 28, 27}));
-    table.SetTileSizes(TileSizeSet::Hand, 1, 1);
-    EXPECT_EQ(table.TileWidth, (std::array<int, 4>{48, 35, 36, 35}));
-    EXPECT_EQ(table.TileHeight, (std::array<int, 4>{78, 66, 50, 66}));
+    HandsModel hands;
+    hands.SetTileSizes(TileSizeSet::Discard, 0.78125, 0.78125);
+    EXPECT_EQ(hands.TileWidth, (std::array<int, 4>{28, 38, 23, 38}));
+    EXPECT_EQ(hands.TileHeight, (std::array<int, 4>{39, 27, 28, 27}));
+    hands.SetTileSizes(TileSizeSet::Hand, 1, 1);
+    EXPECT_EQ(hands.TileWidth, (std::array<int, 4>{48, 35, 36, 35}));
+    EXPECT_EQ(hands.TileHeight, (std::array<int, 4>{78, 66, 50, 66}));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "table/table_model.h"
+#include "table/hands_model.h"
 #include "table/wall_layout.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +15,9 @@ struct PlaceCase {
 
 std::array<wall::Place, wall::kImages> Parked(double scale)
 {
-    TableModel t;
-    t.SetTileSizes(TileSizeSet::Discard, scale, scale);
-    return wall::ParkedPlaces(t.TileWidth, t.TileHeight, scale, scale);
+    HandsModel hands;
+    hands.SetTileSizes(TileSizeSet::Discard, scale, scale);
+    return wall::ParkedPlaces(hands.TileWidth, hands.TileHeight, scale, scale);
 }
 
 TEST(WallLayout, ParkedPlacesAtBothScales)

@@ -1,5 +1,9 @@
+#include "app/client.h"
 #include "core/vb.h"
-#include "table/table_model.h"
+#include "support/test_platform.h"
+#include "table/walls.h"
+
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,7 +27,16 @@ struct HandStartCase {
     int back;
 };
 
-TEST(Wall, PositionsAtHandStartFromDealerAndDice)
+// The hand start marks the dealer's seat record too, so it runs on a client's table.
+class HandStartWall : public ::testing::Test {
+protected:
+    HandStartWall() : client(testPlatform(dir.path())) {}
+    QTemporaryDir dir;
+    Client client;
+    Table& table = client.table;
+};
+
+TEST_F(HandStartWall, PositionsFromDealerAndDice)
 {
     const HandStartCase cases[] = {
         {"own seat deals", 0, {4, 5, 6, 6}, 42, 40},
@@ -34,45 +47,44 @@ TEST(Wall, PositionsAtHandStartFromDealerAndDice)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TableModel table;
-        table.StartWall(c.dealer, c.dice);
-        EXPECT_EQ(table.WallFront, c.front);
-        EXPECT_EQ(table.WallBack, c.back);
+        table.ClearSeatRecords();
+        table.walls.StartWall(c.dealer, c.dice);
+        EXPECT_EQ(table.walls.WallFront, c.front);
+        EXPECT_EQ(table.walls.WallBack, c.back);
         for (int r = 0; r < 4; ++r)
-            EXPECT_EQ(table.custom[r].IsDealer, r == c.dealer ? -1 : 0) << "seat " << r;
+            EXPECT_EQ(table.hands.custom[r].IsDealer, r == c.dealer ? -1 : 0) << "seat " << r;
     }
 }
 
-TEST(Wall, ADealerOutsideTheFourSeatsIsAnError)
+TEST_F(HandStartWall, ADealerOutsideTheFourSeatsIsAnError)
 {
-    TableModel table;
-    EXPECT_THAT([&] { table.StartWall(4, {1, 1, 1, 1}); }, OutOfRange());
-    EXPECT_THAT([&] { table.StartWall(-1, {1, 1, 1, 1}); }, OutOfRange());
+    EXPECT_THAT([&] { table.walls.StartWall(4, {1, 1, 1, 1}); }, OutOfRange());
+    EXPECT_THAT([&] { table.walls.StartWall(-1, {1, 1, 1, 1}); }, OutOfRange());
 }
 
-std::vector<int> Walk(int start, int (TableModel::*take)(), int steps, bool fromFront)
+std::vector<int> Walk(int start, int (WallsModel::*take)(), int steps, bool fromFront)
 {
-    TableModel table;
-    (fromFront ? table.WallFront : table.WallBack) = start;
+    WallsModel walls;
+    (fromFront ? walls.WallFront : walls.WallBack) = start;
     std::vector<int> taken;
     for (int i = 0; i < steps; ++i)
-        taken.push_back((table.*take)());
-    taken.push_back(fromFront ? table.WallFront : table.WallBack);
+        taken.push_back((walls.*take)());
+    taken.push_back(fromFront ? walls.WallFront : walls.WallBack);
     return taken;
 }
 
 TEST(Wall, TheBackTakesBothTilesOfAStackThenStepsOneStackBack)
 {
-    EXPECT_EQ(Walk(1, &TableModel::TakeFromBack, 4, false),
+    EXPECT_EQ(Walk(1, &WallsModel::TakeFromBack, 4, false),
               (std::vector<int>{1, 134, 135, 132, 133}))
         << "from wall 0 into wall 3";
-    EXPECT_EQ(Walk(40, &TableModel::TakeFromBack, 4, false),
+    EXPECT_EQ(Walk(40, &WallsModel::TakeFromBack, 4, false),
               (std::vector<int>{40, 41, 38, 39, 36}));
 }
 
 TEST(Wall, TheFrontRunsOnPastImage135)
 {
-    EXPECT_EQ(Walk(133, &TableModel::TakeFromFront, 4, true),
+    EXPECT_EQ(Walk(133, &WallsModel::TakeFromFront, 4, true),
               (std::vector<int>{133, 134, 135, 0, 1}));
 }
 
@@ -95,50 +107,50 @@ TEST(Wall, DrawsStepPastImagesTakenOutOfTheWall)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TableModel table;
+        WallsModel walls;
         for (const auto& [image, mark] : c.marks)
-            table.WallTiles[image] = mark;
-        table.WallFront = c.front;
-        table.WallBack = c.back;
-        table.SkipTakenOut();
-        EXPECT_EQ(table.WallFront, c.frontAfter);
-        EXPECT_EQ(table.WallBack, c.backAfter);
+            walls.WallTiles[image] = mark;
+        walls.WallFront = c.front;
+        walls.WallBack = c.back;
+        walls.SkipTakenOut();
+        EXPECT_EQ(walls.WallFront, c.frontAfter);
+        EXPECT_EQ(walls.WallBack, c.backAfter);
     }
 }
 
 TEST(Wall, AWallWithEveryImageTakenOutIsAnErrorNotAHang)
 {
-    TableModel table;
-    table.WallTiles.fill(1);
-    EXPECT_THAT([&] { table.SkipTakenOut(); }, OutOfRange());
+    WallsModel walls;
+    walls.WallTiles.fill(1);
+    EXPECT_THAT([&] { walls.SkipTakenOut(); }, OutOfRange());
 }
 
 TEST(Wall, TheFifthSingleDrawEndsTheDeal)
 {
-    TableModel table;
-    table.NextDrawFromFront = 0;
+    WallsModel walls;
+    walls.NextDrawFromFront = 0;
     for (int group = 0; group < 12; ++group)
-        table.EndDraw(4);
-    EXPECT_EQ(table.NextDrawFromFront, -1) << "every draw ends with the front next";
+        walls.EndDraw(4);
+    EXPECT_EQ(walls.NextDrawFromFront, -1) << "every draw ends with the front next";
     for (int draw = 1; draw <= 4; ++draw) {
-        table.EndDraw(1);
-        EXPECT_EQ(table.MarkedTile, -1) << "single draw " << draw;
+        walls.EndDraw(1);
+        EXPECT_EQ(walls.MarkedTile, -1) << "single draw " << draw;
     }
-    table.EndDraw(1);
-    EXPECT_EQ(table.MarkedTile, 1);
-    table.MarkedTile = 0x33; // set by a snapshot: later draws leave it
-    table.EndDraw(1);
-    EXPECT_EQ(table.MarkedTile, 0x33);
-    EXPECT_EQ(table.SingleDrawCount, 6);
+    walls.EndDraw(1);
+    EXPECT_EQ(walls.MarkedTile, 1);
+    walls.MarkedTile = 0x33; // set by a snapshot: later draws leave it
+    walls.EndDraw(1);
+    EXPECT_EQ(walls.MarkedTile, 0x33);
+    EXPECT_EQ(walls.SingleDrawCount, 6);
 }
 
 TEST(Wall, APositionOutsideTheWallIsAnError)
 {
-    TableModel table;
-    table.WallFront = 136;
-    EXPECT_THAT([&] { table.TakeFromFront(); }, OutOfRange());
-    table.WallBack = -1;
-    EXPECT_THAT([&] { table.TakeFromBack(); }, OutOfRange());
+    WallsModel walls;
+    walls.WallFront = 136;
+    EXPECT_THAT([&] { walls.TakeFromFront(); }, OutOfRange());
+    walls.WallBack = -1;
+    EXPECT_THAT([&] { walls.TakeFromBack(); }, OutOfRange());
 }
 
 } // namespace

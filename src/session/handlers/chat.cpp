@@ -6,13 +6,14 @@
 #include "app/client.h"
 #include "net/frame_reader.h"
 #include "platform/plugin_host.h"
+#include "session/handlers/drops.h"
 #include "session/session.h"
 
 namespace {
 
 // Bytes 236..239: 272 or 260 mark a frame of the props plug-in carried as command 19.
 constexpr std::size_t kPluginMarkOffset = 236;
-constexpr std::size_t kChatTextWidth = 200;
+constexpr std::size_t kNumberWord = 14; // Value(3), of which byte 15 is the number
 constexpr std::size_t kChatNameWidth = 16;
 
 bool isPluginRelay(const frame::Reader& f)
@@ -29,10 +30,10 @@ ReceivedChat handlers::ReadChatFrame(const GameFrame& msg, std::uint8_t ownSeat)
     ReceivedChat chat;
     chat.pluginRelay = isPluginRelay(f);
     // The text runs to byte 215; a lead byte there takes byte 216 as its trail.
-    chat.text = f.text(kBodyStart, kChatTextWidth, gbk::ByteRule::MixedTrailPastEnd);
+    chat.text = f.text(kBodyStart, frame::kChatTextBytes, gbk::ByteRule::MixedTrailPastEnd);
     chat.name = f.text(frame::kChatNameOffset, kChatNameWidth, gbk::ByteRule::SingleBytes);
     const std::uint8_t sender = f.byte(6) & 15;
-    chat.relSeat = (Table::SeatIndexFromBit(ownSeat) + 4 - Table::SeatIndexFromBit(sender)) & 3;
+    chat.relSeat = (Seats::SeatIndexFromBit(ownSeat) + 4 - Seats::SeatIndexFromBit(sender)) & 3;
     chat.kind = f.byte(9);
     chat.number = f.byte(15);
     return chat;
@@ -41,15 +42,19 @@ ReceivedChat handlers::ReadChatFrame(const GameFrame& msg, std::uint8_t ownSeat)
 void handlers::ReceiveChatCommand(Session& p)
 {
     Client& c = p.c;
-    const ReceivedChat chat = ReadChatFrame(p.Msg, c.table.custom[0].seat);
+    const ReceivedChat chat = ReadChatFrame(p.Msg, c.table.hands.custom[0].seat);
     if (chat.pluginRelay) {
         if (c.rewards.plugin.Prop_GameDllState > 0)
             c.rewards.plugin.PropPlugin.Rec_MSG(p.Msg);
         return;
     }
     p.Rinfo.seat = static_cast<std::uint8_t>(chat.relSeat);
-    const bool rich = c.table.custom[0].seat != 0 || chat.relSeat == 0;
+    const bool rich = c.table.hands.custom[0].seat != 0 || chat.relSeat == 0;
     if (rich && chat.kind == ChatEmoticon) {
+        if (chat.number < 1 || chat.number > Chat::kEmoticonCount)
+            handlers::LogIgnored(
+                p.Rinfo, "emoticon " + std::to_string(frame::Reader(p.Msg).u16(kNumberWord)) +
+                             " names no emoticon");
         c.chat.ReceiveEmoticon(chat.number, chat.relSeat);
         return;
     }

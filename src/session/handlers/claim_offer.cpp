@@ -13,8 +13,8 @@
 
 #include "app/client.h"
 #include "core/vb.h"
-#include "mainwindow/claim_buttons.h"
 #include "net/frame_reader.h"
+#include "own_play/claim_buttons.h"
 #include "session/handlers/drops.h"
 #include "session/session.h"
 
@@ -23,6 +23,7 @@
 namespace {
 
 constexpr std::size_t kSeatByte = 6;
+constexpr std::size_t kMaskWord = 8; // Value(0)
 constexpr std::size_t kTokenByte = 7;
 constexpr std::size_t kKongTileByte = 15; // low byte of Value(3)
 constexpr std::size_t kListFlagByte = 16;
@@ -40,45 +41,48 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
     MainWindow& mw = c.mainwindow;
+    OwnPlay& play = c.ownPlay;
     Claims& claims = c.claims;
-    const SeatRecord& own = c.table.custom[0];
+    const SeatRecord& own = c.table.hands.custom[0];
     const frame::Reader msg(p.Msg);
-    const int unknownBits = info.Value[0] & 0xFFFF & ~kClaimBits;
+    // Value(0) has lost bit 15: the log names the mask as it came.
+    const int unknownBits = msg.u16(kMaskWord) & ~kClaimBits;
     if (unknownBits != 0)
         handlers::LogIgnored(info, QStringLiteral("offer mask bits 0x%1 name no claim")
                                        .arg(unknownBits, 0, 16)
                                        .toStdString());
 
-    mw.EndTurn();
+    play.EndTurn();
     if ((msg.byte(kSeatByte) & 15) != (own.seat & 15) || p.IsSpectator)
         return;
 
-    p.TurnToken = msg.byte(kTokenByte);
-    p.OfferedClaims.fill(0);
+    play.TurnToken = msg.byte(kTokenByte);
+    play.OfferedClaims.fill(0);
     const int mask = info.Value[0] & kClaimBits;
     for (int k = 0; k < static_cast<int>(claim_buttons::kButtonOfBit.size()); ++k) {
         const int button = claim_buttons::kButtonOfBit[static_cast<std::size_t>(k)];
         if ((mask >> k & 1) != 0 && button >= 0)
-            p.OfferedClaims[static_cast<std::size_t>(button)] = claim_buttons::kOffered;
+            play.OfferedClaims[static_cast<std::size_t>(button)] = claim_buttons::kOffered;
     }
-    claims.ShowOffer(p.OfferedClaims, mask, msg.byte(kKongTileByte));
+    claims.ShowOffer(play.OfferedClaims, mask, msg.byte(kKongTileByte));
     const bool fullHand = vb::Mod(own.sum - 2, 3) == 0;
 
     const int listed = msg.byte(kListCountByte);
     if (msg.byte(kListFlagByte) == 1 && listed <= kLongestList) {
-        p.AutoDiscardIndex = listed;
+        play.AutoDiscardIndex = listed;
         for (int i = 0; i < listed; ++i)
-            p.AutoHand[static_cast<std::size_t>(i)] =
+            play.AutoHand[static_cast<std::size_t>(i)] =
                 msg.byte(kListStart + static_cast<std::size_t>(i));
     } else {
         if (msg.byte(kListFlagByte) == 1)
-            qCWarning(lcSession) << "ClaimOffer(6) list of" << listed
-                                 << "entries is longer than a hand - taken as no list";
-        p.AutoDiscardIndex = 0;
+            handlers::LogTaken(
+                info, "list of " + std::to_string(listed) + " entries is longer than a hand",
+                "no list");
+        play.AutoDiscardIndex = 0;
     }
-    if (fullHand && p.AutoDiscardIndex > 0 && claims.TingFlag != 0)
-        c.table.RaiseListedTiles(
-            std::span<const int>(p.AutoHand.data(), static_cast<std::size_t>(p.AutoDiscardIndex)));
+    if (fullHand && play.AutoDiscardIndex > 0 && claims.TingFlag != 0)
+        c.table.hands.RaiseListedTiles(std::span<const int>(
+            play.AutoHand.data(), static_cast<std::size_t>(play.AutoDiscardIndex)));
 
     int seconds = 1;
     if (mw.BossKeyActive == 0) {
@@ -87,14 +91,16 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
             seconds = kDefaultAnswer;
     }
     // In ting with nothing to decide, the hand plays itself a moment later.
-    if (claims.TingFlag != 0 && p.OfferedClaims[claim_buttons::Kong] != claim_buttons::kOffered &&
-        p.OfferedClaims[claim_buttons::Hu] != claim_buttons::kOffered && p.AutoDiscardIndex < 2)
+    if (claims.TingFlag != 0 &&
+        play.OfferedClaims[claim_buttons::Kong] != claim_buttons::kOffered &&
+        play.OfferedClaims[claim_buttons::Hu] != claim_buttons::kOffered &&
+        play.AutoDiscardIndex < 2)
         seconds = 1;
-    mw.OpenOffer(seconds, fullHand);
+    play.OpenOffer(seconds, fullHand);
 
     if (claims.TingFlag != 0) {
         for (int button : {claim_buttons::Chi, claim_buttons::Peng, claim_buttons::Ting}) {
-            int& offered = p.OfferedClaims[static_cast<std::size_t>(button)];
+            int& offered = play.OfferedClaims[static_cast<std::size_t>(button)];
             if (offered != claim_buttons::kOffered)
                 continue;
             claims.IdleClaimButton(button);
@@ -102,11 +108,4 @@ void handlers::OnClaimOffer(Session& p, const CommandRecord& info)
             offered = 0;
         }
     }
-}
-
-// ---- What the main window's input asks of the session ------------------------------------------
-
-void Session::ForgetOfferedClaims()
-{
-    OfferedClaims.fill(0);
 }

@@ -21,6 +21,8 @@ constexpr std::size_t kTotal = 16;
 
 constexpr int kEndFrames = 4;
 constexpr int kCountdownStart = 2;
+constexpr int kCountdownSteps = 3;        // 1 and 3 change nothing
+constexpr std::size_t kCountdownWord = 8; // Value(0)
 constexpr int kCountdownFrameMs = 1500;
 
 } // namespace
@@ -46,9 +48,9 @@ void handlers::OnCoinBalance(Session& p, const CommandRecord& info)
         p.connection.HoldBackAtHandEnd();
     p.GameRunning = false;
 
-    const int d = c.table.RelSeatOf(*seat);
+    const int d = c.table.seats.RelSeatOf(*seat);
     c.settlement.ClearSeatSheet(d);
-    c.table.TakeCoinBalance(d, handlers::CoinTotal(p.Msg, info.Value[1]));
+    c.table.seats.TakeCoinBalance(d, handlers::CoinTotal(p.Msg, info.Value[1]));
 
     if (++p.EndFrameCount != kEndFrames)
         return;
@@ -60,21 +62,13 @@ void handlers::OnCoinBalance(Session& p, const CommandRecord& info)
 
 void handlers::OnCountdownAnimation(Session& p, const CommandRecord& info)
 {
-    if (info.Value[0] != kCountdownStart)
+    if (info.Value[0] != kCountdownStart) {
+        if (info.Value[0] < 1 || info.Value[0] > kCountdownSteps)
+            handlers::LogDropped(
+                info, "value " + std::to_string(frame::Reader(p.Msg).u16(kCountdownWord)) +
+                          " names no countdown step");
         return;
-    p.c.mainwindow.PlayStartCountdown(p.GlobalAnimation(), kCountdownFrameMs);
-    p.CountdownAnimOn = vb::kTrue;
-}
-
-media::Animation& Session::GlobalAnimation()
-{
-    if (!globalAnimation_)
-        globalAnimation_ = std::make_unique<media::Animation>();
-    return *globalAnimation_;
-}
-
-void Session::StopCountdownAnimation()
-{
-    GlobalAnimation().Play(false, 1000, false);
-    CountdownAnimOn = vb::kFalse;
+    }
+    p.c.mainwindow.PlayStartCountdown(p.c.mainwindow.GlobalAnimation(), kCountdownFrameMs);
+    p.c.mainwindow.CountdownAnimOn = vb::kTrue;
 }

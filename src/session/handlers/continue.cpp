@@ -31,8 +31,8 @@ std::int32_t PositiveLong(const GameFrame& msg, std::size_t offset)
 // Shows the continue countdown at `seconds` in the turn countdown's place.
 void StartContinueCountdown(Session& p, int seconds)
 {
-    p.c.table.PlaceCountdown();
-    p.StartContinueCountdown(seconds);
+    p.c.table.clock.PlaceCountdown();
+    p.c.ownPlay.StartContinueCountdown(seconds);
 }
 
 void OnHandOver(Session& p, const CommandRecord& info)
@@ -44,7 +44,7 @@ void OnHandOver(Session& p, const CommandRecord& info)
     if (p.ContinueArmed != 0) {
         p.ContinueArmed = vb::kFalse;
         p.GameRunning = false;
-        p.BuyDeferredFlag = false;
+        p.c.rewards.bets.BuyDeferredFlag = false;
         if (!p.IsSpectator) {
             c.chat.ShowContinueNotices();
             mw.AwaitReadyPress();
@@ -53,17 +53,17 @@ void OnHandOver(Session& p, const CommandRecord& info)
             if (info.Value[1] == 1)
                 mw.MarkSeatShufflePending();
             mw.PlaceSeatShuffle();
-            p.SeatShuffleArmed = true;
+            p.c.mainwindow.SeatShuffleArmed = true;
             if (info.Value[2] == 1) {
-                p.SeatShuffleShown = true;
-                p.ShuffleCaptionIndex = 0;
-                mw.ShowSeatShuffle(p.ShuffleTexts[0], p.ShufflePageUrl);
+                p.c.mainwindow.SeatShuffleShown = true;
+                p.c.mainwindow.ShuffleCaptionIndex = 0;
+                mw.ShowSeatShuffle(p.c.mainwindow.ShuffleTexts[0], p.c.mainwindow.ShufflePageUrl);
             }
         }
     }
     if (info.Value[2] == 1)
         return;
-    c.table.SetWealthMultiple(PositiveLong(p.Msg, kWealth));
+    c.table.wealth.SetWealthMultiple(PositiveLong(p.Msg, kWealth));
 }
 
 // The seats whose bit is set in mask, in bit order 1, 2, 4, 8.
@@ -83,20 +83,20 @@ void OnPlayersLeft(Session& p, const CommandRecord& info)
         return;
     const int gone = 15 - stay;
     // The own player is gone when its bit is anywhere in the mask.
-    if (gone & c.table.custom[0].seat) {
+    if (gone & c.table.hands.custom[0].seat) {
         qCInfo(lcSession) << "the own player has left the table";
         if (c.rewards.plugin.Prop_GameDllState > 0) {
             int mode = 0;
             c.rewards.plugin.ExitPropPlugin(mode);
         }
-        p.connection.Winsock1.Close();
+        p.connection.Close();
         p.Form_Unload();
     }
     p.Connected = false;
-    p.BuyDeferredFlag = false;
+    p.c.rewards.bets.BuyDeferredFlag = false;
     QStringList names;
     ForEachSeatBit(gone, [&](std::uint8_t bit) {
-        names << p.c.table.PlayerInfoTable[c.table.RelSeatOf(bit)].Nick;
+        names << p.c.table.seats.PlayerInfoTable[c.table.seats.RelSeatOf(bit)].Nick;
         --p.OpponentCount;
     });
     const QString who =
@@ -132,7 +132,7 @@ void OnNextHand(Session& p, const CommandRecord& info)
     p.ReconnectTicket = PositiveLong(p.Msg, kTicket);
     c.mainwindow.HideSeatShuffle();
     p.ContinueArmed = vb::kTrue;
-    p.BuyDeferredFlag = true;
+    p.c.rewards.bets.BuyDeferredFlag = true;
 }
 
 void OnShortOfCoins(Session& p, const CommandRecord& info);
@@ -141,7 +141,7 @@ void OnShortOfCoins(Session& p, const CommandRecord& info);
 
 void handlers::OnContinuePrompt(Session& p, const CommandRecord& info)
 {
-    p.StopCountdownAnimation();
+    p.c.mainwindow.StopCountdownAnimation();
     // An exit dialog left open through the start countdown asks its question again.
     p.c.mainwindow.ExitDialogToQuestion();
     switch (info.Value[3]) {
@@ -171,16 +171,16 @@ void LeaveTable(Session& p)
     p.g_bCanRecon = false;
     p.tick.LinkWatchOn = false;
     c.tick.Stop(); // the tick starts it again when it ends
-    p.connection.Winsock1.Close();
-    p.ContinueCountdown.Stop();
+    p.connection.Close();
+    p.c.ownPlay.ContinueCountdown.Stop();
     for (int i = 1; i <= 3; ++i) {
         p.Connected = false;
         --p.OpponentCount;
         c.chat.ClearNotice();
-        c.table.EmptyOpponentSeat(i);
+        c.table.seats.EmptyOpponentSeat(i);
         if (c.rewards.plugin.Prop_GameDllState > 0)
             c.rewards.plugin.PropPlugin.ClearUser(i);
-        c.table.ForgetSeatCoins(i);
+        c.table.wealth.ForgetSeatCoins(i);
     }
     if (p.TimerKeepAlive.isActive())
         p.TimerKeepAlive.stop();
@@ -190,22 +190,22 @@ void OnShortOfCoins(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
     p.GameRunning = false;
-    p.BuyDeferredFlag = false;
+    p.c.rewards.bets.BuyDeferredFlag = false;
     c.mainwindow.HideSeatShuffle();
-    p.SeatShuffleArmed = false;
-    p.SeatShuffleShown = false;
+    p.c.mainwindow.SeatShuffleArmed = false;
+    p.c.mainwindow.SeatShuffleShown = false;
 
     const int shortSeats = 15 - (info.seat & 15);
-    const std::uint8_t own = c.table.custom[0].seat;
+    const std::uint8_t own = c.table.hands.custom[0].seat;
     QStringList others;
     ForEachSeatBit(shortSeats, [&](std::uint8_t bit) {
         if (bit != own)
-            others << p.c.table.PlayerInfoTable[c.table.RelSeatOf(bit)].Nick;
+            others << p.c.table.seats.PlayerInfoTable[c.table.seats.RelSeatOf(bit)].Nick;
     });
     const QString o = others.join(QStringLiteral("，"));
     QString ownPart;
     if (shortSeats & own)
-        ownPart = (o.isEmpty() ? QString() : QStringLiteral("，")) + c.table.custom[0].name;
+        ownPart = (o.isEmpty() ? QString() : QStringLiteral("，")) + c.table.hands.custom[0].name;
     c.chat.ShowNotice(QStringLiteral("玩家") + o + ownPart +
                       QStringLiteral("金币不够，退出游戏！"));
     if (!c.mainForm().isMinimized()) {
@@ -227,7 +227,7 @@ void OnShortOfCoins(Session& p, const CommandRecord& info)
         p.ClearOpponentSeats();
         LeaveTable(p);
     }
-    p.ContinueCountdown.Stop();
+    p.c.ownPlay.ContinueCountdown.Stop();
     p.GameRunning = false;
     p.Connected = false;
     if (p.IsSpectator) {

@@ -6,23 +6,37 @@
 
 namespace {
 
-void logFrame(const CommandRecord& info, std::string_view why, const char* outcome)
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+void logFrame(int command, std::string_view why, const QString& outcome)
 {
     qCWarning(lcSession).noquote()
-        << cmd::logName(info.Command, cmd::Direction::FromServer).c_str()
-        << QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size())) << outcome;
+        << cmd::logName(command, cmd::Direction::FromServer).c_str() << text(why) << outcome;
 }
 
 } // namespace
 
 void handlers::LogDropped(const CommandRecord& info, std::string_view why)
 {
-    logFrame(info, why, "- dropped");
+    LogDropped(info.Command, why);
+}
+
+void handlers::LogDropped(int command, std::string_view why)
+{
+    logFrame(command, why, QStringLiteral("- dropped"));
 }
 
 void handlers::LogIgnored(const CommandRecord& info, std::string_view why)
 {
-    logFrame(info, why, "- ignored");
+    logFrame(info.Command, why, QStringLiteral("- ignored"));
+}
+
+void handlers::LogTaken(const CommandRecord& info, std::string_view why, std::string_view as)
+{
+    logFrame(info.Command, why, QStringLiteral("- taken as ") + text(as));
 }
 
 std::optional<std::uint8_t> handlers::OneSeatOf(const CommandRecord& info)

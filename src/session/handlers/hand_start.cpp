@@ -32,10 +32,10 @@ void handlers::OnHandStart(Session& p, const CommandRecord& info)
 
     // The plug-in frames held since the last hand's end go out, tagged with the own seat.
     for (GameFrame& held : p.connection.ReleaseHeldPropFrames()) {
-        held[6] = c.table.custom[0].seat;
+        held[6] = c.table.hands.custom[0].seat;
         p.QueueFrame(held);
     }
-    p.PropSeatStateDue = vb::kTrue;
+    p.c.rewards.plugin.PropSeatStateDue = vb::kTrue;
     c.mainwindow.StartHand();
     if (p.IsSpectator) {
         t.ResetTableForHand();
@@ -44,24 +44,24 @@ void handlers::OnHandStart(Session& p, const CommandRecord& info)
         p.Connected = true;
     }
     p.GameRunning = true;
-    p.BuyDeferredFlag = true;
+    p.c.rewards.bets.BuyDeferredFlag = true;
     c.settlement.CountHand();
 
     int dealer = -1;
     for (int d = 0; d < 4 && dealer < 0; ++d)
-        if (t.custom[static_cast<std::size_t>(d)].seat == info.seat)
+        if (t.hands.custom[static_cast<std::size_t>(d)].seat == info.seat)
             dealer = d;
     t.StartHand(dealer, dice);
 
     const std::uint8_t diceDouble = frame::Reader(p.Msg).byte(kDiceDoubleOffset);
-    p.DiceDouble = diceDouble;
-    t.ShowStakesAtHandStart(diceDouble != 0, dice[2] + dice[3]);
+    p.c.settlement.DiceDouble = diceDouble;
+    t.wealth.ShowStakesAtHandStart(diceDouble != 0, dice[2] + dice[3]);
     if (dealer < 0) {
         c.msgBox(QStringLiteral("有玩家退出，游戏结束！"), vbmsg::OKOnly, QString());
         p.ErrorExit();
     }
     t.ShowDealerMark();
-    c.mainwindow.autoTurn.ForgetSeenTiles();
+    c.ownPlay.autoTurn.ForgetSeenTiles();
     c.claims.ResetClaimButtons();
     if (frmReconnect* reconnect = p.reconnectWindow()) {
         reconnect->ReconnectCountdown = 0;

@@ -39,13 +39,13 @@ void emptySeat(Session& p, int i)
     p.OpponentCount = std::max(0, p.OpponentCount - 1);
     const QTime now = c.clock().now().time();
     const QString notice =
-        c.table.PlayerInfoTable[static_cast<std::size_t>(i)].Nick +
+        c.table.seats.PlayerInfoTable[static_cast<std::size_t>(i)].Nick +
         QStringLiteral("退出了游戏 %1:%2:%3").arg(now.hour()).arg(now.minute()).arg(now.second());
-    c.table.EmptySeatWithCoins(i);
+    c.table.seats.EmptySeatWithCoins(i);
     c.chat.ShowOnlyNotice(notice);
     if (c.rewards.plugin.Prop_GameDllState > 0)
         c.rewards.plugin.PropPlugin.ClearUser(i);
-    c.table.DropSeatWealth(i);
+    c.table.wealth.DropSeatWealth(i);
 }
 
 void startContinueCountdown(Session& p)
@@ -57,7 +57,7 @@ void startContinueCountdown(Session& p)
     if (mw.BossKeyActive != 0)
         seconds = 1;
     // The digits keep the colour the last countdown left them in.
-    p.StartContinueCountdown(seconds, true);
+    p.c.ownPlay.StartContinueCountdown(seconds, true);
 }
 
 } // namespace
@@ -68,40 +68,41 @@ void handlers::OnPlayerLeft(Session& p, const CommandRecord&)
     MainWindow& mw = c.mainwindow;
     Table& t = c.table;
     mw.HideSeatShuffle();
-    p.SeatShuffleArmed = false;
-    p.SeatShuffleShown = false;
+    p.c.mainwindow.SeatShuffleArmed = false;
+    p.c.mainwindow.SeatShuffleShown = false;
 
     // An empty name matches nobody, not even an own record that has no name yet.
     const QString name = leaverName(p.Msg);
-    if (!name.isEmpty() && name == t.custom[0].name) {
+    if (!name.isEmpty() && name == t.hands.custom[0].name) {
         qCInfo(lcSession) << "the server says the own player left";
         c.end(ProgramEnd::kPlanned);
     }
     for (int i = 1; i <= 3; ++i)
-        if (!name.isEmpty() && t.custom[static_cast<std::size_t>(i)].name == name)
+        if (!name.isEmpty() && t.hands.custom[static_cast<std::size_t>(i)].name == name)
             emptySeat(p, i);
 
     Rewards& rw = c.rewards;
-    if (rw.plugin.Prop_GameDllState > 0 && t.HandStarted != 0 && p.PropSeatStateDue != 0) {
-        p.PropSeatStateDue = 0;
+    if (rw.plugin.Prop_GameDllState > 0 && t.hands.HandStarted != 0 &&
+        p.c.rewards.plugin.PropSeatStateDue != 0) {
+        p.c.rewards.plugin.PropSeatStateDue = 0;
         for (int i = 1; i <= 3; ++i)
             rw.plugin.PropPlugin.rec_state(2, vb::kFalse, i);
-        t.ShowOpponentAvatars();
+        t.seats.ShowOpponentAvatars();
         rw.plugin.PropPlugin.Ainit(QStringLiteral("newkpp") + QStringLiteral(".xml"));
     }
-    t.ClearSeatNumbers();
+    t.seats.ClearSeatNumbers();
     if (p.ContinueArmed != 0) {
         mw.AwaitReadyPress();
         p.GameRunning = false;
         p.Connected = false;
-        p.BuyDeferredFlag = false;
+        p.c.rewards.bets.BuyDeferredFlag = false;
         if (!p.IsSpectator)
             startContinueCountdown(p);
     }
     p.ContinueArmed = vb::kTrue;
     if (!p.TimerKeepAlive.isActive())
         p.TimerKeepAlive.start();
-    p.StopCountdownAnimation();
+    p.c.mainwindow.StopCountdownAnimation();
     if (p.IsSpectator) {
         c.msgBox(QStringLiteral("有用户退出，旁观结束！"), vbmsg::OKOnly,
                  QStringLiteral("沃岚麻将"));
@@ -119,11 +120,11 @@ void handlers::OnGameAborted(Session& p, const CommandRecord&)
                    ? QStringLiteral("有用户退出，请退出重新开始游戏!")
                    : QStringLiteral("一圈未打完,有用户退出已被扣分，请退出重新开始游戏!");
     p.OtherExitText = text;
-    p.ContinueCountdown.Stop();
+    p.c.ownPlay.ContinueCountdown.Stop();
     p.StopLinkWatch();
     p.GameRunning = false;
     c.mainwindow.LeaveOnNextStart();
     p.Connected = false;
     p.ClearOpponentSeats();
-    p.BuyDeferredFlag = false;
+    p.c.rewards.bets.BuyDeferredFlag = false;
 }

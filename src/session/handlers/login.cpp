@@ -31,9 +31,9 @@ void handlers::OnLoginReply(Session& p, const CommandRecord&)
     if (!p.TimerKeepAlive.isActive())
         p.TimerKeepAlive.start();
     p.connection.ForgetHeldFrames();
-    p.PropSeatStateDue = 0;
+    p.c.rewards.plugin.PropSeatStateDue = 0;
     c.match.ClearExitRequested();
-    c.table.ForgetHandStarted();
+    c.table.hands.ForgetHandStarted();
     c.settlement.StartSession();
     p.ContinueArmed = vb::kTrue;
     p.LoginAwaited = false;
@@ -52,16 +52,16 @@ void handlers::OnLoginReply(Session& p, const CommandRecord&)
 
     p.InGame = true;
     p.PostToLobby(LobbyMsgClose);
-    p.TimeoutLimit = reply.byte(kTimeoutLimit);
+    c.ownPlay.TimeoutLimit = reply.byte(kTimeoutLimit);
     c.chat.ShowNotices(QStringLiteral("连接服务器成功！"), kWelcome);
     c.match.ResetMatchData();
     c.match.HideMatchPanels();
-    c.mainwindow.SetTurnSeconds(
-        c.mainwindow.autoTurn.TrusteeMode != 0 ? 2 : (reply.byte(kTurnTime) & 15) * 2);
+    c.ownPlay.SetTurnSeconds(
+        c.ownPlay.autoTurn.TrusteeMode != 0 ? 2 : (reply.byte(kTurnTime) & 15) * 2);
     p.g_bCanRecon = true;
-    p.AdUrl = reply.text(kAdUrlOffset, kAdUrlBytes, gbk::ByteRule::SingleBytes);
-    if (!p.AdUrl.isEmpty()) {
-        p.ShufflePageUrl = p.AdUrl + QStringLiteral(".gamead");
-        c.mainwindow.ShowAdPage(p.AdUrl);
+    p.c.mainwindow.AdUrl = reply.text(kAdUrlOffset, kAdUrlBytes, gbk::ByteRule::SingleBytes);
+    if (!p.c.mainwindow.AdUrl.isEmpty()) {
+        p.c.mainwindow.ShufflePageUrl = p.c.mainwindow.AdUrl + QStringLiteral(".gamead");
+        c.mainwindow.ShowAdPage(p.c.mainwindow.AdUrl);
     }
 }

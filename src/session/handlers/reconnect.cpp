@@ -34,9 +34,9 @@ void handlers::OnReconnectReply(Session& p, const CommandRecord&)
     // The player is seated again: the lobby's leave request is answered as at a table.
     p.LoginAwaited = false;
     c.chat.ShowReconnectWait();
-    p.connection.rings.SendPending = true;
-    if (p.CountdownAnimOn != 0)
-        p.StopCountdownAnimation();
+    p.connection.ResumeSending();
+    if (p.c.mainwindow.CountdownAnimOn != 0)
+        p.c.mainwindow.StopCountdownAnimation();
     if (c.rewards.plugin.Prop_GameDllState > 0)
         c.rewards.plugin.PropPlugin.rec_state(3, vb::kTrue);
 }
@@ -47,19 +47,20 @@ void handlers::OnSnapshotStart(Session& p, const CommandRecord& info)
     c.table.ResetTableForHand();
     c.table.ClearTableDisplay();
     c.table.SetInit();
+    c.spectator.BeginSnapshot();
     p.Connected = true;
     c.mainwindow.DisableButtonsForSnapshot();
-    c.table.MarkSnapshotDealer(Table::SeatIndexFromBit(info.seat), info.Value[2] & 0xFF);
+    c.table.MarkSnapshotDealer(Seats::SeatIndexFromBit(info.seat), info.Value[2] & 0xFF);
     // The reset hid the compass; a player who comes back knows the own wind already (a
     // spectator's compass waits for the watched seat, which the profiles after this name).
     if (!p.IsSpectator)
-        c.table.ShowCompass();
-    p.SnapshotDealer = info.seat;
-    p.SnapshotDice[0] = info.Value[0] & 0xFF;
-    p.SnapshotDice[1] = info.Value[1] & 0xFF;
+        c.table.seats.ShowCompass();
+    p.c.spectator.SnapshotDealer = info.seat;
+    p.c.spectator.SnapshotDice[0] = info.Value[0] & 0xFF;
+    p.c.spectator.SnapshotDice[1] = info.Value[1] & 0xFF;
     // A player who comes back lays the snapshot from the wall's break, as a spectator does: from
     // the position reached before the link was lost the tiles already taken would count twice,
     // and the wall would show a few tiles where dozens remain.
     if (!p.IsSpectator)
-        p.PlaceSnapshotWall();
+        p.c.spectator.PlaceSnapshotWall();
 }

@@ -48,9 +48,9 @@ std::int32_t wealthOf(const GameFrame& msg)
 void allReadyCheck(Session& p)
 {
     Client& c = p.c;
-    const SeatControls& ui = c.table.seatControls();
+    const SeatControls& ui = c.table.seats.seatControls();
     if (!(ui.OK[1].Visible() && ui.OK[2].Visible() && ui.OK[3].Visible() &&
-          c.table.HandStarted > 0))
+          c.table.hands.HandStarted > 0))
         return;
     c.mainwindow.ShowStartButtonUsed();
     c.table.ResetTableForHand();
@@ -65,20 +65,20 @@ void tellPlugin(Session& p, int r, std::uint8_t seat, bool tellState)
 {
     Client& c = p.c;
     Rewards& rw = c.rewards;
-    const PlayerInfoRecord& info = p.c.table.PlayerInfoTable[static_cast<std::size_t>(r)];
+    const PlayerInfoRecord& info = p.c.table.seats.PlayerInfoTable[static_cast<std::size_t>(r)];
     // A disabled or shut-down plug-in is never called.
     if (!(info.Coins > 0 && rw.plugin.Prop_GameDllState > 0))
         return;
     const bool accepted = rw.plugin.PropPlugin.SetUserinfo(
-        info.Nick, c.table.custom[static_cast<std::size_t>(r)].name,
-        seat != 0 ? seat : Table::SeatBitFromIndex(static_cast<std::uint8_t>(r)), r,
+        info.Nick, c.table.hands.custom[static_cast<std::size_t>(r)].name,
+        seat != 0 ? seat : Seats::SeatBitFromIndex(static_cast<std::uint8_t>(r)), r,
         vb::Bool(info.ProfileValueA != 0), info.Gender, info.NameTag, info.Avatar);
     if (!accepted) {
         int mode = 0;
         rw.plugin.ExitPropPlugin(mode);
         rw.plugin.DisablePropPlugin();
     }
-    c.table.LeaveAvatarToPlugin(r);
+    c.table.seats.LeaveAvatarToPlugin(r);
     if (tellState && rw.plugin.Prop_GameDllState > 0)
         rw.plugin.PropPlugin.rec_state(2, vb::kTrue, r);
 }
@@ -87,11 +87,11 @@ void tellPlugin(Session& p, int r, std::uint8_t seat, bool tellState)
 int profileTarget(Session& p, std::uint8_t s)
 {
     Client& c = p.c;
-    const SeatControls& ui = c.table.seatControls();
+    const SeatControls& ui = c.table.seats.seatControls();
     if (s == kOwnProfile)
         return 0;
     if (isSeatMask(s))
-        return c.table.RelSeatOf(s);
+        return c.table.seats.RelSeatOf(s);
     if (s != kNotYetSeated)
         return 0;
     if (p.OpponentCount == 0)
@@ -108,8 +108,8 @@ int profileTarget(Session& p, std::uint8_t s)
 void updateOwnSeat(Session& p)
 {
     Client& c = p.c;
-    tellPlugin(p, 0, c.table.custom[0].seat, false);
-    c.table.ShowOwnWealth(wealthOf(p.Msg));
+    tellPlugin(p, 0, c.table.hands.custom[0].seat, false);
+    c.table.wealth.ShowOwnWealth(wealthOf(p.Msg));
 }
 
 void showSeat(Session& p, int r)
@@ -118,16 +118,16 @@ void showSeat(Session& p, int r)
     Rewards& rw = c.rewards;
     const auto seat = static_cast<std::size_t>(r);
     const PlayerInfoRecord& info =
-        c.table.TakeSeatProfile(r, p.Msg, frame::Reader(p.Msg).byte(kReadyMark) == 1);
+        c.table.seats.TakeSeatProfile(r, p.Msg, frame::Reader(p.Msg).byte(kReadyMark) == 1);
     if (frame::Reader(p.Msg).byte(kNoProps) != 0 || p.cmdLine.Prop_swicth != 1)
         rw.plugin.DisablePropPlugin();
     else if (rw.plugin.Prop_GameDllState == 0)
         rw.plugin.InitPropPlugin();
-    tellPlugin(p, r, c.table.custom[seat].seat, true);
+    tellPlugin(p, r, c.table.hands.custom[seat].seat, true);
     allReadyCheck(p);
 
-    const int avatar = c.table.ShowSeatPlayer(r);
-    c.table.ShowSeatVip(r);
+    const int avatar = c.table.seats.ShowSeatPlayer(r);
+    c.table.seats.ShowSeatVip(r);
     c.settlement.SeatPlayer(r, info.Nick, avatar);
 
     if (p.OpponentCount == 3 && !p.Connected) {
@@ -138,39 +138,41 @@ void showSeat(Session& p, int r)
         c.chat.ShowNotice(QStringLiteral("游戏将在15秒内开始"));
     }
 
-    c.table.ShowSeatWealth(r, wealthOf(p.Msg), frame::Reader(p.Msg).byte(kWealthFont) != 0);
+    c.table.wealth.ShowSeatWealth(r, wealthOf(p.Msg), frame::Reader(p.Msg).byte(kWealthFont) != 0);
 }
 
 // Every player gets a voice: per gender four slots, drawn at random, never twice the same.
 void giveVoices(Session& p)
 {
     Clock& clock = p.c.clock();
-    p.MaleVoiceSlots.fill(0);
-    p.FemaleVoiceSlots.fill(0);
+    // Per gender, truth values: the voice variants given.
+    std::array<int, 4> MaleVoiceSlots{};
+    std::array<int, 4> FemaleVoiceSlots{};
     clock.randomize();
     std::array<QString, 4> variants;
     for (std::size_t seat = 0; seat < variants.size(); ++seat) {
-        const PlayerInfoRecord& info = p.c.table.PlayerInfoTable[seat];
+        const PlayerInfoRecord& info = p.c.table.seats.PlayerInfoTable[seat];
         if (info.Gender > 1)
             continue;
-        std::array<int, 4>& taken = info.Gender == 0 ? p.FemaleVoiceSlots : p.MaleVoiceSlots;
-        auto k = static_cast<std::size_t>(TableModel::SeatWindTile(clock.rnd()));
+        std::array<int, 4>& taken = info.Gender == 0 ? FemaleVoiceSlots : MaleVoiceSlots;
+        auto k = static_cast<std::size_t>(Seats::SeatWindTile(clock.rnd()));
         if (taken[k] != 0)
             for (k = 0; k < taken.size() - 1 && taken[k] != 0; ++k) {
             }
         taken[k] = vb::kTrue;
         variants[seat] = kVoiceVariants[k];
     }
-    p.c.table.GiveVoices(kVoiceCode, variants);
+    p.c.table.seats.GiveVoices(kVoiceCode, variants);
 }
 
 void endSeatShuffle(Session& p)
 {
     MainWindow& mw = p.c.mainwindow;
-    if (p.SeatShuffleArmed || mw.TimerShuffle.isActive() || mw.controls().LblShuffle.Visible()) {
+    if (p.c.mainwindow.SeatShuffleArmed || mw.TimerShuffle.isActive() ||
+        mw.controls().LblShuffle.Visible()) {
         mw.StopSeatShuffle();
-        p.SeatShuffleArmed = false;
-        p.SeatShuffleShown = false;
+        p.c.mainwindow.SeatShuffleArmed = false;
+        p.c.mainwindow.SeatShuffleShown = false;
     }
     mw.HideShufflePage();
 }
@@ -183,15 +185,15 @@ void handlers::OnPlayerName(Session& p, const CommandRecord&)
     c.mainwindow.CancelSeatShuffle();
     if (!p.IsSpectator)
         p.TimerKeepAlive.stop();
-    const int seated = c.table.CountSeated();
+    const int seated = c.table.seats.CountSeated();
     p.ProfilesCounting = vb::kTrue;
-    p.BuyDeferredFlag = true;
+    p.c.rewards.bets.BuyDeferredFlag = true;
     if (seated != 4)
         return;
 
     c.mainwindow.ShowStartButtonUsed();
     // The own name's seat index turns every seat so that the own player sits at the bottom.
-    c.table.SeatByNames(p.SeatNames);
+    c.table.seats.SeatByNames(p.SeatNames);
     if (c.rewards.plugin.Prop_GameDllState > 0)
         for (int i = 1; i <= 3; ++i)
             c.rewards.plugin.PropPlugin.ClearUser(i);
@@ -207,32 +209,33 @@ void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
     if (p.IsSpectator) {
         // A watcher collects the four profiles and places them all at the fourth.
         std::size_t row = 0;
-        while (row < p.SpectatorFrames.size() && frame::Reader(p.SpectatorFrames[row]).byte(3) != 0)
+        while (row < p.c.spectator.SpectatorFrames.size() &&
+               frame::Reader(p.c.spectator.SpectatorFrames[row]).byte(3) != 0)
             ++row;
-        if (row == p.SpectatorFrames.size()) {
+        if (row == p.c.spectator.SpectatorFrames.size()) {
             qCWarning(lcSession) << "a fifth profile while watching ignored";
             return;
         }
-        p.SpectatorFrames[row] = p.Msg;
-        if (row != p.SpectatorFrames.size() - 1)
+        p.c.spectator.SpectatorFrames[row] = p.Msg;
+        if (row != p.c.spectator.SpectatorFrames.size() - 1)
             return;
-        p.SetupSpectatorSeats();
+        p.c.spectator.SetupSpectatorSeats();
     }
     endSeatShuffle(p);
 
-    if (isSeatMask(s) && s == t.custom[0].seat) {
+    if (isSeatMask(s) && s == t.hands.custom[0].seat) {
         if (p.ProfilesCounting != 0)
-            t.CountSeated();
+            t.seats.CountSeated();
         updateOwnSeat(p);
     } else {
         const int r = profileTarget(p, s);
         if (r < 0)
             return;
         if (p.ProfilesCounting != 0)
-            t.CountSeated();
+            t.seats.CountSeated();
         if (s == kOwnProfile)
             mw.ArmStartButton();
-        if (s == kNotYetSeated && ++p.OpponentCount == 3 && t.HandStarted == 0) {
+        if (s == kNotYetSeated && ++p.OpponentCount == 3 && t.hands.HandStarted == 0) {
             MainForm& form = c.mainForm();
             form.showNormal();
             p.MinimizeLobbyWindow();
@@ -241,26 +244,26 @@ void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
         showSeat(p, r);
     }
 
-    if (p.ProfilesCounting != 0 && t.SeatedCount == 4) {
+    if (p.ProfilesCounting != 0 && t.seats.SeatedCount == 4) {
         p.ProfilesCounting = 0;
-        t.ShowSeatWinds();
+        t.seats.ShowSeatWinds();
         mw.EnableRecordAndHistoryButtons();
         giveVoices(p);
     }
     if (c.rewards.plugin.Prop_GameDllState == -1)
-        t.ShowAvatars();
+        t.seats.ShowAvatars();
 }
 
 void handlers::OnPlayerReady(Session& p, const CommandRecord&)
 {
     Client& c = p.c;
-    const SeatControls& ui = c.table.seatControls();
+    const SeatControls& ui = c.table.seats.seatControls();
     const frame::Reader body(p.Msg);
     const QString name = body.text(kNameOffset, kNameBytes, gbk::ByteRule::SingleBytes);
     if (body.byte(kReadyValue) == 1)
         for (int i = 0; i < 4; ++i)
-            if (c.table.custom[static_cast<std::size_t>(i)].name == name &&
+            if (c.table.hands.custom[static_cast<std::size_t>(i)].name == name &&
                 !ui.Nid[i].Caption().isEmpty())
-                c.table.ShowReadyMark(i);
+                c.table.seats.ShowReadyMark(i);
     allReadyCheck(p);
 }

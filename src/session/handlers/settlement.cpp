@@ -78,7 +78,7 @@ void handlers::OnHandSettlement(Session& p, const CommandRecord& info)
     if (!seat)
         return;
     const frame::Reader body(p.Msg);
-    const int r = c.table.RelSeatOf(*seat);
+    const int r = c.table.seats.RelSeatOf(*seat);
 
     // Decoded whole before anything is written: a malformed frame leaves the tables as they were.
     ResultRow row{};
@@ -88,7 +88,7 @@ void handlers::OnHandSettlement(Session& p, const CommandRecord& info)
         r, row, amount,
         body.text(kRemark, kRemarkBytes, gbk::ByteRule::MixedTrailPastEnd).trimmed());
     // The level title: byte pairs until a pair starting with 0.
-    c.table.SetSeatLevelTitle(r, body.text(kTitle, kTitleBytes, gbk::ByteRule::BytePairs));
+    c.table.seats.SetSeatLevelTitle(r, body.text(kTitle, kTitleBytes, gbk::ByteRule::BytePairs));
 
     if (++p.EndFrameCount != kEndFrames)
         return;

@@ -2,7 +2,8 @@
 // tiles laid aside, its melds face up and its concealed hand as standing backs), each on the next
 // image from WallFront on. The fourth frame of a sequence completes the table: the rest of the
 // wall, the discards face down, WallFront past the tiles taken. A frame whose seat byte names no
-// single seat is dropped: it would lay a seat twice and count as a seat of its own.
+// single seat is dropped: it would lay a seat twice and count as a seat of its own. A frame that
+// came without a snapshot start is laid all the same, and logged.
 
 #include "session/handlers/snapshot.h"
 
@@ -38,10 +39,12 @@ void handlers::OnTableSnapshot(Session& p, const CommandRecord& info)
     const auto seat = OneSeatOf(info);
     if (!seat)
         return;
-    const int r = t.RelSeatOf(*seat);
+    if (!s.SnapshotOpen)
+        handlers::LogTaken(info, "came without a snapshot start", "a seat of a snapshot");
+    const int r = t.seats.RelSeatOf(*seat);
     const int wallTaken = info.Value[1] & 0xFF;
     const int backTaken = info.Value[3] & 0xFF;
-    const int seated = t.CountSnapshotSeat(r);
+    const int seated = t.seats.CountSnapshotSeat(r);
     s.CountSnapshotSeat(r, info.Param, wallTaken, backTaken, seated == 1);
 
     // The entries: concealed tiles (a code of 0 hides one), and exposed ones, which must be tiles.
@@ -63,13 +66,14 @@ void handlers::OnTableSnapshot(Session& p, const CommandRecord& info)
     if (static_cast<int>(hand.size()) > kMaxConcealed)
         malformed("more than fourteen concealed tiles");
 
-    s.TakeSnapshotImages(t.LaySnapshotSeat(r, std::move(exposed), hand, s.SnapshotImagesUsed));
+    s.TakeSnapshotImages(
+        t.hands.LaySnapshotSeat(r, std::move(exposed), hand, s.SnapshotImagesUsed));
 
     // The fourth frame: the wall that is left, the discards, the wall front past the tiles taken.
     if (seated == 4) {
-        t.ShowSnapshotWall(s.SnapshotWallTaken, s.SnapshotBackTaken);
+        t.walls.ShowSnapshotWall(s.SnapshotWallTaken, s.SnapshotBackTaken);
         s.CompleteSnapshot();
-        t.EndSnapshot(s.SnapshotWallTaken);
+        t.walls.EndSnapshot(s.SnapshotWallTaken);
         // The player who came back has the table again: nothing to wait for any more.
         if (p.Reconnected)
             c.chat.EndReconnectWait();

@@ -2,7 +2,8 @@
 // to the table display, or to its spectator twin while watching.
 //
 // A seat byte must name one seat: a frame whose low nibble has no bit or several bits is dropped
-// and logged, since no seat record could take it.
+// and logged, since no seat record could take it. An operation that names no claim and revealed
+// values that name no tile are taken as they always were, and logged.
 
 #include "session/handlers/tiles.h"
 
@@ -13,6 +14,8 @@
 #include "session/session.h"
 #include "table/tiles.h"
 
+#include <bit>
+
 namespace {
 
 constexpr int kDiscardSound = 2; // SoundNames: "dapai.wav"
@@ -20,13 +23,17 @@ constexpr int kDealSound = 3;    // SoundNames: "qupai.wav"
 constexpr int kDealCodes = 12;
 constexpr std::size_t kDealOffset = 16;
 constexpr int kMostDealtPerSeat = 13; // three groups of four at most
+constexpr int kClaimBits = 0x3FF;     // pass .. wind egg
+
+// Header value i as it came on the wire: "0xffff".
+std::string wireValue(const GameFrame& msg, std::size_t i)
+{
+    return QStringLiteral("0x%1").arg(frame::Reader(msg).u16(8 + 2 * i), 0, 16).toStdString();
+}
 
 void playEffect(Client& c, int sound)
 {
-    if (c.media.SoundOn == vb::kTrue) {
-        c.media.PlaySoundFile(c.media.SoundNames[static_cast<std::size_t>(sound)]);
-        c.media.SetSoundVolume(3000);
-    }
+    c.media.PlayAtFullVolume(c.media.SoundNames[static_cast<std::size_t>(sound)]);
 }
 
 // A claimed tile counts only as a tile; a rank outside 1..9 is a malformed frame.
@@ -35,7 +42,7 @@ void countClaimed(Client& c, int code, int times)
     const int rank = tiles::Rank(code);
     if (rank < 1 || rank > 9)
         throw vb::Error(vb::kSubscriptOutOfRange, "claimed tile with no rank");
-    c.mainwindow.autoTurn.CountSeenTile(code, times);
+    c.ownPlay.autoTurn.CountSeenTile(code, times);
 }
 
 } // namespace
@@ -43,7 +50,7 @@ void countClaimed(Client& c, int code, int times)
 void handlers::OnDeal(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
-    c.table.BeginDeal();
+    c.table.walls.BeginDeal();
     playEffect(c, kDealSound);
     if (info.Value[1] > kMostDealtPerSeat || info.Value[1] < 0)
         throw vb::Error(vb::kSubscriptOutOfRange, "more than three groups dealt");
@@ -55,14 +62,14 @@ void handlers::OnDeal(Session& p, const CommandRecord& info)
         codes[static_cast<std::size_t>(k)] =
             static_cast<std::int16_t>(tiles::CodeFromDealPair(body.byte(at), body.byte(at + 1)));
     }
-    const int own = Table::SeatIndexFromBit(c.table.custom[0].seat);
+    const int own = Seats::SeatIndexFromBit(c.table.hands.custom[0].seat);
     for (int g = 0; g < groups; ++g) {
         std::array<std::int16_t, 4> group{};
         for (std::size_t j = 0; j < 4; ++j)
             group[j] = codes[static_cast<std::size_t>(4 * g) + j];
         for (int j = 0; j < 4; ++j) {
             const std::uint8_t seat =
-                Table::SeatBitFromIndex(static_cast<std::uint8_t>((own + j) % 4));
+                Seats::SeatBitFromIndex(static_cast<std::uint8_t>((own + j) % 4));
             playEffect(c, kDealSound);
             p.ViewAddTilesToHand(seat, 4, group);
         }
@@ -72,19 +79,19 @@ void handlers::OnDeal(Session& p, const CommandRecord& info)
 void handlers::OnDiscard(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
-    c.mainwindow.EndTurn();
+    c.ownPlay.EndTurn();
     playEffect(c, kDiscardSound);
     const auto seat = OneSeatOf(info);
     if (!seat)
         return;
-    p.ViewShowDiscard(*seat, info.Value[3], static_cast<std::int16_t>(c.table.LastTileImage));
+    p.ViewShowDiscard(*seat, info.Value[3], static_cast<std::int16_t>(c.table.hands.LastTileImage));
     if (!p.IsSpectator)
-        c.mainwindow.autoTurn.CountSeenTile(info.Value[3], 1);
+        c.ownPlay.autoTurn.CountSeenTile(info.Value[3], 1);
 }
 
 void handlers::OnDrawTile(Session& p, const CommandRecord& info)
 {
-    p.c.mainwindow.EndTurn();
+    p.c.ownPlay.EndTurn();
     const auto seat = OneSeatOf(info);
     if (!seat)
         return;
@@ -95,12 +102,15 @@ void handlers::OnClaimOperation(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
     Table& t = c.table;
-    c.mainwindow.EndTurn();
+    c.ownPlay.EndTurn();
     const auto seat = OneSeatOf(info);
     if (!seat)
         return;
     const std::array<std::int16_t, 3> tiles{info.Value[1], info.Value[2], info.Value[3]};
     const std::int16_t op = info.Value[0];
+    if (!std::has_single_bit(static_cast<unsigned>(op)) || (op & ~kClaimBits) != 0)
+        handlers::LogTaken(info, "operation " + wireValue(p.Msg, 0) + " names no claim",
+                           "one with nothing to lay");
     if (p.IsSpectator) {
         c.spectator.SpectatorApplyClaimOperation(op, *seat, tiles);
         return;
@@ -122,13 +132,13 @@ void handlers::OnClaimOperation(Session& p, const CommandRecord& info)
             countClaimed(c, tile, 1);
         break;
     case 2:
-        t.MarkTingSeat(t.RelSeatOf(*seat));
+        t.hands.MarkTingSeat(t.seats.RelSeatOf(*seat));
         break;
     default:
         break;
     }
     if (op == 128)
-        t.ShowWinningBao(info.Value[2], info.Value[3]);
+        t.bao.ShowWinningBao(info.Value[2], info.Value[3]);
     c.claims.ApplyClaimOperation(op, *seat, tiles);
 }
 
@@ -137,5 +147,20 @@ void handlers::OnRevealTiles(Session& p, const CommandRecord& info)
     const auto seat = OneSeatOf(info);
     if (!seat)
         return;
-    p.c.table.RevealHand(*seat, info.Value);
+    // Another seat's hand takes the values from the last one on, one for each tile it holds; a
+    // code that is no tile shows its back (0 is the padding of a short hand).
+    const Table& t = p.c.table;
+    const int rel = t.seats.RelSeatOf(*seat);
+    const int taken = rel == 0 ? 0 : std::min(4, t.hands.custom[static_cast<std::size_t>(rel)].sum);
+    std::string noTile;
+    for (int j = 0; j < taken; ++j) {
+        const auto i = static_cast<std::size_t>(3 - j);
+        const int code = tiles::CodeFromWire(info.Value[i]);
+        if (code != 0 && !tiles::IsTileCode(code))
+            noTile += (noTile.empty() ? "" : " ") + wireValue(p.Msg, i);
+    }
+    if (!noTile.empty())
+        handlers::LogTaken(info, "tile values " + noTile + " name no tile",
+                           "tiles showing their backs");
+    p.c.table.hands.RevealHand(*seat, info.Value);
 }

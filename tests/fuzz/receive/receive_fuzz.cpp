@@ -83,7 +83,7 @@ public:
         auto fake = std::make_unique<FakeSocket>();
         socket = fake.get();
         socket->recordWrites = false; // the frames the client sends are not looked at
-        client.session.connection.Winsock1.setTransport(std::move(fake));
+        client.session.connection.setTransport(std::move(fake));
         socket->setState(sck::Connected);
     }
 

@@ -1,10 +1,8 @@
-#include "table/table_model.h"
+#include "table/hands_model.h"
 
 #include "core/vb.h"
-#include "platform/clock.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -19,37 +17,9 @@ constexpr std::array<SeatAnchor, 4> kSeatAnchors{{
     {942, 530, 758, 438}, // right
 }};
 
-// The own wind's face in the large own-hand view: North (seat index 0) is 147, the winds before it
-// run back to East (index 3) at 144.
-constexpr int kNorthInOwnHandView = tiles::kPicturesPerView * tiles::OwnHand + 3;
-
 } // namespace
 
-int RelSeat(std::uint8_t ownSeatMask, std::uint8_t seatMask)
-{
-    return (TableModel::SeatIndexFromBit(ownSeatMask) + 4 -
-            TableModel::SeatIndexFromBit(seatMask)) &
-           3;
-}
-
-std::uint8_t TableModel::SeatIndexFromBit(std::uint8_t mask)
-{
-    std::uint8_t index = 0;
-    while (mask > 1) {
-        mask >>= 1;
-        ++index;
-    }
-    return index;
-}
-
-std::uint8_t TableModel::SeatBitFromIndex(std::uint8_t n)
-{
-    if (n > 7)
-        throw vb::Error(vb::kOverflow, "seat bit out of range");
-    return static_cast<std::uint8_t>(1u << n);
-}
-
-int TableModel::FindTileInHand(int image) const
+int HandsModel::FindTileInHand(int image) const
 {
     const SeatRecord& own = custom[0];
     for (int i = own.First; i <= own.First + own.sum - 1; ++i)
@@ -58,56 +28,12 @@ int TableModel::FindTileInHand(int image) const
     return -1;
 }
 
-bool TableModel::IsTileInHand(int image) const
+bool HandsModel::IsTileInHand(int image) const
 {
     return FindTileInHand(image) >= 0;
 }
 
-media::Voice TableModel::SeatVoice(int seat) const
-{
-    const PlayerInfoRecord& player = vb::At(PlayerInfoTable, seat);
-    return {player.VoiceCode, player.VoiceVariant, player.Gender, player.VoiceNumber};
-}
-
-void TableModel::BookHand(int seat, double amount, bool won)
-{
-    PlayerInfoRecord& r = vb::At(PlayerInfoTable, seat);
-    r.Coins = std::max(0.0, r.Coins + amount);
-    if (won)
-        r.Wins = vb::CheckLng(std::int64_t{r.Wins} + 1);
-    else
-        r.Losses = vb::CheckLng(std::int64_t{r.Losses} + 1);
-    r.ScoreValue += amount;
-    if (r.ScoreValue < 0)
-        r.ScoreValue = 1;
-}
-
-void TableModel::AddPlayerCoins(int seat, double amount)
-{
-    vb::At(PlayerInfoTable, seat).Coins += amount;
-}
-
-void TableModel::SetVoiceCodes(const QString& code)
-{
-    for (PlayerInfoRecord& player : PlayerInfoTable)
-        player.VoiceCode = code;
-}
-
-std::int32_t TableModel::LeastPositiveCoins() const
-{
-    std::int32_t least = 0;
-    for (std::int32_t value : SeatCoinValues)
-        if (value > 0 && (least == 0 || value < least))
-            least = value;
-    return least;
-}
-
-int TableModel::RelSeatOf(std::uint8_t seatMask) const
-{
-    return RelSeat(custom[0].seat, seatMask);
-}
-
-void TableModel::SetTileSizes(TileSizeSet set, double scaleX, double scaleY)
+void HandsModel::SetTileSizes(TileSizeSet set, double scaleX, double scaleY)
 {
     const TileSizes sizes = ScaledTileSizes(set, scaleX, scaleY);
     for (std::size_t r = 0; r < sizes.size(); ++r) {
@@ -116,60 +42,7 @@ void TableModel::SetTileSizes(TileSizeSet set, double scaleX, double scaleY)
     }
 }
 
-void TableModel::StartWall(int dealer, const std::array<int, 4>& dice)
-{
-    vb::At(custom, dealer).IsDealer = vb::kTrue;
-    const wall::Positions positions = wall::AtHandStart(dealer, dice);
-    WallFront = positions.front;
-    WallBack = positions.back;
-}
-
-int TableModel::TakeFromFront()
-{
-    const int image = WallFront;
-    WallFront = wall::NextFront(WallFront);
-    return image;
-}
-
-int TableModel::TakeFromBack()
-{
-    const int image = WallBack;
-    WallBack = wall::NextBack(WallBack);
-    return image;
-}
-
-void TableModel::SkipTakenOut()
-{
-    wall::Positions positions{WallFront, WallBack};
-    wall::SkipTakenOut(positions, WallTiles);
-    WallFront = positions.front;
-    WallBack = positions.back;
-}
-
-void TableModel::EndDraw(int count)
-{
-    // The deal comes in groups of four; the thirteenth tile of every seat and the dealer's
-    // fourteenth come singly, so the fifth single draw completes it.
-    constexpr int kSingleDrawsOfTheDeal = 5;
-    if (count == 1 && ++SingleDrawCount == kSingleDrawsOfTheDeal)
-        MarkedTile = 1;
-    NextDrawFromFront = vb::kTrue;
-}
-
-int TableModel::BaoPositionFromWallEnd(int wallBack)
-{
-    const int w = vb::Mod(wallBack, wall::kImages);
-    return w % 2 == 0 ? (w - 10 + wall::kImages) % wall::kImages
-                      : (w + wall::kImages - 13) % wall::kImages;
-}
-
-void TableModel::MarkBaoBlock(int position)
-{
-    for (int k = 0; k < 3; ++k)
-        vb::At(WallTiles, (position + k) % wall::kImages) = k + 1;
-}
-
-void TableModel::AdvanceDiscard(int rel, double scaleX, double scaleY)
+void HandsModel::AdvanceDiscard(int rel, double scaleX, double scaleY)
 {
     SeatRecord& seat = vb::At(custom, rel);
     const int w = TileWidth[static_cast<std::size_t>(rel)];
@@ -213,7 +86,7 @@ void TableModel::AdvanceDiscard(int rel, double scaleX, double scaleY)
     }
 }
 
-std::vector<int> TableModel::RightDiscardRestacking() const
+std::vector<int> HandsModel::RightDiscardRestacking() const
 {
     constexpr int kRow = 8;
     const int n = RightDiscardCount;
@@ -234,7 +107,7 @@ std::vector<int> TableModel::RightDiscardRestacking() const
     return order;
 }
 
-void TableModel::SortCodes(int rel, int count)
+void HandsModel::SortCodes(int rel, int count)
 {
     SeatRecord& seat = vb::At(custom, rel);
     const auto outOfOrder = [](int a, int b) {
@@ -248,50 +121,13 @@ void TableModel::SortCodes(int rel, int count)
                           seat.Tiles[static_cast<std::size_t>(j)].Code);
 }
 
-void TableModel::AddRightDiscard(int image)
+void HandsModel::AddRightDiscard(int image)
 {
     vb::At(RightDiscardImages, RightDiscardCount) = image;
     ++RightDiscardCount;
 }
 
-void TableModel::ClearSeatRecords()
-{
-    for (std::size_t i = 0; i < custom.size(); ++i) {
-        SeatRecord& record = custom[i];
-        record.CoinTotal = 0;
-        record.IsDealer = vb::kFalse;
-        for (TileEntry& entry : record.Tiles) {
-            entry.Kind = EntryKind::Free;
-            entry.Image = -1;
-        }
-        record.First = 4;
-        record.sum = 0;
-        record.ScanStart = 0;
-        record.RedDragonCount = 0;
-        record.MarkedTileCount = 0;
-        record.MeldSlot = i == 0 ? 3 : 4;
-        record.WindSlotCount = 0;
-        for (TileEntry& slot : record.WindSlots) {
-            slot.Kind = EntryKind::Free;
-            slot.Image = -1;
-        }
-        record.HonourCount.fill(0);
-        for (auto& copies : record.WindSetImages)
-            copies.fill(-1);
-    }
-    MarkedTile = -1;
-    NextDrawFromFront = vb::kTrue;
-    SeatedCount = 0;
-    for (auto& seat : RevealedTiles)
-        seat.fill(0);
-    RightDiscardImages.fill(0);
-    RightDiscardCount = 0;
-    for (auto& seat : SpecialTileImages)
-        seat.fill(0);
-    WinnerSeat = -1;
-}
-
-void TableModel::ResetLastDiscard(double scaleX, double scaleY)
+void HandsModel::ResetLastDiscard(double scaleX, double scaleY)
 {
     LastTileImage = -1;
     PrevBlinkImage = -1;
@@ -300,7 +136,7 @@ void TableModel::ResetLastDiscard(double scaleX, double scaleY)
     SetTileSizes(TileSizeSet::Discard, scaleX, scaleY);
 }
 
-void TableModel::ClearSeatAnchors(double scaleX, double scaleY)
+void HandsModel::ClearSeatAnchors(double scaleX, double scaleY)
 {
     SetTileSizes(TileSizeSet::Discard, scaleX, scaleY);
     for (std::size_t r = 0; r < custom.size(); ++r) {
@@ -319,171 +155,34 @@ void TableModel::ClearSeatAnchors(double scaleX, double scaleY)
             entry.Code = 0;
 }
 
-SeatWindDrawLayout TableModel::SeatWindDraw(int ownSeatIndex, double surfaceWidth,
-                                            double surfaceHeight) const
-{
-    SeatWindDrawLayout draw;
-    draw.width = TileWidth[0];
-    draw.height = TileHeight[0];
-    const double x0 = surfaceWidth / 2 - 2.0 * draw.width;
-    for (int k = 0; k < 4; ++k)
-        draw.left[k] = k * draw.width + x0;
-    draw.top = vb::CInt(surfaceHeight / 2 - draw.height);
-    draw.back = tiles::StandingBack(tiles::Upright);
-    if (ownSeatIndex < 0 || ownSeatIndex > kNorthInOwnHandView)
-        throw vb::Error(vb::kSubscriptOutOfRange, "no wind picture for this seat");
-    draw.face = kNorthInOwnHandView - ownSeatIndex;
-    return draw;
-}
+// ---- Steps of the hand's frames: ting ----------------------------------------------------------
 
-int TableModel::SeatWindTile(double random)
-{
-    const double tile = std::floor(random * 4);
-    if (!(tile >= 0 && tile <= 3))
-        throw vb::Error(vb::kSubscriptOutOfRange, "random number outside [0, 1)");
-    return static_cast<int>(tile);
-}
-
-int TableModel::DrawSeatWindTile(Clock& clock)
-{
-    clock.randomize();
-    return SeatWindTile(clock.rnd());
-}
-
-int TableModel::CompassSeatIndex()
-{
-    if (custom[0].seat == 0)
-        custom[0].seat = 1;
-    return SeatIndexFromBit(custom[0].seat);
-}
-
-// ---- Between hands: the coin balances ----------------------------------------------------------
-
-void TableModel::TakeCoinBalance(int seat, std::int32_t total)
-{
-    RoundFlag = 0;
-    custom[static_cast<std::size_t>(seat)].CoinTotal = total;
-}
-
-// ---- Seating the players (the session's seat and login handlers) -------------------------------
-
-void TableModel::SeatByNames(const std::array<QString, 4>& names)
-{
-    SeatedCount = 0;
-    for (int own = 3; own >= 0; --own) {
-        if (names[static_cast<std::size_t>(own)] != custom[0].name)
-            continue;
-        for (int k = 0; k < 4; ++k) {
-            SeatRecord& record = custom[static_cast<std::size_t>(k)];
-            record.seat = SeatBitFromIndex(static_cast<std::uint8_t>((own + 4 - k) % 4));
-            record.name = names[SeatIndexFromBit(record.seat)];
-        }
-        break;
-    }
-}
-
-void TableModel::SeatWatchedPlayer(int rel, std::uint8_t seat, const PlayerInfoRecord& player)
-{
-    SeatRecord& record = vb::At(custom, rel);
-    record.seat = seat;
-    record.name = player.Account;
-    vb::At(PlayerInfoTable, rel) = player;
-}
-
-void TableModel::MarkDealerSeat(std::uint8_t seatMask)
-{
-    for (SeatRecord& record : custom) {
-        if (record.seat != seatMask)
-            continue;
-        record.IsDealer = vb::kTrue;
-        break;
-    }
-}
-
-void TableModel::PlaceWallEnds(int front)
-{
-    WallFront = front;
-    WallBack = (front + 134) % 136;
-}
-
-void TableModel::GiveVoices(const QString& code, const std::array<QString, 4>& variants)
-{
-    constexpr std::uint8_t kVoiceOfWomen = 2, kVoiceOfMen = 3;
-    for (std::size_t k = 0; k < PlayerInfoTable.size(); ++k) {
-        PlayerInfoRecord& player = PlayerInfoTable[k];
-        if (player.Gender > 1)
-            continue;
-        player.VoiceCode = code;
-        player.VoiceVariant = variants[k];
-    }
-    for (PlayerInfoRecord& player : PlayerInfoTable)
-        player.VoiceNumber = player.Gender == 0 ? kVoiceOfWomen : kVoiceOfMen;
-}
-
-// ---- Steps of the hand's frames: deal, ting, snapshot -------------------------------------------
-
-void TableModel::BeginDeal()
-{
-    HandLocked = 0;
-}
-
-void TableModel::MarkTingSeat(int rel)
+void HandsModel::MarkTingSeat(int rel)
 {
     if (FirstTingSeat < 0)
         FirstTingSeat = rel;
 }
 
-int TableModel::CountSnapshotSeat(int rel)
-{
-    if (rel == 0)
-        PlayerInfoTable[0].WatchedHandVisible = 0;
-    return ++SeatedCount;
-}
-
-void TableModel::EndSnapshot(int wallTaken)
-{
-    // Every discard of the snapshot lies in its row: none waits in the centre for the next draw
-    // to put it away.
-    LastTileImage = -1;
-    WallFront = (wallTaken + WallFront) % tiles::kTileCount;
-}
-
 // ---- The records as the claim display and the side view change them -----------------------------
 
-void TableModel::MarkLastTile(int image)
+void HandsModel::MarkLastTile(int image)
 {
     LastTileImage = image;
 }
 
-void TableModel::MarkLastTile(int image, int code)
+void HandsModel::MarkLastTile(int image, int code)
 {
     LastTileImage = image;
     LastTileCode = code;
 }
 
-void TableModel::NoteDiscard(int rel, int code)
+void HandsModel::NoteDiscard(int rel, int code)
 {
     LastTileCode = code;
     LastDiscardSide = rel;
 }
 
-void TableModel::DrawNextFromFront()
-{
-    NextDrawFromFront = vb::kTrue;
-}
-
-void TableModel::DrawNextFromBack()
-{
-    NextDrawFromFront = 0;
-}
-
-void TableModel::AwaitKongReplacement()
-{
-    NextDrawFromFront = 0;
-    HandLocked = vb::kTrue;
-}
-
-int TableModel::TakeIntoHand(int rel, int count)
+int HandsModel::TakeIntoHand(int rel, int count)
 {
     SeatRecord& s = vb::At(custom, rel);
     const int entry = s.First + s.sum;
@@ -491,24 +190,24 @@ int TableModel::TakeIntoHand(int rel, int count)
     return entry;
 }
 
-void TableModel::HoldInHand(int rel, int entry, int image)
+void HandsModel::HoldInHand(int rel, int entry, int image)
 {
     TileEntry& e = vb::At(vb::At(custom, rel).Tiles, entry);
     e.Kind = EntryKind::InHand;
     e.Image = image;
 }
 
-void TableModel::HoldInHand(int rel, int entry, int image, int code)
+void HandsModel::HoldInHand(int rel, int entry, int image, int code)
 {
     vb::At(vb::At(custom, rel).Tiles, entry) = {EntryKind::InHand, code, image};
 }
 
-void TableModel::RemoveFromHand(int rel, int count)
+void HandsModel::RemoveFromHand(int rel, int count)
 {
     vb::At(custom, rel).sum -= count;
 }
 
-void TableModel::AdvancePastMeld(int rel, int fromHand)
+void HandsModel::AdvancePastMeld(int rel, int fromHand)
 {
     SeatRecord& s = vb::At(custom, rel);
     s.sum -= fromHand;
@@ -516,14 +215,14 @@ void TableModel::AdvancePastMeld(int rel, int fromHand)
     s.MeldSlot += 3;
 }
 
-void TableModel::AdvancePastWindEgg(int rel)
+void HandsModel::AdvancePastWindEgg(int rel)
 {
     SeatRecord& s = vb::At(custom, rel);
     s.WindSlotCount = 3;
     s.sum -= 3;
 }
 
-void TableModel::ShiftEntries(int rel, int lo, int hi, int offset)
+void HandsModel::ShiftEntries(int rel, int lo, int hi, int offset)
 {
     auto& tiles = vb::At(custom, rel).Tiles;
     if (offset < 0) {
@@ -535,14 +234,14 @@ void TableModel::ShiftEntries(int rel, int lo, int hi, int offset)
     }
 }
 
-void TableModel::LayMeldEntry(int rel, int entry, TileEntry tile, EntryKind kind)
+void HandsModel::LayMeldEntry(int rel, int entry, TileEntry tile, EntryKind kind)
 {
     TileEntry& e = vb::At(vb::At(custom, rel).Tiles, entry);
     e = tile;
     e.Kind = kind;
 }
 
-void TableModel::NoteOwnClaim(EntryKind kind, std::initializer_list<int> entries,
+void HandsModel::NoteOwnClaim(EntryKind kind, std::initializer_list<int> entries,
                               std::optional<int> claimedCode)
 {
     SeatRecord& own = custom[0];
@@ -553,7 +252,7 @@ void TableModel::NoteOwnClaim(EntryKind kind, std::initializer_list<int> entries
         vb::At(own.Tiles, own.MeldSlot) = {kind, *claimedCode, LastTileImage};
 }
 
-void TableModel::NoteOwnWindEgg(int a, int b, int c)
+void HandsModel::NoteOwnWindEgg(int a, int b, int c)
 {
     SeatRecord& own = custom[0];
     const std::array entries{a, b, c};
@@ -568,21 +267,21 @@ void TableModel::NoteOwnWindEgg(int a, int b, int c)
     }
 }
 
-void TableModel::LogChiHonour(int image, int code)
+void HandsModel::LogChiHonour(int image, int code)
 {
     ChiTileImages.push_back(image);
     ChiTileCodes.push_back(code);
     ++ChiTileCount;
 }
 
-void TableModel::FirstWindEggCopy(int rel, int column, int image)
+void HandsModel::FirstWindEggCopy(int rel, int column, int image)
 {
     SeatRecord& s = vb::At(custom, rel);
     vb::At(s.WindSetImages, column)[0] = image;
     vb::At(s.HonourCount, column) = 1;
 }
 
-void TableModel::AddHonourCopy(int rel, int column, int image)
+void HandsModel::AddHonourCopy(int rel, int column, int image)
 {
     SeatRecord& s = vb::At(custom, rel);
     int& count = vb::At(s.HonourCount, column);
@@ -590,7 +289,7 @@ void TableModel::AddHonourCopy(int rel, int column, int image)
     ++count;
 }
 
-void TableModel::AddFourthWind(int rel, int code, int image)
+void HandsModel::AddFourthWind(int rel, int code, int image)
 {
     SeatRecord& s = vb::At(custom, rel);
     const int column = tiles::Rank(code) - 1;
@@ -600,7 +299,7 @@ void TableModel::AddFourthWind(int rel, int code, int image)
     s.WindSlotCount = 4;
 }
 
-void TableModel::TakeBackWindEggCopy(int rank)
+void HandsModel::TakeBackWindEggCopy(int rank)
 {
     const std::size_t h = static_cast<std::size_t>(rank - 1);
     for (SeatRecord& seat : custom) {
@@ -611,7 +310,7 @@ void TableModel::TakeBackWindEggCopy(int rank)
     }
 }
 
-int TableModel::TakeSeatChiPeng(int rel, bool peng, const std::array<std::int16_t, 3>& wire)
+int HandsModel::TakeSeatChiPeng(int rel, bool peng, const std::array<std::int16_t, 3>& wire)
 {
     SeatRecord& r = vb::At(custom, rel);
     const int m = r.MeldSlot;
@@ -644,7 +343,7 @@ int TableModel::TakeSeatChiPeng(int rel, bool peng, const std::array<std::int16_
     return m;
 }
 
-int TableModel::TakeSeatKong(int rel, bool concealed)
+int HandsModel::TakeSeatKong(int rel, bool concealed)
 {
     SeatRecord& r = vb::At(custom, rel);
     const int m = r.MeldSlot;
@@ -657,7 +356,7 @@ int TableModel::TakeSeatKong(int rel, bool concealed)
     return m;
 }
 
-int TableModel::TakeSeatAddedTile(int rel, int code)
+int HandsModel::TakeSeatAddedTile(int rel, int code)
 {
     SeatRecord& r = vb::At(custom, rel);
     TileEntry& spare = vb::At(r.Tiles, r.MeldSlot - 2);
@@ -667,7 +366,7 @@ int TableModel::TakeSeatAddedTile(int rel, int code)
     return spare.Image;
 }
 
-int TableModel::TakeSeatWindEgg(int rel, const std::array<std::int16_t, 3>& wire)
+int HandsModel::TakeSeatWindEgg(int rel, const std::array<std::int16_t, 3>& wire)
 {
     SeatRecord& r = vb::At(custom, rel);
     const auto code = [&](int n) { return tiles::CodeFromWire(wire[static_cast<std::size_t>(n)]); };
@@ -696,7 +395,7 @@ int TableModel::TakeSeatWindEgg(int rel, const std::array<std::int16_t, 3>& wire
     return m;
 }
 
-void TableModel::TakeSideChiPeng(int rel, bool peng, const std::array<std::int16_t, 3>& wire,
+void HandsModel::TakeSideChiPeng(int rel, bool peng, const std::array<std::int16_t, 3>& wire,
                                  bool claimed)
 {
     SeatRecord& s = vb::At(custom, rel);
@@ -715,7 +414,7 @@ void TableModel::TakeSideChiPeng(int rel, bool peng, const std::array<std::int16
     vb::At(s.Tiles, f + n) = vb::At(s.Tiles, f + 2);
 }
 
-void TableModel::SetTileApart(int rel, int code, bool fromRowEnd)
+void HandsModel::SetTileApart(int rel, int code, bool fromRowEnd)
 {
     SeatRecord& s = vb::At(custom, rel);
     const int m = s.MeldSlot;
@@ -726,7 +425,7 @@ void TableModel::SetTileApart(int rel, int code, bool fromRowEnd)
         s.Tiles[0] = vb::At(s.Tiles, m - 2);
 }
 
-void TableModel::AddToPile(int rel, int image, bool marked)
+void HandsModel::AddToPile(int rel, int image, bool marked)
 {
     SeatRecord& s = vb::At(custom, rel);
     int& count = marked ? s.MarkedTileCount : s.RedDragonCount;
@@ -736,7 +435,7 @@ void TableModel::AddToPile(int rel, int image, bool marked)
     ++count;
 }
 
-bool TableModel::ReopenLastDiscardPlace()
+bool HandsModel::ReopenLastDiscardPlace()
 {
     SeatRecord& from = vb::At(custom, LastDiscardSide);
     from.DiscardX = vb::CInt(LastDiscardLeft);
@@ -749,14 +448,7 @@ bool TableModel::ReopenLastDiscardPlace()
     return true;
 }
 
-void TableModel::EndSnapshotDiscards()
+void HandsModel::EndSnapshotDiscards()
 {
     LastDiscardSide = LastTileImage / 34;
-}
-
-void TableModel::EmptySeats()
-{
-    SeatedCount = 0;
-    for (SeatRecord& seat : custom)
-        seat.seat = 0;
 }

@@ -2,13 +2,13 @@
 // offer, then discards on the own turn.
 
 #include "claims/own_claims_fixture.h"
-#include "mainwindow/mainwindow.h"
+#include "own_play/own_play.h"
 
 namespace {
 
 class AutoTurn : public OwnClaimsTest {
 protected:
-    AutoTurn() { client.mainwindow.autoTurn.TrusteeMode = -1; }
+    AutoTurn() { client.ownPlay.autoTurn.TrusteeMode = -1; }
     // The offer with its countdown run out.
     std::vector<GameFrame> expire(frames::ClaimOffer f)
     {
@@ -41,7 +41,7 @@ TEST_F(AutoTurn, HuAndPengOfferedOnADiscardOnlyTheHuIsSentAndTheTileStandsAfterT
     EXPECT_EQ(own().sum, 13) << "nothing discarded";
     EXPECT_NE(claims().ClaimReplySent, 0);
     const ui::Image& last = image(kFirstImage + 12);
-    EXPECT_DOUBLE_EQ(image(100).Left(), last.Left() + t().TileWidth[0]);
+    EXPECT_DOUBLE_EQ(image(100).Left(), last.Left() + t().hands.TileWidth[0]);
     EXPECT_DOUBLE_EQ(image(100).Top(), own().HandY);
     EXPECT_DOUBLE_EQ(image(100).Height(), 78);
     for (int i = 0; i < 7; ++i)
@@ -78,7 +78,7 @@ TEST_F(AutoTurn, APengTheEvaluatorRefusesGivesWayToAChiItApproves)
     // The 3 of characters completes 4-5 into a run; two 3s would only spoil a pair elsewhere.
     hand({0x81, 0x82, 0x83, 0x44, 0x45, 0x29, 0x29, 0x21, 0x22, 0x23, 0x11, 0x11, 0x11});
     discarded(0x43);
-    t().custom[0].MeldSlot = 2;
+    t().hands.custom[0].MeldSlot = 2;
     const auto sent = expire({.token = 0x44, .mask = 1 + 4 + 8});
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(header(sent[0]), (std::vector<int>{7, 1, 0x44, 4, 0x2044, 0x2045, 0x2043}));
@@ -118,8 +118,8 @@ TEST_F(AutoTurn, OwnTurnDiscards)
         ASSERT_EQ(sent.size(), 2u) << c.what;
         EXPECT_EQ(value(sent[1], 3), c.wire) << c.what;
         EXPECT_EQ(own().sum, 13) << c.what;
-        EXPECT_EQ(t().TileRaised, 1);
-        EXPECT_EQ(p.AutoDiscardIndex, 0);
+        EXPECT_EQ(t().hands.TileRaised, 1);
+        EXPECT_EQ(client.ownPlay.AutoDiscardIndex, 0);
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(AutoTurn, ASpectatorNeverPlaysForTheWatchedPlayer)
     fourteen.push_back(0x17);
     hand(fourteen);
     p.IsSpectator = true;
-    client.mainwindow.autoTurn.AutoPlayTurn();
+    client.ownPlay.autoTurn.AutoPlayTurn();
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(own().sum, 14);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The own seat's automatic turn: in trustee mode the turn countdown's expiry answers the offer and
-// discards through a hand evaluator instead of the player's default action (tile_input.cpp's
+// discards through a hand evaluator instead of the player's default action (claim_input.cpp's
 // TimeoutAutoPlay). The evaluator scores the own concealed hand suit by suit against the tiles the
 // table has shown (hand_evaluator.cpp); the turn itself is in auto_turn.cpp.
 

@@ -1,4 +1,4 @@
-#include "mainwindow/scripted_input.h"
+#include "own_play/scripted_input.h"
 
 #include "app/client.h"
 #include "mainwindow/main_form.h"
@@ -15,7 +15,7 @@
 #include <memory>
 #include <optional>
 
-Q_LOGGING_CATEGORY(lcScriptedInput, "mj.mainwindow.script")
+Q_LOGGING_CATEGORY(lcScriptedInput, "mj.own_play.script")
 
 namespace {
 

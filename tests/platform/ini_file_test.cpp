@@ -1,5 +1,5 @@
 #include "core/gbk.h"
-#include "media/ini_file.h"
+#include "platform/ini_file.h"
 #include "support/file_replacements.h"
 
 #include <QDir>
@@ -336,6 +336,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "a",
                   {{"k=j", "2"}, {"k", "3"}, {"[b]", "4"}, {"x", "5"}, {";c", "6"}, {";c", "7"}}},
         BatchCase{"an empty key", "[a]\r\n=1\r\n", "a", {{"", "2"}, {"k", "3"}}},
+        // A lone CR breaks no line. At the end of a file with LF breaks, the first break written
+        // after it makes a CR LF, and every later write breaks its lines with CR LF.
+        BatchCase{"keys after a lone CR that ends a file with LF breaks",
+                  "[a]\nk=v\r",
+                  "a",
+                  {{"j", "1"}, {"k", "2"}, {"m", "3"}}},
+        BatchCase{"a new section after a lone CR that ends a file with LF breaks",
+                  "[a]\nk=v\r",
+                  "b",
+                  {{"j", "1"}, {"m", "2"}}},
+        BatchCase{"a lone CR inside a file with LF breaks",
+                  "[a]\nk=1\rj=0\n[b]\nx=1\n",
+                  "a",
+                  {{"k", "2"}, {"j", "3"}, {"m", "4"}}},
+        BatchCase{"a file of lone CRs", "[a]\rk=1\r", "a", {{"j", "1"}, {"m", "2"}}},
         // In GBK 丄 and 乤 differ only in a trail byte that reads as 'A' or 'a': other names.
         BatchCase{"letters folded, double-byte characters not",
                   "[a]\r\nKey丄=1\r\n",

@@ -6,12 +6,13 @@
 // tile to lay (or no row to lay it in): that step is left out, and the new face and position are
 // still taken as far as they are known.
 
-#include "table/table.h"
+#include "table/bao.h"
 
 #include "app/client.h"
 #include "core/vb.h"
 #include "mainwindow/table_controls.h"
 #include "media/pictures.h"
+#include "table/table.h"
 
 #include <QLoggingCategory>
 
@@ -47,9 +48,9 @@ int largeFace(int code)
     return kLargeOwnHandPicture + 9 * tiles::SuitIndex(code) + tiles::Rank(code) - 1;
 }
 
-void showFace(Table& t)
+void showFace(Bao& b)
 {
-    const int bao = t.g_bao;
+    const int bao = b.g_bao;
     int picture = kNoBaoPicture;
     if (bao != 0) {
         if (!tiles::IsTileCode(bao)) {
@@ -58,20 +59,19 @@ void showFace(Table& t)
         }
         picture = largeFace(bao);
     }
-    t.c.media.LoadResGif(picture, QStringLiteral("GIF"), t.controls().KP_Image);
+    b.c.media.LoadResGif(picture, QStringLiteral("GIF"), b.c.table.controls().KP_Image);
 }
 
-void showMarker(Table& t, int position)
+void showMarker(Client& c, int position)
 {
-    t.c.media.LoadResGif(kWallMarkerPicture + position / 34, QStringLiteral("GIF"),
-                         t.controls().MJ_Image[position]);
+    c.media.LoadResGif(kWallMarkerPicture + position / 34, QStringLiteral("GIF"),
+                       c.table.controls().MJ_Image[position]);
 }
 
 // The animation plays once while the table waits, events still handled.
-void playAnimation(Table& t, bool changed)
+void playAnimation(Client& c, bool changed)
 {
-    Client& c = t.c;
-    TableDisplayControls& ui = t.controls();
+    TableDisplayControls& ui = c.table.controls();
     const Box& box = changed ? kChangedPlayer : kShownPlayer;
     if (changed)
         place(ui.Img_bg, kChangedBackground, c.scale);
@@ -96,77 +96,103 @@ void playAnimation(Table& t, bool changed)
 }
 
 // The old bao tile, face up in the view of the first ting seat, laid as that seat's next discard.
-void retireOldTile(Table& t, int retired)
+void retireOldTile(Bao& b, int retired)
 {
-    const int d = t.FirstTingSeat;
-    if (t.BaoTileImage < 0 || d < 0 || d > 3) {
+    Table& t = b.c.table;
+    const int d = t.hands.FirstTingSeat;
+    if (b.BaoTileImage < 0 || d < 0 || d > 3) {
         qCWarning(lcTable) << "bao change with no bao tile or no ting seat - old tile not laid";
         return;
     }
-    t.FaceTile(t.BaoTileImage, tiles::CodeFromWire(retired), d);
-    t.SetSeatTileSize(d, TileSizeSet::Discard);
-    t.LayInDiscardRow(d, t.BaoTileImage);
-    t.SetSeatTileSize(d, TileSizeSet::WideAcrossHand);
+    t.hands.FaceTile(b.BaoTileImage, tiles::CodeFromWire(retired), d);
+    t.hands.SetSeatTileSize(d, TileSizeSet::Discard);
+    t.hands.LayInDiscardRow(d, b.BaoTileImage);
+    t.hands.SetSeatTileSize(d, TileSizeSet::WideAcrossHand);
 }
 
 // The next bao position after a change.
-int nextPosition(Table& t)
+int nextPosition(Bao& b)
 {
-    const int p = t.BaoTileImage;
-    const int cursor = t.BaoCursor;
+    Table& t = b.c.table;
+    const int p = b.BaoTileImage;
+    const int cursor = b.BaoCursor;
     constexpr int n = wall::kImages;
     if (p % 2 == 0) {
-        if (vb::At(t.WallTiles, (p + 2) % n) == 3) {
-            t.MarkBaoBlock((p + 2) % n);
+        if (vb::At(t.walls.WallTiles, (p + 2) % n) == 3) {
+            b.MarkBaoBlock((p + 2) % n);
             return (p + 2) % n;
         }
         const int next = vb::Mod(cursor + 1, n);
-        if (vb::At(t.WallTiles, next) == 2) {
-            t.WallTiles[static_cast<std::size_t>(next)] = 1;
-            t.BaoCursor = next;
+        if (vb::At(t.walls.WallTiles, next) == 2) {
+            t.walls.WallTiles[static_cast<std::size_t>(next)] = 1;
+            b.BaoCursor = next;
             return next;
         }
         return p;
     }
-    if (vb::At(t.WallTiles, (p + 1) % n) == 1) {
+    if (vb::At(t.walls.WallTiles, (p + 1) % n) == 1) {
         const int next = vb::Mod(cursor + 2, n);
-        t.WallTiles[static_cast<std::size_t>(next)] = 1;
-        t.BaoCursor = next;
+        t.walls.WallTiles[static_cast<std::size_t>(next)] = 1;
+        b.BaoCursor = next;
         return next;
     }
-    const int next = Table::BaoPositionFromWallEnd(t.WallBack);
-    t.BaoCursor = next;
-    t.MarkBaoBlock(next);
+    const int next = Bao::BaoPositionFromWallEnd(t.walls.WallBack);
+    b.BaoCursor = next;
+    b.MarkBaoBlock(next);
     return next;
 }
 
 } // namespace
 
-void Table::ShowBaoTile(int code)
+void Bao::Clear()
 {
-    TableDisplayControls& ui = controls();
-    playAnimation(*this, false);
-    const int b = BaoPositionFromWallEnd(WallBack);
+    BaoCount = 0;
+    BaoSeatA.fill(0);
+    BaoSeatB.fill(0);
+    g_bao = 0;
+    BaoTileImage = -1;
+    BaoCursor = -1;
+    BaoWallPos = -1;
+}
+
+int Bao::BaoPositionFromWallEnd(int wallBack)
+{
+    const int w = vb::Mod(wallBack, wall::kImages);
+    return w % 2 == 0 ? (w - 10 + wall::kImages) % wall::kImages
+                      : (w + wall::kImages - 13) % wall::kImages;
+}
+
+void Bao::MarkBaoBlock(int position)
+{
+    for (int k = 0; k < 3; ++k)
+        vb::At(c.table.walls.WallTiles, (position + k) % wall::kImages) = k + 1;
+}
+
+void Bao::ShowBaoTile(int code)
+{
+    TableDisplayControls& ui = c.table.controls();
+    playAnimation(c, false);
+    const int b = BaoPositionFromWallEnd(c.table.walls.WallBack);
     BaoTileImage = b;
     g_bao = code;
     BaoCount = 0;
     BaoCursor = b;
     MarkBaoBlock(b);
     BaoCount = 1;
-    showMarker(*this, b);
+    showMarker(c, b);
     ui.KaiPo.setVisible(true);
     ui.KP_Image.setVisible(true);
     showFace(*this);
     ui.KP_Image.ZOrder(0);
 }
 
-void Table::SetBaoFace(int code)
+void Bao::SetBaoFace(int code)
 {
     g_bao = code;
     showFace(*this);
 }
 
-bool Table::ChangeBaoTile(int code, int retired)
+bool Bao::ChangeBaoTile(int code, int retired)
 {
     retireOldTile(*this, retired);
     if (BaoTileImage < 0) {
@@ -180,20 +206,40 @@ bool Table::ChangeBaoTile(int code, int retired)
     BaoTileImage = nextPosition(*this);
     g_bao = code;
     ++BaoCount;
-    showMarker(*this, BaoTileImage);
+    showMarker(c, BaoTileImage);
     showFace(*this);
-    playAnimation(*this, true);
+    playAnimation(c, true);
     return true;
 }
 
-void Table::ShowWinningBao(int bao, int winningTile)
+void Bao::ShowWinningBao(int bao, int winningTile)
 {
     if (bao > 0 && tiles::IsTileCode(bao)) {
-        c.media.LoadResGif(largeFace(bao), QStringLiteral("GIF"), controls().KP_Image);
-        controls().KP_Image.ZOrder(0);
+        c.media.LoadResGif(largeFace(bao), QStringLiteral("GIF"), c.table.controls().KP_Image);
+        c.table.controls().KP_Image.ZOrder(0);
     }
     if (winningTile > 0) {
-        LastTileCode = winningTile;
-        LastTileImage = BaoTileImage;
+        c.table.hands.LastTileCode = winningTile;
+        c.table.hands.LastTileImage = BaoTileImage;
     }
+}
+
+void Bao::HideBaoTile()
+{
+    c.table.controls().KP_Image.setVisible(false);
+}
+
+// No snapshot field carries the bao tile.
+void Bao::ShowKnownBaoTile()
+{
+    TableDisplayControls& ui = c.table.controls();
+    const int bao = g_bao;
+    if (!tiles::IsTileCode(bao)) {
+        ui.KP_Image.setVisible(false);
+        return;
+    }
+    c.media.LoadResGif(
+        c.media.GifTiles[static_cast<std::size_t>(tiles::TilePicture(bao, tiles::OwnHand))],
+        QStringLiteral("GIF"), ui.KP_Image);
+    ui.KP_Image.setVisible(true);
 }

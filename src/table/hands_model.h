@@ -1,23 +1,17 @@
 #pragma once
-// The table's state as plain data: the four seat records, the tile sizes, the wall positions, the
-// last discard and the per-hand tables, with the resets and rules that need no control. Table
-// (table.h) adds the displays on top of it.
+// The hands as plain data: the four seat records, the tile sizes, the last discard and the per-hand
+// tables, with the rules that change them and need no control (hands_model.cpp). Hands (hands.h)
+// adds the displays on top of it.
 
-#include "media/voice.h"
-#include "table/player_info.h"
 #include "table/seat_record.h"
 #include "table/tile_sizes.h"
 #include "table/tiles.h"
-#include "table/wall.h"
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <vector>
-
-class Clock;
 
 // The right seat's discards are restacked row by row from this table. Three rows of eight fill a
 // usual hand, but claims give a seat extra turns, so it is sized for every image of the set.
@@ -28,32 +22,13 @@ inline constexpr int kSpecialTileSlots = 8;
 // RevealedTiles[r - 1][i]: the codes revealed at hand end for RelSeat r = 1..3, 0 for free.
 inline constexpr int kRevealSlots = 18;
 
-// Where the seat-wind draw puts its four face-down tiles (MJ_Image 0..3) and what it shows.
-struct SeatWindDrawLayout {
-    std::array<double, 4> left{}; // tile k at left[k], side by side, centred on the surface
-    int top = 0;                  // bottom edge on the surface's middle line
-    int width = 0;                // the own seat's current tile size
-    int height = 0;
-    int back = 0; // TilePicture of the face-down tiles
-    int face = 0; // TilePicture of the own wind, shown on the tile that turns
-};
-
-class TableModel {
+class HandsModel {
 public:
     // Seat records by RelSeat, 0 = the own seat at the bottom.
     std::array<SeatRecord, 4> custom{};
     // Size of the next tile placed for each RelSeat, in pixels.
     std::array<int, 4> TileWidth{};
     std::array<int, 4> TileHeight{};
-
-    // The wall.
-    int WallFront = 0;          // image of the next normal draw
-    int WallBack = 0;           // image of the next replacement after a kong
-    int NextDrawFromFront = -1; // -1: the next single draw is at WallFront, 0: at WallBack
-    int HandLocked = 0;         // -1 from a kong display to the next draw display
-    std::array<int, tiles::kTileCount> WallTiles{}; // 1, 2: taken out of the wall; 3: marked
-    int SingleDrawCount = 0;
-    int MarkedTile = -1; // -1 while dealing, 1 once dealt, or a tile code from a snapshot
 
     // The last discard.
     int LastTileCode = 0;
@@ -75,14 +50,6 @@ public:
     // The hand's winner is known: a RelSeat.
     void SetWinnerSeat(int seat) { WinnerSeat = seat; }
 
-    // The bao tile of the hand, as shown to this player (cleared by StartHandWalls).
-    int g_bao = 0;         // its TileCode, 0 none
-    int BaoTileImage = -1; // its wall image, -1 none
-    int BaoCursor = -1;    // wall position reached by the bao positions taken so far
-    int BaoCount = 0;      // bao tiles set in this hand
-    int BaoWallPos = -1;
-    std::array<int, 4> BaoSeatA{};
-    std::array<int, 4> BaoSeatB{};
     int FirstTingSeat = -1; // RelSeat of the first seat that declared ting, -1 none
     // Honour tiles that a chi laid face down, in the order laid: codes, images and count. The
     // lists grow with the hand (a hand has no fixed limit on honour chis).
@@ -90,61 +57,20 @@ public:
     std::vector<int> ChiTileImages;
     int ChiTileCount = 0;
 
-    // Table flags.
-    int SeatedCount = 0;
+    // Hand flags.
     int RoundFlag = 0;
     int HandStarted = 0; // 1 once a hand has started at this table
+    // A new login: no hand has started at this table yet.
+    void ForgetHandStarted() { HandStarted = 0; }
 
-    // The players by RelSeat, from their profiles.
-    std::array<PlayerInfoRecord, 4> PlayerInfoTable{};
-    // Books a settled hand's amount for the player at a RelSeat: the coins (never below 0), a win
-    // or a loss, and the score (a score below 0 becomes 1).
-    void BookHand(int seat, double amount, bool won);
-    // Adds an amount (a prop result) to the coins of the player at a RelSeat.
-    void AddPlayerCoins(int seat, double amount);
-    // The voice of the player at RelSeat 0..3 (another seat throws kSubscriptOutOfRange).
-    media::Voice SeatVoice(int seat) const;
-    // Gives every seat's player this voice code.
-    void SetVoiceCodes(const QString& code);
-    // The seats' coins in a room that shows them (WealthMultiple not 0), by RelSeat, and the
-    // wealth label's last caption.
-    std::int32_t WealthMultiple = 0;
-    std::array<std::int32_t, 4> SeatCoinValues{};
-    QString WealthText;
-    // The least positive entry of SeatCoinValues, 0 when none is positive.
-    std::int32_t LeastPositiveCoins() const;
-
-    // A seat mask's seat index (the highest bit set; 0 for no bit), and the mask of a seat index
-    // 0..7 (a larger index throws kOverflow).
-    static std::uint8_t SeatIndexFromBit(std::uint8_t mask);
-    static std::uint8_t SeatBitFromIndex(std::uint8_t n);
     // The entry of the own concealed hand that holds this image, -1 none; an entry past the
     // seat record throws kSubscriptOutOfRange.
     int FindTileInHand(int image) const;
     bool IsTileInHand(int image) const;
 
-    // RelSeat of a SeatMask, seen from custom[0].seat.
-    int RelSeatOf(std::uint8_t seatMask) const;
-
     // Writes one size set, scaled, into TileWidth/TileHeight.
     void SetTileSizes(TileSizeSet set, double scaleX, double scaleY);
 
-    // Hand start: marks the dealer (a RelSeat) and sets WallFront and WallBack from the dice.
-    void StartWall(int dealer, const std::array<int, 4>& dice);
-    // Takes the image at WallFront (or WallBack) and moves that position on.
-    int TakeFromFront();
-    int TakeFromBack();
-    // Before a draw display: steps both positions past the images that left the wall.
-    void SkipTakenOut();
-    // After a draw display of `count` tiles: a single draw counts towards the end of the deal,
-    // whose fifth sets MarkedTile to 1; the next draw is from the front again.
-    void EndDraw(int count);
-
-    // The bao position counted back from the wall end WallBack: 10 images back from an even
-    // position, 13 from an odd one, wrapping.
-    static int BaoPositionFromWallEnd(int wallBack);
-    // Marks the bao block at a wall position: 1 the bao tile, 2 and 3 the two images after it.
-    void MarkBaoBlock(int position);
     // Moves a seat's next discard place on after a tile was placed there at the seat's current
     // TileWidth/TileHeight; a row holds eight tiles. The 5 and the 40 are pixels, not scaled.
     void AdvanceDiscard(int rel, double scaleX, double scaleY);
@@ -159,68 +85,16 @@ public:
     // only a malformed game fills it (kSubscriptOutOfRange).
     void AddRightDiscard(int image);
 
-    // The seat records and per-hand tables back to empty, as before seats fill or a hand starts:
-    // name, seat and the positions of the records stay, as do the tile codes of the entries
-    // (ClearSeatAnchors clears those) and HandStarted.
-    void ClearSeatRecords();
-    // The table's part of the per-hand display reset: no last discard, no raised own discard,
+    // The hands' part of the per-hand display reset: no last discard, no raised own discard,
     // discard sizes.
     void ResetLastDiscard(double scaleX, double scaleY);
-    // The table's part of clearing the display: discard sizes, every seat's hand and discard
+    // The hands' part of clearing the display: discard sizes, every seat's hand and discard
     // anchors, and the tile codes of every entry.
     void ClearSeatAnchors(double scaleX, double scaleY);
 
-    // The seat-wind draw on a surface of the given size in pixels, with the own seat's current
-    // tile size; the own seat index is 0..3 (North, West, South, East).
-    SeatWindDrawLayout SeatWindDraw(int ownSeatIndex, double surfaceWidth,
-                                    double surfaceHeight) const;
-    // Which of the four tiles turns over for a random number in [0, 1): Int(Rnd x 4).
-    static int SeatWindTile(double random);
-    // The draw as the table makes it: the clock's random source reseeded, then one number.
-    static int DrawSeatWindTile(Clock& clock);
-    // The seat index the compass shows; a seat mask of 0 becomes 1 (North) first.
-    int CompassSeatIndex();
-
-    // ---- Between hands: the coin balances ------------------------------------------------------
-    // A seat's coin balance at the hand's end: the round is over and the seat's total is kept.
-    void TakeCoinBalance(int seat, std::int32_t total);
-
-    // ---- Seating the players (the session's seat and login handlers) ---------------------------
-    // A PlayerName or a profile counted towards the four; the count so far.
-    int CountSeated() { return ++SeatedCount; }
-    // The four PlayerName frames are in (names by seat index): the count starts again for the
-    // profiles, and the seats turn so that the seat named with the own account is RelSeat 0; when
-    // no name is the own account the seats stay.
-    void SeatByNames(const std::array<QString, 4>& names);
-    // A new login: no hand has started at this table yet.
-    void ForgetHandStarted() { HandStarted = 0; }
-    // The command line names the own account, and (watching) the own user id.
-    void TakeOwnAccount(const QString& account) { custom[0].name = account; }
-    void TakeWatcherUserId(double userId) { PlayerInfoTable[0].UserId = userId; }
-    // No own seat yet: the start-up's seat mask 0.
-    void ClearOwnSeat() { custom[0].seat = 0; }
-    // A watched table's player with seat mask `seat` sits at RelSeat rel: the seat record's mask
-    // and account name, and the player's record.
-    void SeatWatchedPlayer(int rel, std::uint8_t seat, const PlayerInfoRecord& player);
-    // The first seat with this seat mask is the hand's dealer; none, none is marked.
-    void MarkDealerSeat(std::uint8_t seatMask);
-    // A snapshot's wall: the next draw at `front`, the next replacement two images before it.
-    void PlaceWallEnds(int front);
-    // Every player's voice: a player of gender 0 or 1 takes the voice code and the variant drawn
-    // for their RelSeat; every player's voice number follows the gender (2 women, 3 men).
-    void GiveVoices(const QString& code, const std::array<QString, 4>& variants);
-
-    // ---- Steps of the hand's frames: deal, ting, snapshot --------------------------------------
-    // The deal begins: no kong display holds the hand.
-    void BeginDeal();
+    // ---- Steps of the hand's frames: ting ------------------------------------------------------
     // A seat (RelSeat) declared ting; the first one is kept.
     void MarkTingSeat(int rel);
-    // A snapshot frame of a seat (RelSeat) came: the own seat's watched hand stops showing its
-    // faces; returns how many seats are in.
-    int CountSnapshotSeat(int rel);
-    // The snapshot is complete: no discard waits in the centre, and the wall front is past the
-    // tiles taken.
-    void EndSnapshot(int wallTaken);
 
     // ---- The records as the claim display and the side view change them -------------------------
     // Every entry and slot goes through a checked access (kSubscriptOutOfRange).
@@ -230,13 +104,6 @@ public:
     void MarkLastTile(int image, int code);
     // A discard of a seat (RelSeat): its code and the discarding side are the last discard's.
     void NoteDiscard(int rel, int code);
-    // The next single draw is from the wall's front, or from its back (a kong's or a set-apart
-    // tile's replacement).
-    void DrawNextFromFront();
-    void DrawNextFromBack();
-    // A kong was laid: the next draw is its replacement from the wall's back, and the hand stays
-    // locked until that draw is shown.
-    void AwaitKongReplacement();
     // Count drawn tiles join a seat's concealed row (kOverflow past an Integer); returns the entry
     // the first of them takes.
     int TakeIntoHand(int rel, int count);
@@ -309,6 +176,4 @@ public:
     bool ReopenLastDiscardPlace();
     // The snapshot's discards are laid: the last one's side is its image's wall quarter.
     void EndSnapshotDiscards();
-    // The match room's standings came: no seat is taken and none is counted.
-    void EmptySeats();
 };

@@ -2,19 +2,15 @@
 // answer when the turn countdown runs out. A button closes the offer on screen and hands the
 // decision to the claims subsystem's choosers and senders (claims/own_claims.cpp).
 
-#include "mainwindow/mainwindow.h"
+#include "own_play/own_play.h"
 
 #include "app/client.h"
 #include "chat/chat_windows.h"
 #include "claims/own_claims.h"
 #include "core/vb.h"
-#include "mainwindow/claim_buttons.h"
-#include "mainwindow/exit_dialog.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/rules_window.h"
 #include "mainwindow/table_controls.h"
-#include "media/sound_settings.h"
-#include "session/other_exit.h"
+#include "own_play/claim_buttons.h"
 #include "session/session.h"
 #include "settlement/score_windows.h"
 #include "settlement/settlement.h"
@@ -31,7 +27,7 @@ bool discardFits(int sum)
 
 } // namespace
 
-void MainWindow::WireClaimInput(TableControls& ui)
+void OwnPlay::WireClaimInput(TableControls& ui)
 {
     ui.Operation.events().Click = [this](int index) { Operation_Click(index); };
     ui.Chi.events().Click = [this](int index) { Chi_Click(index); };
@@ -47,55 +43,47 @@ void MainWindow::WireClaimInput(TableControls& ui)
         if (c.scale.ScaleX < 1)
             Pic2_MouseUp(e.Button, e.Shift, e.X, e.Y);
     };
-    pic1.events().Click = [this](int) {
-        if (c.scale.ScaleX >= 1)
-            Pic1_Click();
-        else
-            Pic2_Click();
-    };
 }
 
-void MainWindow::Operation_Click(int index)
+void OwnPlay::Operation_Click(int index)
 {
     Session& p = c.session;
     Claims& claims = c.claims;
     Table& t = c.table;
     c.chat.HideHistoryAndPhrases();
-    if (!p.InGame || vb::At(p.OfferedClaims, index) < kOffered || InputState > 0)
+    if (!p.InGame || vb::At(OfferedClaims, index) < kOffered || InputState > 0)
         return;
     InputState = 2;
-    p.ForgetOfferedClaims();
+    ForgetOfferedClaims();
     claims.IdleClaimButton(index);
     if (index <= WindEgg)
         StopTurnCountdown(false);
-    t.SetSeatTileSize(0, TileSizeSet::Hand);
+    t.hands.SetSeatTileSize(0, TileSizeSet::Hand);
     TimeoutCount = 0;
 
     const auto voice = [this](const char* suffix) {
-        if (c.media.SoundOn != vb::kTrue)
-            return;
-        c.media.PlaySoundFile(c.media.VoiceFile(c.table.SeatVoice(0), QString::fromLatin1(suffix)));
-        c.media.SetSoundVolume(3000);
+        c.media.PlayAtFullVolume(
+            c.media.VoiceFile(c.table.seats.SeatVoice(0), QString::fromLatin1(suffix)));
     };
-    const SeatRecord& own = t.custom[0];
+    const SeatRecord& own = t.hands.custom[0];
     switch (index) {
     case Chi:
         DiscardTurn = 0;
         claims.HideClaimButtons(Peng);
         voice("01");
-        claims.ChooseChi(t.LastTileCode);
+        claims.ChooseChi(t.hands.LastTileCode);
         break;
     case Peng:
         DiscardTurn = 0;
         claims.HideClaimButtons();
         voice("02");
-        claims.SendPeng(t.LastTileCode & 0xFF);
+        claims.SendPeng(t.hands.LastTileCode & 0xFF);
         break;
     case Kong:
         DiscardTurn = 0;
         claims.HideClaimButtons();
         if (claims.OperationFlags & own_claims::ConcealedKong)
-            t.SortHand(0, own.sum);
+            t.hands.SortHand(0, own.sum);
         if (claims.TingFlag != 0 && claims.WinClaimTile > 0)
             claims.KongWithWinClaimTile();
         else
@@ -116,51 +104,48 @@ void MainWindow::Operation_Click(int index)
         DiscardTurn = 0;
         claims.SendWin();
         claims.HideClaimButtons();
-        t.LowerOwnHand();
+        t.hands.LowerOwnHand();
         break;
     default:
         claims.HideClaimButtons();
         if (!discardFits(own.sum))
             StopTurnCountdown(true);
         SendPass();
-        if (TipShown != 0) {
-            TipShown = 0;
-            controls().img_Tip.setVisible(false);
-        }
+        c.mainwindow.HideTip();
         break;
     }
     claims.IdleClaimButtons();
     InputState = 1;
 }
 
-void MainWindow::Chi_Click(int index)
+void OwnPlay::Chi_Click(int index)
 {
     if (InputState != 3)
         c.claims.PickChiChoice(index);
 }
 
-void MainWindow::Gang_Click(int index)
+void OwnPlay::Gang_Click(int index)
 {
     if (InputState != 3)
         c.claims.PickKongChoice(index);
 }
 
-void MainWindow::FGang_Click(int index)
+void OwnPlay::FGang_Click(int index)
 {
     if (InputState != 3)
         c.claims.PickWindEggChoice(index);
 }
 
-void MainWindow::Pic1_MouseDown(int button, int, double, double)
+void OwnPlay::Pic1_MouseDown(int button, int, double, double)
 {
     c.settlement.Score().hide();
     c.settlement.Hero().hide();
     c.chat.HideHistoryAndPhrases();
-    if (button == 2 && c.session.OfferedClaims[Pass] == kOffered && c.claims.ClaimReplySent == 0)
+    if (button == 2 && OfferedClaims[Pass] == kOffered && c.claims.ClaimReplySent == 0)
         Operation_Click(Pass);
 }
 
-void MainWindow::Pic2_MouseUp(int button, int, double, double)
+void OwnPlay::Pic2_MouseUp(int button, int, double, double)
 {
     // The offer shows all seven buttons together: the ting button stands for them.
     if (!c.session.InGame || button != 2 || !c.claims.controls().Operation[Ting].Visible() ||
@@ -168,14 +153,14 @@ void MainWindow::Pic2_MouseUp(int button, int, double, double)
         return;
     InputState = 2;
     c.claims.HideClaimButtons();
-    if (!discardFits(c.table.custom[0].sum))
+    if (!discardFits(c.table.hands.custom[0].sum))
         StopTurnCountdown(true);
     SendPass();
     c.claims.IdleClaimButtons();
     InputState = 1;
 }
 
-void MainWindow::TimeoutAutoPlay()
+void OwnPlay::TimeoutAutoPlay()
 {
     Session& p = c.session;
     // A spectator never answers for the watched player.
@@ -183,14 +168,14 @@ void MainWindow::TimeoutAutoPlay()
         return;
     c.claims.WithdrawClaimButtons();
     SendPass();
-    const SeatRecord& own = c.table.custom[0];
+    const SeatRecord& own = c.table.hands.custom[0];
     if (!discardFits(own.sum))
         return;
     DiscardTurn = 0;
     const int last = own.First + own.sum - 1;
     int entry = last;
-    if (p.AutoDiscardIndex > 0) {
-        const int choice = vb::At(p.AutoHand, p.AutoDiscardIndex - 1);
+    if (AutoDiscardIndex > 0) {
+        const int choice = vb::At(AutoHand, AutoDiscardIndex - 1);
         for (int k = last; k >= own.First; --k) {
             const int code = vb::At(own.Tiles, k).Code;
             if (tiles::SuitNibble(code) == tiles::SuitNibble(choice) &&
@@ -201,29 +186,5 @@ void MainWindow::TimeoutAutoPlay()
         }
     }
     MoveOutDiscard(entry, DiscardVariant::Timeout);
-    p.ForgetAutoDiscardList();
-}
-
-void MainWindow::Pic1_Click()
-{
-    Pic2_Click();
-    if (c.otherExitLoaded())
-        c.otherExit().hide();
-    if (c.settlement.InformationLoaded())
-        c.settlement.Information().hide();
-}
-
-void MainWindow::Pic2_Click()
-{
-    c.chat.HideHistoryAndPhrases();
-    c.settlement.Score().hide();
-    c.settlement.Hero().hide();
-    c.vosSet().hide();
-    if (exitDialogLoaded())
-        ExitDialog().hide();
-    if (rules_)
-        rules_->hide();
-    c.chat.emoticons().hide();
-    // The prize list, the betting rules and the VIP pictures.
-    c.rewards.bets.HideTablePopups();
+    ForgetAutoDiscardList();
 }

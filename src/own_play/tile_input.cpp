@@ -5,19 +5,19 @@
 // A click that finds the discard turn set while the hand's count allows no discard leaves the tile
 // where it is: the client's hand must keep matching the server's.
 
-#include "mainwindow/mainwindow.h"
+#include "own_play/own_play.h"
 
 #include "app/client.h"
 #include "core/vb.h"
-#include "mainwindow/claim_buttons.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/table_controls.h"
 #include "net/commands.h"
+#include "own_play/claim_buttons.h"
 #include "session/session.h"
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcTileInput, "mj.mainwindow.tiles")
+Q_LOGGING_CATEGORY(lcTileInput, "mj.own_play.tiles")
 
 namespace {
 
@@ -35,7 +35,7 @@ bool discardFits(int sum)
 
 } // namespace
 
-void MainWindow::WireTileInput(TableControls& ui)
+void OwnPlay::WireTileInput(TableControls& ui)
 {
     ui.MJ_Image.events().MouseMove = [this](int index, const ui::MouseEvent& e) {
         MJ_Image_MouseMove(index, e.Button, e.Shift, e.X, e.Y);
@@ -45,30 +45,30 @@ void MainWindow::WireTileInput(TableControls& ui)
     };
 }
 
-void MainWindow::MJ_Image_MouseMove(int index, int, int, double, double)
+void OwnPlay::MJ_Image_MouseMove(int index, int, int, double, double)
 {
     const Session& p = c.session;
-    const SeatRecord& own = c.table.custom[0];
+    const SeatRecord& own = c.table.hands.custom[0];
     const ui::Image& tile = c.table.controls().MJ_Image[index];
-    const bool candidate =
-        tile.Top() >= own.HandY - kRaisedBy && !p.IsSpectator && AnNiuState[2] == vb::kTrue;
-    if (candidate && c.table.IsTileInHand(index) && c.claims.TingFlag == 0)
-        c.table.LiftOwnTile(index);
+    const bool candidate = tile.Top() >= own.HandY - kRaisedBy && !p.IsSpectator &&
+                           c.mainwindow.AnNiuState[2] == vb::kTrue;
+    if (candidate && c.table.hands.IsTileInHand(index) && c.claims.TingFlag == 0)
+        c.table.hands.LiftOwnTile(index);
     else
-        c.table.ShowDefaultTilePointer(index);
+        c.table.hands.ShowDefaultTilePointer(index);
 }
 
-void MainWindow::MJ_Image_MouseDown(int index, int button, int, double, double)
+void OwnPlay::MJ_Image_MouseDown(int index, int button, int, double, double)
 {
     Session& p = c.session;
-    const SeatRecord& own = c.table.custom[0];
+    const SeatRecord& own = c.table.hands.custom[0];
     c.chat.HideHistoryAndPhrases();
     if (InputState == 3 || !p.InGame)
         return;
-    const bool inHand = c.table.IsTileInHand(index);
+    const bool inHand = c.table.hands.IsTileInHand(index);
     const bool tingChoice = inHand && DiscardTurn != 0 && c.claims.TingFlag != 0 &&
                             c.table.controls().MJ_Image[index].Top() < own.HandY &&
-                            p.AutoDiscardIndex > 0;
+                            AutoDiscardIndex > 0;
     const bool discard = inHand && DiscardTurn != 0 && (c.claims.TingFlag == 0 || tingChoice);
     if (discard) {
         if (!discardFits(own.sum)) {
@@ -81,13 +81,10 @@ void MainWindow::MJ_Image_MouseDown(int index, int button, int, double, double)
             StopTurnCountdown(false);
             SendPass();
             c.claims.ResetClaimButtons();
-            MoveOutDiscard(c.table.FindTileInHand(index), DiscardVariant::Click);
-            if (TipShown != 0) {
-                TipShown = 0;
-                controls().img_Tip.setVisible(false);
-            }
+            MoveOutDiscard(c.table.hands.FindTileInHand(index), DiscardVariant::Click);
+            c.mainwindow.HideTip();
             if (tingChoice)
-                p.ForgetAutoDiscardList();
+                ForgetAutoDiscardList();
         }
     } else if (button == 2 && c.claims.controls().Operation[kPassButton].Visible() && !inHand) {
         if (!discardFits(own.sum))
@@ -95,85 +92,73 @@ void MainWindow::MJ_Image_MouseDown(int index, int button, int, double, double)
         SendPass();
         c.claims.ResetClaimButtons();
     }
-    c.table.TurnUpChiTile(index);
+    c.table.hands.TurnUpChiTile(index);
 }
 
-void MainWindow::SendPass()
+void OwnPlay::SendPass()
 {
     if (c.claims.ClaimReplySent != 0)
         return;
     CommandRecord pass;
     pass.Command = cmd::ClaimOperation;
-    pass.seat = c.table.custom[0].seat;
+    pass.seat = c.table.hands.custom[0].seat;
     pass.Value = {kPass, 0, 0, 0};
     c.session.SendCommand(pass);
     c.claims.MarkClaimAnswered();
 }
 
-void MainWindow::StopTurnCountdown(bool resetTicks)
+void OwnPlay::StopTurnCountdown(bool resetTicks)
 {
     TurnCountdown.Seconds = TurnSeconds;
     TurnCountdown.Stop();
     if (resetTicks)
         TurnCountdown.RestartSecond();
-    c.table.HideCountdown();
+    c.table.clock.HideCountdown();
 }
 
-void MainWindow::StartTurnCountdown(int seconds)
+void OwnPlay::StartTurnCountdown(int seconds)
 {
     TurnCountdown.Start(seconds);
-    c.table.ShowCountdown(seconds, false);
+    c.table.clock.ShowCountdown(seconds, false);
 }
 
-void MainWindow::TurnCountdownSecond()
+void OwnPlay::TurnCountdownSecond()
 {
-    Session& p = c.session;
     if (!TurnCountdown.Step()) {
-        c.table.ShowCountdownSecond(TurnCountdown.Seconds);
-        if (TurnCountdown.Seconds <= kLastSeconds && c.media.SoundOn == vb::kTrue) {
-            c.media.PlaySoundFile(c.media.SoundNames[6]);
-            c.media.SetSoundVolume(3000);
-        }
+        c.table.clock.ShowCountdownSecond(TurnCountdown.Seconds);
+        if (TurnCountdown.Seconds <= kLastSeconds)
+            c.media.PlayAtFullVolume(c.media.SoundNames[6]);
         return;
     }
     if (InputState >= 2)
         return;
-    if (c.claims.TingFlag != 0 && p.AutoDiscardIndex < 2) {
+    if (c.claims.TingFlag != 0 && AutoDiscardIndex < 2) {
         TimeoutCount = 0;
         InputState = 2;
     } else {
         InputState = 3;
-        if (BossKeyActive == 0) {
+        if (c.mainwindow.BossKeyActive == 0) {
             ++TimeoutCount;
-            if (p.TimeoutLimit > 0 && TimeoutCount >= p.TimeoutLimit) {
+            if (TimeoutLimit > 0 && TimeoutCount >= TimeoutLimit) {
                 if (c.rewards.plugin.Prop_GameDllState > 0)
                     c.rewards.plugin.PropPlugin.SetKeyDown(112);
-                Pic1_KeyDown(112, 0);
+                c.mainwindow.Pic1_KeyDown(112, 0);
             }
         }
     }
-    c.table.HideCountdown();
+    c.table.clock.HideCountdown();
     TurnCountdown.Seconds = TurnSeconds;
     TurnCountdown.Stop();
-    if (TipShown != 0) {
-        TipShown = 0;
-        controls().img_Tip.setVisible(false);
-    }
+    c.mainwindow.HideTip();
     if (autoTurn.TrusteeMode != 0 && c.claims.TingFlag == 0)
         autoTurn.AutoPlayTurn();
     else
         TimeoutAutoPlay();
 }
 
-void MainWindow::ShowStartButtonUsed()
+void OwnPlay::MoveOutDiscard(int entry, DiscardVariant variant)
 {
-    c.media.LoadResGif(c.media.GifButtons[6], QStringLiteral("GIF"), controls().AnNiu[2]);
-    AnNiuState[2] = vb::kTrue;
-}
-
-void MainWindow::MoveOutDiscard(int entry, DiscardVariant variant)
-{
-    const SeatRecord& own = c.table.custom[0];
+    const SeatRecord& own = c.table.hands.custom[0];
     const int code = vb::At(own.Tiles, entry).Code;
     if (discardFits(own.sum)) {
         CommandRecord discard;
@@ -183,37 +168,28 @@ void MainWindow::MoveOutDiscard(int entry, DiscardVariant variant)
         c.session.SendCommand(discard);
         DiscardTurn = 0;
     }
-    c.table.MoveOutOwnDiscard(entry, variant == DiscardVariant::Timeout);
+    c.table.hands.MoveOutOwnDiscard(entry, variant == DiscardVariant::Timeout);
 }
 
-// ---- Leaving, reconnecting and the seat shuffle, as the session asks ----------------------------
-
-void MainWindow::HaltTurnCountdown()
+void OwnPlay::HaltTurnCountdown()
 {
     TurnCountdown.Stop();
 }
 
 // ---- Steps of the hand's frames: turn end, own offer --------------------------------------------
 
-void MainWindow::EndTurn()
+void OwnPlay::EndTurn()
 {
     DiscardTurn = 0;
     StopTurnCountdown(false);
     c.claims.ResetClaimButtons();
 }
 
-void MainWindow::OpenOffer(int seconds, bool discardTurn)
+void OwnPlay::OpenOffer(int seconds, bool discardTurn)
 {
     InputState = 0;
     if (discardTurn)
         DiscardTurn = vb::kTrue;
-    c.table.PlaceCountdown();
+    c.table.clock.PlaceCountdown();
     StartTurnCountdown(seconds);
-}
-
-// ---- Asked by the table -------------------------------------------------------------------------
-
-void MainWindow::EndDiscardTurn()
-{
-    DiscardTurn = 0;
 }

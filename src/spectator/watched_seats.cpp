@@ -1,11 +1,10 @@
-// The seats as a whole: a watcher's table from the four collected profiles, the opponents removed
-// when the game is given up, and the wealth label.
+// A watcher's table from the four collected profiles, and the wall where the snapshot's dealer
+// and dice break it.
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
+#include "core/vb.h"
 #include "net/frame_reader.h"
-#include "session/other_exit.h"
-#include "session/session.h"
+#include "spectator/spectator.h"
 
 namespace {
 
@@ -15,8 +14,8 @@ constexpr std::size_t kSeatByte = 6;
 // score and history windows.
 void showPlayer(Client& c, int r)
 {
-    const PlayerInfoRecord& info = c.table.PlayerInfoTable[static_cast<std::size_t>(r)];
-    const int avatar = c.table.ShowSeatPlayer(r);
+    const PlayerInfoRecord& info = c.table.seats.PlayerInfoTable[static_cast<std::size_t>(r)];
+    const int avatar = c.table.seats.ShowSeatPlayer(r);
     c.settlement.ShowScorePlayer(r, info.Nick, avatar);
     // Also the names the next score sheet takes, so that a watcher's sheet keeps them.
     c.settlement.SeatPlayer(r, info.Nick, avatar);
@@ -36,7 +35,7 @@ int watchedRelSeat(std::uint8_t s, std::uint8_t own)
 
 } // namespace
 
-void Session::SetupSpectatorSeats()
+void Spectator::SetupSpectatorSeats()
 {
     Table& t = c.table;
     std::array<PlayerInfoRecord, 4> records{};
@@ -44,38 +43,39 @@ void Session::SetupSpectatorSeats()
         ParsePlayerInfo(records[k], SpectatorFrames[k]);
 
     for (std::size_t k = 0; k < records.size(); ++k) {
-        if (records[k].UserId != c.table.PlayerInfoTable[0].UserId)
+        if (records[k].UserId != c.table.seats.PlayerInfoTable[0].UserId)
             continue;
-        t.SeatWatchedPlayer(0, frame::Reader(SpectatorFrames[k]).byte(kSeatByte) & 15, records[k]);
-        t.ShowCompass();
-        const std::uint8_t own = t.custom[0].seat;
+        t.seats.SeatWatchedPlayer(0, frame::Reader(SpectatorFrames[k]).byte(kSeatByte) & 15,
+                                  records[k]);
+        t.seats.ShowCompass();
+        const std::uint8_t own = t.hands.custom[0].seat;
         for (std::size_t j = 0; j < records.size(); ++j) {
             const std::uint8_t s = frame::Reader(SpectatorFrames[j]).byte(kSeatByte) & 15;
             SpectatorFrames[j][kSeatByte] = s;
             const int r = watchedRelSeat(s, own);
             if (r >= 0)
-                t.SeatWatchedPlayer(r, s, records[j]);
+                t.seats.SeatWatchedPlayer(r, s, records[j]);
         }
         break;
     }
 
-    t.MarkDealerSeat(SnapshotDealer);
+    t.seats.MarkDealerSeat(SnapshotDealer);
     PlaceSnapshotWall();
     for (int r = 0; r < 4; ++r)
         showPlayer(c, r);
 }
 
-void Session::PlaceSnapshotWall()
+void Spectator::PlaceSnapshotWall()
 {
     Table& t = c.table;
     for (int r = 0; r < 4; ++r) {
-        if (t.custom[static_cast<std::size_t>(r)].seat != SnapshotDealer)
+        if (t.hands.custom[static_cast<std::size_t>(r)].seat != SnapshotDealer)
             continue;
         const int d0 = SnapshotDice[0], d1 = SnapshotDice[1];
         const int front = ((((r + 13 - d0) % 4) * 17 + d0 + d1) * 2) % 136;
         if (front < 0)
             throw vb::Error(vb::kSubscriptOutOfRange, "snapshot dice outside the wall");
-        t.PlaceWallEnds(front);
+        t.walls.PlaceWallEnds(front);
         return;
     }
 }

@@ -1,4 +1,4 @@
-#include "media/ini_file.h"
+#include "platform/ini_file.h"
 
 #include "core/gbk.h"
 
@@ -334,6 +334,52 @@ std::optional<QByteArray> withPlainKeys(const QByteArray& lines, const QByteArra
     return updated;
 }
 
+// The file's bytes with the keys written into the section, as the same withKey calls one after
+// another leave them, each with the line break the file has by then.
+QByteArray withKeys(const QByteArray& bytes, const QByteArray& section,
+                    const QList<std::pair<QByteArray, QByteArray>>& entries)
+{
+    const IniText text(bytes);
+    const QByteArray eol = text.lineBreak();
+    // A file with LF breaks that ends in a lone CR gets a CR LF from the first line break written
+    // after that CR, and every write after that one breaks its lines with CR LF: such a file takes
+    // the keys one at a time.
+    if (eol == "\n" && bytes.endsWith('\r')) {
+        QByteArray updated = bytes;
+        for (const auto& [key, value] : entries)
+            updated = withKey(updated, section, key, value, IniText(updated).lineBreak());
+        return updated;
+    }
+    // Otherwise the line break stays the same, and every key lands in the section's lines (a new
+    // section is added at the end first): they are written into those lines alone and the rest of
+    // the file is kept as it is.
+    qsizetype begin = bytes.size(), end = bytes.size();
+    QByteArray lines;
+    if (const auto sec = text.findSection(section)) {
+        begin = text.line(sec->header).begin;
+        end = text.line(sec->afterLast - 1).next;
+        lines = bytes.sliced(begin, end - begin);
+    } else {
+        lines = '[' + section + ']' + eol;
+        if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+            lines.prepend(eol);
+    }
+    const bool plain = std::all_of(entries.begin(), entries.end(),
+                                   [](const auto& entry) { return isPlainKey(entry.first); });
+    std::optional<QByteArray> written;
+    if (plain)
+        written = withPlainKeys(lines, section, entries, eol);
+    if (written) {
+        lines = *written;
+    } else {
+        for (const auto& [key, value] : entries)
+            lines = withKey(lines, section, key, value, eol);
+    }
+    QByteArray updated = bytes;
+    updated.replace(begin, end - begin, lines);
+    return updated;
+}
+
 } // namespace
 
 void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
@@ -350,37 +396,10 @@ void classIniFile::WriteIniKeys(const QString& strSection, const QList<IniEntry>
     if (!bytes)
         return;
     const QByteArray section = nameBytes(strSection);
-    const IniText text(*bytes);
-    const QByteArray eol = text.lineBreak();
-    // Every key lands in the section's lines (a new section is added at the end first), so they
-    // are written into those lines alone and the rest of the file is kept as it is.
-    qsizetype begin = bytes->size(), end = bytes->size();
-    QByteArray lines;
-    if (const auto sec = text.findSection(section)) {
-        begin = text.line(sec->header).begin;
-        end = text.line(sec->afterLast - 1).next;
-        lines = bytes->sliced(begin, end - begin);
-    } else {
-        lines = '[' + section + ']' + eol;
-        if (!bytes->isEmpty() && !bytes->endsWith('\n'))
-            lines.prepend(eol);
-    }
     QList<std::pair<QByteArray, QByteArray>> encoded;
     for (const IniEntry& entry : entries)
         encoded.append({nameBytes(entry.key), oneLine(gbk::encode(entry.value))});
-    const bool plain = std::all_of(encoded.begin(), encoded.end(),
-                                   [](const auto& entry) { return isPlainKey(entry.first); });
-    std::optional<QByteArray> written;
-    if (plain)
-        written = withPlainKeys(lines, section, encoded, eol);
-    if (written) {
-        lines = *written;
-    } else {
-        for (const auto& [key, value] : encoded)
-            lines = withKey(lines, section, key, value, eol);
-    }
-    QByteArray updated = *bytes;
-    updated.replace(begin, end - begin, lines);
+    const QByteArray updated = withKeys(*bytes, section, encoded);
     if (updated != *bytes)
         replaceFile(iniFileName_, updated);
 }

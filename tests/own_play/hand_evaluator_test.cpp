@@ -3,13 +3,13 @@
 
 #include "claims/own_claims_fixture.h"
 #include "core/vb.h"
-#include "mainwindow/mainwindow.h"
+#include "own_play/own_play.h"
 
 namespace {
 
 class HandEvaluator : public OwnClaimsTest {
 protected:
-    AutoTurn& ev() { return client.mainwindow.autoTurn; }
+    AutoTurn& ev() { return client.ownPlay.autoTurn; }
     int suitScore(const std::vector<int>& codes, int mode, int tile)
     {
         hand(codes);
@@ -117,7 +117,7 @@ TEST_F(HandEvaluator, ChooseDiscard)
     };
     for (const DiscardCase& c : cases) {
         hand(c.hand);
-        t().MarkedTile = c.marked;
+        t().walls.MarkedTile = c.marked;
         EXPECT_EQ(ev().ChooseDiscard(), c.discard) << c.what;
     }
 }

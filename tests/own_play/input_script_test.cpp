@@ -1,7 +1,7 @@
 // The input script of unattended runs: well-formed steps are kept in order, malformed lines are
 // left out. (The end-to-end test of the own claims plays a script through the real client.)
 
-#include "mainwindow/scripted_input.h"
+#include "own_play/scripted_input.h"
 
 #include <gtest/gtest.h>
 

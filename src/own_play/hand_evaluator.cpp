@@ -3,7 +3,7 @@
 // middle of the suit, its neighbours, a pair of 2, 5 or 8, and how many copies the table already
 // shows).
 
-#include "mainwindow/auto_turn.h"
+#include "own_play/auto_turn.h"
 
 #include "app/client.h"
 #include "core/vb.h"
@@ -23,7 +23,7 @@ constexpr int kClaimMargin = 150;
 // Rank 1 of a suit, 0 honours .. 3 dots.
 int FirstOfSuit(int suit)
 {
-    return Table::SeatBitFromIndex(static_cast<std::uint8_t>(suit)) * 16 + 1;
+    return Seats::SeatBitFromIndex(static_cast<std::uint8_t>(suit)) * 16 + 1;
 }
 
 // a + b, which must stay a 16-bit score.
@@ -45,8 +45,8 @@ void AutoTurn::CountHandTiles()
         row.fill(0);
     for (auto& row : AiMeldCount)
         row.fill(0);
-    c.table.PlainOwnHandCodes();
-    const SeatRecord& own = c.table.custom[0];
+    c.table.hands.PlainOwnHandCodes();
+    const SeatRecord& own = c.table.hands.custom[0];
     for (int k = own.First; k <= own.First + own.sum - 1; ++k) {
         const TileEntry& entry = vb::At(own.Tiles, k);
         const int s = tiles::SuitIndex(entry.Code);
@@ -186,13 +186,13 @@ std::int16_t AutoTurn::EvaluateSuit(int mode, int tile)
 
 int AutoTurn::ChooseDiscard()
 {
-    const SeatRecord& own = c.table.custom[0];
+    const SeatRecord& own = c.table.hands.custom[0];
     const int last = own.First + own.sum - 1;
     int best = -kNoScore;
     int choice = last;
     for (int k = own.First; k <= last; ++k) {
         const int code = vb::At(own.Tiles, k).Code;
-        if (code == c.table.MarkedTile || code == tiles::kRedDragon)
+        if (code == c.table.walls.MarkedTile || code == tiles::kRedDragon)
             continue;
         int total = 0;
         for (int q = 0; q <= 3; ++q) {
@@ -245,7 +245,7 @@ bool AutoTurn::ShouldClaim(int kind, int tile)
         if (v == -kNoScore)
             return false; // no run to make
         // The partners as concealed entries; a partner missing from the hand makes no chi.
-        const SeatRecord& own = c.table.custom[0];
+        const SeatRecord& own = c.table.hands.custom[0];
         int a = -1, b = -1;
         for (int k = own.First + own.sum - 1; k >= own.First; --k) {
             const int code = vb::At(own.Tiles, k).Code;

@@ -1,31 +1,29 @@
 // The automatic turn: when the turn countdown runs out in trustee mode, the hand evaluator answers
 // the offer (hu, kong, peng, chi, else a pass) and, on the own turn, picks the discard.
 
-#include "mainwindow/auto_turn.h"
+#include "own_play/auto_turn.h"
 
 #include "app/client.h"
 #include "claims/claims.h"
 #include "claims/own_claims.h"
 #include "core/vb.h"
-#include "mainwindow/claim_buttons.h"
-#include "mainwindow/mainwindow.h"
+#include "own_play/claim_buttons.h"
+#include "own_play/own_play.h"
 #include "session/session.h"
 
 namespace {
 
 constexpr int kOffered = 2;
 
-bool IsOffered(const Session& p, int button)
+bool IsOffered(const OwnPlay& play, int button)
 {
-    return p.OfferedClaims[static_cast<std::size_t>(button)] == kOffered;
+    return play.OfferedClaims[static_cast<std::size_t>(button)] == kOffered;
 }
 
 void ClaimVoice(Client& c, const char* suffix)
 {
-    if (c.media.SoundOn != vb::kTrue)
-        return;
-    c.media.PlaySoundFile(c.media.VoiceFile(c.table.SeatVoice(0), QString::fromLatin1(suffix)));
-    c.media.SetSoundVolume(3000);
+    c.media.PlayAtFullVolume(
+        c.media.VoiceFile(c.table.seats.SeatVoice(0), QString::fromLatin1(suffix)));
 }
 
 } // namespace
@@ -36,9 +34,9 @@ void AutoTurn::AutoPlayTurn()
     if (p.IsSpectator)
         return;
     Claims& claims = c.claims;
-    MainWindow& mw = c.mainwindow;
+    OwnPlay& play = c.ownPlay;
     Table& t = c.table;
-    const SeatRecord& own = t.custom[0];
+    const SeatRecord& own = t.hands.custom[0];
     using namespace claim_buttons;
 
     claims.WithdrawClaimButtons();
@@ -49,39 +47,39 @@ void AutoTurn::AutoPlayTurn()
         acted = true;
     };
 
-    if (open() && IsOffered(p, Hu)) {
+    if (open() && IsOffered(play, Hu)) {
         answer();
         ClaimVoice(c, "04");
         if (vb::Mod(own.sum - 2, 3) != 0)
-            t.ShowWonDiscard();
+            t.hands.ShowWonDiscard();
         claims.SendWin();
     }
-    if (open() && IsOffered(p, Kong) && CanWinByValue()) {
+    if (open() && IsOffered(play, Kong) && CanWinByValue()) {
         answer();
         if (claims.OperationFlags & own_claims::ConcealedKong)
-            t.SortHand(0, own.sum);
+            t.hands.SortHand(0, own.sum);
         if (claims.TingFlag != 0 && claims.WinClaimTile != 0)
             claims.KongWithTile(claims.WinClaimTile);
         else
             claims.ChooseKong();
     }
-    if (open() && IsOffered(p, Peng) && ShouldClaim(2, t.LastTileCode)) {
+    if (open() && IsOffered(play, Peng) && ShouldClaim(2, t.hands.LastTileCode)) {
         answer();
         ClaimVoice(c, "02");
         claims.SendPeng(AiChiPick);
     }
-    if (open() && IsOffered(p, Chi) && ShouldClaim(1, t.LastTileCode)) {
+    if (open() && IsOffered(play, Chi) && ShouldClaim(1, t.hands.LastTileCode)) {
         answer();
         ClaimVoice(c, "01");
         claims.SendChiPair(AiChiPick, AiChiPick2);
     }
-    mw.SendPass();
+    play.SendPass();
 
     if (acted || vb::Mod(own.sum - 2, 3) != 0)
         return;
     int b = ChooseDiscard();
-    if (p.AutoDiscardIndex > 0)
-        b = vb::At(p.AutoHand, p.AutoDiscardIndex - 1);
+    if (play.AutoDiscardIndex > 0)
+        b = vb::At(play.AutoHand, play.AutoDiscardIndex - 1);
     const int last = own.First + own.sum - 1;
     int entry = last;
     for (int k = own.First; k <= last; ++k) {
@@ -91,10 +89,10 @@ void AutoTurn::AutoPlayTurn()
         }
     }
     // The automatic turn leaves the discard turn as it found it.
-    const int discardTurn = mw.DiscardTurn;
-    mw.MoveOutDiscard(entry, MainWindow::DiscardVariant::Click);
-    mw.DiscardTurn = discardTurn;
-    p.ForgetAutoDiscardList();
+    const int discardTurn = play.DiscardTurn;
+    play.MoveOutDiscard(entry, OwnPlay::DiscardVariant::Click);
+    play.DiscardTurn = discardTurn;
+    play.ForgetAutoDiscardList();
 }
 
 // ---- Steps of the hand's frames: the tiles seen -------------------------------------------------
