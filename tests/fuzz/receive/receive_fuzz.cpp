@@ -28,6 +28,8 @@
 // sanitizer report, a crash or any other exception is a failure.
 
 #include "app/client.h"
+#include "match/catalogue_download.h"
+#include "match/match.h"
 #include "session/session.h"
 #include "support/fake_socket.h"
 #include "support/test_platform.h"
@@ -76,10 +78,21 @@ QString scratchFolder()
            QStringLiteral("/mj-fuzz-XXXXXX");
 }
 
+// The match catalogue's downloads go nowhere. With the network's, an input that names a catalogue
+// link started a host lookup on Qt's lookup threads, and one still running when the process ended
+// crashed it in Qt's clean-up at exit (the application is never destroyed here). Without an event
+// loop the network's answer seldom came between ticks anyway; now it never does, for every input.
+class SilentCatalogue final : public CatalogueTransport {
+public:
+    void start(const QUrl&, const QString&, std::function<void(const DownloadEnd&)>) override {}
+    void cancel() override {}
+};
+
 class Run {
 public:
     Run() : dir(scratchFolder()), client(testPlatform(dir.path()))
     {
+        client.match.setTransport(std::make_unique<SilentCatalogue>());
         auto fake = std::make_unique<FakeSocket>();
         socket = fake.get();
         socket->recordWrites = false; // the frames the client sends are not looked at
