@@ -24,8 +24,8 @@ void OwnPlay::ContinueCountdownSecond()
         mw.ShowStartButtonUsed();
     c.session.SetUpTableForNextHand();
     c.session.SendReadyReply();
-    if (c.mainwindow.SeatShuffleArmed && mw.SeatShufflePending != 0)
-        c.mainwindow.StartSeatShuffle();
+    if (mw.SeatShuffleArmed && mw.SeatShufflePending != 0)
+        mw.StartSeatShuffle();
     ContinueCountdown.Stop();
 }
 

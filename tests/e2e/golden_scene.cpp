@@ -236,47 +236,68 @@ QStringList tableFaults(const QJsonObject& dump)
     return faults;
 }
 
-void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStringList& names,
-                       HiddenPictures hidden)
+namespace {
+
+bool updatingGolden()
 {
-    const bool update = qEnvironmentVariableIsSet("MJ_UPDATE_GOLDEN");
-    QStringList golden;
+    return qEnvironmentVariableIsSet("MJ_UPDATE_GOLDEN");
+}
+
+// The golden file's lines (none while updating, when the file is written instead).
+void readGolden(const QString& goldenPath, QStringList& golden)
+{
+    if (updatingGolden())
+        return;
     QFile file(goldenPath);
-    if (!update) {
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << goldenPath.toStdString();
-        golden = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-    QStringList scene;
-    const QDeadlineTimer deadline(update ? 45000 : 120000);
-    while (!deadline.hasExpired()) {
-        scene = controlLines(run.sceneDump(), names, hidden);
-        if (!update && scene == golden)
-            break;
-        QThread::msleep(100);
-    }
-    if (update) {
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << goldenPath.toStdString();
+    golden = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Updating, writes the scene as the golden file; else compares it with the golden lines and
+// reports the faults of the dump it came from.
+void settleGolden(const QString& goldenPath, const QStringList& golden, const QStringList& scene,
+                  const QJsonObject& dump, const QString& clientErrors)
+{
+    if (updatingGolden()) {
+        QFile file(goldenPath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write((scene.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
         return;
     }
-    ASSERT_EQ(scene.size(), golden.size()) << run.clientErrors().toStdString();
+    ASSERT_EQ(scene.size(), golden.size()) << clientErrors.toStdString();
     for (qsizetype i = 0; i < scene.size(); ++i)
         EXPECT_EQ(scene[i].toStdString(), golden[i].toStdString());
-    const QStringList faults = tableFaults(run.sceneDump());
+    const QStringList faults = tableFaults(dump);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStringList& names,
+                       HiddenPictures hidden)
+{
+    const bool update = updatingGolden();
+    QStringList golden;
+    ASSERT_NO_FATAL_FAILURE(readGolden(goldenPath, golden));
+    QJsonObject dump;
+    QStringList scene;
+    const QDeadlineTimer deadline(update ? 45000 : 120000);
+    while (!deadline.hasExpired()) {
+        dump = run.sceneDump();
+        scene = controlLines(dump, names, hidden);
+        if (!update && scene == golden)
+            break;
+        QThread::msleep(100);
+    }
+    settleGolden(goldenPath, golden, scene, dump, run.clientErrors());
 }
 
 void expectGoldenMoment(LoopbackRun& run, const QString& goldenPath, const QStringList& names,
                         const std::function<bool(const QJsonObject&)>& moment)
 {
-    const bool update = qEnvironmentVariableIsSet("MJ_UPDATE_GOLDEN");
+    const bool update = updatingGolden();
     QStringList golden;
-    QFile file(goldenPath);
-    if (!update) {
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << goldenPath.toStdString();
-        golden = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        file.close();
-    }
+    ASSERT_NO_FATAL_FAILURE(readGolden(goldenPath, golden));
     QJsonObject dump;
     ASSERT_TRUE(waitFor(
         [&] {
@@ -305,16 +326,7 @@ void expectGoldenMoment(LoopbackRun& run, const QString& goldenPath, const QStri
         dump = next;
         scene = lines;
     }
-    if (update) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write((scene.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-        return;
-    }
-    ASSERT_EQ(scene.size(), golden.size());
-    for (qsizetype i = 0; i < scene.size(); ++i)
-        EXPECT_EQ(scene[i].toStdString(), golden[i].toStdString());
-    const QStringList faults = tableFaults(dump);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    settleGolden(goldenPath, golden, scene, dump, run.clientErrors());
 }
 
 QString goldenFile(const QString& scene, QSize screen)
