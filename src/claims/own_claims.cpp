@@ -110,7 +110,7 @@ struct Own {
 
     void restartHalfCountdown()
     {
-        c.ownPlay.StartTurnCountdown(vb::IntDiv(c.ownPlay.TurnSeconds, 2));
+        c.ownPlay.StartTurnCountdown(vb::IntDiv(c.ownPlay.TurnSeconds(), 2));
     }
 
     // A choice picture: four fifths of an own hand tile, the k-th above the first.

@@ -125,7 +125,7 @@ void MainWindow::bossStep(int which)
             c.chat.emoticons().hide();
             break;
         case ZeroTurn:
-            c.ownPlay.TurnSeconds = 0;
+            c.ownPlay.SetTurnSeconds(0);
             break;
         case Minimise:
             c.mainForm().showMinimized();
@@ -222,7 +222,7 @@ void MainWindow::WindowRestored()
         c.ownPlay.SetTurnSeconds(8);
         BossKeyActive = 0;
     }
-    c.ownPlay.TimeoutCount = 0;
+    c.ownPlay.ClearTimeoutCount();
 }
 
 // ---- Asked by the props plug-in -----------------------------------------------------------------

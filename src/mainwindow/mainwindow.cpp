@@ -100,6 +100,10 @@ void MainWindow::StartUp()
     StopSeatShuffle();
     ReadyPressed = 0;
     StayOnNextStart();
+    shuffleCaptionIndex_ = 0;
+    seatShuffleArmed_ = seatShuffleShown_ = false;
+    shuffleTexts_ = {QStringLiteral("正在随机换座中.."), QStringLiteral("正在随机换座中..."),
+                     QStringLiteral("正在随机换座中...."), QStringLiteral("正在随机换座中.....")};
 }
 
 // ---- Steps of the hand's frames: hand start -----------------------------------------------------

@@ -88,7 +88,7 @@ void MainWindow::Tou_Click(int index)
 
 void MainWindow::imgBeishu_MouseMove()
 {
-    if (c.settlement.DiceDouble != 0)
+    if (c.settlement.DiceDouble() != 0)
         c.table.wealth.ShowDiceMultipleTip();
 }
 

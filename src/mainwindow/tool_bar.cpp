@@ -105,7 +105,7 @@ void MainWindow::AnNiu_Click(int index)
         r.bets.ResendBet();
         // The ready reply goes out when the closing stages of the rewards end.
         r.sequence.SkipRewardAnimations();
-        if (SeatShuffleArmed && SeatShufflePending != 0)
+        if (seatShuffleArmed_ && SeatShufflePending != 0)
             StartSeatShuffle();
         break;
     case Settings: {
@@ -207,7 +207,7 @@ void MainWindow::LockStartButton()
 
 void MainWindow::ResetForNoTable()
 {
-    c.ownPlay.TimeoutCount = 0;
+    c.ownPlay.ClearTimeoutCount();
     BossKeyActive = 0;
     FirstStartPending = vb::kTrue;
     UnloadExitDialog();

@@ -73,8 +73,12 @@ public:
     // ---- The turn countdown (tile_input.cpp) ----------------------------------------------------
     // The own seat's turn countdown and the seconds of a turn.
     ui::Countdown TurnCountdown;
-    int TurnSeconds = 8;
-    void SetTurnSeconds(int seconds) { TurnSeconds = seconds; }
+    int TurnSeconds() const { return turnSeconds_; }
+    void SetTurnSeconds(int seconds) { turnSeconds_ = seconds; }
+    // The login reply's limit of expiries in a row (TimeoutLimit); the expiries in a row count
+    // from 0 again (the main window restored, the table left).
+    void TakeTimeoutLimit(int expiries) { TimeoutLimit = expiries; }
+    void ClearTimeoutCount() { TimeoutCount = 0; }
     // The turn countdown stops and hides, back at a whole turn; resetTicks also restarts its
     // second.
     void StopTurnCountdown(bool resetTicks);
@@ -122,4 +126,7 @@ public:
     void OpenOffer(int seconds, bool discardTurn);
     // The seat records were emptied: the own seat has no discard to make.
     void EndDiscardTurn() { DiscardTurn = 0; }
+
+private:
+    int turnSeconds_ = 8;
 };

@@ -109,7 +109,7 @@ void OwnPlay::SendPass()
 
 void OwnPlay::StopTurnCountdown(bool resetTicks)
 {
-    TurnCountdown.Seconds = TurnSeconds;
+    TurnCountdown.Seconds = turnSeconds_;
     TurnCountdown.Stop();
     if (resetTicks)
         TurnCountdown.RestartSecond();
@@ -147,7 +147,7 @@ void OwnPlay::TurnCountdownSecond()
         }
     }
     c.table.clock.HideCountdown();
-    TurnCountdown.Seconds = TurnSeconds;
+    TurnCountdown.Seconds = turnSeconds_;
     TurnCountdown.Stop();
     c.mainwindow.HideTip();
     if (autoTurn.TrusteeMode != 0 && c.claims.TingFlag == 0)

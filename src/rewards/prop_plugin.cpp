@@ -145,6 +145,17 @@ void PropHost::LeavePropPlugin()
     }
 }
 
+void PropHost::PlayerLeftTable()
+{
+    if (Prop_GameDllState <= 0 || c.table.hands.HandStarted == 0 || propSeatStateDue_ == 0)
+        return;
+    propSeatStateDue_ = 0;
+    for (int i = 1; i <= 3; ++i)
+        PropPlugin.rec_state(2, vb::kFalse, i);
+    c.table.seats.ShowOpponentAvatars();
+    PropPlugin.Ainit(QStringLiteral("newkpp") + QStringLiteral(".xml"));
+}
+
 void PropHost::ResetPropFollow()
 {
     PropFollowUp = false;

@@ -23,7 +23,7 @@ protected:
             t.hands.custom[static_cast<std::size_t>(r)].seat =
                 static_cast<std::uint8_t>(1 << ((4 - r) % 4));
         p.InGame = true;
-        client.ownPlay.TurnSeconds = 16;
+        client.ownPlay.SetTurnSeconds(16);
         queuedFrom = ConnectionProbe::rings(p.connection).SendWritePos;
     }
 

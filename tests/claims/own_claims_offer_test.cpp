@@ -79,7 +79,7 @@ TEST_F(OwnClaimsOffer, AnOfferToAnotherSeatOnlyTakesTheOwnOfferDown)
         EXPECT_EQ(controls().Operation[i].PictureId(), kIdle[i]) << i;
     }
     EXPECT_FALSE(client.ownPlay.TurnCountdown.On);
-    EXPECT_EQ(client.ownPlay.TurnCountdown.Seconds, client.ownPlay.TurnSeconds);
+    EXPECT_EQ(client.ownPlay.TurnCountdown.Seconds, client.ownPlay.TurnSeconds());
     EXPECT_FALSE(controls().Number.Visible());
     EXPECT_EQ(client.ownPlay.TurnToken, 7) << "the token of the own offer stays";
     EXPECT_EQ(claims().ClaimReplySent, -1);

@@ -219,13 +219,13 @@ TEST_F(MainWindowTest, MultiplierToolTips)
     startOn();
     ui().lblDifen.setCaption("2");
     ui().lbwealth.setCaption("3");
-    p.c.settlement.DiceDouble = 0;
+    p.c.settlement.TakeDiceDouble(0);
     client.table.wealth.WealthMultiple = 0;
     mw.imgBeishu_MouseMove();
     mw.Imgwealth_MouseMove();
     EXPECT_EQ(ui().imgBeishu.ToolTipText(), "");
     EXPECT_EQ(ui().lbwealth.ToolTipText(), "");
-    p.c.settlement.DiceDouble = -1;
+    p.c.settlement.TakeDiceDouble(-1);
     client.table.wealth.WealthMultiple = 5;
     mw.imgBeishu_MouseMove();
     mw.Imgwealth_MouseMove();
@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, MultiplierToolTips)
     EXPECT_EQ(ui().Imgwealth.ToolTipText(), "财富加倍 ×3");
     EXPECT_EQ(ui().lbwealth.ToolTipText(), "财富加倍 ×3");
     // Once the flag is cleared the tips keep their text.
-    p.c.settlement.DiceDouble = 0;
+    p.c.settlement.TakeDiceDouble(0);
     ui().lblDifen.setCaption("4");
     mw.imgBeishu_MouseMove();
     EXPECT_EQ(ui().imgBeishu.ToolTipText(), "骰子加倍 ×2");

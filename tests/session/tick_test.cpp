@@ -300,7 +300,7 @@ protected:
     {
         p.InGame = true;
         client.ownPlay.TurnCountdown.Start(8);
-        client.ownPlay.TurnSeconds = 8;
+        client.ownPlay.SetTurnSeconds(8);
         client.media.SoundOn = -1;
         const QString tick = dir.filePath(QStringLiteral("tishi.wav"));
         QFile(tick).open(QIODevice::WriteOnly);
@@ -528,25 +528,25 @@ TEST_F(SessionTest, TheContinueCountdownSendsReadyWhenItRunsOut)
 
 TEST_F(SessionTest, TheContinueCountdownStartsTheSeatShuffleWhenArmed)
 {
+    client.mainwindow.StartUp(); // the shuffle caption's texts
     p.InGame = true;
     p.c.ownPlay.ContinueCountdown.Start(0);
     p.Connected = true;
-    p.c.mainwindow.SeatShuffleArmed = true;
+    p.c.mainwindow.ArmSeatShuffle();
     client.mainwindow.SeatShufflePending = -1;
-    p.c.mainwindow.ShuffleTexts[0] = QStringLiteral("正在随机换座中..");
-    p.c.mainwindow.ShufflePageUrl = QStringLiteral("http://ads.example/x.gamead");
+    p.c.mainwindow.ShowLoginAdPage(QStringLiteral("http://ads.example/x"));
     client.table.hands.custom[2].seat = 4;
     tick(20);
     EXPECT_EQ(client.table.hands.custom[2].seat, 0);
     EXPECT_TRUE(controls().LblShuffle.Visible());
-    EXPECT_EQ(controls().LblShuffle.Caption(), p.c.mainwindow.ShuffleTexts[0]);
+    EXPECT_EQ(controls().LblShuffle.Caption(), p.c.mainwindow.ShuffleTexts()[0]);
     EXPECT_TRUE(controls().ImgShuffle.Visible());
     EXPECT_TRUE(client.mainwindow.TimerShuffle.isActive());
     EXPECT_EQ(client.mainwindow.TimerShuffle.interval(), 300);
-    EXPECT_EQ(controls().WebBrowser2.LocationURL(), p.c.mainwindow.ShufflePageUrl);
+    EXPECT_EQ(controls().WebBrowser2.LocationURL(), p.c.mainwindow.ShufflePageUrl());
     EXPECT_TRUE(controls().WebBrowser2.Visible());
-    EXPECT_FALSE(p.c.mainwindow.SeatShuffleArmed);
-    EXPECT_TRUE(p.c.mainwindow.SeatShuffleShown);
+    EXPECT_FALSE(p.c.mainwindow.SeatShuffleArmed());
+    EXPECT_TRUE(p.c.mainwindow.SeatShuffleShown());
     client.mainwindow.TimerShuffle.stop();
 }
 

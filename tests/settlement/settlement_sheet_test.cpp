@@ -144,7 +144,7 @@ TEST_P(Subtotals, OfSeatZero)
     client.table.wealth.ShowWealthText(row.wealth);
     controls().lblDifen.setCaption(row.difen);
     client.table.wealth.WealthMultiple = row.wealthMultiple;
-    p.c.settlement.DiceDouble = row.diceDouble;
+    p.c.settlement.TakeDiceDouble(row.diceDouble);
     s.ShowSettlement();
     const QStringList& list = s.sheet.State[0];
     const qsizetype from = list.indexOf(QStringLiteral("====================")) + 1;

@@ -44,7 +44,7 @@ TEST_F(ShutdownTest, RestoringMinimisesTheLobbyAndEndsTheBossKey)
 {
     client.mainwindow.BossKeyActive = -1;
     client.ownPlay.TimeoutCount = 4;
-    client.ownPlay.TurnSeconds = 30;
+    client.ownPlay.SetTurnSeconds(30);
     client.rewards.plugin.Prop_GameDllState = 1;
     MainForm& form = client.mainForm();
     form.showMinimized();
@@ -52,7 +52,7 @@ TEST_F(ShutdownTest, RestoringMinimisesTheLobbyAndEndsTheBossKey)
     form.showNormal(); // the window's state change runs Form_Resize
     QCoreApplication::processEvents();
     EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kMinimised});
-    EXPECT_EQ(client.ownPlay.TurnSeconds, 8);
+    EXPECT_EQ(client.ownPlay.TurnSeconds(), 8);
     EXPECT_EQ(client.mainwindow.BossKeyActive, 0);
     EXPECT_EQ(client.ownPlay.TimeoutCount, 0);
     EXPECT_TRUE(scriptedPlugin(client).calls.contains("FixBuffPos"));
