@@ -6,7 +6,6 @@
 #include "core/vb.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
-#include "session/session.h"
 #include "settlement/score_windows.h"
 
 #include <QLineEdit>

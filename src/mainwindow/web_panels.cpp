@@ -6,7 +6,6 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/table_controls.h"
 #include "media/animation/animation.h"
-#include "session/session.h"
 
 void MainWindow::WebBrowser1_DocumentComplete(const QString& url)
 {

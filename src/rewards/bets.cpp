@@ -11,7 +11,6 @@
 #include "net/frame_writer.h"
 #include "platform/ini_file.h"
 #include "rewards/bet_controls.h"
-#include "session/session.h"
 
 #include <QFile>
 #include <QLoggingCategory>
