@@ -381,10 +381,13 @@ void Chat::Lbchat_Click()
     t.show();
 }
 
-void Chat::Text1_KeyDown(int keyCode, int)
+void Chat::Text1_KeyDown(int keyCode, int shift)
 {
+    constexpr int kF1 = 112;
     if (AltCPressed(keyCode))
         talk().hide();
+    else if (keyCode == kF1) // the boss key hides the game from here as from the table
+        c.mainwindow.TableKeyDown(keyCode, shift);
 }
 
 void Chat::imgword1_MouseMove()

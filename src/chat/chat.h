@@ -102,6 +102,7 @@ public:
     void Lbchat_Click();
     void PlaceTalkWindow();
     // Alt then C (either order) in the history closes it; shared with the table's key handler.
+    // F1 in the history is the boss key, as at the table.
     std::array<int, 2> AltCKeys{};
     void Text1_KeyDown(int keyCode, int shift);
     // The tool bar's pictures over imgLocation.

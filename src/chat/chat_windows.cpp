@@ -56,6 +56,9 @@ Talk::Talk(Client& c)
     ui::applyDefinitions(chat::kTalkLayout, Body);
     Label1.setCaption(QStringLiteral("聊天记录"));
     Label1.events().Click = [this](int) { hide(); };
+    // The history's keys are the list's: shown, the window gives the list the keyboard, so that
+    // Alt then C closes it at once; a press on the body leaves the keyboard there.
+    Body.setFocusProxy(Text1);
 }
 
 // ---- huifu ------------------------------------------------------------------------------------

@@ -43,6 +43,11 @@ frmExit::frmExit(Client& c)
       pbCloseMe(Surface, QStringLiteral("pbCloseMe")), pbCancel(Surface, QStringLiteral("pbCancel"))
 {
     setCaption(QStringLiteral("退出"));
+    // The table keeps the keyboard while the dialog is open: Esc closes it again, Alt and C
+    // still open the chat history, F1 still hides the game. Should a click give the dialog the
+    // keyboard, its keys act at the table all the same.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    Surface.KeyDown = [&c](int key, int shift) { c.mainwindow.TableKeyDown(key, shift); };
     setFixedSize(kClientWidth, kClientHeight);
     Surface.setGeometry(0, 0, kClientWidth, kClientHeight);
     Surface.setPictureSource(&c.media.pictures);

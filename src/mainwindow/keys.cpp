@@ -202,6 +202,18 @@ void MainWindow::Form_KeyDown(int keyCode, int shift)
         BossKey(kFormOrder);
 }
 
+void MainWindow::TableKeyDown(int keyCode, int shift)
+{
+    // F1 is the table's own boss key, which tells the plug-in itself.
+    if (c.mainForm().KeyPreview && keyCode != kF1)
+        Form_KeyDown(keyCode, shift);
+    // On a small screen the table surface shows the background Pic2 and takes its keys.
+    if (c.scale.ScaleX < 1)
+        Pic2_KeyDown(keyCode, shift);
+    else
+        Pic1_KeyDown(keyCode, shift);
+}
+
 void MainWindow::EscChain(bool matchPanels)
 {
     if (c.rewards.plugin.Prop_GameDllState > 0)

@@ -74,6 +74,11 @@ public:
     void Sysmsg_KeyDown(int index, int keyCode, int shift);
     void Chat_KeyDown(int keyCode, int shift);
     void Form_KeyDown(int keyCode, int shift);
+    // A key pressed at the table, as the table surface takes it: Form_KeyDown first while key
+    // preview is on, then Pic1_KeyDown, or Pic2_KeyDown on a small screen. The exit dialog hands
+    // its keys here too, so that they act as if the table still had the keyboard; the chat
+    // history hands over its F1.
+    void TableKeyDown(int keyCode, int shift);
 
     // ---- Tool bar (tool_bar.cpp) ----------------------------------------------------------------
     std::array<int, 9> AnNiuState{0, 0, -1}; // element 2: the start button must not act (-1)

@@ -91,16 +91,7 @@ void MainWindow::wireControls(TableControls& ui)
             Pic2_Click();
     };
     main.Pic1.setFocusPolicy(Qt::StrongFocus);
-    main.Pic1.KeyDown = [this](int key, int shift) {
-        // F1 (112) is the table's own boss key, which tells the plug-in itself.
-        if (c.mainForm().KeyPreview && key != 112)
-            Form_KeyDown(key, shift);
-        // On a small screen the table surface shows the background Pic2 and takes its keys.
-        if (c.scale.ScaleX < 1)
-            Pic2_KeyDown(key, shift);
-        else
-            Pic1_KeyDown(key, shift);
-    };
+    main.Pic1.KeyDown = [this](int key, int shift) { TableKeyDown(key, shift); };
     for (int i = 0; i <= 1; ++i)
         forwardKeys(ui.Sysmsg[i], [this, i](int key, int shift) { Sysmsg_KeyDown(i, key, shift); });
     forwardKeys(ui.Chat, [this](int key, int shift) { Chat_KeyDown(key, shift); });

@@ -38,8 +38,11 @@ constexpr Place kScoreState[8] = {{60, 1170, 2295, 4890},   {2430, 1170, 2385, 4
                                   {4920, 6210, 2265, 750},  {7320, 6210, 2295, 750}};
 constexpr Place kScoreTou[4] = {
     {90, 390, 675, 615}, {2460, 390, 675, 615}, {4920, 390, 675, 615}, {7350, 390, 675, 615}};
+// The names are wide enough for a nickname of six double-byte characters in their font, the most
+// the hand history's header band holds before the next seat's avatar; the score sheet shows the
+// same.
 constexpr Place kScoreID[4] = {
-    {840, 600, 570, 210}, {3210, 600, 570, 210}, {5640, 600, 570, 210}, {8040, 600, 570, 210}};
+    {840, 600, 1290, 210}, {3210, 600, 1290, 210}, {5640, 600, 1290, 210}, {8040, 600, 1290, 210}};
 constexpr Place kScoreClose[2] = {{9000, 90, 315, 255}, {9300, 60, 315, 285}};
 
 // Hero: the hand numbers, the seats' amounts, names, avatars, totals, close areas.
@@ -49,7 +52,7 @@ constexpr Place kHeroGrade[4] = {{2040, 1080, 1815, 4650},
                                  {5880, 1080, 1935, 4650},
                                  {7920, 1080, 1815, 4650}};
 constexpr Place kHeroID[4] = {
-    {2640, 480, 570, 210}, {4560, 480, 570, 210}, {6480, 480, 570, 210}, {8520, 480, 570, 210}};
+    {2640, 480, 1290, 210}, {4560, 480, 1290, 210}, {6480, 480, 1290, 210}, {8520, 480, 1290, 210}};
 constexpr Place kHeroTou[4] = {
     {2040, 360, 615, 615}, {3960, 360, 615, 615}, {5880, 360, 615, 615}, {7920, 360, 615, 615}};
 constexpr Place kHeroSum[4] = {{2160, 6120, 1695, 375},

@@ -15,10 +15,14 @@ Form::~Form()
         handBackKeyboard(QApplication::activeWindow());
 }
 
+bool Form::acceptsKeyboard() const
+{
+    return !isMinimized() && !windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+}
+
 bool Form::takesKeyboard() const
 {
-    return !isMinimized() && !testAttribute(Qt::WA_ShowWithoutActivating) &&
-           !windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+    return acceptsKeyboard() && !testAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void Form::setVisible(bool visible)
@@ -27,10 +31,12 @@ void Form::setVisible(bool visible)
     QWidget* const active = QApplication::activeWindow();
     QWidget::setVisible(visible);
     if (visible) {
+        // Also a window shown without taking the keyboard notes who has it: a click may give it
+        // the keyboard later, and it goes back when the window goes.
+        if (active && active != this && acceptsKeyboard())
+            activeBefore_ = active;
         if (!takesKeyboard())
             return;
-        if (active && active != this)
-            activeBefore_ = active;
         raise();
         activateWindow();
     } else if (wasVisible) {

@@ -6,8 +6,9 @@
 // Showing a window brings it to the front and gives it the keyboard, so that the keys pressed next
 // reach it and not the window behind; hiding or deleting it while it has the keyboard gives the
 // keyboard back to the window that had it before. A window manager does both where one runs, but
-// the program may run without one (a bare X server). A window shown without activating (the speech
-// bubbles) takes nothing.
+// the program may run without one (a bare X server). A window shown without activating (the exit
+// dialog, the speech bubbles) leaves the keyboard where it is; if a click gives it the keyboard
+// all the same, the keyboard goes back when it goes.
 
 #include <QPointer>
 #include <QWidget>
@@ -28,6 +29,9 @@ public:
     void setVisible(bool visible) override;
 
 private:
+    // The window can have the keyboard (it is not minimised and accepts focus).
+    bool acceptsKeyboard() const;
+    // Showing the window gives it the keyboard.
     bool takesKeyboard() const;
     // Called as the window goes, with the window that was active.
     void handBackKeyboard(const QWidget* active);

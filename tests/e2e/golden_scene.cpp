@@ -273,8 +273,12 @@ void settleGolden(const QString& goldenPath, const QStringList& golden, const QS
 
 } // namespace
 
-void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStringList& names,
-                       HiddenPictures hidden)
+namespace {
+
+// Waits (generously) until the run's scene, as `lines` writes it, is the golden file's; updating,
+// writes the scene once it has settled.
+void expectGoldenLines(LoopbackRun& run, const QString& goldenPath,
+                       const std::function<QStringList(const QJsonObject&)>& lines)
 {
     const bool update = updatingGolden();
     QStringList golden;
@@ -284,12 +288,57 @@ void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStrin
     const QDeadlineTimer deadline(update ? 45000 : 120000);
     while (!deadline.hasExpired()) {
         dump = run.sceneDump();
-        scene = controlLines(dump, names, hidden);
+        scene = lines(dump);
         if (!update && scene == golden)
             break;
         QThread::msleep(100);
     }
     settleGolden(goldenPath, golden, scene, dump, run.clientErrors());
+}
+
+} // namespace
+
+void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStringList& names,
+                       HiddenPictures hidden)
+{
+    expectGoldenLines(run, goldenPath,
+                      [&](const QJsonObject& dump) { return controlLines(dump, names, hidden); });
+}
+
+QStringList windowLines(const QJsonObject& dump, const QString& window, const QStringList& names)
+{
+    QStringList lines;
+    for (const QJsonValue& w : dump[QStringLiteral("windows")].toArray()) {
+        if (w[QStringLiteral("window")].toString() != window)
+            continue;
+        for (const QJsonValue& c : w[QStringLiteral("controls")].toArray()) {
+            const QString name = c[QStringLiteral("name")].toString();
+            if (!names.contains(name))
+                continue;
+            QString line =
+                QStringLiteral("%1 %2 at %3,%4 size %5x%6 %7")
+                    .arg(name)
+                    .arg(c[QStringLiteral("index")].toInt())
+                    .arg(c[QStringLiteral("left")].toDouble())
+                    .arg(c[QStringLiteral("top")].toDouble())
+                    .arg(c[QStringLiteral("width")].toDouble())
+                    .arg(c[QStringLiteral("height")].toDouble())
+                    .arg(c[QStringLiteral("visible")].toBool() ? QStringLiteral("shown")
+                                                               : QStringLiteral("hidden"));
+            const QString caption = c[QStringLiteral("caption")].toString();
+            if (!caption.isEmpty())
+                line += QStringLiteral(" caption ") + caption;
+            lines << line;
+        }
+    }
+    return lines;
+}
+
+void expectGoldenWindow(LoopbackRun& run, const QString& goldenPath, const QString& window,
+                        const QStringList& names)
+{
+    expectGoldenLines(run, goldenPath,
+                      [&](const QJsonObject& dump) { return windowLines(dump, window, names); });
 }
 
 void expectGoldenMoment(LoopbackRun& run, const QString& goldenPath, const QStringList& names,

@@ -52,6 +52,13 @@ QStringList tableFaults(const QJsonObject& dump);
 void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStringList& names,
                        HiddenPictures hidden = HiddenPictures::Written);
 
+// The same for another window of the client (the score sheet...): one line per control of that
+// window whose name is listed, with its caption, until the run's scene shows the golden file's
+// lines.
+QStringList windowLines(const QJsonObject& dump, const QString& window, const QStringList& names);
+void expectGoldenWindow(LoopbackRun& run, const QString& goldenPath, const QString& window,
+                        const QStringList& names);
+
 // The same for a scene that lasts only a moment (a claim offer, the chests' countdown): waits
 // (generously) for the first scene in which `moment` holds, lets it settle while the moment lasts
 // (a blink ends), then compares it with the golden file and reports its faults; with

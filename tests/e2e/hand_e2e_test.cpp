@@ -5,6 +5,7 @@
 
 #include "golden_scene.h"
 
+#include <QJsonArray>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +73,29 @@ TEST_P(HandEndToEnd, TheHandOverWithTheWealthMultipleMatchesTheGoldenScene)
             return sceneControl(dump, QStringLiteral("Imgwealth"))[QStringLiteral("visible")]
                 .toBool();
         });
+}
+
+// The same hand's score sheet: the four names stand whole in its header band, the own one of four
+// characters among them.
+TEST_P(HandEndToEnd, TheScoreSheetsNamesMatchTheGoldenScene)
+{
+    const QSize screen = GetParam();
+    const QString goldenPath = goldenFile(QStringLiteral("score_sheet"), screen);
+    LoopbackRun run(QStringLiteral("sheet"));
+    run.screen = screen;
+    const QString scenario = quickScenarioUpTo(QStringLiteral("hand_end.scn"),
+                                               QStringLiteral("send ContinuePrompt seat 15"));
+    ASSERT_FALSE(scenario.isEmpty());
+    ASSERT_TRUE(run.startServer(scenario));
+    run.startLobby({QStringLiteral("--account"), QStringLiteral("demo")});
+    ASSERT_TRUE(waitFor([&] {
+        for (const QJsonValue& w : run.sceneDump()[QStringLiteral("windows")].toArray())
+            if (w[QStringLiteral("window")].toString() == QStringLiteral("Score"))
+                return w[QStringLiteral("visible")].toBool();
+        return false;
+    })) << run.clientErrors().toStdString();
+    expectGoldenWindow(run, goldenPath, QStringLiteral("Score"),
+                       {QStringLiteral("Tou"), QStringLiteral("ID")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HandEndToEnd,

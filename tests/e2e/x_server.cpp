@@ -1,7 +1,10 @@
 #include "x_server.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -10,11 +13,56 @@ QString xvfb()
     return QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
 }
 
+QString openbox()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("openbox"));
+}
+
+void end(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
 } // namespace
 
 bool XServer::installed()
 {
     return !xvfb().isEmpty();
+}
+
+bool XServer::windowManagerInstalled()
+{
+    return !openbox().isEmpty();
+}
+
+bool XServer::startWindowManager()
+{
+    if (display_.isEmpty() || !windowManagerInstalled())
+        return false;
+    // Openbox runs its start-up command once it manages the screen.
+    const QTemporaryDir dir;
+    const QString ready = dir.filePath(QStringLiteral("ready"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display_);
+    windowManager_.setProcessEnvironment(environment);
+    // It talks of its menu files and the like; nothing a test reads.
+    windowManager_.setStandardOutputFile(QProcess::nullDevice());
+    windowManager_.setStandardErrorFile(QProcess::nullDevice());
+    windowManager_.start(openbox(), {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                     QStringLiteral("touch ") + ready});
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired() && windowManager_.state() != QProcess::NotRunning) {
+        if (QFile::exists(ready))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
 }
 
 XServer::XServer()
@@ -40,13 +88,8 @@ XServer::XServer()
 
 XServer::~XServer()
 {
-    if (process_.state() == QProcess::NotRunning)
-        return;
-    process_.terminate();
-    if (!process_.waitForFinished(5000)) {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
+    end(windowManager_);
+    end(process_);
 }
 
 QString XServer::run(const QString& program, const QStringList& arguments) const

@@ -1,6 +1,7 @@
 #pragma once
 // An X server of a test's own: Xvfb on a display it picks itself (1280 x 1024, no TCP), for a
-// client in a real window; ended with the test.
+// client in a real window; ended with the test. It runs without a window manager unless the test
+// starts one (Openbox).
 
 #include <QHash>
 #include <QProcess>
@@ -17,6 +18,11 @@ public:
 
     // Whether Xvfb is installed.
     static bool installed();
+    // Whether the window manager is installed.
+    static bool windowManagerInstalled();
+    // Starts the window manager on this display and waits until it runs; false when it did not
+    // come up. It ends with the server.
+    bool startWindowManager();
     // ":N", as DISPLAY names it.
     const QString& display() const { return display_; }
     // Runs a program on this display (xdotool...) to its end, at most ten seconds; its standard
@@ -28,5 +34,6 @@ public:
 
 private:
     QProcess process_;
+    QProcess windowManager_;
     QString display_;
 };

@@ -290,8 +290,7 @@ TEST_F(TableSurfaceKeys, TheSmallTableTakesThemInPic2sHandler)
 
 // A window that shows takes the keyboard: Esc pressed while it is open stays in it and never
 // reaches the table. Closed, it gives the keyboard back to the table, where Esc opens the exit
-// dialog; that dialog takes the keyboard in turn (Esc in it does nothing) and gives it back when it
-// is unloaded.
+// dialog; that dialog leaves the keyboard at the table, so that a second Esc closes it again.
 TEST_F(MainWindowTest, AShownWindowTakesTheKeysAndGivesThemBack)
 {
     struct Case {
@@ -334,10 +333,67 @@ TEST_F(MainWindowTest, AShownWindowTakesTheKeysAndGivesThemBack)
         EXPECT_EQ(QApplication::focusWidget(), &main.Pic1);
         press(Qt::Key_Escape);
         ASSERT_TRUE(exitShown());
-        ASSERT_TRUE(hasKeyboard(mw.ExitDialog()));
+        EXPECT_EQ(QApplication::activeWindow(), &main);
         press(Qt::Key_Escape);
-        EXPECT_TRUE(exitShown());
-        mw.ExitDialog().pbCancel_Click();
-        ASSERT_TRUE(hasKeyboard(main));
+        EXPECT_FALSE(exitShown());
+        EXPECT_TRUE(mw.exitDialogLoaded()); // hidden, not unloaded
     }
+}
+
+// Keys that reach the exit dialog all the same (a click gave it the keyboard) act at the table, as
+// the table surface takes them; F1 in the chat history is the boss key too. The history, shown,
+// gives its list the keyboard, where Alt then C closes it.
+TEST_F(MainWindowTest, KeysInTheExitDialogAndTheHistoryActAtTheTable)
+{
+    startOn();
+    MainForm& main = client.mainForm();
+    main.show();
+    QTest::keyClick(&main.Pic1, Qt::Key_Escape);
+    ASSERT_TRUE(mw.exitDialogLoaded() && mw.ExitDialog().isVisible());
+    frmExit& dialog = mw.ExitDialog();
+    QTest::keyClick(&dialog.Surface, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    QTest::keyClick(&main.Pic1, Qt::Key_Escape);
+    ASSERT_TRUE(dialog.isVisible());
+    // Alt in the dialog, then C at the table: the pair is the table's.
+    QTest::keyClick(&dialog.Surface, Qt::Key_Alt);
+    QTest::keyClick(&main.Pic1, Qt::Key_C);
+    Talk& history = client.chat.talk();
+    ASSERT_TRUE(history.isVisible());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == history.Text1.get(); }, 10000));
+    steps.clear();
+    QTest::keyClick(history.Text1.get(), Qt::Key_F1);
+    EXPECT_EQ(steps, QStringList({kActive, kCard, kChatSound, kExit, kSheets, kMinimise, kPluginF1,
+                                  kTurn, kLobby}));
+    EXPECT_FALSE(history.isVisible());
+    EXPECT_FALSE(mw.exitDialogLoaded());
+
+    // Alt then C: opened at the table, closed in the history.
+    QTest::keyClick(&main.Pic1, Qt::Key_Alt);
+    QTest::keyClick(&main.Pic1, Qt::Key_C);
+    ASSERT_TRUE(history.isVisible());
+    QTest::keyClick(history.Text1.get(), Qt::Key_Alt);
+    QTest::keyClick(history.Text1.get(), Qt::Key_C);
+    EXPECT_FALSE(history.isVisible());
+}
+
+// On the small table the dialog's keys go to the small table's handler: its Esc and its boss key.
+TEST_F(MainWindowTest, KeysInTheExitDialogOverTheSmallTableActThere)
+{
+    startOn({800, 600});
+    MainForm& main = client.mainForm();
+    main.show();
+    QTest::keyClick(&main.Pic1, Qt::Key_Escape);
+    ASSERT_TRUE(mw.exitDialogLoaded() && mw.ExitDialog().isVisible());
+    frmExit& dialog = mw.ExitDialog();
+    QTest::keyClick(&dialog.Surface, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    QTest::keyClick(&main.Pic1, Qt::Key_Escape);
+    ASSERT_TRUE(dialog.isVisible());
+    steps.clear();
+    QTest::keyClick(&dialog.Surface, Qt::Key_F1);
+    EXPECT_EQ(steps, QStringList({kActive, kCard, kChatSound, kExit, kSheets, kTurn, kPluginF1,
+                                  kMinimise, kLobby}));
+    EXPECT_FALSE(mw.exitDialogLoaded());
 }

@@ -10,11 +10,13 @@
 #include "session/session.h"
 #include "settlement/hand_history.h"
 #include "settlement/score_windows.h"
+#include "ui/fonts.h"
 #include "ui/line_list.h"
 
 #include "support/connection_probe.h"
 #include "support/test_platform.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -262,6 +264,25 @@ TEST_F(SettlementSheet, AvatarOutsideTheTwentyShowsAvatarZero)
     s.ShowSettlement();
     EXPECT_EQ(s.sheet.Avatar[1], 0);
     EXPECT_EQ(s.sheet.Avatar[2], 0);
+}
+
+// A name of six double-byte characters shows whole on both windows, and no name reaches the next
+// seat's avatar.
+TEST_F(SettlementSheet, TheNamesShowSixCharactersClearOfTheNextSeat)
+{
+    const auto check = [](const char* window, auto& names, auto& avatars) {
+        SCOPED_TRACE(window);
+        for (int i = 0; i < 4; ++i) {
+            const ui::Label& name = names[i];
+            const QFontMetrics metrics(ui::toQFont(name.Font()));
+            EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("沃岚麻将新手")), name.Width());
+            if (i < 3) {
+                EXPECT_LE(name.Left() + name.Width(), avatars[i + 1].Left());
+            }
+        }
+    };
+    check("Score", s.Score().ID, s.Score().Tou);
+    check("Hero", s.Hero().ID, s.Hero().Tou);
 }
 
 TEST_F(SettlementSheet, TwoHandsInTheFileAndEachRowLoadsItsOwnHand)
