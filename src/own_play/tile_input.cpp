@@ -63,12 +63,12 @@ void OwnPlay::MJ_Image_MouseDown(int index, int button, int, double, double)
     Session& p = c.session;
     const SeatRecord& own = c.table.hands.custom[0];
     c.chat.HideHistoryAndPhrases();
-    if (InputState == 3 || !p.InGame)
+    if (inputState_ == Input::Locked || !p.InGame)
         return;
     const bool inHand = c.table.hands.IsTileInHand(index);
     const bool tingChoice = inHand && DiscardTurn != 0 && c.claims.TingFlag != 0 &&
                             c.table.controls().MJ_Image[index].Top() < own.HandY &&
-                            AutoDiscardIndex > 0;
+                            autoDiscardIndex_ > 0;
     const bool discard = inHand && DiscardTurn != 0 && (c.claims.TingFlag == 0 || tingChoice);
     if (discard) {
         if (!discardFits(own.sum)) {
@@ -76,7 +76,7 @@ void OwnPlay::MJ_Image_MouseDown(int index, int button, int, double, double)
                 << "discard turn with" << own.sum << "tiles in hand - the tile stays";
         } else {
             TimeoutCount = 0;
-            InputState = 2;
+            inputState_ = Input::Played;
             DiscardTurn = 0;
             StopTurnCountdown(false);
             SendPass();
@@ -130,13 +130,14 @@ void OwnPlay::TurnCountdownSecond()
             c.media.PlayAtFullVolume(c.media.SoundNames[6]);
         return;
     }
-    if (InputState >= 2)
+    // A turn already played, or input locked, leaves the countdown's end nothing to play.
+    if (inputState_ == Input::Played || inputState_ == Input::Locked)
         return;
-    if (c.claims.TingFlag != 0 && AutoDiscardIndex < 2) {
+    if (c.claims.TingFlag != 0 && autoDiscardIndex_ < 2) {
         TimeoutCount = 0;
-        InputState = 2;
+        inputState_ = Input::Played;
     } else {
-        InputState = 3;
+        inputState_ = Input::Locked;
         if (c.mainwindow.BossKeyActive == 0) {
             ++TimeoutCount;
             if (TimeoutLimit > 0 && TimeoutCount >= TimeoutLimit) {
@@ -174,22 +175,4 @@ void OwnPlay::MoveOutDiscard(int entry, DiscardVariant variant)
 void OwnPlay::HaltTurnCountdown()
 {
     TurnCountdown.Stop();
-}
-
-// ---- Steps of the hand's frames: turn end, own offer --------------------------------------------
-
-void OwnPlay::EndTurn()
-{
-    DiscardTurn = 0;
-    StopTurnCountdown(false);
-    c.claims.ResetClaimButtons();
-}
-
-void OwnPlay::OpenOffer(int seconds, bool discardTurn)
-{
-    InputState = 0;
-    if (discardTurn)
-        DiscardTurn = vb::kTrue;
-    c.table.clock.PlaceCountdown();
-    StartTurnCountdown(seconds);
 }

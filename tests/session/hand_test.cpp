@@ -339,9 +339,8 @@ TEST_F(HandTest, AnOwnClickQueuesThePassThenTheDiscardAndTheServerCorrectsIt)
         deliver(frames::drawTile(mask(r), r == 0 ? 0x17 : 0));
     SeatRecord& own = t().hands.custom[0];
     ASSERT_EQ(own.sum, 14);
-    client.ownPlay.DiscardTurn = -1;
-    client.claims.ClaimReplySent = 0;
-    client.ownPlay.TurnToken = 0x5A;
+    // The offer after the draw: the own discard turn, and the token that the answers carry.
+    deliver(frames::claimOffer({.seat = mask(0), .token = 0x5A}));
     const auto entryOf = [&](int code) {
         for (int k = own.First; k < own.First + own.sum; ++k)
             if (own.Tiles[static_cast<std::size_t>(k)].Code == code)
@@ -353,7 +352,7 @@ TEST_F(HandTest, AnOwnClickQueuesThePassThenTheDiscardAndTheServerCorrectsIt)
     EXPECT_EQ(own.sum, 13);
     EXPECT_EQ(t().hands.TileRaised, 1);
     EXPECT_EQ(t().hands.LastTileImage, clicked);
-    EXPECT_EQ(client.ownPlay.InputState, 2);
+    EXPECT_EQ(client.ownPlay.InputState(), OwnPlay::Input::Played);
     connect();
     tick(3);
     const auto sent = sentFrames();
