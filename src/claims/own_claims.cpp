@@ -375,7 +375,7 @@ void Claims::ChooseKong()
             break;
         }
     };
-    if (c.ownPlay.InputState == 3) {
+    if (c.ownPlay.InputState() == OwnPlay::Input::Locked) {
         // The countdown ran out: the first candidate goes without asking.
         if (!found.empty())
             sendFirst();

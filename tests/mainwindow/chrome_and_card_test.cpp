@@ -2,6 +2,7 @@
 // multiplier tool tips.
 #include "main_window_fixture.h"
 
+#include "own_play/own_offer.h"
 #include "settlement/score_windows.h"
 
 namespace {
@@ -65,7 +66,11 @@ TEST_F(MainWindowTest, HoverResetLowersOnlyARaisedTileAwayFromTheMouse)
         tile.Move(left, own.HandY - 10, width, height);
         mw.AnNiuState[2] = k.ready;
         p.IsSpectator = k.spectator;
-        client.ownPlay.AutoDiscardIndex = k.autoDiscard;
+        if (k.autoDiscard > 0) // an offer that lists tiles to discard
+            client.ownPlay.OpenOffer(
+                {.listed = std::vector<int>(static_cast<std::size_t>(k.autoDiscard), 0x21)});
+        else
+            client.ownPlay.ForgetAutoDiscardList();
         mw.Pic1_MouseMove(0, 0, k.x, k.y);
         EXPECT_EQ(tile.Top(), k.lowered ? own.HandY : own.HandY - 10);
         EXPECT_EQ(tile.Left(), left);

@@ -74,7 +74,7 @@ TEST_F(LoginReplyTest, AcceptedSeatsThePlayer)
     expectCleaned();
     EXPECT_TRUE(p.InGame);
     EXPECT_TRUE(p.g_bCanRecon);
-    EXPECT_EQ(client.ownPlay.TimeoutLimit, 10);
+    EXPECT_EQ(client.ownPlay.TimeoutLimit(), 10);
     EXPECT_EQ(client.ownPlay.TurnSeconds(), 14); // (0x17 And 15) x 2
     EXPECT_EQ(p.SessionBytes, (std::array<std::uint8_t, 2>{7, 9}));
     EXPECT_EQ(notices(0), QStringList{"连接服务器成功！"});
