@@ -9,11 +9,11 @@
 #include "claims/claims.h"
 
 #include "app/client.h"
+#include "claims/claim_buttons.h"
 #include "claims/claim_controls.h"
 #include "claims/own_claims.h"
 #include "core/vb.h"
 #include "net/commands.h"
-#include "own_play/claim_buttons.h"
 #include "session/session.h"
 #include "table/tiles.h"
 

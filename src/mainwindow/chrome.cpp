@@ -4,10 +4,10 @@
 // closes what lies over it.
 
 #include "app/client.h"
+#include "app/main_form.h"
 #include "chat/chat_windows.h"
 #include "core/vb.h"
 #include "mainwindow/exit_dialog.h"
-#include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/rules_window.h"
 #include "media/sound_settings.h"

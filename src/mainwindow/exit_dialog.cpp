@@ -1,7 +1,7 @@
 #include "mainwindow/exit_dialog.h"
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "media/animation/animation.h"
 #include "net/socket.h"
 #include "platform/window_bus.h"

@@ -3,10 +3,10 @@
 // these actions in different selections and orders; the boss key's orders are the table below.
 
 #include "app/client.h"
+#include "app/main_form.h"
 #include "chat/chat_windows.h"
 #include "core/vb.h"
 #include "mainwindow/exit_dialog.h"
-#include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/rules_window.h"
 #include "media/sound_settings.h"

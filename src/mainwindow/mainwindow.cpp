@@ -1,10 +1,10 @@
 #include "mainwindow/mainwindow.h"
 
 #include "app/client.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "mainwindow/exit_dialog.h"
-#include "mainwindow/main_form.h"
 #include "mainwindow/rules_window.h"
-#include "mainwindow/table_controls.h"
 #include "media/animation/animation.h"
 
 Q_LOGGING_CATEGORY(lcMainWindow, "mj.mainwindow", QtWarningMsg)

@@ -3,8 +3,8 @@
 // the current multipliers as tool tips.
 
 #include "app/client.h"
+#include "app/main_form.h"
 #include "core/vb.h"
-#include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
 #include "settlement/score_windows.h"
 

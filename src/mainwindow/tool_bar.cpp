@@ -3,12 +3,12 @@
 // button alone has state (AnNiuState(2), FirstStartPending, LeaveOnStart).
 
 #include "app/client.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "chat/chat_windows.h"
 #include "core/vb.h"
-#include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/rules_window.h"
-#include "mainwindow/table_controls.h"
 #include "media/sound_settings.h"
 #include "platform/window_bus.h"
 #include "session/session.h"

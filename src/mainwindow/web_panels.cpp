@@ -2,9 +2,9 @@
 // the shuffle caption's cycle and the countdown flip-book's tick.
 
 #include "app/client.h"
+#include "app/table_controls.h"
 #include "core/vb.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/table_controls.h"
 #include "media/animation/animation.h"
 
 void MainWindow::WebBrowser1_DocumentComplete(const QString& url)

@@ -4,10 +4,10 @@
 #include "own_play/auto_turn.h"
 
 #include "app/client.h"
+#include "claims/claim_buttons.h"
 #include "claims/claims.h"
 #include "claims/own_claims.h"
 #include "core/vb.h"
-#include "own_play/claim_buttons.h"
 #include "own_play/own_play.h"
 #include "session/session.h"
 

@@ -9,8 +9,8 @@
 #include "own_play/own_offer.h"
 
 #include "app/client.h"
+#include "claims/claim_buttons.h"
 #include "core/vb.h"
-#include "own_play/claim_buttons.h"
 #include "own_play/own_play.h"
 
 #include <algorithm>

@@ -5,9 +5,9 @@
 // record in own_offer.h); the own tiles under the mouse, the discard and the turn countdown
 // (tile_input.cpp); the countdown between hands (continue_countdown.cpp); the claim buttons, the
 // choice pictures, the pass by right click and the default answer when the countdown runs out
-// (claim_input.cpp); the automatic turn of trustee mode (auto_turn.h) with its hand evaluator; the
-// claim buttons' table (claim_buttons.h); and the scripted mouse input of unattended runs
-// (scripted_input.h).
+// (claim_input.cpp), after the claim buttons' table (claims/claim_buttons.h); the automatic turn
+// of trustee mode (auto_turn.h) with its hand evaluator; and the scripted mouse input of
+// unattended runs (scripted_input.h).
 
 #include "own_play/auto_turn.h"
 #include "ui/countdown.h"

@@ -8,11 +8,11 @@
 #include "own_play/own_play.h"
 
 #include "app/client.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
+#include "claims/claim_buttons.h"
 #include "core/vb.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
 #include "net/commands.h"
-#include "own_play/claim_buttons.h"
 #include "session/session.h"
 
 #include <QLoggingCategory>

@@ -5,10 +5,10 @@
 #include "rewards/prop_plugin.h"
 
 #include "app/client.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "chat/chat.h"
 #include "core/vb.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
 #include "net/frame_writer.h"
 #include "rewards/rewards.h"
 #include "session/session.h"

@@ -3,7 +3,7 @@
 // player again.
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "net/commands.h"
 #include "net/frame_writer.h"
 #include "session/session.h"

@@ -3,9 +3,9 @@
 // frame, the connection, and the window shown with the lobby's messages hooked.
 
 #include "app/client.h"
+#include "app/main_form.h"
 #include "core/gbk.h"
 #include "core/vb.h"
-#include "mainwindow/main_form.h"
 #include "net/commands.h"
 #include "net/frame_writer.h"
 #include "platform/message_box.h"

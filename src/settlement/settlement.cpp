@@ -4,8 +4,8 @@
 #include "settlement/settlement.h"
 
 #include "app/client.h"
+#include "app/main_form.h"
 #include "core/vb.h"
-#include "mainwindow/main_form.h"
 #include "platform/ini_file.h"
 #include "session/session.h"
 #include "settlement/fan_breakdown.h"

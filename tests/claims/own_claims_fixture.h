@@ -3,7 +3,7 @@
 // straight into the seat record, and the frames that the client queues read straight from its send
 // ring, in order.
 
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "net/commands.h"
 #include "session/session_fixture.h"
 #include "support/connection_probe.h"

@@ -1,9 +1,9 @@
 // The props plug-in host with the scripted plug-in: loading and its states, the outputs, the
 // notice on TimerProp, the messages, the keys and the shutdown.
 
+#include "app/main_form.h"
 #include "chat/chat_windows.h"
 #include "frames/server_frames.h"
-#include "mainwindow/main_form.h"
 #include "rewards_fixture.h"
 #include "settlement/settlement.h"
 #include "support/test_platform.h"

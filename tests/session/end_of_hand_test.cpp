@@ -1,8 +1,8 @@
 // The end of a hand as the protocol sees it: coin balances, the settlement frames, the countdown
 // animation and the continue prompt in its four kinds.
 
+#include "app/main_form.h"
 #include "mainwindow/exit_dialog.h"
-#include "mainwindow/main_form.h"
 #include "media/animation/animation.h"
 #include "net/commands.h"
 #include "rewards/bet_controls.h"

@@ -4,7 +4,7 @@
 
 #include "session/handlers/continue.h"
 #include "app/client.h"
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "media/animation/animation.h"
 #include "net/frame_reader.h"
 #include "session/session.h"

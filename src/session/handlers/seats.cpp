@@ -8,8 +8,8 @@
 #include "session/handlers/seats.h"
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "net/frame_reader.h"
 #include "session/session.h"
 
