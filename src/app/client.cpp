@@ -1,6 +1,6 @@
 #include "app/client.h"
 
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "media/sound_settings.h"
 #include "session/other_exit.h"
 #include "session/session.h"

@@ -3,11 +3,11 @@
 #include "chat/chat.h"
 
 #include "app/client.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "chat/chat_layout.h"
 #include "chat/chat_windows.h"
 #include "core/vb.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
 #include "match/bag_window.h"
 #include "net/commands.h"
 #include "session/session.h"

@@ -85,9 +85,8 @@ public:
     // How many characters the chat box may hold, so that the line it makes fits one frame.
     int ChatMaxLength() const;
 
-    // ---- History window and chat tool bar
-    // --------------------------------------------------------- The history window, created hidden
-    // on first use.
+    // ---- History window and chat tool bar -------------------------------------------------------
+    // The history window, created hidden on first use.
     Talk& talk();
     ui::LineList& historyList();
     bool talkLoaded() const { return talk_ != nullptr; }

@@ -1,10 +1,10 @@
 #include "chat/chat_windows.h"
 
 #include "app/client.h"
+#include "app/main_form.h"
 #include "chat/chat.h"
 #include "chat/chat_layout.h"
 #include "core/vb.h"
-#include "mainwindow/main_form.h"
 #include "platform/ini_file.h"
 #include "ui/placement.h"
 #include "ui/window_drag.h"

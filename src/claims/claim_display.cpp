@@ -11,9 +11,9 @@
 #include "claims/claims.h"
 
 #include "app/client.h"
+#include "app/table_controls.h"
 #include "claims/claim_controls.h"
 #include "core/vb.h"
-#include "mainwindow/table_controls.h"
 #include "table/seat_controls.h"
 #include "table/tiles.h"
 

@@ -9,11 +9,11 @@
 #include "claims/claims.h"
 
 #include "app/client.h"
+#include "claims/claim_buttons.h"
 #include "claims/claim_controls.h"
 #include "claims/own_claims.h"
 #include "core/vb.h"
 #include "net/commands.h"
-#include "own_play/claim_buttons.h"
 #include "session/session.h"
 #include "table/tiles.h"
 
@@ -110,7 +110,7 @@ struct Own {
 
     void restartHalfCountdown()
     {
-        c.ownPlay.StartTurnCountdown(vb::IntDiv(c.ownPlay.TurnSeconds, 2));
+        c.ownPlay.StartTurnCountdown(vb::IntDiv(c.ownPlay.TurnSeconds(), 2));
     }
 
     // A choice picture: four fifths of an own hand tile, the k-th above the first.
@@ -375,7 +375,7 @@ void Claims::ChooseKong()
             break;
         }
     };
-    if (c.ownPlay.InputState == 3) {
+    if (c.ownPlay.InputState() == OwnPlay::Input::Locked) {
         // The countdown ran out: the first candidate goes without asking.
         if (!found.empty())
             sendFirst();

@@ -4,10 +4,10 @@
 // closes what lies over it.
 
 #include "app/client.h"
+#include "app/main_form.h"
 #include "chat/chat_windows.h"
 #include "core/vb.h"
 #include "mainwindow/exit_dialog.h"
-#include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/rules_window.h"
 #include "media/sound_settings.h"
@@ -163,7 +163,7 @@ void MainWindow::lowerRaisedTile(double x, double y)
 {
     // Only once the player is ready for the hand, not while watching, and not while the tile
     // choices of a claim offer stand raised.
-    if (AnNiuState[2] == 0 || c.session.IsSpectator || c.ownPlay.AutoDiscardIndex != 0)
+    if (AnNiuState[2] == 0 || c.session.IsSpectator || c.ownPlay.AutoDiscardIndex() != 0)
         return;
     c.table.hands.LowerRaisedOwnTile(x, y);
 }

@@ -1,7 +1,7 @@
 #include "mainwindow/exit_dialog.h"
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "media/animation/animation.h"
 #include "net/socket.h"
 #include "platform/window_bus.h"
@@ -76,7 +76,7 @@ void frmExit::Form_Load()
     }
     const Session& p = c.session;
     Label2.setVisible(p.GameRunning && !p.IsSpectator);
-    if (p.c.mainwindow.SeatShuffleShown)
+    if (p.c.mainwindow.SeatShuffleShown())
         Surface.clearPicture();
 }
 
@@ -85,7 +85,7 @@ void frmExit::ShowTextsForMoment()
     const Session& p = c.session;
     // Every label is set at every showing: a dialog that was hidden during the start countdown
     // shows the question again later, and no stale warning.
-    if (p.c.mainwindow.CountdownAnimOn != 0) {
+    if (p.c.mainwindow.CountdownAnimOn() != 0) {
         Label1.setVisible(false);
         Label2.setVisible(false);
         Label3.setCaption(kStartWarning);
@@ -137,6 +137,6 @@ void frmExit::pbCloseMe_Click()
         client.end(ProgramEnd::kPlanned);
     client.mainForm().showMinimized();
     p.RestoreLobbyWindow();
-    if (p.c.mainwindow.CountdownAnimOn != 0)
+    if (p.c.mainwindow.CountdownAnimOn() != 0)
         p.c.mainwindow.StopCountdownAnimation();
 }

@@ -3,10 +3,10 @@
 // these actions in different selections and orders; the boss key's orders are the table below.
 
 #include "app/client.h"
+#include "app/main_form.h"
 #include "chat/chat_windows.h"
 #include "core/vb.h"
 #include "mainwindow/exit_dialog.h"
-#include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/rules_window.h"
 #include "media/sound_settings.h"
@@ -125,7 +125,7 @@ void MainWindow::bossStep(int which)
             c.chat.emoticons().hide();
             break;
         case ZeroTurn:
-            c.ownPlay.TurnSeconds = 0;
+            c.ownPlay.SetTurnSeconds(0);
             break;
         case Minimise:
             c.mainForm().showMinimized();
@@ -234,7 +234,7 @@ void MainWindow::WindowRestored()
         c.ownPlay.SetTurnSeconds(8);
         BossKeyActive = 0;
     }
-    c.ownPlay.TimeoutCount = 0;
+    c.ownPlay.ClearTimeoutCount();
 }
 
 // ---- Asked by the props plug-in -----------------------------------------------------------------

@@ -1,10 +1,10 @@
 #include "mainwindow/mainwindow.h"
 
 #include "app/client.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "mainwindow/exit_dialog.h"
-#include "mainwindow/main_form.h"
 #include "mainwindow/rules_window.h"
-#include "mainwindow/table_controls.h"
 #include "media/animation/animation.h"
 
 Q_LOGGING_CATEGORY(lcMainWindow, "mj.mainwindow", QtWarningMsg)
@@ -100,6 +100,10 @@ void MainWindow::StartUp()
     StopSeatShuffle();
     ReadyPressed = 0;
     StayOnNextStart();
+    shuffleCaptionIndex_ = 0;
+    seatShuffleArmed_ = seatShuffleShown_ = false;
+    shuffleTexts_ = {QStringLiteral("正在随机换座中.."), QStringLiteral("正在随机换座中..."),
+                     QStringLiteral("正在随机换座中...."), QStringLiteral("正在随机换座中.....")};
 }
 
 // ---- Steps of the hand's frames: hand start -----------------------------------------------------

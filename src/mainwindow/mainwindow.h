@@ -158,33 +158,47 @@ public:
     void ShowSeatShuffle(const QString& caption, const QString& pageUrl);
     // The shuffle picture, caption and page hidden (the caption's timer runs on).
     void HideSeatShuffle();
-    // The start countdown's three pictures placed over the table and in front, played by
-    // `animation` on Timer_ani as a flip-book of pageMs a page; the first page shows at once.
-    void PlayStartCountdown(media::Animation& animation, int pageMs);
+    // The start countdown's three pictures placed over the table and in front, played by the
+    // one flip-book on Timer_ani at pageMs a page; the first page shows at once, and
+    // CountdownAnimOn is set.
+    void PlayStartCountdown(int pageMs);
     // The seat-shuffle display: armed for the end of the continue countdown, shown, and its
     // caption's four texts in turn; the page it shows, made from the login reply's AdUrl.
-    bool SeatShuffleArmed = false;
-    bool SeatShuffleShown = false;
-    int ShuffleCaptionIndex = 0;
-    std::array<QString, 4> ShuffleTexts{};
-    QString ShufflePageUrl;
-    QString AdUrl; // the advertisement page of the login reply
+    bool SeatShuffleArmed() const { return seatShuffleArmed_; }
+    bool SeatShuffleShown() const { return seatShuffleShown_; }
+    int ShuffleCaptionIndex() const { return shuffleCaptionIndex_; }
+    const std::array<QString, 4>& ShuffleTexts() const { return shuffleTexts_; }
+    const QString& ShufflePageUrl() const { return shufflePageUrl_; }
+    const QString& AdUrl() const { return adUrl_; } // the advertisement page of the login reply
+    // The hand is over: the seat shuffle is armed, to start when the continue countdown ends or
+    // the start button is pressed while a shuffle is pending.
+    void ArmSeatShuffle() { seatShuffleArmed_ = true; }
+    // The armed seat shuffle shows at once: the picture, the caption cycling from its first text
+    // and the shuffle page.
+    void ShowArmedSeatShuffle();
     // The shuffle caption's next text (the four texts in turn).
     const QString& NextShuffleText();
     // Starts the seat-shuffle display: the seats cleared, the picture, the cycling caption and the
     // shuffle page shown (the continue countdown and the start button).
     void StartSeatShuffle();
+    // A player left or is short of coins: the seat shuffle is neither armed nor shown, its
+    // picture, caption and page hidden (the caption's timer runs on).
+    void CallOffSeatShuffle();
+    // The seat shuffle ends (a profile came, the table is left): its caption's timer stops, the
+    // caption and its picture hide, and it is neither armed nor shown.
+    void EndSeatShuffle();
     // The one flip-book over Picture_ani1..3, made on first use; CountdownAnimOn while the start
     // countdown plays.
     media::Animation& GlobalAnimation();
-    int CountdownAnimOn = 0; // truth value
+    int CountdownAnimOn() const { return countdownAnimOn_; } // truth value
     // Stops the countdown animation (a prompt, a player leaving, a reconnect, leaving the table).
     void StopCountdownAnimation();
 
     // ---- The session's start-up, seats and login (mainwindow.cpp, tool_bar.cpp, web_panels.cpp)
     // The start-up's window state: the tool bar reacting to the mouse, the shuffle page hidden and
     // the seat shuffle stopped, neither web page failed, no ready press, and the start button not
-    // leaving the table.
+    // leaving the table; the seat shuffle neither armed nor shown, its caption from the first of
+    // its four texts.
     void StartUp();
     // The start button no longer leaves the table (a profile or a hand arrived).
     void StayOnNextStart() { LeaveOnStart = 0; }
@@ -204,8 +218,9 @@ public:
     void HideShufflePage();
     // The seats are being named: no shuffle is pending; its caption, picture and page hide.
     void CancelSeatShuffle();
-    // The login reply's ad page, loaded and shown.
-    void ShowAdPage(const QString& url);
+    // The login reply's ad page: kept as AdUrl; one that is not empty is loaded and shown, and the
+    // seat-shuffle page is made from it.
+    void ShowLoginAdPage(const QString& url);
 
     // ---- Leaving, reconnecting and the seat shuffle, as the session asks ------------------------
     // The start button takes no click (tool_bar.cpp).
@@ -252,6 +267,14 @@ private:
     void toolBarNormalPicture(int j);
     // The hover reset's own tile: the raised tile away from the mouse point goes back down.
     void lowerRaisedTile(double x, double y);
+
+    bool seatShuffleArmed_ = false;
+    bool seatShuffleShown_ = false;
+    int shuffleCaptionIndex_ = 0;
+    std::array<QString, 4> shuffleTexts_{};
+    QString shufflePageUrl_;
+    QString adUrl_;
+    int countdownAnimOn_ = 0;
 
     std::unique_ptr<TableControls> controls_;
     std::unique_ptr<frmExit> exitDialog_;

@@ -3,10 +3,9 @@
 // the current multipliers as tool tips.
 
 #include "app/client.h"
+#include "app/main_form.h"
 #include "core/vb.h"
-#include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
-#include "session/session.h"
 #include "settlement/score_windows.h"
 
 #include <QLineEdit>
@@ -88,7 +87,7 @@ void MainWindow::Tou_Click(int index)
 
 void MainWindow::imgBeishu_MouseMove()
 {
-    if (c.settlement.DiceDouble != 0)
+    if (c.settlement.DiceDouble() != 0)
         c.table.wealth.ShowDiceMultipleTip();
 }
 

@@ -1,8 +1,8 @@
 #include "mainwindow/rules_window.h"
 
 #include "app/client.h"
+#include "app/main_form.h"
 #include "core/gbk.h"
-#include "mainwindow/main_form.h"
 #include "ui/window_drag.h"
 
 #include <QDir>

@@ -3,12 +3,12 @@
 // button alone has state (AnNiuState(2), FirstStartPending, LeaveOnStart).
 
 #include "app/client.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "chat/chat_windows.h"
 #include "core/vb.h"
-#include "mainwindow/main_form.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/rules_window.h"
-#include "mainwindow/table_controls.h"
 #include "media/sound_settings.h"
 #include "platform/window_bus.h"
 #include "session/session.h"
@@ -105,7 +105,7 @@ void MainWindow::AnNiu_Click(int index)
         r.bets.ResendBet();
         // The ready reply goes out when the closing stages of the rewards end.
         r.sequence.SkipRewardAnimations();
-        if (SeatShuffleArmed && SeatShufflePending != 0)
+        if (seatShuffleArmed_ && SeatShufflePending != 0)
             StartSeatShuffle();
         break;
     case Settings: {
@@ -207,7 +207,7 @@ void MainWindow::LockStartButton()
 
 void MainWindow::ResetForNoTable()
 {
-    c.ownPlay.TimeoutCount = 0;
+    c.ownPlay.ClearTimeoutCount();
     BossKeyActive = 0;
     FirstStartPending = vb::kTrue;
     UnloadExitDialog();

@@ -2,11 +2,10 @@
 // the shuffle caption's cycle and the countdown flip-book's tick.
 
 #include "app/client.h"
+#include "app/table_controls.h"
 #include "core/vb.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/table_controls.h"
 #include "media/animation/animation.h"
-#include "session/session.h"
 
 void MainWindow::WebBrowser1_DocumentComplete(const QString& url)
 {
@@ -33,7 +32,7 @@ void MainWindow::WebBrowser2_DocumentComplete(const QString& url)
     static_cast<void>(url);
     WebPanel& panel = controls().WebBrowser2;
     // A page that completes after the shuffle display ended stays hidden.
-    if (ShufflePageFailed != 0 || !SeatShuffleShown) {
+    if (ShufflePageFailed != 0 || !seatShuffleShown_) {
         panel.setVisible(false);
         return;
     }
@@ -100,9 +99,10 @@ void MainWindow::HideSeatShuffle()
     ui.WebBrowser2.setVisible(false);
 }
 
-void MainWindow::PlayStartCountdown(media::Animation& animation, int pageMs)
+void MainWindow::PlayStartCountdown(int pageMs)
 {
     TableControls& ui = controls();
+    media::Animation& animation = GlobalAnimation();
     ui.Picture_ani1.Move(458 * c.scale.ScaleX, 370 * c.scale.ScaleY, 111 * c.scale.ScaleX,
                          133 * c.scale.ScaleY);
     for (ui::Image* picture : {&ui.Picture_ani1, &ui.Picture_ani2, &ui.Picture_ani3})
@@ -114,6 +114,7 @@ void MainWindow::PlayStartCountdown(media::Animation& animation, int pageMs)
     animation.Play(true, pageMs, false);
     // Timer_ani's tick turns the pages; until it runs, the first page shows.
     animation.Render();
+    countdownAnimOn_ = vb::kTrue;
 }
 
 // ---- The seat shuffle and the ad page as the session's start-up, seats and login change them ----
@@ -137,27 +138,54 @@ void MainWindow::CancelSeatShuffle()
     HideSeatShuffle();
 }
 
-void MainWindow::ShowAdPage(const QString& url)
+void MainWindow::ShowLoginAdPage(const QString& url)
 {
+    adUrl_ = url;
+    if (adUrl_.isEmpty())
+        return;
+    shufflePageUrl_ = adUrl_ + QStringLiteral(".gamead");
     WebPanel& panel = controls().WebBrowser1;
-    panel.Navigate(url);
+    panel.Navigate(adUrl_);
     panel.setVisible(true);
 }
 
 const QString& MainWindow::NextShuffleText()
 {
-    const int i = ShuffleCaptionIndex >= 0 && ShuffleCaptionIndex <= 3 ? ShuffleCaptionIndex : 0;
-    ShuffleCaptionIndex = i + 1 > 3 ? 0 : i + 1;
-    return ShuffleTexts[static_cast<std::size_t>(i)];
+    const int i = shuffleCaptionIndex_ >= 0 && shuffleCaptionIndex_ <= 3 ? shuffleCaptionIndex_ : 0;
+    shuffleCaptionIndex_ = i + 1 > 3 ? 0 : i + 1;
+    return shuffleTexts_[static_cast<std::size_t>(i)];
+}
+
+// ---- The seat shuffle as the prompts between hands change it, and the flip-book -----------------
+
+void MainWindow::ShowArmedSeatShuffle()
+{
+    seatShuffleShown_ = true;
+    shuffleCaptionIndex_ = 0;
+    ShowSeatShuffle(shuffleTexts_[0], shufflePageUrl_);
 }
 
 void MainWindow::StartSeatShuffle()
 {
     c.table.seats.ClearSeatNumbers();
-    ShowSeatShuffle(ShuffleTexts[0], ShufflePageUrl);
-    ShuffleCaptionIndex = 0;
-    SeatShuffleArmed = false;
-    SeatShuffleShown = true;
+    ShowSeatShuffle(shuffleTexts_[0], shufflePageUrl_);
+    shuffleCaptionIndex_ = 0;
+    seatShuffleArmed_ = false;
+    seatShuffleShown_ = true;
+}
+
+void MainWindow::CallOffSeatShuffle()
+{
+    HideSeatShuffle();
+    seatShuffleArmed_ = false;
+    seatShuffleShown_ = false;
+}
+
+void MainWindow::EndSeatShuffle()
+{
+    StopSeatShuffle();
+    seatShuffleArmed_ = false;
+    seatShuffleShown_ = false;
 }
 
 media::Animation& MainWindow::GlobalAnimation()
@@ -170,5 +198,5 @@ media::Animation& MainWindow::GlobalAnimation()
 void MainWindow::StopCountdownAnimation()
 {
     GlobalAnimation().Play(false, 1000, false);
-    CountdownAnimOn = vb::kFalse;
+    countdownAnimOn_ = vb::kFalse;
 }

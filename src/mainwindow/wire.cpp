@@ -2,9 +2,9 @@
 // hover reset and clicks, the keys, the player card and tool tips, and the web panels' events.
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/table_controls.h"
 #include "ui/keys.h"
 
 #include <QKeyEvent>

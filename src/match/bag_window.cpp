@@ -1,7 +1,7 @@
 #include "match/bag_window.h"
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "match/button_pictures.h"
 #include "match/match.h"
 #include "ui/window_drag.h"

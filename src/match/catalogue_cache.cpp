@@ -4,7 +4,7 @@
 // good copy.
 
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
+#include "app/table_controls.h"
 #include "match/catalogue.h"
 #include "match/catalogue_download.h"
 #include "match/match.h"

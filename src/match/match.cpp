@@ -1,8 +1,8 @@
 #include "match/match.h"
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "match/bag_window.h"
 #include "match/catalogue_download.h"
 #include "match/match_panel_controls.h"

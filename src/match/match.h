@@ -194,10 +194,9 @@ public:
     // The bag window, made (hidden, page 1) on first use.
     FrmGoods& Goods();
 
-    // ---- Panel slide and list input (match_panel_input.cpp)
-    // -------------------------------------- Opens a panel in ten steps of at least 20 ms, from a
-    // tenth of its size at the start to its full size at the end, pumping events between the steps;
-    // ExitRequested hides it and ends.
+    // ---- Panel slide and list input (match_panel_input.cpp) -------------------------------------
+    // Opens a panel in ten steps of at least 20 ms, from a tenth of its size at the start to its
+    // full size at the end, pumping events between the steps; ExitRequested hides it and ends.
     void SlideMatchPanel(ui::Surface& panel, double fullWidth, double fullHeight, double endLeft,
                          double endTop, double startLeft, double startTop);
     void ImgShowMatch_MouseDown();

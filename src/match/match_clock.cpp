@@ -3,7 +3,7 @@
 // the match entry button and the countdowns of an open panel.
 
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
+#include "app/table_controls.h"
 #include "match/match.h"
 #include "match/match_panel_controls.h"
 #include "match/match_time.h"

@@ -3,7 +3,7 @@
 // hover reset, close buttons, Esc, sign-up and the ranking's refresh.
 
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
+#include "app/table_controls.h"
 #include "match/button_pictures.h"
 #include "match/match.h"
 #include "match/match_panel_controls.h"

@@ -2,8 +2,8 @@
 // and its paging.
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "match/match.h"
 #include "match/match_panel_controls.h"
 #include "match/match_panel_layout.h"

@@ -2,7 +2,7 @@
 // player is signed up for, the sign-up counts and the automatic sign-up setting.
 
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
+#include "app/table_controls.h"
 #include "match/match.h"
 #include "match/match_fields.h"
 #include "match/match_handlers.h"

@@ -2,7 +2,7 @@
 // ranking rows and the champion of a run.
 
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
+#include "app/table_controls.h"
 #include "match/match.h"
 #include "match/match_fields.h"
 #include "match/match_handlers.h"

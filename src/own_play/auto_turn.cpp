@@ -4,20 +4,18 @@
 #include "own_play/auto_turn.h"
 
 #include "app/client.h"
+#include "claims/claim_buttons.h"
 #include "claims/claims.h"
 #include "claims/own_claims.h"
 #include "core/vb.h"
-#include "own_play/claim_buttons.h"
 #include "own_play/own_play.h"
 #include "session/session.h"
 
 namespace {
 
-constexpr int kOffered = 2;
-
 bool IsOffered(const OwnPlay& play, int button)
 {
-    return play.OfferedClaims[static_cast<std::size_t>(button)] == kOffered;
+    return play.OfferedClaims()[static_cast<std::size_t>(button)] == claim_buttons::kOffered;
 }
 
 void ClaimVoice(Client& c, const char* suffix)
@@ -78,8 +76,8 @@ void AutoTurn::AutoPlayTurn()
     if (acted || vb::Mod(own.sum - 2, 3) != 0)
         return;
     int b = ChooseDiscard();
-    if (play.AutoDiscardIndex > 0)
-        b = vb::At(play.AutoHand, play.AutoDiscardIndex - 1);
+    if (play.AutoDiscardIndex() > 0)
+        b = vb::At(play.AutoHand(), play.AutoDiscardIndex() - 1);
     const int last = own.First + own.sum - 1;
     int entry = last;
     for (int k = own.First; k <= last; ++k) {
@@ -89,9 +87,9 @@ void AutoTurn::AutoPlayTurn()
         }
     }
     // The automatic turn leaves the discard turn as it found it.
-    const int discardTurn = play.DiscardTurn;
+    const int discardTurn = play.discardTurn_;
     play.MoveOutDiscard(entry, OwnPlay::DiscardVariant::Click);
-    play.DiscardTurn = discardTurn;
+    play.discardTurn_ = discardTurn;
     play.ForgetAutoDiscardList();
 }
 

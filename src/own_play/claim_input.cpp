@@ -5,12 +5,12 @@
 #include "own_play/own_play.h"
 
 #include "app/client.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "chat/chat_windows.h"
+#include "claims/claim_buttons.h"
 #include "claims/own_claims.h"
 #include "core/vb.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
-#include "own_play/claim_buttons.h"
 #include "session/session.h"
 #include "settlement/score_windows.h"
 #include "settlement/settlement.h"
@@ -51,15 +51,15 @@ void OwnPlay::Operation_Click(int index)
     Claims& claims = c.claims;
     Table& t = c.table;
     c.chat.HideHistoryAndPhrases();
-    if (!p.InGame || vb::At(OfferedClaims, index) < kOffered || InputState > 0)
+    if (!p.InGame || vb::At(offeredClaims_, index) < kOffered || inputState_ != Input::OfferOpen)
         return;
-    InputState = 2;
+    inputState_ = Input::Played;
     ForgetOfferedClaims();
     claims.IdleClaimButton(index);
     if (index <= WindEgg)
         StopTurnCountdown(false);
     t.hands.SetSeatTileSize(0, TileSizeSet::Hand);
-    TimeoutCount = 0;
+    timeoutCount_ = 0;
 
     const auto voice = [this](const char* suffix) {
         c.media.PlayAtFullVolume(
@@ -68,19 +68,19 @@ void OwnPlay::Operation_Click(int index)
     const SeatRecord& own = t.hands.custom[0];
     switch (index) {
     case Chi:
-        DiscardTurn = 0;
+        discardTurn_ = 0;
         claims.HideClaimButtons(Peng);
         voice("01");
         claims.ChooseChi(t.hands.LastTileCode);
         break;
     case Peng:
-        DiscardTurn = 0;
+        discardTurn_ = 0;
         claims.HideClaimButtons();
         voice("02");
         claims.SendPeng(t.hands.LastTileCode & 0xFF);
         break;
     case Kong:
-        DiscardTurn = 0;
+        discardTurn_ = 0;
         claims.HideClaimButtons();
         if (claims.OperationFlags & own_claims::ConcealedKong)
             t.hands.SortHand(0, own.sum);
@@ -90,18 +90,18 @@ void OwnPlay::Operation_Click(int index)
             claims.ChooseKong();
         break;
     case WindEgg:
-        DiscardTurn = 0;
+        discardTurn_ = 0;
         claims.HideClaimButtons();
         voice("03");
         claims.ChooseWindEgg();
         break;
     case Ting:
-        DiscardTurn = 0;
+        discardTurn_ = 0;
         claims.SendTing();
         claims.HideClaimButtons();
         break;
     case Hu:
-        DiscardTurn = 0;
+        discardTurn_ = 0;
         claims.SendWin();
         claims.HideClaimButtons();
         t.hands.LowerOwnHand();
@@ -115,24 +115,24 @@ void OwnPlay::Operation_Click(int index)
         break;
     }
     claims.IdleClaimButtons();
-    InputState = 1;
+    inputState_ = Input::Answered;
 }
 
 void OwnPlay::Chi_Click(int index)
 {
-    if (InputState != 3)
+    if (inputState_ != Input::Locked)
         c.claims.PickChiChoice(index);
 }
 
 void OwnPlay::Gang_Click(int index)
 {
-    if (InputState != 3)
+    if (inputState_ != Input::Locked)
         c.claims.PickKongChoice(index);
 }
 
 void OwnPlay::FGang_Click(int index)
 {
-    if (InputState != 3)
+    if (inputState_ != Input::Locked)
         c.claims.PickWindEggChoice(index);
 }
 
@@ -141,7 +141,7 @@ void OwnPlay::Pic1_MouseDown(int button, int, double, double)
     c.settlement.Score().hide();
     c.settlement.Hero().hide();
     c.chat.HideHistoryAndPhrases();
-    if (button == 2 && OfferedClaims[Pass] == kOffered && c.claims.ClaimReplySent == 0)
+    if (button == 2 && offeredClaims_[Pass] == kOffered && c.claims.ClaimReplySent == 0)
         Operation_Click(Pass);
 }
 
@@ -149,15 +149,15 @@ void OwnPlay::Pic2_MouseUp(int button, int, double, double)
 {
     // The offer shows all seven buttons together: the ting button stands for them.
     if (!c.session.InGame || button != 2 || !c.claims.controls().Operation[Ting].Visible() ||
-        InputState > 0)
+        inputState_ != Input::OfferOpen)
         return;
-    InputState = 2;
+    inputState_ = Input::Played;
     c.claims.HideClaimButtons();
     if (!discardFits(c.table.hands.custom[0].sum))
         StopTurnCountdown(true);
     SendPass();
     c.claims.IdleClaimButtons();
-    InputState = 1;
+    inputState_ = Input::Answered;
 }
 
 void OwnPlay::TimeoutAutoPlay()
@@ -171,11 +171,11 @@ void OwnPlay::TimeoutAutoPlay()
     const SeatRecord& own = c.table.hands.custom[0];
     if (!discardFits(own.sum))
         return;
-    DiscardTurn = 0;
+    discardTurn_ = 0;
     const int last = own.First + own.sum - 1;
     int entry = last;
-    if (AutoDiscardIndex > 0) {
-        const int choice = vb::At(AutoHand, AutoDiscardIndex - 1);
+    if (autoDiscardIndex_ > 0) {
+        const int choice = vb::At(autoHand_, autoDiscardIndex_ - 1);
         for (int k = last; k >= own.First; --k) {
             const int code = vb::At(own.Tiles, k).Code;
             if (tiles::SuitNibble(code) == tiles::SuitNibble(choice) &&

@@ -24,7 +24,7 @@ void OwnPlay::ContinueCountdownSecond()
         mw.ShowStartButtonUsed();
     c.session.SetUpTableForNextHand();
     c.session.SendReadyReply();
-    if (mw.SeatShuffleArmed && mw.SeatShufflePending != 0)
+    if (mw.SeatShuffleArmed() && mw.SeatShufflePending != 0)
         mw.StartSeatShuffle();
     ContinueCountdown.Stop();
 }

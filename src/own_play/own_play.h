@@ -1,12 +1,13 @@
 #pragma once
 // The own seat's play: the offer it holds, its input and its turn countdown.
 //
-// One family per file: the own tiles under the mouse, the discard and the turn countdown
+// One family per file: the offer the own seat holds and the turn's end (own_offer.cpp, the offer's
+// record in own_offer.h); the own tiles under the mouse, the discard and the turn countdown
 // (tile_input.cpp); the countdown between hands (continue_countdown.cpp); the claim buttons, the
 // choice pictures, the pass by right click and the default answer when the countdown runs out
-// (claim_input.cpp); the automatic turn of trustee mode (auto_turn.h) with its hand evaluator; the
-// claim buttons' table (claim_buttons.h); and the scripted mouse input of unattended runs
-// (scripted_input.h).
+// (claim_input.cpp), after the claim buttons' table (claims/claim_buttons.h); the automatic turn
+// of trustee mode (auto_turn.h) with its hand evaluator; and the scripted mouse input of
+// unattended runs (scripted_input.h).
 
 #include "own_play/auto_turn.h"
 #include "ui/countdown.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 
 class Client;
+struct OwnOffer;
 struct TableControls;
 
 class OwnPlay {
@@ -25,22 +27,44 @@ public:
 
     Client& c;
 
-    // ---- The offer the own seat holds -----------------------------------------------------------
-    std::uint8_t TurnToken = 0; // byte 7 of the last ClaimOffer to the own seat
-    // Per claim button Operation(0..6): 2 while the current offer includes its answer, else 0.
-    std::array<int, 7> OfferedClaims{};
-    int AutoDiscardIndex = 0;       // entries of AutoHand listed by the last own-seat offer
-    std::array<int, 14> AutoHand{}; // the tiles that offer allows to discard
+    // ---- The offer the own seat holds (own_offer.cpp) -------------------------------------------
+    // The token of the last offer to the own seat, which its answer carries.
+    std::uint8_t TurnToken() const { return turnToken_; }
+    // Per claim button Operation(0..6): claim_buttons::kOffered while the current offer includes
+    // its answer, else 0.
+    const std::array<int, 7>& OfferedClaims() const { return offeredClaims_; }
+    // The tiles that the last own-seat offer allows to discard: AutoDiscardIndex entries of
+    // AutoHand.
+    int AutoDiscardIndex() const { return autoDiscardIndex_; }
+    const std::array<int, 14>& AutoHand() const { return autoHand_; }
+    // A discard, draw or claim operation ends the turn: no discard turn, the turn countdown
+    // stopped and the claim buttons back to idle, hidden.
+    void EndTurn();
+    // An offer to the own seat: its buttons light, input is taken again, on a full hand it is the
+    // discard turn, and the turn countdown is placed and started.
+    void OpenOffer(const OwnOffer& offer);
+    // The seat records were emptied: the own seat has no discard to make.
+    void EndDiscardTurn() { discardTurn_ = 0; }
     // The current offer's answers are no longer offered (one was given).
-    void ForgetOfferedClaims() { OfferedClaims.fill(0); }
+    void ForgetOfferedClaims() { offeredClaims_.fill(0); }
     // The tiles listed by the last own-seat offer no longer count.
-    void ForgetAutoDiscardList() { AutoDiscardIndex = 0; }
+    void ForgetAutoDiscardList() { autoDiscardIndex_ = 0; }
 
     // ---- Input state ----------------------------------------------------------------------------
-    int InputState = 0;   // 0 open, 2 an answer or discard was just made, 3 locked
-    int DiscardTurn = 0;  // truth value: the own seat must discard
-    int TimeoutCount = 0; // turn-countdown expiries in a row
-    int TimeoutLimit = 0; // expiries in a row after which the boss key is pressed (0 never)
+    // Where the own seat's input stands since the last offer to it.
+    enum class Input {
+        OfferOpen, // every offer to the own seat opens input: the claim buttons answer it
+        Answered,  // a claim button or a right-click pass answered the offer
+        // A tile was discarded or the countdown played the ting hand; an answer being given holds
+        // it too. The countdown's end has nothing left to play.
+        Played,
+        Locked, // the countdown ran out otherwise: tile and choice clicks wait for the next offer
+    };
+    Input InputState() const { return inputState_; }
+    int DiscardTurn() const { return discardTurn_; }   // truth value: the own seat must discard
+    int TimeoutCount() const { return timeoutCount_; } // turn-countdown expiries in a row
+    // Expiries in a row after which the boss key is pressed (0 never).
+    int TimeoutLimit() const { return timeoutLimit_; }
 
     // The player's default action when the turn countdown runs out (claim_input.cpp): every
     // claim and choice button goes, an unanswered offer is passed, and on the own turn a tile is
@@ -73,8 +97,12 @@ public:
     // ---- The turn countdown (tile_input.cpp) ----------------------------------------------------
     // The own seat's turn countdown and the seconds of a turn.
     ui::Countdown TurnCountdown;
-    int TurnSeconds = 8;
-    void SetTurnSeconds(int seconds) { TurnSeconds = seconds; }
+    int TurnSeconds() const { return turnSeconds_; }
+    void SetTurnSeconds(int seconds) { turnSeconds_ = seconds; }
+    // The login reply's limit of expiries in a row (TimeoutLimit); the expiries in a row count
+    // from 0 again (the main window restored, the table left).
+    void TakeTimeoutLimit(int expiries) { timeoutLimit_ = expiries; }
+    void ClearTimeoutCount() { timeoutCount_ = 0; }
     // The turn countdown stops and hides, back at a whole turn; resetTicks also restarts its
     // second.
     void StopTurnCountdown(bool resetTicks);
@@ -113,13 +141,22 @@ public:
     void Pic2_MouseUp(int button, int shift, double x, double y);
     void WireClaimInput(TableControls& ui);
 
-    // ---- Steps of the hand's frames: turn end, own offer (tile_input.cpp) ----------------------
-    // A discard, draw or claim operation ends the turn: no discard turn, the turn countdown
-    // stopped and the claim buttons back to idle, hidden.
-    void EndTurn();
-    // An offer to the own seat is open: input is taken again, on a full hand it is the discard
-    // turn, and the turn countdown is placed and started from `seconds`.
-    void OpenOffer(int seconds, bool discardTurn);
-    // The seat records were emptied: the own seat has no discard to make.
-    void EndDiscardTurn() { DiscardTurn = 0; }
+private:
+    // Tests set the input state, the discard turn and the expiry count to build a situation (a
+    // turn played, input locked, expiries in a row) without the clicks and countdowns that would
+    // lead there (tests/support/own_play_probe.h).
+    friend struct OwnPlayProbe;
+    // The automatic turn is part of the own seat's play: it discards and keeps the discard turn
+    // as it found it.
+    friend class AutoTurn;
+
+    std::uint8_t turnToken_ = 0;
+    std::array<int, 7> offeredClaims_{};
+    int autoDiscardIndex_ = 0;
+    std::array<int, 14> autoHand_{};
+    Input inputState_ = Input::OfferOpen;
+    int turnSeconds_ = 8;
+    int discardTurn_ = 0;
+    int timeoutCount_ = 0;
+    int timeoutLimit_ = 0;
 };

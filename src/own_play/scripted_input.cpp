@@ -1,7 +1,7 @@
 #include "own_play/scripted_input.h"
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "net/commands.h"
 #include "session/session.h"
 #include "ui/surface.h"

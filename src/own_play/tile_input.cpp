@@ -8,11 +8,11 @@
 #include "own_play/own_play.h"
 
 #include "app/client.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
+#include "claims/claim_buttons.h"
 #include "core/vb.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
 #include "net/commands.h"
-#include "own_play/claim_buttons.h"
 #include "session/session.h"
 
 #include <QLoggingCategory>
@@ -63,21 +63,21 @@ void OwnPlay::MJ_Image_MouseDown(int index, int button, int, double, double)
     Session& p = c.session;
     const SeatRecord& own = c.table.hands.custom[0];
     c.chat.HideHistoryAndPhrases();
-    if (InputState == 3 || !p.InGame)
+    if (inputState_ == Input::Locked || !p.InGame)
         return;
     const bool inHand = c.table.hands.IsTileInHand(index);
-    const bool tingChoice = inHand && DiscardTurn != 0 && c.claims.TingFlag != 0 &&
+    const bool tingChoice = inHand && discardTurn_ != 0 && c.claims.TingFlag != 0 &&
                             c.table.controls().MJ_Image[index].Top() < own.HandY &&
-                            AutoDiscardIndex > 0;
-    const bool discard = inHand && DiscardTurn != 0 && (c.claims.TingFlag == 0 || tingChoice);
+                            autoDiscardIndex_ > 0;
+    const bool discard = inHand && discardTurn_ != 0 && (c.claims.TingFlag == 0 || tingChoice);
     if (discard) {
         if (!discardFits(own.sum)) {
             qCWarning(lcTileInput)
                 << "discard turn with" << own.sum << "tiles in hand - the tile stays";
         } else {
-            TimeoutCount = 0;
-            InputState = 2;
-            DiscardTurn = 0;
+            timeoutCount_ = 0;
+            inputState_ = Input::Played;
+            discardTurn_ = 0;
             StopTurnCountdown(false);
             SendPass();
             c.claims.ResetClaimButtons();
@@ -109,7 +109,7 @@ void OwnPlay::SendPass()
 
 void OwnPlay::StopTurnCountdown(bool resetTicks)
 {
-    TurnCountdown.Seconds = TurnSeconds;
+    TurnCountdown.Seconds = turnSeconds_;
     TurnCountdown.Stop();
     if (resetTicks)
         TurnCountdown.RestartSecond();
@@ -130,16 +130,17 @@ void OwnPlay::TurnCountdownSecond()
             c.media.PlayAtFullVolume(c.media.SoundNames[6]);
         return;
     }
-    if (InputState >= 2)
+    // A turn already played, or input locked, leaves the countdown's end nothing to play.
+    if (inputState_ == Input::Played || inputState_ == Input::Locked)
         return;
-    if (c.claims.TingFlag != 0 && AutoDiscardIndex < 2) {
-        TimeoutCount = 0;
-        InputState = 2;
+    if (c.claims.TingFlag != 0 && autoDiscardIndex_ < 2) {
+        timeoutCount_ = 0;
+        inputState_ = Input::Played;
     } else {
-        InputState = 3;
+        inputState_ = Input::Locked;
         if (c.mainwindow.BossKeyActive == 0) {
-            ++TimeoutCount;
-            if (TimeoutLimit > 0 && TimeoutCount >= TimeoutLimit) {
+            ++timeoutCount_;
+            if (timeoutLimit_ > 0 && timeoutCount_ >= timeoutLimit_) {
                 if (c.rewards.plugin.Prop_GameDllState > 0)
                     c.rewards.plugin.PropPlugin.SetKeyDown(112);
                 c.mainwindow.Pic1_KeyDown(112, 0);
@@ -147,7 +148,7 @@ void OwnPlay::TurnCountdownSecond()
         }
     }
     c.table.clock.HideCountdown();
-    TurnCountdown.Seconds = TurnSeconds;
+    TurnCountdown.Seconds = turnSeconds_;
     TurnCountdown.Stop();
     c.mainwindow.HideTip();
     if (autoTurn.TrusteeMode != 0 && c.claims.TingFlag == 0)
@@ -166,7 +167,7 @@ void OwnPlay::MoveOutDiscard(int entry, DiscardVariant variant)
         discard.seat = own.seat;
         discard.Value = {0, 0, 0, tiles::DiscardToWire(code)};
         c.session.SendCommand(discard);
-        DiscardTurn = 0;
+        discardTurn_ = 0;
     }
     c.table.hands.MoveOutOwnDiscard(entry, variant == DiscardVariant::Timeout);
 }
@@ -174,22 +175,4 @@ void OwnPlay::MoveOutDiscard(int entry, DiscardVariant variant)
 void OwnPlay::HaltTurnCountdown()
 {
     TurnCountdown.Stop();
-}
-
-// ---- Steps of the hand's frames: turn end, own offer --------------------------------------------
-
-void OwnPlay::EndTurn()
-{
-    DiscardTurn = 0;
-    StopTurnCountdown(false);
-    c.claims.ResetClaimButtons();
-}
-
-void OwnPlay::OpenOffer(int seconds, bool discardTurn)
-{
-    InputState = 0;
-    if (discardTurn)
-        DiscardTurn = vb::kTrue;
-    c.table.clock.PlaceCountdown();
-    StartTurnCountdown(seconds);
 }

@@ -3,8 +3,8 @@
 // The rules behind the buttons are in bets.cpp.
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "rewards/bet_controls.h"
 #include "rewards/rewards.h"
 #include "ui/keys.h"

@@ -11,7 +11,6 @@
 #include "net/frame_writer.h"
 #include "platform/ini_file.h"
 #include "rewards/bet_controls.h"
-#include "session/session.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -360,7 +359,7 @@ void Bets::Txt_buy_num_Change()
     setBuyNumText(numberText(std::trunc(valueOf(BuyNumText))));
     const double most = AffordableCount(true);
     const double count = std::trunc(valueOf(BuyNumText));
-    if (!BuyDeferredFlag) {
+    if (!buyDeferredFlag_) {
         if (count <= 0)
             setBuyNumText(QStringLiteral("1"));
         if (valueOf(BuyNumText) > most)
@@ -398,7 +397,7 @@ void Bets::Img_buy_add_bt_Click()
     const double next = t - std::fmod(t, 100);
     const double most = AffordableCount(false);
     setBuyNumText(numberText(next));
-    if (!BuyDeferredFlag) {
+    if (!buyDeferredFlag_) {
         if (valueOf(BuyNumText) <= 0)
             setBuyNumText(QStringLiteral("1"));
         if (valueOf(BuyNumText) > most)
@@ -437,7 +436,7 @@ void Bets::Img_buy_buy_bt_Click()
     }
     const double most = AffordableCount(true);
     const auto count = [this] { return std::trunc(valueOf(BuyNumText)); };
-    if (!BuyDeferredFlag) {
+    if (!buyDeferredFlag_) {
         if (count() <= 0)
             setBuyNumText(QStringLiteral("1"));
         if (count() > most)

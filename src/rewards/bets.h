@@ -70,8 +70,11 @@ public:
     void OrderPendingBuy();
     // The parked purchase is dropped.
     void DropPendingBuy();
-    // Buying waits while this is set (seats being filled, a hand running, the hand's end).
-    bool BuyDeferredFlag = false;
+    // Buying waits while this is set (seats being filled, a hand running, the hand's end): a
+    // purchase is parked until the hand's balances are in.
+    bool BuyDeferredFlag() const { return buyDeferredFlag_; }
+    void DeferBuying() { buyDeferredFlag_ = true; }
+    void StopDeferringBuying() { buyDeferredFlag_ = false; }
     // The bet goes to the server again after a hand, unless a change of the holding just sent it
     // (SkipNextResend).
     void ResendBet();
@@ -127,6 +130,7 @@ private:
     // Holds the mirroring of the texts while a change is under way, and mirrors at its end.
     class MirrorAfter;
 
+    bool buyDeferredFlag_ = false;
     std::unique_ptr<BetControls> controls_;
     int changesUnderWay_ = 0;
 };

@@ -6,10 +6,10 @@
 #include "rewards/chests.h"
 
 #include "app/client.h"
+#include "app/table_controls.h"
 #include "chat/chat.h"
 #include "core/gbk.h"
 #include "core/vb.h"
-#include "mainwindow/table_controls.h"
 #include "rewards/rewards.h"
 #include "ui/colors.h"
 #include "ui/text_columns.h"

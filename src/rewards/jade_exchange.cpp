@@ -1,8 +1,8 @@
 #include "rewards/jade_exchange.h"
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "rewards/rewards.h"
 #include "session/session.h"
 #include "ui/colors.h"

@@ -5,8 +5,8 @@
 #include "rewards/jade_task.h"
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "rewards/jade_controls.h"
 #include "rewards/rewards.h"
 #include "ui/placement.h"

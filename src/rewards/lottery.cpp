@@ -4,7 +4,7 @@
 
 #include "rewards/lottery.h"
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
+#include "app/table_controls.h"
 
 #include "rewards/bet_controls.h"
 #include "rewards/rewards.h"

@@ -4,8 +4,8 @@
 #include "rewards/prize_list.h"
 
 #include "app/client.h"
+#include "app/table_controls.h"
 #include "core/gbk.h"
-#include "mainwindow/table_controls.h"
 #include "net/commands.h"
 #include "net/frame_reader.h"
 #include "net/frame_writer.h"

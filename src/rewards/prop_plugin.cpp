@@ -5,10 +5,10 @@
 #include "rewards/prop_plugin.h"
 
 #include "app/client.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "chat/chat.h"
 #include "core/vb.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
 #include "net/frame_writer.h"
 #include "rewards/rewards.h"
 #include "session/session.h"
@@ -143,6 +143,17 @@ void PropHost::LeavePropPlugin()
         int mode = 0;
         ExitPropPlugin(mode);
     }
+}
+
+void PropHost::PlayerLeftTable()
+{
+    if (Prop_GameDllState <= 0 || c.table.hands.HandStarted == 0 || propSeatStateDue_ == 0)
+        return;
+    propSeatStateDue_ = 0;
+    for (int i = 1; i <= 3; ++i)
+        PropPlugin.rec_state(2, vb::kFalse, i);
+    c.table.seats.ShowOpponentAvatars();
+    PropPlugin.Ainit(QStringLiteral("newkpp") + QStringLiteral(".xml"));
 }
 
 void PropHost::ResetPropFollow()

@@ -3,6 +3,7 @@
 // notices, frames, clicks and keys), its notice label on TimerProp, the hand's result that it
 // computes (held here for the chests and the settlement), and its shutdown.
 
+#include "core/vb.h"
 #include "net/game_frame.h"
 #include "platform/plugin_host.h"
 #include "ui/timer.h"
@@ -25,7 +26,6 @@ public:
 
     // The props plug-in: -1 disabled, 0 not loaded, 1 active, 2 active with treasure chests.
     std::int16_t Prop_GameDllState = 0;
-    int PropSeatStateDue = 0; // truth value: the plug-in is told the seats' state at hand start
     // The props plug-in, as the platform hosts it.
     PluginHost& PropPlugin;
     bool PropPluginReady = false;
@@ -77,6 +77,15 @@ public:
     void LeavePropPlugin();
     // A new hand: no follow-up is due.
     void ResetPropFollow();
+    // Truth value: the plug-in is due to hear of the seats' state, once in a hand: set when a hand
+    // starts, cleared when it has heard and by a new login.
+    int PropSeatStateDue() const { return propSeatStateDue_; }
+    void MarkSeatStateDue() { propSeatStateDue_ = vb::kTrue; }
+    void ClearSeatStateDue() { propSeatStateDue_ = 0; }
+    // A player left the table: while the plug-in runs and a hand has started, the first time in
+    // the hand the plug-in hears that the three opponents' seats are no longer taken, their
+    // avatars show again and the plug-in starts afresh from newkpp.xml.
+    void PlayerLeftTable();
     // The settlement is shown: a plug-in told to follow up ends now, any other follows the hand.
     void FollowSettlement();
     // A prop frame came: the plug-in has the data of the hand's result.
@@ -106,4 +115,6 @@ public:
 
 private:
     void clearPropResult();
+
+    int propSeatStateDue_ = 0;
 };

@@ -4,8 +4,8 @@
 #include "rewards/reward_sequence.h"
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "rewards/rewards.h"
 #include "session/session.h"
 #include "settlement/score_windows.h"

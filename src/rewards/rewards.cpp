@@ -1,6 +1,6 @@
 #include "rewards/rewards.h"
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
+#include "app/table_controls.h"
 
 Rewards::Rewards(Client& c)
     : c(c), plugin(c), chests(c), lottery(c), prizeList(c), vip(c), jade(c), sequence(c), bets(c),

@@ -5,9 +5,9 @@
 #include "rewards/vip.h"
 
 #include "app/client.h"
+#include "app/table_controls.h"
 #include "core/gbk.h"
 #include "core/vb.h"
-#include "mainwindow/table_controls.h"
 #include "media/md5.h"
 #include "platform/ini_file.h"
 #include "rewards/bet_controls.h"

@@ -25,7 +25,7 @@ void Session::SendCommand(CommandRecord& record)
     }
     frame::Writer header(out);
     if (out[3] == cmd::Discard || out[3] == cmd::ClaimOperation)
-        header.byte(7, c.ownPlay.TurnToken);
+        header.byte(7, c.ownPlay.TurnToken());
     header.bytes(kSessionOffset, SessionBytes);
     connection.AppendToSendRing(out);
 }

@@ -3,7 +3,7 @@
 // player again.
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "net/commands.h"
 #include "net/frame_writer.h"
 #include "session/session.h"
@@ -50,8 +50,7 @@ void Session::SendLeaveTable()
     connection.SendNow(frame);
     c.clock().waitSeconds(Reconnected ? 0.8 : 0.4);
     g_bCanRecon = false;
-    c.mainwindow.StopSeatShuffle();
-    c.mainwindow.SeatShuffleArmed = c.mainwindow.SeatShuffleShown = false;
+    c.mainwindow.EndSeatShuffle();
     c.mainwindow.HideShufflePage();
 }
 
@@ -94,7 +93,7 @@ void Session::ResetTableState()
     c.chat.ClearTalkHistory();
     OpponentCount = 0;
     GameRunning = false;
-    c.rewards.bets.BuyDeferredFlag = false;
+    c.rewards.bets.StopDeferringBuying();
     c.rewards.bets.DropPendingBuy();
     c.table.bao.HideBaoTile();
     Connected = false;

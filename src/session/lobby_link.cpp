@@ -3,7 +3,7 @@
 // answers the lobby's four messages.
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "platform/window_bus.h"
 #include "session/session.h"
 

@@ -1,7 +1,7 @@
 // Emptying the three opponents' seats when the game at this table is over for the own player.
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "session/other_exit.h"
 #include "session/session.h"
 

@@ -1,7 +1,7 @@
 #include "session/other_exit.h"
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "platform/window_bus.h"
 #include "session/session.h"
 

@@ -4,7 +4,7 @@
 #include "session/reconnect_window.h"
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "net/commands.h"
 #include "net/frame_writer.h"
 #include "session/other_exit.h"

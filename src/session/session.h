@@ -90,33 +90,37 @@ public:
     QTimer TimerKeepAlive; // 5000 ms
     void TimerKeepAlive_Timer();
 
-    // ---- Table-wide state of this subsystem ---------------------------------------------------
-    bool GameRunning = false; // a hand is in progress
-    bool InGame = false;      // seated at a running game
+    // ---- The login and the reconnect (login_step.cpp, handlers/login.cpp, reconnect.cpp) --------
+    bool LoginAwaited = false; // a login or reconnect request went out; its reply is not in yet
+    bool InGame = false;       // seated at a running game: the reply accepted, the link not lost
+    bool g_bCanRecon = false;  // reconnecting is allowed (a login was accepted)
+    bool Reconnected = false;  // a reconnect was accepted during this run
+
+    // ---- The table and the hand (handlers/seats.cpp, hand_start.cpp, coins.cpp) -----------------
     bool Connected = false;   // the table of this run has been set up
-    bool g_bCanRecon = false; // reconnecting is allowed
+    bool GameRunning = false; // a hand is in progress
+    int OpponentCount = 0;    // opponents shown through seat-0 profiles
+    int ProfilesCounting = 0; // truth value: profiles count into SeatedCount until the winds show
+    int EndFrameCount = 0;    // the hand's end frames in so far (coin balances, settlement rows)
     // What other subsystems ask of these flags: no hand is in progress; the next hand sets the
     // table up again; the table is set up for the next hand when it is not yet (its display
     // cleared, the seat records emptied).
     void EndGame() { GameRunning = false; }
     void ForgetTableSetUp() { Connected = false; }
     void SetUpTableForNextHand();
-    bool LoginAwaited = false;
-    bool IsSpectator = false;
-    int EndFrameCount = 0;
-    int ProfilesCounting = 0; // truth value: profiles count into SeatedCount until the winds show
 
-    // ---- Start-up (startup.cpp) ---------------------------------------------------------------
-    CommandLine cmdLine;
-    bool Reconnected = false; // a reconnect was accepted during this run
-    int OpponentCount = 0;    // opponents shown through seat-0 profiles
+    // ---- Between hands (handlers/continue.cpp, handlers/leaving.cpp) ----------------------------
     int ContinueArmed = 0; // truth value: the next hand-over prompt starts the continue countdown
     int RoundComplete = 0; // truth value: a full circle of hands has been played
-    QString OtherExitText; // what the leave dialog frmOtherExit says when it shows
+    std::int32_t ReconnectTicket = 0; // from the next-hand prompt, sent back when reconnecting
+    QString OtherExitText;            // what the leave dialog frmOtherExit says when it shows
     // Empties the three opponents' seats, closes the link and shows the leave dialog frmOtherExit
     // with OtherExitText (opponent_seats.cpp).
     void ClearOpponentSeats();
-    std::int32_t ReconnectTicket = 0; // from the next-hand prompt, sent back when reconnecting
+
+    // ---- Start-up (startup.cpp) -----------------------------------------------------------------
+    CommandLine cmdLine;
+    bool IsSpectator = false; // the command line names a table to watch (it ends without "$")
 
     // The start-up: the process's command line and the screen.
     void Form_Load();

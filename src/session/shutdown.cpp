@@ -2,7 +2,7 @@
 // props plug-in kept in step, and the orderly end of the program.
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "session/session.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 // frame, the connection, and the window shown with the lobby's messages hooked.
 
 #include "app/client.h"
+#include "app/main_form.h"
 #include "core/gbk.h"
 #include "core/vb.h"
-#include "mainwindow/main_form.h"
 #include "net/commands.h"
 #include "net/frame_writer.h"
 #include "platform/message_box.h"
@@ -188,13 +188,8 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         Media& m = c.media;
         m.SwitchSoundOn();
 
-        // The seat-shuffle display (the main window's part is stopped above).
+        // No reconnecting until the login is accepted.
         g_bCanRecon = false;
-        c.mainwindow.ShuffleCaptionIndex = 0;
-        c.mainwindow.SeatShuffleArmed = c.mainwindow.SeatShuffleShown = false;
-        c.mainwindow.ShuffleTexts = {
-            QStringLiteral("正在随机换座中.."), QStringLiteral("正在随机换座中..."),
-            QStringLiteral("正在随机换座中...."), QStringLiteral("正在随机换座中.....")};
 
         // The table's state and layout at the chosen scale.
         Connected = false;
@@ -203,7 +198,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         c.table.StartUp();
         c.settlement.StartUp();
         c.rewards.bets.DropPendingBuy();
-        c.rewards.bets.BuyDeferredFlag = false;
+        c.rewards.bets.StopDeferringBuying();
         c.match.StartUp();
         c.rewards.bets.InitPrizeChipPanel();
         cmdLine.WindowCaptionMode = false;

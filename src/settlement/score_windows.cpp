@@ -1,8 +1,8 @@
 #include "settlement/score_windows.h"
 
 #include "app/client.h"
+#include "app/main_form.h"
 #include "chat/chat.h"
-#include "mainwindow/main_form.h"
 #include "session/session.h"
 #include "settlement/score_sheet.h"
 #include "settlement/settlement.h"

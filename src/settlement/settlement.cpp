@@ -4,8 +4,8 @@
 #include "settlement/settlement.h"
 
 #include "app/client.h"
+#include "app/main_form.h"
 #include "core/vb.h"
-#include "mainwindow/main_form.h"
 #include "platform/ini_file.h"
 #include "session/session.h"
 #include "settlement/fan_breakdown.h"
@@ -277,11 +277,11 @@ void Settlement::AppendSubtotals(bool noScores)
         const double score = c.table.hands.custom[s].CoinTotal;
         list << QStringLiteral("====================");
         std::optional<double> x;
-        if (!noScores && w != 0 && d != 0 && c.table.wealth.WealthMultiple != 0 && DiceDouble != 0)
+        if (!noScores && w != 0 && d != 0 && c.table.wealth.WealthMultiple != 0 && diceDouble_ != 0)
             x = score / w / d;
         else if (w != 0 && !noScores && c.table.wealth.WealthMultiple != 0)
             x = score / w;
-        else if (d != 0 && DiceDouble != 0 && !noScores)
+        else if (d != 0 && diceDouble_ != 0 && !noScores)
             x = score / d;
         if (x)
             list << QStringLiteral("小计:") + vb::CStr(vb::RoundHalfEven(*x)) +

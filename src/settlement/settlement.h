@@ -61,8 +61,10 @@ public:
 
     std::array<ScoreAvatar, 4> ScoreAvatars{};
     std::array<double, 4> SessionTotal{};
-    int juNum = 0;      // the current hand at this table, 0 before the first
-    int DiceDouble = 0; // truth value: the hand's dice doubling applies
+    int juNum = 0; // the current hand at this table, 0 before the first
+    // Truth value: the hand's dice doubling applies, as the hand's start says.
+    int DiceDouble() const { return diceDouble_; }
+    void TakeDiceDouble(int diceDouble) { diceDouble_ = diceDouble; }
 
     // What the Score window shows, and the history the Hero window shows.
     ScoreSheet sheet;
@@ -145,6 +147,7 @@ public:
     void ShowScoreWindowOverMain();
 
 private:
+    int diceDouble_ = 0;
     std::unique_ptr<settlement::Score> score_;
     std::unique_ptr<settlement::Hero> hero_;
     std::unique_ptr<settlement::Information> information_;

@@ -29,9 +29,15 @@ public:
     // ---- The watched table's seats (watched_seats.cpp) -----------------------------------------
     // The four profiles a spectator collects before the seats are placed; a row is free while its
     // byte 3 is 0.
-    std::array<GameFrame, 4> SpectatorFrames{};
-    std::uint8_t SnapshotDealer = 0;   // seat mask of the dealer of a watched table
-    std::array<int, 2> SnapshotDice{}; // its two dice
+    static constexpr int kWatchedSeats = 4;
+    const std::array<GameFrame, kWatchedSeats>& SpectatorFrames() const { return spectatorFrames_; }
+    // Keeps a watched seat's profile frame in the first free row: how many rows are taken now, or
+    // 0 when all four were taken already (the frame is not kept).
+    int KeepWatchedProfile(const GameFrame& profile);
+    // The dealer of a watched table (seat mask) and its two dice, from the snapshot's start.
+    std::uint8_t SnapshotDealer() const { return snapshotDealer_; }
+    const std::array<int, 2>& SnapshotDice() const { return snapshotDice_; }
+    void TakeSnapshotDealer(std::uint8_t dealer, const std::array<int, 2>& dice);
     // A spectator's table from the four buffered profiles.
     void SetupSpectatorSeats();
     // WallFront and WallBack where the snapshot's dealer and dice break the wall (nothing when no
@@ -95,6 +101,10 @@ public:
     void CompleteSnapshot();
 
 private:
+    std::array<GameFrame, kWatchedSeats> spectatorFrames_{};
+    std::uint8_t snapshotDealer_ = 0;
+    std::array<int, 2> snapshotDice_{};
+
     bool WatchedHandVisible() const;
     // Whether an MJ_Image index names an image; one that names none is logged.
     bool HasTileImage(int image, const char* what) const;

@@ -35,23 +35,40 @@ int watchedRelSeat(std::uint8_t s, std::uint8_t own)
 
 } // namespace
 
+int Spectator::KeepWatchedProfile(const GameFrame& profile)
+{
+    std::size_t row = 0;
+    while (row < spectatorFrames_.size() && frame::Reader(spectatorFrames_[row]).byte(3) != 0)
+        ++row;
+    if (row == spectatorFrames_.size())
+        return 0;
+    spectatorFrames_[row] = profile;
+    return static_cast<int>(row) + 1;
+}
+
+void Spectator::TakeSnapshotDealer(std::uint8_t dealer, const std::array<int, 2>& dice)
+{
+    snapshotDealer_ = dealer;
+    snapshotDice_ = dice;
+}
+
 void Spectator::SetupSpectatorSeats()
 {
     Table& t = c.table;
     std::array<PlayerInfoRecord, 4> records{};
-    for (std::size_t k = 0; k < SpectatorFrames.size(); ++k)
-        ParsePlayerInfo(records[k], SpectatorFrames[k]);
+    for (std::size_t k = 0; k < spectatorFrames_.size(); ++k)
+        ParsePlayerInfo(records[k], spectatorFrames_[k]);
 
     for (std::size_t k = 0; k < records.size(); ++k) {
         if (records[k].UserId != c.table.seats.PlayerInfoTable[0].UserId)
             continue;
-        t.seats.SeatWatchedPlayer(0, frame::Reader(SpectatorFrames[k]).byte(kSeatByte) & 15,
+        t.seats.SeatWatchedPlayer(0, frame::Reader(spectatorFrames_[k]).byte(kSeatByte) & 15,
                                   records[k]);
         t.seats.ShowCompass();
         const std::uint8_t own = t.hands.custom[0].seat;
         for (std::size_t j = 0; j < records.size(); ++j) {
-            const std::uint8_t s = frame::Reader(SpectatorFrames[j]).byte(kSeatByte) & 15;
-            SpectatorFrames[j][kSeatByte] = s;
+            const std::uint8_t s = frame::Reader(spectatorFrames_[j]).byte(kSeatByte) & 15;
+            spectatorFrames_[j][kSeatByte] = s;
             const int r = watchedRelSeat(s, own);
             if (r >= 0)
                 t.seats.SeatWatchedPlayer(r, s, records[j]);
@@ -59,7 +76,7 @@ void Spectator::SetupSpectatorSeats()
         break;
     }
 
-    t.seats.MarkDealerSeat(SnapshotDealer);
+    t.seats.MarkDealerSeat(snapshotDealer_);
     PlaceSnapshotWall();
     for (int r = 0; r < 4; ++r)
         showPlayer(c, r);
@@ -69,9 +86,9 @@ void Spectator::PlaceSnapshotWall()
 {
     Table& t = c.table;
     for (int r = 0; r < 4; ++r) {
-        if (t.hands.custom[static_cast<std::size_t>(r)].seat != SnapshotDealer)
+        if (t.hands.custom[static_cast<std::size_t>(r)].seat != snapshotDealer_)
             continue;
-        const int d0 = SnapshotDice[0], d1 = SnapshotDice[1];
+        const int d0 = snapshotDice_[0], d1 = snapshotDice_[1];
         const int front = ((((r + 13 - d0) % 4) * 17 + d0 + d1) * 2) % 136;
         if (front < 0)
             throw vb::Error(vb::kSubscriptOutOfRange, "snapshot dice outside the wall");

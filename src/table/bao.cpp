@@ -9,8 +9,8 @@
 #include "table/bao.h"
 
 #include "app/client.h"
+#include "app/table_controls.h"
 #include "core/vb.h"
-#include "mainwindow/table_controls.h"
 #include "media/pictures.h"
 #include "table/table.h"
 

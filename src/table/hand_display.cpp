@@ -8,9 +8,9 @@
 #include "table/hands.h"
 
 #include "app/client.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "core/vb.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
 #include "session/session.h"
 #include "table/table.h"
 #include "ui/pointers.h"

@@ -4,9 +4,9 @@
 #include "table/seats.h"
 
 #include "app/client.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "core/vb.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
 #include "platform/clock.h"
 #include "table/table.h"
 

@@ -138,10 +138,9 @@ public:
     // seats' captions stay).
     void ForgetOpponents();
 
-    // ---- Seats emptied
-    // --------------------------------------------------------------------------- Any seat, the own
-    // one too, emptied as EmptyOpponentSeat empties an opponent's, and its player's coins forgotten
-    // as well.
+    // ---- Seats emptied --------------------------------------------------------------------------
+    // Any seat, the own one too, emptied as EmptyOpponentSeat empties an opponent's, and its
+    // player's coins forgotten as well.
     void EmptySeatWithCoins(int seat);
     // No seat record keeps a seat mask: the server deals the seats anew.
     void ClearSeatNumbers();

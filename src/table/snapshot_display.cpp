@@ -6,8 +6,8 @@
 #include "table/hands.h"
 
 #include "app/client.h"
+#include "app/table_controls.h"
 #include "core/vb.h"
-#include "mainwindow/table_controls.h"
 #include "spectator/spectator.h"
 #include "table/table.h"
 #include "table/tiles.h"

@@ -1,8 +1,8 @@
 #include "table/table.h"
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "session/session.h"
 #include "table/wall_layout.h"
 

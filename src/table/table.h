@@ -62,10 +62,10 @@ public:
     // smaller font.
     void ShowRoomTitle(const QString& title);
 
-    // ---- The table marks
-    // ------------------------------------------------------------------------- The hand starts
-    // (table.cpp): the blink runs, the seats' ready marks go, the display is cleared, the walls
-    // rise and, with a dealer (a RelSeat, -1 none), the wall breaks where the dice say.
+    // ---- The table marks ------------------------------------------------------------------------
+    // The hand starts (table.cpp): the blink runs, the seats' ready marks go, the display is
+    // cleared, the walls rise and, with a dealer (a RelSeat, -1 none), the wall breaks where the
+    // dice say.
     void StartHand(int dealer, const std::array<int, 4>& dice);
     // The compass and the dealer mark show, the mark in front.
     void ShowDealerMark();
@@ -78,11 +78,10 @@ public:
     // The ting mark of a RelSeat shows.
     void ShowTingMark(int rel);
 
-    // ---- The bag button
-    // -------------------------------------------------------------------------- Shown in front;
-    // its hover picture on or off; its normal picture; shown, enabled and in front when it is not
-    // both shown and enabled (the props held are known); its clicks and hovers go to the chat tool
-    // bar.
+    // ---- The bag button -------------------------------------------------------------------------
+    // Shown in front; its hover picture on or off; its normal picture; shown, enabled and in front
+    // when it is not both shown and enabled (the props held are known); its clicks and hovers go to
+    // the chat tool bar.
     void ShowBagButton();
     void ShowBagButtonHover(bool hover);
     void ShowBagButtonNormal();

@@ -3,7 +3,7 @@
 #include "table/table_clock.h"
 
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
+#include "app/table_controls.h"
 #include "table/table.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "table/walls.h"
 
 #include "app/client.h"
+#include "app/table_controls.h"
 #include "core/vb.h"
-#include "mainwindow/table_controls.h"
 #include "session/session.h"
 #include "table/table.h"
 

@@ -4,8 +4,8 @@
 #include "table/wealth.h"
 
 #include "app/client.h"
+#include "app/table_controls.h"
 #include "core/vb.h"
-#include "mainwindow/table_controls.h"
 #include "table/table.h"
 #include "table/table_layout.h"
 

@@ -1,9 +1,9 @@
 // The chat at a table of four, on the fake clock: what goes on the wire byte by byte, what the
 // received frames show, the filter, the bubbles' fade and the emoticons.
 
+#include "app/main_form.h"
 #include "chat/chat.h"
 #include "chat/chat_windows.h"
-#include "mainwindow/main_form.h"
 #include "session/handlers/chat.h"
 #include "session/session_fixture.h"
 #include "table/table_layout.h"

@@ -50,7 +50,7 @@ TEST_F(OwnClaimsAnswers, ChiOnAClaimedThreeSendsTheHandTilesThenTheClaimedOne)
     EXPECT_EQ(own().sum, 7);
     EXPECT_FALSE(controls().Operation[0].Visible()) << "one pair: sent at once";
     EXPECT_FALSE(client.ownPlay.TurnCountdown.On);
-    EXPECT_EQ(play().InputState, 1);
+    EXPECT_EQ(play().InputState(), OwnPlay::Input::Answered);
     play().Operation_Click(1);
     play().Pic1_MouseDown(2, 0, 0, 0);
     EXPECT_TRUE(queued().empty()) << "answered: no second answer, no pass";
@@ -361,8 +361,8 @@ TEST_F(OwnClaimsAnswers, RightClicksPass)
     sent = queued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(header(sent[0]), claim(1, 0, 0, 0));
-    EXPECT_EQ(play().InputState, 1);
-    EXPECT_EQ(client.ownPlay.OfferedClaims[1], 2) << "the background leaves the offered claims";
+    EXPECT_EQ(play().InputState(), OwnPlay::Input::Answered);
+    EXPECT_EQ(client.ownPlay.OfferedClaims()[1], 2) << "the background leaves the offered claims";
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // straight into the seat record, and the frames that the client queues read straight from its send
 // ring, in order.
 
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "net/commands.h"
 #include "session/session_fixture.h"
 #include "support/connection_probe.h"
@@ -23,7 +23,7 @@ protected:
             t.hands.custom[static_cast<std::size_t>(r)].seat =
                 static_cast<std::uint8_t>(1 << ((4 - r) % 4));
         p.InGame = true;
-        client.ownPlay.TurnSeconds = 16;
+        client.ownPlay.SetTurnSeconds(16);
         queuedFrom = ConnectionProbe::rings(p.connection).SendWritePos;
     }
 

@@ -19,14 +19,14 @@ TEST_F(OwnClaimsOffer, PassAndTwoKongsLightPassAndKong)
         EXPECT_TRUE(controls().Operation[i].Visible()) << i;
         EXPECT_EQ(controls().Operation[i].Enabled(), lit) << i;
         EXPECT_EQ(controls().Operation[i].PictureId(), lit ? kOffered[i] : kIdle[i]) << i;
-        EXPECT_EQ(client.ownPlay.OfferedClaims[static_cast<std::size_t>(i)], lit ? 2 : 0) << i;
+        EXPECT_EQ(client.ownPlay.OfferedClaims()[static_cast<std::size_t>(i)], lit ? 2 : 0) << i;
     }
     EXPECT_EQ(claims().OperationFlags, 49);
     EXPECT_EQ(claims().WinClaimTile, 0) << "outside ting the kong tile is not taken";
-    EXPECT_EQ(client.ownPlay.TurnToken, 0x33);
+    EXPECT_EQ(client.ownPlay.TurnToken(), 0x33);
     EXPECT_EQ(claims().ClaimReplySent, 0);
-    EXPECT_EQ(play().InputState, 0);
-    EXPECT_EQ(play().DiscardTurn, 0) << "thirteen tiles: not the own discard turn";
+    EXPECT_EQ(play().InputState(), OwnPlay::Input::OfferOpen);
+    EXPECT_EQ(play().DiscardTurn(), 0) << "thirteen tiles: not the own discard turn";
     EXPECT_TRUE(client.ownPlay.TurnCountdown.On);
 
     // A mask without kong bits keeps the kong flags.
@@ -79,11 +79,11 @@ TEST_F(OwnClaimsOffer, AnOfferToAnotherSeatOnlyTakesTheOwnOfferDown)
         EXPECT_EQ(controls().Operation[i].PictureId(), kIdle[i]) << i;
     }
     EXPECT_FALSE(client.ownPlay.TurnCountdown.On);
-    EXPECT_EQ(client.ownPlay.TurnCountdown.Seconds, client.ownPlay.TurnSeconds);
+    EXPECT_EQ(client.ownPlay.TurnCountdown.Seconds, client.ownPlay.TurnSeconds());
     EXPECT_FALSE(controls().Number.Visible());
-    EXPECT_EQ(client.ownPlay.TurnToken, 7) << "the token of the own offer stays";
+    EXPECT_EQ(client.ownPlay.TurnToken(), 7) << "the token of the own offer stays";
     EXPECT_EQ(claims().ClaimReplySent, -1);
-    EXPECT_EQ(client.ownPlay.OfferedClaims[1], 2);
+    EXPECT_EQ(client.ownPlay.OfferedClaims()[1], 2);
 }
 
 TEST_F(OwnClaimsOffer, InTingOnlyPassStaysLitAndTheListedTilesRise)
@@ -95,11 +95,11 @@ TEST_F(OwnClaimsOffer, InTingOnlyPassStaysLitAndTheListedTilesRise)
     for (int i = 0; i < 6; ++i) {
         EXPECT_FALSE(controls().Operation[i].Enabled()) << i;
         EXPECT_EQ(controls().Operation[i].PictureId(), kIdle[i]) << i;
-        EXPECT_EQ(client.ownPlay.OfferedClaims[static_cast<std::size_t>(i)], 0) << i;
+        EXPECT_EQ(client.ownPlay.OfferedClaims()[static_cast<std::size_t>(i)], 0) << i;
     }
     EXPECT_TRUE(controls().Operation[6].Enabled());
-    EXPECT_EQ(client.ownPlay.AutoDiscardIndex, 3);
-    EXPECT_EQ(play().DiscardTurn, -1);
+    EXPECT_EQ(client.ownPlay.AutoDiscardIndex(), 3);
+    EXPECT_EQ(play().DiscardTurn(), -1);
     const int raised = own().HandY - 10;
     for (int k = 0; k < 14; ++k) {
         const bool listed = k == 0 || k == 1 || k == 13;
@@ -115,9 +115,9 @@ TEST_F(OwnClaimsOffer, AListOfThirteenIsTakenAndOneOfFourteenIsNot)
 {
     hand({0x21, 0x22, 0x23, 0x24});
     offer({.mask = 1, .hasList = true, .list = std::vector<int>(13, 0x21)});
-    EXPECT_EQ(client.ownPlay.AutoDiscardIndex, 13);
+    EXPECT_EQ(client.ownPlay.AutoDiscardIndex(), 13);
     offer({.mask = 1, .hasList = true, .list = std::vector<int>(14, 0x21)});
-    EXPECT_EQ(client.ownPlay.AutoDiscardIndex, 0);
+    EXPECT_EQ(client.ownPlay.AutoDiscardIndex(), 0);
 }
 
 TEST_F(OwnClaimsOffer, ASpectatorNeverAnswersForTheWatchedSeat)

@@ -2,6 +2,7 @@
 // multiplier tool tips.
 #include "main_window_fixture.h"
 
+#include "own_play/own_offer.h"
 #include "settlement/score_windows.h"
 
 namespace {
@@ -65,7 +66,11 @@ TEST_F(MainWindowTest, HoverResetLowersOnlyARaisedTileAwayFromTheMouse)
         tile.Move(left, own.HandY - 10, width, height);
         mw.AnNiuState[2] = k.ready;
         p.IsSpectator = k.spectator;
-        client.ownPlay.AutoDiscardIndex = k.autoDiscard;
+        if (k.autoDiscard > 0) // an offer that lists tiles to discard
+            client.ownPlay.OpenOffer(
+                {.listed = std::vector<int>(static_cast<std::size_t>(k.autoDiscard), 0x21)});
+        else
+            client.ownPlay.ForgetAutoDiscardList();
         mw.Pic1_MouseMove(0, 0, k.x, k.y);
         EXPECT_EQ(tile.Top(), k.lowered ? own.HandY : own.HandY - 10);
         EXPECT_EQ(tile.Left(), left);
@@ -219,13 +224,13 @@ TEST_F(MainWindowTest, MultiplierToolTips)
     startOn();
     ui().lblDifen.setCaption("2");
     ui().lbwealth.setCaption("3");
-    p.c.settlement.DiceDouble = 0;
+    p.c.settlement.TakeDiceDouble(0);
     client.table.wealth.WealthMultiple = 0;
     mw.imgBeishu_MouseMove();
     mw.Imgwealth_MouseMove();
     EXPECT_EQ(ui().imgBeishu.ToolTipText(), "");
     EXPECT_EQ(ui().lbwealth.ToolTipText(), "");
-    p.c.settlement.DiceDouble = -1;
+    p.c.settlement.TakeDiceDouble(-1);
     client.table.wealth.WealthMultiple = 5;
     mw.imgBeishu_MouseMove();
     mw.Imgwealth_MouseMove();
@@ -234,7 +239,7 @@ TEST_F(MainWindowTest, MultiplierToolTips)
     EXPECT_EQ(ui().Imgwealth.ToolTipText(), "财富加倍 ×3");
     EXPECT_EQ(ui().lbwealth.ToolTipText(), "财富加倍 ×3");
     // Once the flag is cleared the tips keep their text.
-    p.c.settlement.DiceDouble = 0;
+    p.c.settlement.TakeDiceDouble(0);
     ui().lblDifen.setCaption("4");
     mw.imgBeishu_MouseMove();
     EXPECT_EQ(ui().imgBeishu.ToolTipText(), "骰子加倍 ×2");

@@ -9,6 +9,7 @@ namespace {
 const QString kQuestion = "您真的要退出吗？";
 const QString kHandWarning = "游戏正在进行，逃跑会扣分！";
 const QString kStartWarning = "游戏马上开始，请不要退出，退出会被托管扣分！";
+constexpr int kCountdownPageMs = 1500; // the start countdown's flip-book
 
 // The texts the dialog shows, top to bottom.
 QStringList shownTexts(frmExit& d)
@@ -52,7 +53,10 @@ TEST_F(MainWindowTest, ExitDialogTextsByMoment)
     startOn();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.moment);
-        p.c.mainwindow.CountdownAnimOn = k.countdownAnim;
+        if (k.countdownAnim != 0)
+            mw.PlayStartCountdown(kCountdownPageMs);
+        else
+            mw.StopCountdownAnimation();
         p.GameRunning = k.gameRunning;
         p.IsSpectator = k.spectator;
         mw.ToggleExitDialog();
@@ -71,10 +75,10 @@ TEST_F(MainWindowTest, ExitDialogTextsByMoment)
 TEST_F(MainWindowTest, ExitDialogLoadedDuringTheShuffleHasNoFrame)
 {
     startOn();
-    p.c.mainwindow.SeatShuffleShown = true;
+    mw.ShowArmedSeatShuffle();
     EXPECT_TRUE(mw.ExitDialog().Surface.picture().isNull());
     mw.UnloadExitDialog();
-    p.c.mainwindow.SeatShuffleShown = false;
+    mw.CallOffSeatShuffle();
     EXPECT_FALSE(mw.ExitDialog().Surface.picture().isNull());
 }
 
@@ -133,7 +137,7 @@ TEST_F(MainWindowTest, LeaveSequence)
         p.tick.LinkWatchTicks = 7;
         p.GameRunning = true;
         p.Connected = true;
-        p.c.mainwindow.CountdownAnimOn = -1;
+        mw.PlayStartCountdown(kCountdownPageMs);
         const double before = clock().waitedSeconds();
         // What had happened by each wait: the plug-in's save comes before its quarter second,
         // the leave frame after it and before the reset.
@@ -163,7 +167,7 @@ TEST_F(MainWindowTest, LeaveSequence)
         EXPECT_FALSE(p.tick.LinkWatchOn && k.connected);
         EXPECT_FALSE(p.GameRunning);
         EXPECT_FALSE(p.Connected);
-        EXPECT_EQ(p.c.mainwindow.CountdownAnimOn, 0);
+        EXPECT_EQ(p.c.mainwindow.CountdownAnimOn(), 0);
         EXPECT_EQ(client.match.ExitRequested, -1);
         EXPECT_FALSE(mw.exitDialogLoaded());
         EXPECT_TRUE(client.mainForm().isMinimized());

@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, BossKeyOfEveryHandler)
         SCOPED_TRACE(k.handler);
         restore();
         mw.BossKeyActive = 0;
-        client.ownPlay.TurnSeconds = 10;
+        client.ownPlay.SetTurnSeconds(10);
         showPopUps();
         mw.ToggleExitDialog();
         ASSERT_TRUE(mw.exitDialogLoaded());
@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, BossKeyOfEveryHandler)
         k.press(mw);
         EXPECT_EQ(steps, k.steps);
         EXPECT_EQ(mw.BossKeyActive, -1);
-        EXPECT_EQ(client.ownPlay.TurnSeconds, k.turnSeconds);
+        EXPECT_EQ(client.ownPlay.TurnSeconds(), k.turnSeconds);
         EXPECT_EQ(scriptedPlugin(client).calls.count("SetKeyDown(112)"), k.pluginF1s);
         EXPECT_TRUE(client.mainForm().isMinimized());
         EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kMinimised});
@@ -88,12 +88,12 @@ TEST_F(MainWindowTest, BossKeyOfEveryHandler)
 TEST_F(MainWindowTest, RestoringAfterTheBossKeyGivesEightSecondTurns)
 {
     startOn();
-    client.ownPlay.TurnSeconds = 14;
+    client.ownPlay.SetTurnSeconds(14);
     mw.Pic1_KeyDown(kF1, 0);
-    EXPECT_EQ(client.ownPlay.TurnSeconds, 0);
+    EXPECT_EQ(client.ownPlay.TurnSeconds(), 0);
     restore();
     p.Form_Resize();
-    EXPECT_EQ(client.ownPlay.TurnSeconds, 8);
+    EXPECT_EQ(client.ownPlay.TurnSeconds(), 8);
     EXPECT_EQ(mw.BossKeyActive, 0);
 }
 

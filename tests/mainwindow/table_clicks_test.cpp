@@ -2,6 +2,7 @@
 #include "main_window_fixture.h"
 #include "session/other_exit.h"
 #include "support/connection_probe.h"
+#include "support/own_play_probe.h"
 
 namespace {
 
@@ -67,15 +68,16 @@ TEST_F(TableClicks, ATileClickClosesTheChatPopUpsWhateverElseItDoes)
     struct Case {
         const char* what;
         bool inGame;
-        int inputState;
+        OwnPlay::Input inputState;
     };
-    for (const Case& k : {Case{"outside a game", false, 0}, Case{"input locked", true, 3},
-                          Case{"a wall tile in a game", true, 0}}) {
+    for (const Case& k : {Case{"outside a game", false, OwnPlay::Input::OfferOpen},
+                          Case{"input locked", true, OwnPlay::Input::Locked},
+                          Case{"a wall tile in a game", true, OwnPlay::Input::OfferOpen}}) {
         SCOPED_TRACE(k.what);
         client.chat.talk().show();
         client.chat.phrases().show();
         p.InGame = k.inGame;
-        client.ownPlay.InputState = k.inputState;
+        OwnPlayProbe::inputState(client.ownPlay) = k.inputState;
         const auto queuedTo = ConnectionProbe::rings(p.connection).SendWritePos;
         client.ownPlay.MJ_Image_MouseDown(70, 1, 0, 0, 0);
         EXPECT_FALSE(client.chat.talk().isVisible());

@@ -113,17 +113,18 @@ TEST_F(MainWindowTest, StartButtonWithoutALobbyEndsTheProgram)
 TEST_F(MainWindowTest, StartButtonStartsTheSeatShuffle)
 {
     startOn();
-    p.c.mainwindow.ShufflePageUrl = QStringLiteral("http://127.0.0.1:1/ad.gamead");
-    p.c.mainwindow.SeatShuffleArmed = true;
+    p.c.mainwindow.ShowLoginAdPage(QStringLiteral("http://127.0.0.1:1/ad"));
+    p.c.mainwindow.ArmSeatShuffle();
     mw.SeatShufflePending = -1;
-    p.c.mainwindow.ShuffleCaptionIndex = 3;
+    for (int i = 0; i < 3; ++i) // the caption's cycle at its fourth text
+        mw.NextShuffleText();
     mw.AnNiuState[2] = 0;
     mw.AnNiu_Click(2);
-    EXPECT_TRUE(p.c.mainwindow.SeatShuffleShown);
-    EXPECT_FALSE(p.c.mainwindow.SeatShuffleArmed);
+    EXPECT_TRUE(p.c.mainwindow.SeatShuffleShown());
+    EXPECT_FALSE(p.c.mainwindow.SeatShuffleArmed());
     EXPECT_EQ(ui().LblShuffle.Caption(), "正在随机换座中..");
     EXPECT_EQ(mw.TimerShuffle.interval(), 300);
-    EXPECT_EQ(ui().WebBrowser2.LocationURL(), p.c.mainwindow.ShufflePageUrl);
+    EXPECT_EQ(ui().WebBrowser2.LocationURL(), p.c.mainwindow.ShufflePageUrl());
     EXPECT_TRUE(ui().WebBrowser2.Visible());
     for (const SeatRecord& seat : client.table.hands.custom)
         EXPECT_EQ(seat.seat, 0);
@@ -175,13 +176,13 @@ TEST_F(MainWindowTest, HideButtonIsABossKey)
 {
     startOn();
     showPopUps();
-    client.ownPlay.TurnSeconds = 10;
+    client.ownPlay.SetTurnSeconds(10);
     mw.AnNiu_Click(4);
     for (QWidget* w : popUps())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(client.mainForm().isMinimized());
     EXPECT_EQ(mw.BossKeyActive, -1);
-    EXPECT_EQ(client.ownPlay.TurnSeconds, 10);
+    EXPECT_EQ(client.ownPlay.TurnSeconds(), 10);
     EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kMinimised});
 }
 

@@ -77,18 +77,21 @@ TEST_F(MainWindowTest, ShufflePanelShowsOnlyDuringTheShuffle)
         {"page complete after the error", true, false, false},
     };
     startOn();
-    p.c.mainwindow.ShufflePageUrl = kAd + ".gamead";
+    p.c.mainwindow.ShowLoginAdPage(kAd);
     p.c.mainwindow.StartSeatShuffle();
     WebPanel& panel = ui().WebBrowser2;
     ASSERT_NE(fakeView(panel), nullptr);
     for (const Step& s : steps) {
         SCOPED_TRACE(s.event);
-        p.c.mainwindow.SeatShuffleShown = s.shuffleOn;
+        if (s.shuffleOn)
+            p.c.mainwindow.ShowArmedSeatShuffle();
+        else
+            p.c.mainwindow.CallOffSeatShuffle();
         panel.setVisible(s.shuffleOn);
         if (s.error)
-            fakeView(panel)->navigateError(p.c.mainwindow.ShufflePageUrl, 0);
+            fakeView(panel)->navigateError(p.c.mainwindow.ShufflePageUrl(), 0);
         else
-            fakeView(panel)->documentComplete(p.c.mainwindow.ShufflePageUrl);
+            fakeView(panel)->documentComplete(p.c.mainwindow.ShufflePageUrl());
         EXPECT_EQ(panel.Visible(), s.shownAfter);
     }
     EXPECT_EQ(mw.ShufflePageFailed, -1);
@@ -97,7 +100,9 @@ TEST_F(MainWindowTest, ShufflePanelShowsOnlyDuringTheShuffle)
 TEST_F(MainWindowTest, ShuffleCaptionCycles)
 {
     startOn();
-    p.c.mainwindow.ShuffleCaptionIndex = 2; // wherever the last cycle had got
+    // Wherever the last cycle had got.
+    mw.NextShuffleText();
+    mw.NextShuffleText();
     p.c.mainwindow.StartSeatShuffle();
     EXPECT_EQ(mw.TimerShuffle.interval(), 300);
     QStringList shown{ui().LblShuffle.Caption()};

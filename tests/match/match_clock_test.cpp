@@ -3,8 +3,8 @@
 
 #include "match_fixture.h"
 
+#include "app/table_controls.h"
 #include "frames/match_frames.h"
-#include "mainwindow/table_controls.h"
 
 namespace {
 

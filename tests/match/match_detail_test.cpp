@@ -3,7 +3,7 @@
 
 #include "match_fixture.h"
 
-#include "mainwindow/table_controls.h"
+#include "app/table_controls.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>

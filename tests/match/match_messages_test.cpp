@@ -2,8 +2,8 @@
 
 #include "match_fixture.h"
 
+#include "app/table_controls.h"
 #include "frames/match_frames.h"
-#include "mainwindow/table_controls.h"
 
 TEST_F(MatchMessages, SignUpReplies)
 {

@@ -2,7 +2,7 @@
 
 #include "match_fixture.h"
 
-#include "mainwindow/table_controls.h"
+#include "app/table_controls.h"
 #include "match/match_panel_layout.h"
 
 #include <gtest/gtest.h>

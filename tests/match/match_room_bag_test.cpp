@@ -3,7 +3,7 @@
 #include "match_fixture.h"
 
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
+#include "app/table_controls.h"
 #include "match/bag_window.h"
 #include "rewards/bet_controls.h"
 #include "rewards/rewards.h"

@@ -119,7 +119,7 @@ TEST_F(AutoTurn, OwnTurnDiscards)
         EXPECT_EQ(value(sent[1], 3), c.wire) << c.what;
         EXPECT_EQ(own().sum, 13) << c.what;
         EXPECT_EQ(t().hands.TileRaised, 1);
-        EXPECT_EQ(client.ownPlay.AutoDiscardIndex, 0);
+        EXPECT_EQ(client.ownPlay.AutoDiscardIndex(), 0);
     }
 }
 

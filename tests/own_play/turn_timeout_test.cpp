@@ -20,7 +20,8 @@ TEST_F(OwnClaimsTimeout, OnAnotherSeatsDiscardItOnlyPasses)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(header(sent[0]), (std::vector<int>{7, 1, 0x41, 1, 0, 0, 0}));
     EXPECT_EQ(own().sum, 13) << "no tile moves";
-    EXPECT_EQ(play().InputState, 3) << "input stays locked until the next offer";
+    EXPECT_EQ(play().InputState(), OwnPlay::Input::Locked)
+        << "input stays locked until the next offer";
     for (int i = 0; i < 7; ++i)
         EXPECT_FALSE(controls().Operation[i].Visible()) << i;
     play().Operation_Click(1);
@@ -33,7 +34,7 @@ TEST_F(OwnClaimsTimeout, ACountdownStartedAtNActsNPlusOneSecondsLaterWithPassThe
     fourteen.push_back(0x17);
     hand(fourteen);
     offer({.token = 0x42, .mask = 1 + 128, .answerSeconds = 3});
-    EXPECT_EQ(play().DiscardTurn, -1);
+    EXPECT_EQ(play().DiscardTurn(), -1);
     seconds(3);
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(controls().Number.Caption(), QStringLiteral("0"));
@@ -48,7 +49,7 @@ TEST_F(OwnClaimsTimeout, ACountdownStartedAtNActsNPlusOneSecondsLaterWithPassThe
     EXPECT_EQ(t().hands.TileRaised, 1);
     EXPECT_EQ(t().hands.RaisedIndex, 0x17);
     EXPECT_EQ(t().hands.LastTileImage, drawn);
-    EXPECT_EQ(play().DiscardTurn, 0);
+    EXPECT_EQ(play().DiscardTurn(), 0);
     const ui::Surface& pic1 = client.mainForm().Pic1;
     EXPECT_DOUBLE_EQ(image(drawn).Width(), 36);
     EXPECT_DOUBLE_EQ(image(drawn).Left(), (pic1.width() - 36) / 2.0)
@@ -84,9 +85,9 @@ TEST_F(OwnClaimsTimeout, InTingWithOneChoiceTheHandDiscardsThatTileByItself)
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(value(sent[0], 0), 1);
     EXPECT_EQ(value(sent[1], 3), 0x4046);
-    EXPECT_EQ(client.ownPlay.AutoDiscardIndex, 0);
-    EXPECT_EQ(play().InputState, 2);
-    EXPECT_EQ(play().TimeoutCount, 0);
+    EXPECT_EQ(client.ownPlay.AutoDiscardIndex(), 0);
+    EXPECT_EQ(play().InputState(), OwnPlay::Input::Played);
+    EXPECT_EQ(play().TimeoutCount(), 0);
 }
 
 TEST_F(OwnClaimsTimeout, AChoiceThatMatchesNoTileFallsBackToTheLastConcealedTile)
@@ -101,7 +102,7 @@ TEST_F(OwnClaimsTimeout, AChoiceThatMatchesNoTileFallsBackToTheLastConcealedTile
     const auto sent = queued();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(value(sent[1], 3), 0x4017);
-    EXPECT_EQ(play().InputState, 3);
+    EXPECT_EQ(play().InputState(), OwnPlay::Input::Locked);
 }
 
 TEST_F(OwnClaimsTimeout, TheExpiryHidesTheChoicePicturesAndTheClaimLapses)

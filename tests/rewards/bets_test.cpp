@@ -249,7 +249,7 @@ TEST_F(RewardsTest, InAHandThePurchaseIsParkedUntilTheHandEnds)
 {
     setPrice(200);
     setCoins(2200); // 10 affordable
-    p.c.rewards.bets.BuyDeferredFlag = true;
+    p.c.rewards.bets.DeferBuying();
     r.bets.PendingBuyCount = 3;
     r.bets.setBuyNumText("9");
     EXPECT_EQ(r.bets.BuyNumText, "7");

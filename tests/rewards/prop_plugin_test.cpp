@@ -1,12 +1,13 @@
 // The props plug-in host with the scripted plug-in: loading and its states, the outputs, the
 // notice on TimerProp, the messages, the keys and the shutdown.
 
+#include "app/main_form.h"
 #include "chat/chat_windows.h"
 #include "frames/server_frames.h"
-#include "mainwindow/main_form.h"
 #include "rewards_fixture.h"
 #include "settlement/settlement.h"
 #include "support/test_platform.h"
+#include "table/seat_controls.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +143,48 @@ TEST_F(PropPluginTest, ARefusedPlayerSwitchesThePluginOffForGood)
     plugin().calls.clear();
     deliver(profile);
     EXPECT_TRUE(plugin().calls.isEmpty()) << plugin().calls.join(' ').toStdString();
+}
+
+TEST_F(PropPluginTest, APlayerLeavingInAHandFreesTheOpponentSeatsOncePerHand)
+{
+    start();
+    const GameFrame leaver = frames::playerLeft({.name = QStringLiteral("bob")}).frame();
+    // The plug-in's calls about the seats: their state and its start afresh.
+    const auto seatCalls = [&] {
+        QStringList calls;
+        for (const QString& call : plugin().calls)
+            if (call.startsWith(QStringLiteral("rec_state(2,")) ||
+                call.startsWith(QStringLiteral("Ainit(")))
+                calls << call;
+        plugin().calls.clear();
+        return calls;
+    };
+    // A hand starts with the own seat the dealer (a leaver clears the seat masks).
+    const auto startHand = [&] {
+        client.table.hands.custom[0].seat = 1;
+        deliver(frames::handStart(1, {1, 2, 3, 4}).frame());
+    };
+    deliver(leaver);
+    EXPECT_EQ(seatCalls(), QStringList{}) << "no hand yet";
+
+    startHand();
+    SeatControls& seats = client.table.seats.seatControls();
+    for (int i = 1; i <= 3; ++i)
+        seats.Tou[i].setVisible(false); // the plug-in shows the avatars
+    seatCalls();
+    deliver(leaver);
+    EXPECT_EQ(seatCalls(), (QStringList{"rec_state(2,0,1)", "rec_state(2,0,2)", "rec_state(2,0,3)",
+                                        "Ainit(newkpp.xml)"}));
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(seats.Tou[i].Visible()) << i;
+    deliver(leaver);
+    EXPECT_EQ(seatCalls(), QStringList{}) << "told once in the hand";
+
+    // The next hand's leaver frees them again.
+    startHand();
+    seatCalls();
+    deliver(leaver);
+    EXPECT_EQ(seatCalls().size(), 4);
 }
 
 // ---- Outputs -----------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 // A Client with the fake clock and a scripted socket, the bet strip laid out, and helpers for the
 // cigarette price, the holding, the gold, and the orders that reach the wire.
 
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "rewards/bet_controls.h"
 #include "rewards/rewards.h"
 #include "session/session_fixture.h"

@@ -1,8 +1,8 @@
 // The end of a hand as the protocol sees it: coin balances, the settlement frames, the countdown
 // animation and the continue prompt in its four kinds.
 
+#include "app/main_form.h"
 #include "mainwindow/exit_dialog.h"
-#include "mainwindow/main_form.h"
 #include "media/animation/animation.h"
 #include "net/commands.h"
 #include "rewards/bet_controls.h"
@@ -151,11 +151,11 @@ TEST_F(EndOfHand, TheCountdownAnimationStartsOnlyForValueTwo)
 {
     for (int v : {1, 3})
         dispatch(serverFrame(cmd::CountdownAnimation, 1, {v, 0, 0, 0}));
-    EXPECT_EQ(p.c.mainwindow.CountdownAnimOn, 0);
+    EXPECT_EQ(p.c.mainwindow.CountdownAnimOn(), 0);
     EXPECT_FALSE(controls().Picture_ani1.Visible());
 
     dispatch(serverFrame(cmd::CountdownAnimation, 1, {2, 0, 0, 0}));
-    EXPECT_EQ(p.c.mainwindow.CountdownAnimOn, -1);
+    EXPECT_EQ(p.c.mainwindow.CountdownAnimOn(), -1);
     for (ui::Image* pic : {&controls().Picture_ani2, &controls().Picture_ani3}) {
         EXPECT_EQ(pic->Left(), 458);
         EXPECT_EQ(pic->Top(), 370);
@@ -168,7 +168,7 @@ TEST_F(EndOfHand, TheCountdownAnimationStartsOnlyForValueTwo)
 
     // Any continue prompt stops it.
     dispatch(serverFrame(cmd::ContinuePrompt, 15, {0, 0, 0, 1}));
-    EXPECT_EQ(p.c.mainwindow.CountdownAnimOn, 0);
+    EXPECT_EQ(p.c.mainwindow.CountdownAnimOn(), 0);
     EXPECT_FALSE(controls().Picture_ani1.Visible());
     EXPECT_FALSE(controls().Timer_ani.Enabled());
 }
@@ -415,7 +415,7 @@ TEST_F(EndOfHand, NextHandNamesTheDealerAndKeepsTheTicket)
     EXPECT_EQ(client.table.hands.custom[2].IsDealer, vb::kTrue);
     EXPECT_EQ(p.ReconnectTicket, 0x201);
     EXPECT_EQ(p.ContinueArmed, vb::kTrue);
-    EXPECT_TRUE(p.c.rewards.bets.BuyDeferredFlag);
+    EXPECT_TRUE(p.c.rewards.bets.BuyDeferredFlag());
 }
 
 TEST_F(EndOfHand, PlayersLeftNamesTheGoneWithTheTime)

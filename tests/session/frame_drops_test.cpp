@@ -61,11 +61,11 @@ protected:
         const Table& t = client.table;
         return std::tuple(
             p.EndFrameCount, p.GameRunning, ConnectionProbe::deferral(p.connection).DeferMessages,
-            client.ownPlay.TurnToken, client.ownPlay.OfferedClaims, client.ownPlay.AutoDiscardIndex,
-            client.settlement.result, client.settlement.HandResult, t.hands.custom[0].CoinTotal,
-            t.hands.custom[1].CoinTotal, t.hands.custom[2].CoinTotal, t.hands.custom[3].CoinTotal,
-            t.bao.g_bao, t.bao.BaoCount, controls().Operation[6].Enabled(),
-            client.spectator.SnapshotImagesUsed);
+            client.ownPlay.TurnToken(), client.ownPlay.OfferedClaims(),
+            client.ownPlay.AutoDiscardIndex(), client.settlement.result,
+            client.settlement.HandResult, t.hands.custom[0].CoinTotal, t.hands.custom[1].CoinTotal,
+            t.hands.custom[2].CoinTotal, t.hands.custom[3].CoinTotal, t.bao.g_bao, t.bao.BaoCount,
+            controls().Operation[6].Enabled(), client.spectator.SnapshotImagesUsed);
     }
 
     WarningLog log;
@@ -239,8 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FrameDrops, ValuesTheCommandsNameAreTakenWithoutAWarning)
 {
     deliver(frames::claimOffer({.seat = 1, .token = 9, .mask = 0x3FF}));
-    EXPECT_EQ(client.ownPlay.TurnToken, 9);
-    EXPECT_EQ(client.ownPlay.OfferedClaims, (std::array<int, 7>{2, 2, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(client.ownPlay.TurnToken(), 9);
+    EXPECT_EQ(client.ownPlay.OfferedClaims(), (std::array<int, 7>{2, 2, 2, 2, 2, 2, 2}));
     deliver(frames::baoTileEvent(1, 2, 0x45));
     EXPECT_EQ(client.table.bao.g_bao, 0x45);
     deliver(serverFrame(cmd::PropFrame, 1));
@@ -297,12 +297,14 @@ TEST_F(FrameDrops, UnknownOfferBitsAreLoggedAndTheClaimsLitAsWithoutThem)
 // A list count beyond a hand is no list, as before, and the offer is still taken: logged only.
 TEST_F(FrameDrops, AnOfferWithAListLongerThanAHandIsTakenWithoutTheList)
 {
+    deliver(frames::claimOffer(
+        {.seat = 1, .token = 6, .mask = 1, .hasList = true, .list = {0x21, 0x22, 0x23}}));
+    ASSERT_EQ(client.ownPlay.AutoDiscardIndex(), 3);
     GameFrame offer = frames::claimOffer({.seat = 1, .token = 7, .mask = 1, .hasList = true});
     offer[17] = 255;
-    client.ownPlay.AutoDiscardIndex = 3;
     deliver(offer);
-    EXPECT_EQ(client.ownPlay.TurnToken, 7);
-    EXPECT_EQ(client.ownPlay.AutoDiscardIndex, 0);
+    EXPECT_EQ(client.ownPlay.TurnToken(), 7);
+    EXPECT_EQ(client.ownPlay.AutoDiscardIndex(), 0);
     EXPECT_EQ(WarningLog::lines(),
               QStringList{"ClaimOffer(6) list of 255 entries is longer than a hand - taken as no "
                           "list"});

@@ -3,6 +3,7 @@
 #include "core/gbk.h"
 #include "net/commands.h"
 #include "net/game_frame.h"
+#include "own_play/own_offer.h"
 #include "session_fixture.h"
 #include "support/connection_probe.h"
 
@@ -27,7 +28,7 @@ class SendCommandPacking : public SessionTest, public ::testing::WithParamInterf
 TEST_P(SendCommandPacking, HeaderBytes)
 {
     const PackCase& row = GetParam();
-    client.ownPlay.TurnToken = row.turnToken;
+    client.ownPlay.OpenOffer({.token = row.turnToken});
     CommandRecord record = row.record;
     p.SendCommand(record);
     connect();

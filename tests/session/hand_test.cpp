@@ -6,6 +6,7 @@
 #include "net/commands.h"
 #include "rewards/rewards.h"
 #include "session_fixture.h"
+#include "support/own_play_probe.h"
 #include "table/tiles.h"
 #include "ui/surface.h"
 
@@ -339,9 +340,8 @@ TEST_F(HandTest, AnOwnClickQueuesThePassThenTheDiscardAndTheServerCorrectsIt)
         deliver(frames::drawTile(mask(r), r == 0 ? 0x17 : 0));
     SeatRecord& own = t().hands.custom[0];
     ASSERT_EQ(own.sum, 14);
-    client.ownPlay.DiscardTurn = -1;
-    client.claims.ClaimReplySent = 0;
-    client.ownPlay.TurnToken = 0x5A;
+    // The offer after the draw: the own discard turn, and the token that the answers carry.
+    deliver(frames::claimOffer({.seat = mask(0), .token = 0x5A}));
     const auto entryOf = [&](int code) {
         for (int k = own.First; k < own.First + own.sum; ++k)
             if (own.Tiles[static_cast<std::size_t>(k)].Code == code)
@@ -353,7 +353,7 @@ TEST_F(HandTest, AnOwnClickQueuesThePassThenTheDiscardAndTheServerCorrectsIt)
     EXPECT_EQ(own.sum, 13);
     EXPECT_EQ(t().hands.TileRaised, 1);
     EXPECT_EQ(t().hands.LastTileImage, clicked);
-    EXPECT_EQ(client.ownPlay.InputState, 2);
+    EXPECT_EQ(client.ownPlay.InputState(), OwnPlay::Input::Played);
     connect();
     tick(3);
     const auto sent = sentFrames();
@@ -377,7 +377,7 @@ TEST_F(HandTest, AClickWhoseHandCountAllowsNoDiscardLeavesTheTileInTheHand)
     startHand(1, {1, 1, 1, 1});
     deliver(
         frames::deal(12, {0x23, 0x25, 0x15, 0x45, 0x21, 0x29, 0x11, 0x88, 0x42, 0x43, 0x44, 0x12}));
-    client.ownPlay.DiscardTurn = -1;
+    OwnPlayProbe::discardTurn(client.ownPlay) = -1;
     const int clicked = t().hands.custom[0].Tiles[5].Image;
     client.ownPlay.MJ_Image_MouseDown(clicked, 1, 0, 0, 0);
     EXPECT_EQ(t().hands.custom[0].sum, 12);

@@ -250,8 +250,10 @@ TEST_F(SeatsTest, WaitingPlayersTakeTheFreeOpponentPlacesAndTheThirdStartsTheTab
 TEST_F(SeatsTest, AFifthProfileWhileWatchingIsIgnored)
 {
     p.IsSpectator = true;
+    GameFrame kept{};
+    kept[3] = cmd::PlayerProfile;
     for (int k = 0; k < 4; ++k)
-        p.c.spectator.SpectatorFrames[k][3] = cmd::PlayerProfile;
+        p.c.spectator.KeepWatchedProfile(kept);
     const int status = endStatus([&] {
         dispatch(
             frames::playerProfile(profile(1, QStringLiteral("x"), QStringLiteral("x"))).frame());

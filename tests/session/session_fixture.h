@@ -3,10 +3,10 @@
 // handed on is recorded.
 
 #include "app/client.h"
+#include "app/table_controls.h"
 #include "frames/client_frames.h"
 #include "frames/frame.h"
 #include "frames/server_frames.h"
-#include "mainwindow/table_controls.h"
 #include "session/session.h"
 #include "support/fake_socket.h"
 #include "support/test_platform.h"

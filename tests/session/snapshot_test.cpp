@@ -101,8 +101,8 @@ TEST_F(SnapshotTest, StartMarksTheDealerAndKeepsTheDice)
         EXPECT_EQ(controls().Zhuang.Caption(), wind);
         EXPECT_TRUE(controls().Zhuang.Visible());
         EXPECT_TRUE(controls().Host.Visible());
-        EXPECT_EQ(p.c.spectator.SnapshotDealer, mask);
-        EXPECT_EQ(p.c.spectator.SnapshotDice, (std::array<int, 2>{5, 6}));
+        EXPECT_EQ(p.c.spectator.SnapshotDealer(), mask);
+        EXPECT_EQ(p.c.spectator.SnapshotDice(), (std::array<int, 2>{5, 6}));
         EXPECT_EQ(t().walls.MarkedTile, 0x23);
         EXPECT_TRUE(p.Connected);
         for (int i = 0; i <= 2; ++i) {

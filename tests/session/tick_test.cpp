@@ -4,11 +4,13 @@
 
 #include "media/gif/gif_encoder.h"
 #include "net/commands.h"
+#include "own_play/own_offer.h"
 #include "platform/window_bus.h"
 #include "session_fixture.h"
 #include "settlement/score_windows.h"
 
 #include "support/connection_probe.h"
+#include "support/own_play_probe.h"
 #include "ui/scene_dump.h"
 
 #include <QCoreApplication>
@@ -300,7 +302,7 @@ protected:
     {
         p.InGame = true;
         client.ownPlay.TurnCountdown.Start(8);
-        client.ownPlay.TurnSeconds = 8;
+        client.ownPlay.SetTurnSeconds(8);
         client.media.SoundOn = -1;
         const QString tick = dir.filePath(QStringLiteral("tishi.wav"));
         QFile(tick).open(QIODevice::WriteOnly);
@@ -358,8 +360,8 @@ TEST_F(CountdownTest, FromEightGreenThenRedWithTheTickSoundThenTimesOut)
     EXPECT_FALSE(controls().Time_Img.Visible());
     EXPECT_FALSE(client.ownPlay.TurnCountdown.On);
     EXPECT_EQ(client.ownPlay.TurnCountdown.Seconds, 8);
-    EXPECT_EQ(client.ownPlay.InputState, 3);
-    EXPECT_EQ(client.ownPlay.TimeoutCount, 1);
+    EXPECT_EQ(client.ownPlay.InputState(), OwnPlay::Input::Locked);
+    EXPECT_EQ(client.ownPlay.TimeoutCount(), 1);
 }
 
 // The file's inode: each write of the dump replaces the file by a new one.
@@ -418,13 +420,15 @@ TEST_F(CountdownTest, StopsOutsideAGame)
     EXPECT_EQ(client.ownPlay.TurnCountdown.Seconds, 8);
 }
 
+using Input = OwnPlay::Input;
+
 struct ExpiryCase {
     const char* what;
     int tingFlag;
     int autoDiscardIndex;
-    int inputState;
+    Input inputState;
     int bossKey;
-    int expectedInputState;
+    Input expectedInputState;
     int expectedTimeoutCount; // from 4
     bool autoPlays;
 };
@@ -435,17 +439,18 @@ TEST_P(CountdownExpiry, Outcome)
 {
     const ExpiryCase& row = GetParam();
     auto& mw = client.mainwindow;
-    client.ownPlay.TurnCountdown.Seconds = 0;
     client.claims.TingFlag = row.tingFlag;
-    client.ownPlay.AutoDiscardIndex = row.autoDiscardIndex;
-    client.ownPlay.InputState = row.inputState;
+    client.ownPlay.OpenOffer(
+        {.listed = std::vector<int>(static_cast<std::size_t>(row.autoDiscardIndex), 0x21)});
+    client.ownPlay.TurnCountdown.Seconds = 0;
+    OwnPlayProbe::inputState(client.ownPlay) = row.inputState;
     mw.BossKeyActive = row.bossKey;
-    client.ownPlay.TimeoutCount = 4;
+    OwnPlayProbe::timeoutCount(client.ownPlay) = 4;
     mw.TipShown = -1;
     controls().img_Tip.setVisible(true);
     second();
-    EXPECT_EQ(client.ownPlay.InputState, row.expectedInputState) << row.what;
-    EXPECT_EQ(client.ownPlay.TimeoutCount, row.expectedTimeoutCount) << row.what;
+    EXPECT_EQ(client.ownPlay.InputState(), row.expectedInputState) << row.what;
+    EXPECT_EQ(client.ownPlay.TimeoutCount(), row.expectedTimeoutCount) << row.what;
     EXPECT_EQ(autoPlayed(), row.autoPlays) << row.what;
     EXPECT_EQ(client.ownPlay.TurnCountdown.On, !row.autoPlays) << row.what;
     EXPECT_EQ(controls().img_Tip.Visible(), !row.autoPlays) << row.what;
@@ -453,23 +458,25 @@ TEST_P(CountdownExpiry, Outcome)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CountdownExpiry,
-    ::testing::Values(ExpiryCase{"plain expiry", 0, 0, 0, 0, 3, 5, true},
-                      ExpiryCase{"in ting without choices", -1, 1, 0, 0, 2, 0, true},
-                      ExpiryCase{"in ting with choices", -1, 2, 0, 0, 3, 5, true},
-                      ExpiryCase{"boss key showing: not counted", 0, 0, 0, -1, 3, 4, true},
-                      ExpiryCase{"an answer was just made", 0, 0, 2, 0, 2, 4, false},
-                      ExpiryCase{"input locked", -1, 0, 3, 0, 3, 4, false}));
+    ::testing::Values(
+        ExpiryCase{"plain expiry", 0, 0, Input::OfferOpen, 0, Input::Locked, 5, true},
+        ExpiryCase{"in ting without choices", -1, 1, Input::OfferOpen, 0, Input::Played, 0, true},
+        ExpiryCase{"in ting with choices", -1, 2, Input::OfferOpen, 0, Input::Locked, 5, true},
+        ExpiryCase{"boss key showing: not counted", 0, 0, Input::OfferOpen, -1, Input::Locked, 4,
+                   true},
+        ExpiryCase{"an answer was just made", 0, 0, Input::Played, 0, Input::Played, 4, false},
+        ExpiryCase{"input locked", -1, 0, Input::Locked, 0, Input::Locked, 4, false}));
 
 TEST_F(CountdownTest, TheTenthExpiryInARowPressesTheBossKey)
 {
     auto& mw = client.mainwindow;
-    client.ownPlay.TimeoutLimit = 10;
+    client.ownPlay.TakeTimeoutLimit(10);
     client.rewards.plugin.Prop_GameDllState = 1;
     QStringList bossKeySteps;
     mw.trace = [&](const QString& step) { bossKeySteps << step; };
     auto expire = [&] {
-        client.ownPlay.InputState = 0;
-        mw.BossKeyActive = 0; // the window restored after a boss key
+        client.ownPlay.OpenOffer({}); // the next offer
+        mw.BossKeyActive = 0;         // the window restored after a boss key
         client.ownPlay.TurnCountdown.On = true;
         client.ownPlay.TurnCountdown.Seconds = 0;
         bossKeySteps.clear();
@@ -484,7 +491,7 @@ TEST_F(CountdownTest, TheTenthExpiryInARowPressesTheBossKey)
                   expiry == 10)
             << expiry;
     }
-    client.ownPlay.TimeoutCount = 0; // a tile click starts the count again
+    client.ownPlay.ClearTimeoutCount(); // a tile click starts the count again
     for (int expiry = 1; expiry <= 9; ++expiry)
         EXPECT_FALSE(expire()) << expiry;
     EXPECT_TRUE(expire());
@@ -528,25 +535,25 @@ TEST_F(SessionTest, TheContinueCountdownSendsReadyWhenItRunsOut)
 
 TEST_F(SessionTest, TheContinueCountdownStartsTheSeatShuffleWhenArmed)
 {
+    client.mainwindow.StartUp(); // the shuffle caption's texts
     p.InGame = true;
     p.c.ownPlay.ContinueCountdown.Start(0);
     p.Connected = true;
-    p.c.mainwindow.SeatShuffleArmed = true;
+    p.c.mainwindow.ArmSeatShuffle();
     client.mainwindow.SeatShufflePending = -1;
-    p.c.mainwindow.ShuffleTexts[0] = QStringLiteral("正在随机换座中..");
-    p.c.mainwindow.ShufflePageUrl = QStringLiteral("http://ads.example/x.gamead");
+    p.c.mainwindow.ShowLoginAdPage(QStringLiteral("http://ads.example/x"));
     client.table.hands.custom[2].seat = 4;
     tick(20);
     EXPECT_EQ(client.table.hands.custom[2].seat, 0);
     EXPECT_TRUE(controls().LblShuffle.Visible());
-    EXPECT_EQ(controls().LblShuffle.Caption(), p.c.mainwindow.ShuffleTexts[0]);
+    EXPECT_EQ(controls().LblShuffle.Caption(), p.c.mainwindow.ShuffleTexts()[0]);
     EXPECT_TRUE(controls().ImgShuffle.Visible());
     EXPECT_TRUE(client.mainwindow.TimerShuffle.isActive());
     EXPECT_EQ(client.mainwindow.TimerShuffle.interval(), 300);
-    EXPECT_EQ(controls().WebBrowser2.LocationURL(), p.c.mainwindow.ShufflePageUrl);
+    EXPECT_EQ(controls().WebBrowser2.LocationURL(), p.c.mainwindow.ShufflePageUrl());
     EXPECT_TRUE(controls().WebBrowser2.Visible());
-    EXPECT_FALSE(p.c.mainwindow.SeatShuffleArmed);
-    EXPECT_TRUE(p.c.mainwindow.SeatShuffleShown);
+    EXPECT_FALSE(p.c.mainwindow.SeatShuffleArmed());
+    EXPECT_TRUE(p.c.mainwindow.SeatShuffleShown());
     client.mainwindow.TimerShuffle.stop();
 }
 

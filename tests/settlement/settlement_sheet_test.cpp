@@ -2,10 +2,10 @@
 // continue countdown, the history rows and the history file.
 
 #include "app/client.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "chat/chat.h"
 #include "chat/chat_windows.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
 #include "platform/ini_file.h"
 #include "session/session.h"
 #include "settlement/hand_history.h"
@@ -146,7 +146,7 @@ TEST_P(Subtotals, OfSeatZero)
     client.table.wealth.ShowWealthText(row.wealth);
     controls().lblDifen.setCaption(row.difen);
     client.table.wealth.WealthMultiple = row.wealthMultiple;
-    p.c.settlement.DiceDouble = row.diceDouble;
+    p.c.settlement.TakeDiceDouble(row.diceDouble);
     s.ShowSettlement();
     const QStringList& list = s.sheet.State[0];
     const qsizetype from = list.indexOf(QStringLiteral("====================")) + 1;

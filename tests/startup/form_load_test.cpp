@@ -138,7 +138,7 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     // field 12.
     MainForm& form = client.mainForm();
     EXPECT_EQ(form.Caption(), ownCaption);
-    EXPECT_EQ(client.ownPlay.TurnSeconds, 15);
+    EXPECT_EQ(client.ownPlay.TurnSeconds(), 15);
     EXPECT_EQ(p.lobby.LobbyCaption, lobbyCaption);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kRestored});
@@ -159,7 +159,7 @@ TEST_F(StartupTest, ConnectsDirectlyAndShowsTheTable)
     // Sound on, the background music looping.
     EXPECT_EQ(client.media.MusicOn, vb::kTrue);
     EXPECT_EQ(client.chat.ChatReady, vb::kTrue);
-    EXPECT_EQ(p.c.mainwindow.ShuffleTexts[3], "正在随机换座中.....");
+    EXPECT_EQ(p.c.mainwindow.ShuffleTexts()[3], "正在随机换座中.....");
     EXPECT_EQ(client.table.hands.PrevBlinkImage, -15);
 }
 
@@ -177,7 +177,7 @@ TEST_F(StartupTest, WithoutCaptionModeTheLobbyIsKaipoShanzhuang)
     EXPECT_EQ(start(line({{11, "0"}, {12, ""}})), 0);
     EXPECT_EQ(p.lobby.LobbyCaption, "凯坡山庄");
     EXPECT_EQ(client.mainForm().Caption(), "沃岚麻将");
-    EXPECT_EQ(client.ownPlay.TurnSeconds, 8);
+    EXPECT_EQ(client.ownPlay.TurnSeconds(), 8);
     EXPECT_TRUE(boxes().empty());
 }
 

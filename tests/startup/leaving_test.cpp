@@ -94,7 +94,8 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     client.chat.DBQS_flag = -1;
     client.chat.DBQ_click_time = 99;
     p.g_bCanRecon = true;
-    p.c.mainwindow.SeatShuffleArmed = p.c.mainwindow.SeatShuffleShown = true;
+    p.c.mainwindow.ArmSeatShuffle();
+    p.c.mainwindow.ShowArmedSeatShuffle();
     ui().LblShuffle.setVisible(true);
     client.mainwindow.TimerShuffle.start();
     // A frame queued just before leaving never goes out.
@@ -115,7 +116,7 @@ TEST_F(StartupTest, LeaveFrameSilencesTheTableAndWaits)
     EXPECT_EQ(client.chat.DBQS_flag, 0);
     EXPECT_EQ(client.chat.DBQ_click_time, 0);
     EXPECT_FALSE(p.g_bCanRecon);
-    EXPECT_FALSE(p.c.mainwindow.SeatShuffleArmed || p.c.mainwindow.SeatShuffleShown);
+    EXPECT_FALSE(p.c.mainwindow.SeatShuffleArmed() || p.c.mainwindow.SeatShuffleShown());
     EXPECT_FALSE(ui().LblShuffle.Visible());
     EXPECT_FALSE(client.mainwindow.TimerShuffle.isActive());
     client.tick.TimerBong_Timer();

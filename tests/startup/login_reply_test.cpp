@@ -31,7 +31,7 @@ protected:
     {
         ConnectionProbe::deferral(p.connection).HoldPropFrameA =
             ConnectionProbe::deferral(p.connection).HoldPropFrameB = true;
-        p.c.rewards.plugin.PropSeatStateDue = -1;
+        p.c.rewards.plugin.MarkSeatStateDue();
         client.match.ExitRequested = -1;
         ConnectionProbe::deferral(p.connection).HeldPropFrameA.fill(1);
         ConnectionProbe::deferral(p.connection).HeldPropFrameB.fill(2);
@@ -47,7 +47,7 @@ protected:
         EXPECT_TRUE(p.TimerKeepAlive.isActive());
         EXPECT_FALSE(ConnectionProbe::deferral(p.connection).HoldPropFrameA);
         EXPECT_FALSE(ConnectionProbe::deferral(p.connection).HoldPropFrameB);
-        EXPECT_EQ(p.c.rewards.plugin.PropSeatStateDue, 0);
+        EXPECT_EQ(p.c.rewards.plugin.PropSeatStateDue(), 0);
         EXPECT_EQ(client.match.ExitRequested, 0);
         EXPECT_EQ(ConnectionProbe::deferral(p.connection).HeldPropFrameA, GameFrame{});
         EXPECT_EQ(ConnectionProbe::deferral(p.connection).HeldPropFrameB, GameFrame{});
@@ -74,8 +74,8 @@ TEST_F(LoginReplyTest, AcceptedSeatsThePlayer)
     expectCleaned();
     EXPECT_TRUE(p.InGame);
     EXPECT_TRUE(p.g_bCanRecon);
-    EXPECT_EQ(client.ownPlay.TimeoutLimit, 10);
-    EXPECT_EQ(client.ownPlay.TurnSeconds, 14); // (0x17 And 15) x 2
+    EXPECT_EQ(client.ownPlay.TimeoutLimit(), 10);
+    EXPECT_EQ(client.ownPlay.TurnSeconds(), 14); // (0x17 And 15) x 2
     EXPECT_EQ(p.SessionBytes, (std::array<std::uint8_t, 2>{7, 9}));
     EXPECT_EQ(notices(0), QStringList{"连接服务器成功！"});
     ASSERT_EQ(notices(1).size(), 1);
@@ -83,10 +83,10 @@ TEST_F(LoginReplyTest, AcceptedSeatsThePlayer)
     EXPECT_EQ(client.match.AutoSignUpLead, 0) << "the match data were reset";
     EXPECT_FALSE(ui().ImgShowMatch.Visible());
     EXPECT_FALSE(ui().Pic_matchDetail->isVisibleTo(&client.mainForm()));
-    EXPECT_EQ(p.c.mainwindow.AdUrl, "http://ad.example.invalid/p");
+    EXPECT_EQ(p.c.mainwindow.AdUrl(), "http://ad.example.invalid/p");
     EXPECT_EQ(ui().WebBrowser1.LocationURL(), "http://ad.example.invalid/p");
     EXPECT_TRUE(ui().WebBrowser1.Visible());
-    EXPECT_EQ(p.c.mainwindow.ShufflePageUrl, "http://ad.example.invalid/p.gamead");
+    EXPECT_EQ(p.c.mainwindow.ShufflePageUrl(), "http://ad.example.invalid/p.gamead");
     EXPECT_EQ(lobbyMessages(1), (std::vector<Posted>{{LobbyMsgClose, 0}}));
 }
 
@@ -100,24 +100,24 @@ TEST_F(LoginReplyTest, TurnTimeFromTheLowFourBits)
     for (const Case& c : {Case{0x17, 0, 14}, Case{0x0F, 0, 30}, Case{0, 0, 0}, Case{0x17, -1, 2}}) {
         client.ownPlay.autoTurn.TrusteeMode = c.trustee;
         ASSERT_EQ(dispatch(reply(1, 0, c.code)), -1);
-        EXPECT_EQ(client.ownPlay.TurnSeconds, c.seconds) << c.code;
+        EXPECT_EQ(client.ownPlay.TurnSeconds(), c.seconds) << c.code;
     }
 }
 
 TEST_F(LoginReplyTest, AdvertisementAddress)
 {
     // No address: the web panel keeps its page and visibility, the shuffle page its address.
-    ui().WebBrowser1.Navigate(QStringLiteral("old"));
-    p.c.mainwindow.ShufflePageUrl = QStringLiteral("old.gamead");
+    p.c.mainwindow.ShowLoginAdPage(QStringLiteral("old")); // an earlier login's, hidden since
+    ui().WebBrowser1.setVisible(false);
     ASSERT_EQ(dispatch(reply(1)), -1);
-    EXPECT_EQ(p.c.mainwindow.AdUrl, "");
+    EXPECT_EQ(p.c.mainwindow.AdUrl(), "");
     EXPECT_EQ(ui().WebBrowser1.LocationURL(), "old");
     EXPECT_FALSE(ui().WebBrowser1.Visible());
-    EXPECT_EQ(p.c.mainwindow.ShufflePageUrl, "old.gamead");
+    EXPECT_EQ(p.c.mainwindow.ShufflePageUrl(), "old.gamead");
 
     // A full field of 100 bytes is taken whole; byte 116 is not part of it.
     ASSERT_EQ(dispatch(reply(1, 0, 0, QString(100, QLatin1Char('a'))).u8(116, 'b')), -1);
-    EXPECT_EQ(p.c.mainwindow.AdUrl, QString(100, QLatin1Char('a')));
+    EXPECT_EQ(p.c.mainwindow.AdUrl(), QString(100, QLatin1Char('a')));
 }
 
 TEST_F(LoginReplyTest, RefusedTellsTheLobbyAndEnds)

@@ -1,5 +1,6 @@
 // The main window minimised and restored, and closed.
 #include "startup_fixture.h"
+#include "support/own_play_probe.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -43,8 +44,8 @@ TEST_F(ShutdownTest, MinimisingHidesTheSpeechBubbles)
 TEST_F(ShutdownTest, RestoringMinimisesTheLobbyAndEndsTheBossKey)
 {
     client.mainwindow.BossKeyActive = -1;
-    client.ownPlay.TimeoutCount = 4;
-    client.ownPlay.TurnSeconds = 30;
+    OwnPlayProbe::timeoutCount(client.ownPlay) = 4;
+    client.ownPlay.SetTurnSeconds(30);
     client.rewards.plugin.Prop_GameDllState = 1;
     MainForm& form = client.mainForm();
     form.showMinimized();
@@ -52,9 +53,9 @@ TEST_F(ShutdownTest, RestoringMinimisesTheLobbyAndEndsTheBossKey)
     form.showNormal(); // the window's state change runs Form_Resize
     QCoreApplication::processEvents();
     EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kMinimised});
-    EXPECT_EQ(client.ownPlay.TurnSeconds, 8);
+    EXPECT_EQ(client.ownPlay.TurnSeconds(), 8);
     EXPECT_EQ(client.mainwindow.BossKeyActive, 0);
-    EXPECT_EQ(client.ownPlay.TimeoutCount, 0);
+    EXPECT_EQ(client.ownPlay.TimeoutCount(), 0);
     EXPECT_TRUE(scriptedPlugin(client).calls.contains("FixBuffPos"));
 }
 

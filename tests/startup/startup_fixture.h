@@ -5,7 +5,7 @@
 // The captions are the test's own (caption mode), so that test programs run side by side.
 
 #include "../session/session_fixture.h"
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "platform/window_bus.h"
 
 #include <QCoreApplication>

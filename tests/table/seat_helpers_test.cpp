@@ -2,8 +2,8 @@
 // players' voices and re-facing a wall tile.
 
 #include "app/client.h"
+#include "app/table_controls.h"
 #include "core/vb.h"
-#include "mainwindow/table_controls.h"
 #include "support/test_platform.h"
 
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 // bubbles placed, and the compass.
 
 #include "app/client.h"
+#include "app/table_controls.h"
 #include "chat/chat_windows.h"
-#include "mainwindow/table_controls.h"
 #include "session/session.h"
 #include "support/test_platform.h"
 #include "ui/surface.h"

@@ -2,7 +2,7 @@
 // (0.78125): where each control stands, what it shows, and which lie in front.
 
 #include "app/client.h"
-#include "mainwindow/table_controls.h"
+#include "app/table_controls.h"
 #include "session/session.h"
 #include "support/test_platform.h"
 #include "table/table_layout.h"

@@ -1,7 +1,7 @@
 // The main window as the Client creates it, and the scene dump written on the way out.
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "support/test_platform.h"
 #include "ui/scene_dump.h"
 

@@ -69,6 +69,5 @@ void handlers::OnCountdownAnimation(Session& p, const CommandRecord& info)
                           " names no countdown step");
         return;
     }
-    p.c.mainwindow.PlayStartCountdown(p.c.mainwindow.GlobalAnimation(), kCountdownFrameMs);
-    p.c.mainwindow.CountdownAnimOn = vb::kTrue;
+    p.c.mainwindow.PlayStartCountdown(kCountdownFrameMs);
 }

@@ -4,7 +4,7 @@
 
 #include "session/handlers/continue.h"
 #include "app/client.h"
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 #include "media/animation/animation.h"
 #include "net/frame_reader.h"
 #include "session/session.h"
@@ -44,7 +44,7 @@ void OnHandOver(Session& p, const CommandRecord& info)
     if (p.ContinueArmed != 0) {
         p.ContinueArmed = vb::kFalse;
         p.GameRunning = false;
-        p.c.rewards.bets.BuyDeferredFlag = false;
+        p.c.rewards.bets.StopDeferringBuying();
         if (!p.IsSpectator) {
             c.chat.ShowContinueNotices();
             mw.AwaitReadyPress();
@@ -53,12 +53,9 @@ void OnHandOver(Session& p, const CommandRecord& info)
             if (info.Value[1] == 1)
                 mw.MarkSeatShufflePending();
             mw.PlaceSeatShuffle();
-            p.c.mainwindow.SeatShuffleArmed = true;
-            if (info.Value[2] == 1) {
-                p.c.mainwindow.SeatShuffleShown = true;
-                p.c.mainwindow.ShuffleCaptionIndex = 0;
-                mw.ShowSeatShuffle(p.c.mainwindow.ShuffleTexts[0], p.c.mainwindow.ShufflePageUrl);
-            }
+            mw.ArmSeatShuffle();
+            if (info.Value[2] == 1)
+                mw.ShowArmedSeatShuffle();
         }
     }
     if (info.Value[2] == 1)
@@ -93,7 +90,7 @@ void OnPlayersLeft(Session& p, const CommandRecord& info)
         p.Form_Unload();
     }
     p.Connected = false;
-    p.c.rewards.bets.BuyDeferredFlag = false;
+    p.c.rewards.bets.StopDeferringBuying();
     QStringList names;
     ForEachSeatBit(gone, [&](std::uint8_t bit) {
         names << p.c.table.seats.PlayerInfoTable[c.table.seats.RelSeatOf(bit)].Nick;
@@ -132,7 +129,7 @@ void OnNextHand(Session& p, const CommandRecord& info)
     p.ReconnectTicket = PositiveLong(p.Msg, kTicket);
     c.mainwindow.HideSeatShuffle();
     p.ContinueArmed = vb::kTrue;
-    p.c.rewards.bets.BuyDeferredFlag = true;
+    p.c.rewards.bets.DeferBuying();
 }
 
 void OnShortOfCoins(Session& p, const CommandRecord& info);
@@ -190,10 +187,8 @@ void OnShortOfCoins(Session& p, const CommandRecord& info)
 {
     Client& c = p.c;
     p.GameRunning = false;
-    p.c.rewards.bets.BuyDeferredFlag = false;
-    c.mainwindow.HideSeatShuffle();
-    p.c.mainwindow.SeatShuffleArmed = false;
-    p.c.mainwindow.SeatShuffleShown = false;
+    p.c.rewards.bets.StopDeferringBuying();
+    c.mainwindow.CallOffSeatShuffle();
 
     const int shortSeats = 15 - (info.seat & 15);
     const std::uint8_t own = c.table.hands.custom[0].seat;

@@ -35,7 +35,7 @@ void handlers::OnHandStart(Session& p, const CommandRecord& info)
         held[6] = c.table.hands.custom[0].seat;
         p.QueueFrame(held);
     }
-    p.c.rewards.plugin.PropSeatStateDue = vb::kTrue;
+    p.c.rewards.plugin.MarkSeatStateDue();
     c.mainwindow.StartHand();
     if (p.IsSpectator) {
         t.ResetTableForHand();
@@ -44,7 +44,7 @@ void handlers::OnHandStart(Session& p, const CommandRecord& info)
         p.Connected = true;
     }
     p.GameRunning = true;
-    p.c.rewards.bets.BuyDeferredFlag = true;
+    p.c.rewards.bets.DeferBuying();
     c.settlement.CountHand();
 
     int dealer = -1;
@@ -54,7 +54,7 @@ void handlers::OnHandStart(Session& p, const CommandRecord& info)
     t.StartHand(dealer, dice);
 
     const std::uint8_t diceDouble = frame::Reader(p.Msg).byte(kDiceDoubleOffset);
-    p.c.settlement.DiceDouble = diceDouble;
+    p.c.settlement.TakeDiceDouble(diceDouble);
     t.wealth.ShowStakesAtHandStart(diceDouble != 0, dice[2] + dice[3]);
     if (dealer < 0) {
         c.msgBox(QStringLiteral("有玩家退出，游戏结束！"), vbmsg::OKOnly, QString());

@@ -67,9 +67,7 @@ void handlers::OnPlayerLeft(Session& p, const CommandRecord&)
     Client& c = p.c;
     MainWindow& mw = c.mainwindow;
     Table& t = c.table;
-    mw.HideSeatShuffle();
-    p.c.mainwindow.SeatShuffleArmed = false;
-    p.c.mainwindow.SeatShuffleShown = false;
+    mw.CallOffSeatShuffle();
 
     // An empty name matches nobody, not even an own record that has no name yet.
     const QString name = leaverName(p.Msg);
@@ -81,21 +79,13 @@ void handlers::OnPlayerLeft(Session& p, const CommandRecord&)
         if (!name.isEmpty() && t.hands.custom[static_cast<std::size_t>(i)].name == name)
             emptySeat(p, i);
 
-    Rewards& rw = c.rewards;
-    if (rw.plugin.Prop_GameDllState > 0 && t.hands.HandStarted != 0 &&
-        p.c.rewards.plugin.PropSeatStateDue != 0) {
-        p.c.rewards.plugin.PropSeatStateDue = 0;
-        for (int i = 1; i <= 3; ++i)
-            rw.plugin.PropPlugin.rec_state(2, vb::kFalse, i);
-        t.seats.ShowOpponentAvatars();
-        rw.plugin.PropPlugin.Ainit(QStringLiteral("newkpp") + QStringLiteral(".xml"));
-    }
+    c.rewards.plugin.PlayerLeftTable();
     t.seats.ClearSeatNumbers();
     if (p.ContinueArmed != 0) {
         mw.AwaitReadyPress();
         p.GameRunning = false;
         p.Connected = false;
-        p.c.rewards.bets.BuyDeferredFlag = false;
+        p.c.rewards.bets.StopDeferringBuying();
         if (!p.IsSpectator)
             startContinueCountdown(p);
     }
@@ -126,5 +116,5 @@ void handlers::OnGameAborted(Session& p, const CommandRecord&)
     c.mainwindow.LeaveOnNextStart();
     p.Connected = false;
     p.ClearOpponentSeats();
-    p.c.rewards.bets.BuyDeferredFlag = false;
+    p.c.rewards.bets.StopDeferringBuying();
 }

@@ -31,7 +31,7 @@ void handlers::OnLoginReply(Session& p, const CommandRecord&)
     if (!p.TimerKeepAlive.isActive())
         p.TimerKeepAlive.start();
     p.connection.ForgetHeldFrames();
-    p.c.rewards.plugin.PropSeatStateDue = 0;
+    p.c.rewards.plugin.ClearSeatStateDue();
     c.match.ClearExitRequested();
     c.table.hands.ForgetHandStarted();
     c.settlement.StartSession();
@@ -52,16 +52,12 @@ void handlers::OnLoginReply(Session& p, const CommandRecord&)
 
     p.InGame = true;
     p.PostToLobby(LobbyMsgClose);
-    c.ownPlay.TimeoutLimit = reply.byte(kTimeoutLimit);
+    c.ownPlay.TakeTimeoutLimit(reply.byte(kTimeoutLimit));
     c.chat.ShowNotices(QStringLiteral("连接服务器成功！"), kWelcome);
     c.match.ResetMatchData();
     c.match.HideMatchPanels();
     c.ownPlay.SetTurnSeconds(
         c.ownPlay.autoTurn.TrusteeMode != 0 ? 2 : (reply.byte(kTurnTime) & 15) * 2);
     p.g_bCanRecon = true;
-    p.c.mainwindow.AdUrl = reply.text(kAdUrlOffset, kAdUrlBytes, gbk::ByteRule::SingleBytes);
-    if (!p.c.mainwindow.AdUrl.isEmpty()) {
-        p.c.mainwindow.ShufflePageUrl = p.c.mainwindow.AdUrl + QStringLiteral(".gamead");
-        c.mainwindow.ShowAdPage(p.c.mainwindow.AdUrl);
-    }
+    c.mainwindow.ShowLoginAdPage(reply.text(kAdUrlOffset, kAdUrlBytes, gbk::ByteRule::SingleBytes));
 }

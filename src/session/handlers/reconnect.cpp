@@ -35,7 +35,7 @@ void handlers::OnReconnectReply(Session& p, const CommandRecord&)
     p.LoginAwaited = false;
     c.chat.ShowReconnectWait();
     p.connection.ResumeSending();
-    if (p.c.mainwindow.CountdownAnimOn != 0)
+    if (p.c.mainwindow.CountdownAnimOn() != 0)
         p.c.mainwindow.StopCountdownAnimation();
     if (c.rewards.plugin.Prop_GameDllState > 0)
         c.rewards.plugin.PropPlugin.rec_state(3, vb::kTrue);
@@ -55,9 +55,7 @@ void handlers::OnSnapshotStart(Session& p, const CommandRecord& info)
     // spectator's compass waits for the watched seat, which the profiles after this name).
     if (!p.IsSpectator)
         c.table.seats.ShowCompass();
-    p.c.spectator.SnapshotDealer = info.seat;
-    p.c.spectator.SnapshotDice[0] = info.Value[0] & 0xFF;
-    p.c.spectator.SnapshotDice[1] = info.Value[1] & 0xFF;
+    c.spectator.TakeSnapshotDealer(info.seat, {info.Value[0] & 0xFF, info.Value[1] & 0xFF});
     // A player who comes back lays the snapshot from the wall's break, as a spectator does: from
     // the position reached before the link was lost the tiles already taken would count twice,
     // and the wall would show a few tiles where dozens remain.

@@ -8,8 +8,8 @@
 #include "session/handlers/seats.h"
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/table_controls.h"
+#include "app/main_form.h"
+#include "app/table_controls.h"
 #include "net/frame_reader.h"
 #include "session/session.h"
 
@@ -168,12 +168,8 @@ void giveVoices(Session& p)
 void endSeatShuffle(Session& p)
 {
     MainWindow& mw = p.c.mainwindow;
-    if (p.c.mainwindow.SeatShuffleArmed || mw.TimerShuffle.isActive() ||
-        mw.controls().LblShuffle.Visible()) {
-        mw.StopSeatShuffle();
-        p.c.mainwindow.SeatShuffleArmed = false;
-        p.c.mainwindow.SeatShuffleShown = false;
-    }
+    if (mw.SeatShuffleArmed() || mw.TimerShuffle.isActive() || mw.controls().LblShuffle.Visible())
+        mw.EndSeatShuffle();
     mw.HideShufflePage();
 }
 
@@ -187,7 +183,7 @@ void handlers::OnPlayerName(Session& p, const CommandRecord&)
         p.TimerKeepAlive.stop();
     const int seated = c.table.seats.CountSeated();
     p.ProfilesCounting = vb::kTrue;
-    p.c.rewards.bets.BuyDeferredFlag = true;
+    p.c.rewards.bets.DeferBuying();
     if (seated != 4)
         return;
 
@@ -208,18 +204,14 @@ void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
     mw.StayOnNextStart();
     if (p.IsSpectator) {
         // A watcher collects the four profiles and places them all at the fourth.
-        std::size_t row = 0;
-        while (row < p.c.spectator.SpectatorFrames.size() &&
-               frame::Reader(p.c.spectator.SpectatorFrames[row]).byte(3) != 0)
-            ++row;
-        if (row == p.c.spectator.SpectatorFrames.size()) {
+        const int kept = c.spectator.KeepWatchedProfile(p.Msg);
+        if (kept == 0) {
             qCWarning(lcSession) << "a fifth profile while watching ignored";
             return;
         }
-        p.c.spectator.SpectatorFrames[row] = p.Msg;
-        if (row != p.c.spectator.SpectatorFrames.size() - 1)
+        if (kept != Spectator::kWatchedSeats)
             return;
-        p.c.spectator.SetupSpectatorSeats();
+        c.spectator.SetupSpectatorSeats();
     }
     endSeatShuffle(p);
 

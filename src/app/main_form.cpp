@@ -1,4 +1,4 @@
-#include "mainwindow/main_form.h"
+#include "app/main_form.h"
 
 #include "app/client.h"
 

@@ -2,8 +2,8 @@
 // The controls on MainForm's table surface Pic1, one panel per owning subsystem, each declared once
 // in its panel's list (ui/control_list.h): the table display and the seats (src/table), the claim
 // display (src/claims), the chat (src/chat), the rewards (src/rewards), the matches (src/match) and
-// the main window's own (here). They are made the first time anything asks for them; their
-// defined state and their places at the start-up scale come from the table's placement table
+// the main window's own (src/mainwindow). They are made the first time anything asks for them;
+// their defined state and their places at the start-up scale come from the table's placement table
 // (table/table_layout.h). Every control is reached by its name: ui.Tou[1], ui.Sysmsg[0].
 //
 // The two web panels are windowed controls above the table (platform/web_panel.h).

@@ -1,4 +1,4 @@
-#include "mainwindow/table_controls.h"
+#include "app/table_controls.h"
 
 #include "table/table_layout.h"
 #include "ui/placement.h"
