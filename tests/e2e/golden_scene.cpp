@@ -31,42 +31,60 @@ QString quickScenarioUpTo(const QString& file, const QString& line, int count)
     return {};
 }
 
-QJsonObject sceneControl(const QJsonObject& dump, const QString& name, int index)
+QJsonObject sceneWindow(const QJsonObject& dump, const QString& window)
 {
-    for (const QJsonValue& window : dump[QStringLiteral("windows")].toArray()) {
-        if (window[QStringLiteral("window")].toString() != QStringLiteral("MainForm"))
-            continue;
-        for (const QJsonValue& c : window[QStringLiteral("controls")].toArray())
-            if (c[QStringLiteral("name")].toString() == name &&
-                c[QStringLiteral("index")].toInt() == index)
-                return c.toObject();
-    }
+    for (const QJsonValue& w : dump[QStringLiteral("windows")].toArray())
+        if (w[QStringLiteral("window")].toString() == window)
+            return w.toObject();
     return {};
 }
+
+QJsonObject sceneControl(const QJsonObject& dump, const QString& name, int index)
+{
+    for (const QJsonValue& c :
+         sceneWindow(dump, QStringLiteral("MainForm"))[QStringLiteral("controls")].toArray())
+        if (c[QStringLiteral("name")].toString() == name &&
+            c[QStringLiteral("index")].toInt() == index)
+            return c.toObject();
+    return {};
+}
+
+namespace {
+
+// The controls of a window of the dump whose name is listed, in the dump's order.
+QJsonArray namedControls(const QJsonObject& dump, const QString& window, const QStringList& names)
+{
+    QJsonArray controls;
+    for (const QJsonValue& c : sceneWindow(dump, window)[QStringLiteral("controls")].toArray())
+        if (names.contains(c[QStringLiteral("name")].toString()))
+            controls.append(c);
+    return controls;
+}
+
+// How a golden line begins: the control's name, index, place, size and visibility.
+QString placeLine(const QJsonValue& c)
+{
+    return QStringLiteral("%1 %2 at %3,%4 size %5x%6 %7")
+        .arg(c[QStringLiteral("name")].toString())
+        .arg(c[QStringLiteral("index")].toInt())
+        .arg(c[QStringLiteral("left")].toDouble())
+        .arg(c[QStringLiteral("top")].toDouble())
+        .arg(c[QStringLiteral("width")].toDouble())
+        .arg(c[QStringLiteral("height")].toDouble())
+        .arg(c[QStringLiteral("visible")].toBool() ? QStringLiteral("shown")
+                                                   : QStringLiteral("hidden"));
+}
+
+} // namespace
 
 QStringList controlLines(const QJsonObject& dump, const QStringList& names, HiddenPictures hidden)
 {
     QStringList lines;
-    for (const QJsonValue& window : dump[QStringLiteral("windows")].toArray()) {
-        if (window[QStringLiteral("window")].toString() != QStringLiteral("MainForm"))
-            continue;
-        for (const QJsonValue& c : window[QStringLiteral("controls")].toArray()) {
-            const QString name = c[QStringLiteral("name")].toString();
-            if (!names.contains(name))
-                continue;
-            const bool shown = c[QStringLiteral("visible")].toBool();
-            QString line = QStringLiteral("%1 %2 at %3,%4 size %5x%6 %7")
-                               .arg(name)
-                               .arg(c[QStringLiteral("index")].toInt())
-                               .arg(c[QStringLiteral("left")].toDouble())
-                               .arg(c[QStringLiteral("top")].toDouble())
-                               .arg(c[QStringLiteral("width")].toDouble())
-                               .arg(c[QStringLiteral("height")].toDouble())
-                               .arg(shown ? QStringLiteral("shown") : QStringLiteral("hidden"));
-            if (shown || hidden == HiddenPictures::Written)
-                line += QStringLiteral(" picture %1").arg(c[QStringLiteral("picture")].toInt());
-            lines << line;
-        }
+    for (const QJsonValue& c : namedControls(dump, QStringLiteral("MainForm"), names)) {
+        QString line = placeLine(c);
+        if (c[QStringLiteral("visible")].toBool() || hidden == HiddenPictures::Written)
+            line += QStringLiteral(" picture %1").arg(c[QStringLiteral("picture")].toInt());
+        lines << line;
     }
     return lines;
 }
@@ -308,28 +326,12 @@ void expectGoldenScene(LoopbackRun& run, const QString& goldenPath, const QStrin
 QStringList windowLines(const QJsonObject& dump, const QString& window, const QStringList& names)
 {
     QStringList lines;
-    for (const QJsonValue& w : dump[QStringLiteral("windows")].toArray()) {
-        if (w[QStringLiteral("window")].toString() != window)
-            continue;
-        for (const QJsonValue& c : w[QStringLiteral("controls")].toArray()) {
-            const QString name = c[QStringLiteral("name")].toString();
-            if (!names.contains(name))
-                continue;
-            QString line =
-                QStringLiteral("%1 %2 at %3,%4 size %5x%6 %7")
-                    .arg(name)
-                    .arg(c[QStringLiteral("index")].toInt())
-                    .arg(c[QStringLiteral("left")].toDouble())
-                    .arg(c[QStringLiteral("top")].toDouble())
-                    .arg(c[QStringLiteral("width")].toDouble())
-                    .arg(c[QStringLiteral("height")].toDouble())
-                    .arg(c[QStringLiteral("visible")].toBool() ? QStringLiteral("shown")
-                                                               : QStringLiteral("hidden"));
-            const QString caption = c[QStringLiteral("caption")].toString();
-            if (!caption.isEmpty())
-                line += QStringLiteral(" caption ") + caption;
-            lines << line;
-        }
+    for (const QJsonValue& c : namedControls(dump, window, names)) {
+        QString line = placeLine(c);
+        const QString caption = c[QStringLiteral("caption")].toString();
+        if (!caption.isEmpty())
+            line += QStringLiteral(" caption ") + caption;
+        lines << line;
     }
     return lines;
 }

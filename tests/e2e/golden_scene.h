@@ -22,6 +22,10 @@ QString quickScenario(const QString& file);
 // cannot be read or holds fewer such lines.
 QString quickScenarioUpTo(const QString& file, const QString& line, int count = 1);
 
+// A window of the client in the scene, with its caption, place, visibility and controls (empty
+// when there is none).
+QJsonObject sceneWindow(const QJsonObject& dump, const QString& window);
+
 // A windowless control of the main window in the scene (empty when there is none).
 QJsonObject sceneControl(const QJsonObject& dump, const QString& name, int index = -1);
 

@@ -5,7 +5,6 @@
 
 #include "golden_scene.h"
 
-#include <QJsonArray>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,11 +51,11 @@ TEST_P(HandEndToEnd, TheClaimOfferMatchesTheGoldenScene)
 }
 
 // The first hand of hand_end.scn up to its hand-over prompt, which brings a wealth multiple while
-// the hands lie open: the multiple stands clear of the left seat's hand laid open.
-TEST_P(HandEndToEnd, TheHandOverWithTheWealthMultipleMatchesTheGoldenScene)
+// the hands lie open: the multiple stands clear of the left seat's hand laid open. Then the score
+// sheet: the four names stand whole in its header band, the own one of four characters among them.
+TEST_P(HandEndToEnd, TheHandOverAndTheScoreSheetMatchTheGoldenScenes)
 {
     const QSize screen = GetParam();
-    const QString goldenPath = goldenFile(QStringLiteral("hand_over"), screen);
     LoopbackRun run(QStringLiteral("handover"));
     run.screen = screen;
     const QString scenario = quickScenarioUpTo(QStringLiteral("hand_end.scn"),
@@ -66,36 +65,19 @@ TEST_P(HandEndToEnd, TheHandOverWithTheWealthMultipleMatchesTheGoldenScene)
     run.startLobby({QStringLiteral("--account"), QStringLiteral("demo")});
     // The hands lie open until the continue countdown runs out.
     expectGoldenMoment(
-        run, goldenPath,
+        run, goldenFile(QStringLiteral("hand_over"), screen),
         {QStringLiteral("MJ_Image"), QStringLiteral("Imgwealth"), QStringLiteral("lbwealth"),
          QStringLiteral("Location"), QStringLiteral("imgLocation"), QStringLiteral("Bird")},
         [](const QJsonObject& dump) {
             return sceneControl(dump, QStringLiteral("Imgwealth"))[QStringLiteral("visible")]
                 .toBool();
         });
-}
-
-// The same hand's score sheet: the four names stand whole in its header band, the own one of four
-// characters among them.
-TEST_P(HandEndToEnd, TheScoreSheetsNamesMatchTheGoldenScene)
-{
-    const QSize screen = GetParam();
-    const QString goldenPath = goldenFile(QStringLiteral("score_sheet"), screen);
-    LoopbackRun run(QStringLiteral("sheet"));
-    run.screen = screen;
-    const QString scenario = quickScenarioUpTo(QStringLiteral("hand_end.scn"),
-                                               QStringLiteral("send ContinuePrompt seat 15"));
-    ASSERT_FALSE(scenario.isEmpty());
-    ASSERT_TRUE(run.startServer(scenario));
-    run.startLobby({QStringLiteral("--account"), QStringLiteral("demo")});
     ASSERT_TRUE(waitFor([&] {
-        for (const QJsonValue& w : run.sceneDump()[QStringLiteral("windows")].toArray())
-            if (w[QStringLiteral("window")].toString() == QStringLiteral("Score"))
-                return w[QStringLiteral("visible")].toBool();
-        return false;
+        return sceneWindow(run.sceneDump(), QStringLiteral("Score"))[QStringLiteral("visible")]
+            .toBool();
     })) << run.clientErrors().toStdString();
-    expectGoldenWindow(run, goldenPath, QStringLiteral("Score"),
-                       {QStringLiteral("Tou"), QStringLiteral("ID")});
+    expectGoldenWindow(run, goldenFile(QStringLiteral("score_sheet"), screen),
+                       QStringLiteral("Score"), {QStringLiteral("Tou"), QStringLiteral("ID")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HandEndToEnd,

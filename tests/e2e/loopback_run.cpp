@@ -55,7 +55,9 @@ void layOutProgramFolder(const QString& root)
         QFile::link(kCommonDir, root + QStringLiteral("/common"));
 }
 
-void stop(QProcess& process)
+} // namespace
+
+void stopProcess(QProcess& process)
 {
     if (process.state() == QProcess::NotRunning)
         return;
@@ -65,8 +67,6 @@ void stop(QProcess& process)
         process.waitForFinished(5000);
     }
 }
-
-} // namespace
 
 bool waitFor(const std::function<bool()>& condition, int ms)
 {
@@ -90,8 +90,8 @@ LoopbackRun::LoopbackRun(const QString& name) : name_(name)
 
 LoopbackRun::~LoopbackRun()
 {
-    stop(lobby_);
-    stop(server_);
+    stopProcess(lobby_);
+    stopProcess(server_);
 }
 
 QString LoopbackRun::programDir() const

@@ -27,6 +27,9 @@
 // Waits until the condition holds (asking it every 50 ms), or the time is up; whether it holds.
 bool waitFor(const std::function<bool()>& condition, int ms = 60000);
 
+// Ends a process: asked first, killed when it does not end within five seconds.
+void stopProcess(QProcess& process);
+
 class LoopbackRun {
 public:
     // name: a short word naming the test, part of the captions.

@@ -9,11 +9,10 @@
 // so that Alt then C closes it at once. Skipped where Xvfb or xdotool (or, for the runs under a
 // window manager, Openbox) is not installed.
 
-#include "loopback_run.h"
+#include "golden_scene.h"
 #include "x_server.h"
 
 #include <QFile>
-#include <QJsonArray>
 #include <QPoint>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -26,15 +25,6 @@ QString demoScenario()
 {
     QFile file(QStringLiteral(MJ_TOOLS_DIR "/scenarios/demo.scn"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-QJsonObject window(const QJsonObject& scene, const QString& name)
-{
-    for (const QJsonValue& w : scene.value(QStringLiteral("windows")).toArray()) {
-        if (w[QStringLiteral("window")].toString() == name)
-            return w.toObject();
-    }
-    return {};
 }
 
 const QString kExitDialog = QStringLiteral("frmExit");
@@ -70,7 +60,7 @@ protected:
                        QStringLiteral("[东城] 张三丰");
         })) << loop_->clientErrors().toStdString();
         // The table surface, which lies inside the window's frame at (8, 20).
-        const QJsonObject main = window(loop_->sceneDump(), QStringLiteral("MainForm"));
+        const QJsonObject main = sceneWindow(loop_->sceneDump(), QStringLiteral("MainForm"));
         table_ = QPoint(main[QStringLiteral("left")].toInt() + 8,
                         main[QStringLiteral("top")].toInt() + 20);
     }
@@ -117,7 +107,7 @@ protected:
 
     bool shown(const QString& name) const
     {
-        return window(loop_->sceneDump(), name)[QStringLiteral("visible")].toBool();
+        return sceneWindow(loop_->sceneDump(), name)[QStringLiteral("visible")].toBool();
     }
     bool waitShown(const QString& name, bool visible) const
     {
@@ -162,7 +152,7 @@ TEST_P(WindowKeys, EscInAnOpenWindowStaysThereAndOnTheTableOpensTheExitDialog)
         for (const QString& w : windowsNamed(QStringLiteral("音效设置"), true))
             xdo({QStringLiteral("windowraise"), w});
     }
-    const QJsonObject sound = window(loop_->sceneDump(), QStringLiteral("VosSet"));
+    const QJsonObject sound = sceneWindow(loop_->sceneDump(), QStringLiteral("VosSet"));
     pointAt(QPoint(sound[QStringLiteral("left")].toInt() + 50,
                    sound[QStringLiteral("top")].toInt() + 275));
     xdo({QStringLiteral("mousedown"), QStringLiteral("1")});

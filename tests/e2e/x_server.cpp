@@ -1,10 +1,11 @@
 #include "x_server.h"
 
+#include "loopback_run.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
 
@@ -16,17 +17,6 @@ QString xvfb()
 QString openbox()
 {
     return QStandardPaths::findExecutable(QStringLiteral("openbox"));
-}
-
-void end(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
 }
 
 } // namespace
@@ -56,13 +46,9 @@ bool XServer::startWindowManager()
     windowManager_.setStandardErrorFile(QProcess::nullDevice());
     windowManager_.start(openbox(), {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
                                      QStringLiteral("touch ") + ready});
-    const QDeadlineTimer deadline(30000);
-    while (!deadline.hasExpired() && windowManager_.state() != QProcess::NotRunning) {
-        if (QFile::exists(ready))
-            return true;
-        QThread::msleep(50);
-    }
-    return false;
+    waitFor([&] { return QFile::exists(ready) || windowManager_.state() == QProcess::NotRunning; },
+            30000);
+    return QFile::exists(ready);
 }
 
 XServer::XServer()
@@ -88,8 +74,8 @@ XServer::XServer()
 
 XServer::~XServer()
 {
-    end(windowManager_);
-    end(process_);
+    stopProcess(windowManager_);
+    stopProcess(process_);
 }
 
 QString XServer::run(const QString& program, const QStringList& arguments) const

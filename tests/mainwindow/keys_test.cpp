@@ -341,20 +341,35 @@ TEST_F(MainWindowTest, AShownWindowTakesTheKeysAndGivesThemBack)
 }
 
 // Keys that reach the exit dialog all the same (a click gave it the keyboard) act at the table, as
-// the table surface takes them; F1 in the chat history is the boss key too. The history, shown,
-// gives its list the keyboard, where Alt then C closes it.
-TEST_F(MainWindowTest, KeysInTheExitDialogAndTheHistoryActAtTheTable)
+// the table surface of that screen takes them: the dialog's own Esc closes it.
+class ExitDialogKeys : public MainWindowTest {
+protected:
+    // Started on that screen, the exit dialog opened by Esc at the table, closed by Esc in it and
+    // opened again.
+    frmExit& openedOn(QSize screen)
+    {
+        startOn(screen);
+        client.mainForm().show();
+        ui::Surface& table = client.mainForm().Pic1;
+        QTest::keyClick(&table, Qt::Key_Escape);
+        frmExit& dialog = mw.ExitDialog();
+        EXPECT_TRUE(dialog.isVisible());
+        QTest::keyClick(&dialog.Surface, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+        QTest::keyClick(&table, Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible());
+        steps.clear();
+        return dialog;
+    }
+};
+
+// F1 in the chat history is the boss key too. The history, shown, gives its list the keyboard,
+// where Alt then C closes it.
+TEST_F(ExitDialogKeys, OnTheFullSizeTableWithTheHistory)
 {
-    startOn();
-    MainForm& main = client.mainForm();
-    main.show();
-    QTest::keyClick(&main.Pic1, Qt::Key_Escape);
-    ASSERT_TRUE(mw.exitDialogLoaded() && mw.ExitDialog().isVisible());
-    frmExit& dialog = mw.ExitDialog();
-    QTest::keyClick(&dialog.Surface, Qt::Key_Escape);
-    EXPECT_FALSE(dialog.isVisible());
-    QTest::keyClick(&main.Pic1, Qt::Key_Escape);
+    frmExit& dialog = openedOn({1280, 1024});
     ASSERT_TRUE(dialog.isVisible());
+    MainForm& main = client.mainForm();
     // Alt in the dialog, then C at the table: the pair is the table's.
     QTest::keyClick(&dialog.Surface, Qt::Key_Alt);
     QTest::keyClick(&main.Pic1, Qt::Key_C);
@@ -362,7 +377,6 @@ TEST_F(MainWindowTest, KeysInTheExitDialogAndTheHistoryActAtTheTable)
     ASSERT_TRUE(history.isVisible());
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return QApplication::focusWidget() == history.Text1.get(); }, 10000));
-    steps.clear();
     QTest::keyClick(history.Text1.get(), Qt::Key_F1);
     EXPECT_EQ(steps, QStringList({kActive, kCard, kChatSound, kExit, kSheets, kMinimise, kPluginF1,
                                   kTurn, kLobby}));
@@ -378,20 +392,11 @@ TEST_F(MainWindowTest, KeysInTheExitDialogAndTheHistoryActAtTheTable)
     EXPECT_FALSE(history.isVisible());
 }
 
-// On the small table the dialog's keys go to the small table's handler: its Esc and its boss key.
-TEST_F(MainWindowTest, KeysInTheExitDialogOverTheSmallTableActThere)
+// On the small table the dialog's keys go to the small table's handler: its boss key.
+TEST_F(ExitDialogKeys, OnTheSmallTable)
 {
-    startOn({800, 600});
-    MainForm& main = client.mainForm();
-    main.show();
-    QTest::keyClick(&main.Pic1, Qt::Key_Escape);
-    ASSERT_TRUE(mw.exitDialogLoaded() && mw.ExitDialog().isVisible());
-    frmExit& dialog = mw.ExitDialog();
-    QTest::keyClick(&dialog.Surface, Qt::Key_Escape);
-    EXPECT_FALSE(dialog.isVisible());
-    QTest::keyClick(&main.Pic1, Qt::Key_Escape);
+    frmExit& dialog = openedOn({800, 600});
     ASSERT_TRUE(dialog.isVisible());
-    steps.clear();
     QTest::keyClick(&dialog.Surface, Qt::Key_F1);
     EXPECT_EQ(steps, QStringList({kActive, kCard, kChatSound, kExit, kSheets, kTurn, kPluginF1,
                                   kMinimise, kLobby}));
