@@ -47,7 +47,7 @@ void makePopup(ui::Form& form, ui::Surface& body, Client& c, const QString& back
 // ---- Talk -------------------------------------------------------------------------------------
 
 Talk::Talk(Client& c)
-    : ui::Form(QStringLiteral("Talk"), chat::popupFlags()), c(c),
+    : ui::Form(QStringLiteral("Talk"), chat::popupFlags(), &c.mainForm()), c(c),
       Body(QStringLiteral("Talk"), this), Label1(Body, QStringLiteral("Label1")),
       Text1(Body, QStringLiteral("Text1"))
 {
@@ -64,7 +64,7 @@ Talk::Talk(Client& c)
 // ---- huifu ------------------------------------------------------------------------------------
 
 huifu::huifu(Client& c)
-    : ui::Form(QStringLiteral("huifu"), chat::popupFlags()), c(c),
+    : ui::Form(QStringLiteral("huifu"), chat::popupFlags(), &c.mainForm()), c(c),
       Body(QStringLiteral("huifu"), this), Picture1(Body, QStringLiteral("Picture1")),
       Picture2(Body, QStringLiteral("Picture2")), Label1(Body, QStringLiteral("Label1")),
       List1(Body, QStringLiteral("List1")), List2(Body, QStringLiteral("List2"))
@@ -140,7 +140,7 @@ void huifu::Picture2_Click()
 // ---- frmBiaoqing ------------------------------------------------------------------------------
 
 frmBiaoqing::frmBiaoqing(Client& c)
-    : ui::Form(QStringLiteral("frmBiaoqing"), chat::popupFlags()), c(c),
+    : ui::Form(QStringLiteral("frmBiaoqing"), chat::popupFlags(), &c.mainForm()), c(c),
       Body(QStringLiteral("frmBiaoqing"), this), Img_ss(Body, QStringLiteral("Img_ss")),
       Img_dd(Body, QStringLiteral("Img_dd")), Label_tishi(Body, QStringLiteral("Label_tishi")),
       Pic_dynamicBQ(QStringLiteral("Pic_dynamicBQ"), &Body),
@@ -286,9 +286,10 @@ QRegion shapeOf(const QImage& image)
 } // namespace
 
 frmSpeakBox::frmSpeakBox(Client& c, int seat)
-    : ui::Form(QStringLiteral("frmSpeakBox"), Qt::Tool | Qt::FramelessWindowHint |
-                                                  Qt::WindowStaysOnTopHint |
-                                                  Qt::WindowDoesNotAcceptFocus),
+    : ui::Form(QStringLiteral("frmSpeakBox"),
+               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                   Qt::WindowDoesNotAcceptFocus,
+               &c.mainForm()),
       c(c), Body(QStringLiteral("frmSpeakBox"), this), labPhrase(Body, QStringLiteral("labPhrase")),
       tmrFadeIn(&c.clock()), Tag(QStringLiteral("speak") + QString::number(seat)), seat_(seat)
 {
@@ -322,12 +323,16 @@ void frmSpeakBox::ParkAtStart()
 
 void frmSpeakBox::Park()
 {
-    if (BubbleSeat < 0 || BubbleSeat > 3)
-        return;
-    if (chat::kBubblePlaces[static_cast<std::size_t>(BubbleSeat)].parkLeftOfScreen)
-        move(-2 * width(), y());
-    else
-        move(x(), -2 * height());
+    if (BubbleSeat >= 0 && BubbleSeat <= 3) {
+        if (chat::kBubblePlaces[static_cast<std::size_t>(BubbleSeat)].parkLeftOfScreen)
+            move(-2 * width(), y());
+        else
+            move(x(), -2 * height());
+    }
+    // The faded bubble is hidden as well: a window manager keeps a tenth of a window on the
+    // screen, where the table would show its edge, and without a compositor the window's
+    // opacity changes nothing. The next phrase shows it again.
+    hide();
 }
 
 void frmSpeakBox::SetWindowAlpha(int alpha)

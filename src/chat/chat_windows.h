@@ -102,7 +102,7 @@ public:
 };
 
 // One seat's speech bubble: shaped by its picture, faded in, held and faded out by tmrFadeIn,
-// parked off the screen when idle.
+// parked off the screen and hidden when idle.
 class frmSpeakBox : public ui::Form {
     Q_OBJECT
 
@@ -131,8 +131,8 @@ public:
     void tmrFadeIn_Timer();
     // Opacity 0..255; other values change nothing.
     void SetWindowAlpha(int alpha);
-    // Moves the window off the screen by BubbleSeat (after the fade) or beside its seat's
-    // parking place (when it is made).
+    // Moves the window off the screen by BubbleSeat and hides it (after the fade), or to its
+    // seat's parking place (when it is made).
     void Park();
     void ParkAtStart();
 

@@ -37,7 +37,7 @@ void styleLabel(ui::Label& label, double left, double top, double width, double 
 } // namespace
 
 frmExit::frmExit(Client& c)
-    : ui::Form(QStringLiteral("frmExit"), Qt::Tool | Qt::FramelessWindowHint), c(c),
+    : ui::Form(QStringLiteral("frmExit"), Qt::Tool | Qt::FramelessWindowHint, &c.mainForm()), c(c),
       Surface(QStringLiteral("frmExit"), this), Label1(Surface, QStringLiteral("Label1")),
       Label2(Surface, QStringLiteral("Label2")), Label3(Surface, QStringLiteral("Label3")),
       pbCloseMe(Surface, QStringLiteral("pbCloseMe")), pbCancel(Surface, QStringLiteral("pbCancel"))

@@ -16,7 +16,7 @@ constexpr ui::VbColor kBlack = 0x00000000;
 } // namespace
 
 rule::rule(Client& c)
-    : ui::Form(QStringLiteral("rule"), Qt::Tool | Qt::FramelessWindowHint), c(c),
+    : ui::Form(QStringLiteral("rule"), Qt::Tool | Qt::FramelessWindowHint, &c.mainForm()), c(c),
       Surface(QStringLiteral("rule"), this), Label1(Surface, QStringLiteral("Label1")),
       Label2(Surface, QStringLiteral("Label2"))
 {

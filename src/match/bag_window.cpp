@@ -32,7 +32,7 @@ constexpr double kPagingTop = 186;
 } // namespace
 
 FrmGoods::FrmGoods(Client& c)
-    : ui::Form(QStringLiteral("FrmGoods"), Qt::Tool | Qt::FramelessWindowHint), c(c),
+    : ui::Form(QStringLiteral("FrmGoods"), Qt::Tool | Qt::FramelessWindowHint, &c.mainForm()), c(c),
       Surface(QStringLiteral("FrmGoods"), this), ImgPage(Surface, QStringLiteral("ImgPage")),
       LblshowPage(Surface, QStringLiteral("LblshowPage")),
       ImgClose(Surface, QStringLiteral("ImgClose"))
@@ -127,13 +127,10 @@ void FrmGoods::Toggle()
     }
     int page = TagNumber(Tag);
     c.match.ShowBagPage(page);
-    // Owned by the main window: it stays over the table and goes with it.
     const MainForm& main = c.mainForm();
     if (!isVisible() && x() == 0 && y() == 0)
         move(main.x() + (main.width() - kWidth) / 2, main.y() + (main.height() - kHeight) / 2);
     show();
-    if (windowHandle() && main.windowHandle())
-        windowHandle()->setTransientParent(main.windowHandle());
     raise();
 }
 

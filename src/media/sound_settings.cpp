@@ -1,6 +1,7 @@
 #include "media/sound_settings.h"
 
 #include "app/client.h"
+#include "app/main_form.h"
 #include "table/table.h"
 
 namespace {
@@ -36,7 +37,7 @@ int flipped(int on)
 } // namespace
 
 VosSet::VosSet(Client& c)
-    : ui::Form(QStringLiteral("VosSet"), Qt::Tool | Qt::FramelessWindowHint), c(c),
+    : ui::Form(QStringLiteral("VosSet"), Qt::Tool | Qt::FramelessWindowHint, &c.mainForm()), c(c),
       Surface(QStringLiteral("VosSet"), this), Image1(Surface, QStringLiteral("Image1")),
       Command2(Surface, QStringLiteral("Command2")), Command1(Surface, QStringLiteral("Command1"))
 {

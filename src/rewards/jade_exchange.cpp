@@ -60,7 +60,7 @@ void placeTwips(ui::Control& control, double left, double top, double width, dou
 
 exchangeFrm::exchangeFrm(Client& c)
     : ui::Form(QStringLiteral("exchangeFrm"),
-               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, &c.mainForm()),
       c(c), Surface(QStringLiteral("exchangeFrm"), this),
       imglist(Surface, QStringLiteral("imglist")),
       exchangelist(Surface, QStringLiteral("exchangelist")),

@@ -18,9 +18,10 @@ constexpr ui::VbColor kMessageColour = 0x00402000;
 } // namespace
 
 frmOtherExit::frmOtherExit(Client& c)
-    : ui::Form(QStringLiteral("frmOtherExit"), Qt::Tool | Qt::FramelessWindowHint), c(c),
-      Surface(QStringLiteral("frmOtherExit"), this), Label1(Surface, QStringLiteral("Label1")),
-      imgOK(Surface, QStringLiteral("imgOK")), imgCancel(Surface, QStringLiteral("imgCancel"))
+    : ui::Form(QStringLiteral("frmOtherExit"), Qt::Tool | Qt::FramelessWindowHint, &c.mainForm()),
+      c(c), Surface(QStringLiteral("frmOtherExit"), this),
+      Label1(Surface, QStringLiteral("Label1")), imgOK(Surface, QStringLiteral("imgOK")),
+      imgCancel(Surface, QStringLiteral("imgCancel"))
 {
     setCaption(QStringLiteral("退出"));
     setFixedSize(kClientWidth, kClientHeight);

@@ -24,8 +24,8 @@ constexpr std::size_t kTicketOffset = 268;
 } // namespace
 
 frmReconnect::frmReconnect(Client& c)
-    : ui::Form(QStringLiteral("frmReconnect"), Qt::Tool | Qt::FramelessWindowHint), c(c),
-      Surface(QStringLiteral("frmReconnect"), this),
+    : ui::Form(QStringLiteral("frmReconnect"), Qt::Tool | Qt::FramelessWindowHint, &c.mainForm()),
+      c(c), Surface(QStringLiteral("frmReconnect"), this),
       lbReconnect(Surface, QStringLiteral("lbReconnect")),
       lbTime(Surface, QStringLiteral("lbTime")),
       pbReconnect(Surface, QStringLiteral("pbReconnect")),

@@ -14,7 +14,7 @@ void Session::Form_Resize()
         c.chat.HideSpeakBoxes();
         return;
     }
-    form.raise();
+    form.bringToFront();
     form.activateWindow();
     c.mainwindow.WindowRestored();
     MinimizeLobbyWindow();

@@ -145,7 +145,7 @@ void MakeCloseAreas(ui::ControlArray<ui::Image>& areas, const std::array<Place, 
 
 PopupForm::PopupForm(Client& c, const QString& name, const QString& caption, int width, int height,
                      const QString& background, bool draggable)
-    : ui::Form(name, Qt::Tool | Qt::FramelessWindowHint), c(c), Body(name, this)
+    : ui::Form(name, Qt::Tool | Qt::FramelessWindowHint, &c.mainForm()), c(c), Body(name, this)
 {
     setCaption(caption);
     setFixedSize(width, height);

@@ -9,6 +9,12 @@
 // the program may run without one (a bare X server). A window shown without activating (the exit
 // dialog, the speech bubbles) leaves the keyboard where it is; if a click gives it the keyboard
 // all the same, the keyboard goes back when it goes.
+//
+// A window over another (the table's pop-ups over the main window) names that window its owner:
+// shown, it comes to the front, and a window manager keeps it above its owner (it is transient
+// for the owner), also where the owner fills the screen and is stacked above every ordinary
+// window, and whether or not it has the keyboard. Brought to the front, the owner takes the
+// windows it owns along.
 
 #include <QPointer>
 #include <QWidget>
@@ -20,15 +26,19 @@ class Form : public QWidget {
 
 public:
     // The name is the window's name ("MainForm"), kept as its objectName.
-    explicit Form(const QString& name, Qt::WindowFlags flags = {});
+    explicit Form(const QString& name, Qt::WindowFlags flags = {}, QWidget* owner = nullptr);
     ~Form() override;
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
     void setVisible(bool visible) override;
+    // Raises the window and, above it, the shown windows it owns.
+    void bringToFront();
 
 private:
+    // Makes the window transient for its owner before it shows.
+    void keepAboveOwner();
     // The window can have the keyboard (it is not minimised and accepts focus).
     bool acceptsKeyboard() const;
     // Showing the window gives it the keyboard.
@@ -36,6 +46,7 @@ private:
     // Called as the window goes, with the window that was active.
     void handBackKeyboard(const QWidget* active);
 
+    QPointer<QWidget> owner_;
     // The window that had the keyboard when this one was shown.
     QPointer<QWidget> activeBefore_;
 };

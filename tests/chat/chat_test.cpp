@@ -520,6 +520,7 @@ TEST_F(ChatTest, ABubbleFadesIn329Steps)
     EXPECT_EQ(alphas[328], 2) << "the last step's opacity is out of range and ignored";
     EXPECT_EQ(bubble.labPhrase.Caption(), QString());
     EXPECT_EQ(bubble.y(), -2 * bubble.height()) << "parked above the screen";
+    EXPECT_FALSE(bubble.isVisible()) << "a window manager would keep its edge on the screen";
 }
 
 TEST_F(ChatTest, ABubbleRunsOnItsOwnTimer)

@@ -7,6 +7,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace {
 
 QString xvfb()
@@ -17,6 +22,14 @@ QString xvfb()
 QString openbox()
 {
     return QStandardPaths::findExecutable(QStringLiteral("openbox"));
+}
+
+// A reply of xcb, freed with it.
+template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply> Owned<Reply> owned(Reply* reply)
+{
+    return Owned<Reply>(reply, &std::free);
 }
 
 } // namespace
@@ -51,15 +64,15 @@ bool XServer::startWindowManager()
     return QFile::exists(ready);
 }
 
-XServer::XServer()
+XServer::XServer(QSize screen) : screen_(screen)
 {
     if (!installed())
         return;
     // The server names its display once it is ready.
+    const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
     process_.start(xvfb(),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                    QStringLiteral("0"), size, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     const QDeadlineTimer deadline(30000);
     QByteArray out;
     while (!deadline.hasExpired() && process_.state() != QProcess::NotRunning) {
@@ -74,6 +87,8 @@ XServer::XServer()
 
 XServer::~XServer()
 {
+    if (connection_)
+        xcb_disconnect(connection_);
     stopProcess(windowManager_);
     stopProcess(process_);
 }
@@ -94,4 +109,67 @@ void XServer::hostClient(QHash<QString, QString>& environment) const
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), display_);
     environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+}
+
+xcb_connection_t* XServer::connection() const
+{
+    if (!connection_ && !display_.isEmpty())
+        connection_ = xcb_connect(display_.toLocal8Bit().constData(), nullptr);
+    if (connection_ && xcb_connection_has_error(connection_)) {
+        xcb_disconnect(connection_);
+        connection_ = nullptr;
+    }
+    return connection_;
+}
+
+QList<quint32> XServer::stackingOrder() const
+{
+    xcb_connection_t* const x = connection();
+    if (!x)
+        return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const QByteArray name("_NET_CLIENT_LIST_STACKING");
+    const auto atom = owned(xcb_intern_atom_reply(
+        x, xcb_intern_atom(x, true, static_cast<quint16>(name.size()), name.constData()), nullptr));
+    QList<quint32> order;
+    if (atom && atom->atom != XCB_ATOM_NONE) {
+        const auto list = owned(xcb_get_property_reply(
+            x, xcb_get_property(x, false, root, atom->atom, XCB_ATOM_WINDOW, 0, 4096), nullptr));
+        if (list && list->format == 32) {
+            const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
+            const int count = xcb_get_property_value_length(list.get()) / 4;
+            for (int i = 0; i < count; ++i)
+                order << ids[i];
+            return order;
+        }
+    }
+    const auto tree = owned(xcb_query_tree_reply(x, xcb_query_tree(x, root), nullptr));
+    if (!tree)
+        return {};
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+        order << children[i];
+    return order;
+}
+
+QImage XServer::grab(const QRect& area) const
+{
+    xcb_connection_t* const x = connection();
+    const QRect onScreen = area & QRect(QPoint(0, 0), screen_);
+    if (!x || onScreen.isEmpty())
+        return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const auto image = owned(xcb_get_image_reply(
+        x,
+        xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<qint16>(onScreen.x()),
+                      static_cast<qint16>(onScreen.y()), static_cast<quint16>(onScreen.width()),
+                      static_cast<quint16>(onScreen.height()), ~0U),
+        nullptr));
+    // A 24-bit screen keeps its pixels in 32-bit words, as QImage's RGB32 does.
+    const int bytes = onScreen.width() * onScreen.height() * 4;
+    if (!image || image->depth != 24 || xcb_get_image_data_length(image.get()) < bytes)
+        return {};
+    return QImage(xcb_get_image_data(image.get()), onScreen.width(), onScreen.height(),
+                  QImage::Format_RGB32)
+        .copy();
 }

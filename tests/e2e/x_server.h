@@ -1,17 +1,24 @@
 #pragma once
-// An X server of a test's own: Xvfb on a display it picks itself (1280 x 1024, no TCP), for a
-// client in a real window; ended with the test. It runs without a window manager unless the test
-// starts one (Openbox).
+// An X server of a test's own: Xvfb on a display it picks itself (1280 x 1024 unless the test
+// asks for another screen, no TCP), for a client in a real window; ended with the test. It runs
+// without a window manager unless the test starts one (Openbox). It tells how the windows are
+// stacked and what the screen shows.
 
 #include <QHash>
+#include <QImage>
+#include <QList>
 #include <QProcess>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+
+struct xcb_connection_t;
 
 class XServer {
 public:
     // display() stays empty when Xvfb is not installed or did not come up.
-    XServer();
+    explicit XServer(QSize screen = {1280, 1024});
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -32,8 +39,19 @@ public:
     // run as root with it on).
     void hostClient(QHash<QString, QString>& environment) const;
 
+    // The top-level windows from the bottom of the stack to the top, by their X ids (as xdotool
+    // prints them): the window manager's stacking list where one runs (its frames are not
+    // listed), otherwise the root window's children.
+    QList<quint32> stackingOrder() const;
+    // What the screen shows in that rectangle (a null image when it cannot be read).
+    QImage grab(const QRect& area) const;
+
 private:
+    xcb_connection_t* connection() const;
+
     QProcess process_;
     QProcess windowManager_;
     QString display_;
+    QSize screen_;
+    mutable xcb_connection_t* connection_ = nullptr;
 };

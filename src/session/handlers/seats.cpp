@@ -231,7 +231,7 @@ void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
             MainForm& form = c.mainForm();
             form.showNormal();
             p.MinimizeLobbyWindow();
-            form.raise();
+            form.bringToFront();
         }
         showSeat(p, r);
     }

@@ -1,0 +1,157 @@
+#include "real_table.h"
+
+#include "golden_scene.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QStandardPaths>
+
+std::vector<TableScreen> tableScreens()
+{
+    return {{false, {1280, 1024}}, {false, {800, 600}}, {true, {1280, 1024}}, {true, {800, 600}}};
+}
+
+std::string tableScreenName(const ::testing::TestParamInfo<TableScreen>& info)
+{
+    return std::string(info.param.windowManager ? "Openbox" : "Bare") +
+           std::to_string(info.param.screen.width()) + "x" +
+           std::to_string(info.param.screen.height());
+}
+
+void PrintTo(const TableScreen& table, std::ostream* out)
+{
+    *out << (table.windowManager ? "under Openbox" : "without a window manager") << " at "
+         << table.screen.width() << " x " << table.screen.height();
+}
+
+QString demoScenario()
+{
+    QFile file(QStringLiteral(MJ_TOOLS_DIR "/scenarios/demo.scn"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void RealTable::SetUp()
+{
+    xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool_.isEmpty() || !XServer::installed()) {
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    }
+    if (GetParam().windowManager && !XServer::windowManagerInstalled()) {
+        GTEST_SKIP() << "needs Openbox";
+    }
+    x_ = std::make_unique<XServer>(GetParam().screen);
+    ASSERT_FALSE(x_->display().isEmpty());
+    if (GetParam().windowManager) {
+        ASSERT_TRUE(x_->startWindowManager());
+    }
+    loop_ = std::make_unique<LoopbackRun>(QStringLiteral("table"));
+    x_->hostClient(loop_->environment);
+    ASSERT_TRUE(loop_->startServer(scenario()));
+    loop_->startLobby({QStringLiteral("--account"), QStringLiteral("demo")});
+    // The four seats are taken (the table raises itself then) and their winds drawn.
+    ASSERT_TRUE(waitFor([&] {
+        return loop_->control(QStringLiteral("ZhiNan"))[QStringLiteral("visible")].toBool() &&
+               loop_->control(QStringLiteral("Nid"), 3)[QStringLiteral("caption")].toString() ==
+                   QStringLiteral("[东城] 张三丰");
+    })) << loop_->clientErrors().toStdString();
+    // The table surface lies inside the window's frame on a large screen, and fills the window on
+    // a small one.
+    const QJsonObject main = sceneWindow(loop_->sceneDump(), QStringLiteral("MainForm"));
+    for (const QJsonValue& box : main[QStringLiteral("boxes")].toArray()) {
+        if (box[QStringLiteral("name")].toString() == QStringLiteral("Pic1"))
+            table_ =
+                QRect(main[QStringLiteral("left")].toInt() + box[QStringLiteral("left")].toInt(),
+                      main[QStringLiteral("top")].toInt() + box[QStringLiteral("top")].toInt(),
+                      box[QStringLiteral("width")].toInt(), box[QStringLiteral("height")].toInt());
+    }
+    ASSERT_FALSE(table_.isEmpty());
+}
+
+QString RealTable::xdo(const QStringList& arguments) const
+{
+    return x_->run(xdotool_, arguments);
+}
+
+bool RealTable::hasKeyboard(const QString& caption) const
+{
+    const QString focused = xdo({QStringLiteral("getwindowfocus"), QStringLiteral("-f")});
+    return !focused.trimmed().isEmpty() && windowsNamed(caption, false).contains(focused.trimmed());
+}
+
+bool RealTable::waitForKeyboard(const QString& caption) const
+{
+    return waitFor([&] { return hasKeyboard(caption); });
+}
+
+QStringList RealTable::windowsNamed(const QString& caption, bool viewable) const
+{
+    QStringList arguments{QStringLiteral("search")};
+    if (viewable)
+        arguments << QStringLiteral("--onlyvisible");
+    arguments << QStringLiteral("--name") << QStringLiteral("^") + caption + QStringLiteral("$");
+    return xdo(arguments).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool RealTable::stackedAbove(const QString& upper, const QString& lower) const
+{
+    const QList<quint32> order = x_->stackingOrder();
+    // The highest of the upper windows, and the highest of the lower ones.
+    const auto highest = [&order](const QStringList& windows) {
+        qsizetype top = -1;
+        for (const QString& w : windows)
+            top = std::max(top, order.indexOf(w.toUInt()));
+        return top;
+    };
+    const qsizetype up = highest(windowsNamed(upper, true));
+    const qsizetype down = highest(windowsNamed(lower, true));
+    return up >= 0 && down >= 0 && up > down;
+}
+
+void RealTable::pointAt(const QPoint& p) const
+{
+    xdo({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+}
+
+void RealTable::click(const QPoint& p) const
+{
+    pointAt(p);
+    xdo({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void RealTable::press(const QStringList& keys) const
+{
+    for (const QString& key : keys)
+        xdo({QStringLiteral("key"), key});
+}
+
+bool RealTable::shown(const QString& name) const
+{
+    return sceneWindow(loop_->sceneDump(), name)[QStringLiteral("visible")].toBool();
+}
+
+bool RealTable::waitShown(const QString& name, bool visible) const
+{
+    return waitFor([&] { return shown(name) == visible; });
+}
+
+QRect RealTable::windowRect(const QString& name) const
+{
+    const QJsonObject w = sceneWindow(loop_->sceneDump(), name);
+    return {w[QStringLiteral("left")].toInt(), w[QStringLiteral("top")].toInt(),
+            w[QStringLiteral("width")].toInt(), w[QStringLiteral("height")].toInt()};
+}
+
+QPoint RealTable::controlCentre(const QString& name, int index) const
+{
+    const QJsonObject c = loop_->control(name, index);
+    return table_.topLeft() + QPoint(static_cast<int>(c[QStringLiteral("left")].toDouble() +
+                                                      c[QStringLiteral("width")].toDouble() / 2),
+                                     static_cast<int>(c[QStringLiteral("top")].toDouble() +
+                                                      c[QStringLiteral("height")].toDouble() / 2));
+}
+
+void RealTable::clickTheTable() const
+{
+    // At (640, 560) of the table's 1024 x 768 design, scaled to the table's size.
+    click(table_.topLeft() + QPoint(table_.width() * 640 / 1024, table_.height() * 560 / 768));
+}

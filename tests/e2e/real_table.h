@@ -1,0 +1,80 @@
+#pragma once
+// The demo table in a real window: the client on an X server of its own (Xvfb) at a given screen
+// size, without a window manager, where nothing but the program itself stacks the windows and
+// gives them the keyboard, or under one (Openbox). The test's parameter picks both. The mouse and
+// the keys come from xdotool; where a window stands comes from the scene dump, how the windows
+// are stacked and what the screen shows from the X server. Skipped where Xvfb or xdotool (or, for
+// the runs under a window manager, Openbox) is not installed.
+
+#include "loopback_run.h"
+#include "x_server.h"
+
+#include <QJsonObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct TableScreen {
+    bool windowManager;
+    QSize screen;
+};
+// How a failing test names its parameter.
+void PrintTo(const TableScreen& table, std::ostream* out);
+
+// Both screens the table is laid out for (full size, and the small one that the table fills
+// without a frame), each without and with a window manager.
+std::vector<TableScreen> tableScreens();
+// "Bare800x600", "Openbox1280x1024".
+std::string tableScreenName(const ::testing::TestParamInfo<TableScreen>& info);
+
+// The demo scenario (the table seated, then a day-long pause).
+QString demoScenario();
+
+class RealTable : public ::testing::TestWithParam<TableScreen> {
+protected:
+    void SetUp() override;
+
+    // The scenario the stand-in server plays; the demo table unless a test gives its own.
+    virtual QString scenario() const { return demoScenario(); }
+
+    QString xdo(const QStringList& arguments) const;
+
+    // Whether a window of that caption has the X server's keyboard focus.
+    bool hasKeyboard(const QString& caption) const;
+    bool waitForKeyboard(const QString& caption) const;
+    // The X windows of that caption, those that can be seen only if asked.
+    QStringList windowsNamed(const QString& caption, bool viewable) const;
+    // Whether a window of the first caption is stacked above every window of the second: in the
+    // window manager's stacking list where one runs, otherwise among the root window's children.
+    bool stackedAbove(const QString& upper, const QString& lower) const;
+
+    void pointAt(const QPoint& p) const;
+    void click(const QPoint& p) const;
+    // Presses and lets go of each key in turn ("Escape", "alt", "c", "F1").
+    void press(const QStringList& keys) const;
+
+    // A window of the client, by name, as the scene dump has it.
+    bool shown(const QString& name) const;
+    bool waitShown(const QString& name, bool visible) const;
+    QRect windowRect(const QString& name) const;
+    // The middle of a control of the table surface, on the screen.
+    QPoint controlCentre(const QString& name, int index) const;
+
+    // A click on the bare table, between the tool bar and the own hand, where nothing is drawn:
+    // the table surface has the keyboard then.
+    void clickTheTable() const;
+
+    QString xdotool_;
+    std::unique_ptr<XServer> x_;
+    std::unique_ptr<LoopbackRun> loop_;
+    // The table surface Pic1, on the screen.
+    QRect table_;
+};

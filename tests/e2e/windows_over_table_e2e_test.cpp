@@ -1,0 +1,115 @@
+// The windows over the table are seen above it, at both screen sizes, without a window manager
+// and under one: on the small screen the table window fills the screen without a frame, and a
+// window manager stacks such a window above every ordinary one while it has the keyboard. The
+// exit dialog (opened by Esc and by the tool bar's exit button) does not take the keyboard; a
+// speech bubble never does; the player card does. Each is stacked above the table, and the exit
+// dialog's question is on the screen, where its leave button takes the player off the table.
+
+#include "golden_scene.h"
+#include "real_table.h"
+
+#include <QImage>
+#include <QJsonArray>
+
+namespace {
+
+const QString kExitDialog = QStringLiteral("frmExit");
+const QString kExitCaption = QStringLiteral("退出");
+// How long a window shown may take to be stacked and drawn.
+constexpr int kStacked = 15000;
+
+// The demo table; a chat line from the player brings a quick phrase from the seat across, and the
+// player leaves.
+class WindowsOverTable : public RealTable {
+protected:
+    QString scenario() const override
+    {
+        QString text = demoScenario();
+        text.replace(QStringLiteral("pause 86400000"),
+                     QStringLiteral(R"(expect ChatCommand timeout 600000
+chat 2 zhang3 phrase1 1 "张三丰说道： 快点吧，我等到花儿都谢了！"
+expect ContinueReply timeout 600000 value * * * 0
+expect close timeout 30000
+)"));
+        return text;
+    }
+
+    // Pixels of the question's colour (red 255, green 255, blue 192) the screen shows where the
+    // exit dialog stands.
+    int questionPixels() const
+    {
+        const QImage screen = x_->grab(windowRect(kExitDialog));
+        const QRgb question = qRgb(255, 255, 192);
+        int count = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                count += (screen.pixel(x, y) & 0xFFFFFF) == (question & 0xFFFFFF) ? 1 : 0;
+        return count;
+    }
+
+    // The exit dialog is shown above the table with its question on the screen.
+    void expectExitDialogSeen(const char* how) const
+    {
+        ASSERT_TRUE(waitShown(kExitDialog, true)) << how;
+        EXPECT_TRUE(
+            waitFor([&] { return stackedAbove(kExitCaption, loop_->ownCaption); }, kStacked))
+            << how << ": the exit dialog is stacked below the table";
+        // The question takes a few hundred pixels; none of the table has its colour.
+        EXPECT_TRUE(waitFor([&] { return questionPixels() > 100; }, kStacked))
+            << how << ": the exit dialog's question is not on the screen";
+    }
+};
+
+} // namespace
+
+TEST_P(WindowsOverTable, TheExitDialogABubbleAndThePlayerCardAreSeenAboveTheTable)
+{
+    // A speech bubble, while the table has the keyboard: the player's line is sent from the chat
+    // box, and the seat across answers with a quick phrase.
+    const QRect chat = [&] {
+        for (const QJsonValue& t :
+             sceneWindow(loop_->sceneDump(), QStringLiteral("MainForm"))[QStringLiteral("texts")]
+                 .toArray())
+            if (t[QStringLiteral("name")].toString() == QStringLiteral("Chat"))
+                return QRect(t[QStringLiteral("left")].toInt(), t[QStringLiteral("top")].toInt(),
+                             t[QStringLiteral("width")].toInt(),
+                             t[QStringLiteral("height")].toInt());
+        return QRect();
+    }();
+    ASSERT_FALSE(chat.isEmpty());
+    click(table_.topLeft() + chat.center());
+    xdo({QStringLiteral("type"), QStringLiteral("hello")});
+    press({QStringLiteral("Return")});
+    ASSERT_TRUE(waitShown(QStringLiteral("frmSpeakBox"), true)) << "no speech bubble";
+    EXPECT_TRUE(waitFor([&] { return stackedAbove(QStringLiteral("speakbox"), loop_->ownCaption); },
+                        kStacked))
+        << "the speech bubble is stacked below the table";
+
+    // The player card, shown while the table has the keyboard, then hidden by the bare table.
+    clickTheTable();
+    ASSERT_TRUE(waitForKeyboard(loop_->ownCaption));
+    pointAt(controlCentre(QStringLiteral("Tou"), 1));
+    ASSERT_TRUE(waitShown(QStringLiteral("Information"), true)) << "no player card";
+    EXPECT_TRUE(
+        waitFor([&] { return stackedAbove(QStringLiteral("Form1"), loop_->ownCaption); }, kStacked))
+        << "the player card is stacked below the table";
+    clickTheTable();
+    ASSERT_TRUE(waitShown(QStringLiteral("Information"), false));
+    ASSERT_TRUE(waitForKeyboard(loop_->ownCaption));
+
+    // The exit dialog by Esc, hidden again by Esc, then by the tool bar's exit button.
+    press({QStringLiteral("Escape")});
+    expectExitDialogSeen("Esc");
+    press({QStringLiteral("Escape")});
+    ASSERT_TRUE(waitShown(kExitDialog, false));
+    click(controlCentre(QStringLiteral("AnNiu"), 8));
+    expectExitDialogSeen("the exit button");
+
+    // Its leave button: the leave frame, then the connection closes.
+    const QRect dialog = windowRect(kExitDialog);
+    click(dialog.topLeft() + QPoint(48 + 65 / 2, 112 + 30 / 2));
+    EXPECT_EQ(loop_->waitForServerEnd(), 0) << loop_->serverLog().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowsOverTable, ::testing::ValuesIn(tableScreens()),
+                         tableScreenName);
