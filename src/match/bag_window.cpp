@@ -131,7 +131,6 @@ void FrmGoods::Toggle()
     if (!isVisible() && x() == 0 && y() == 0)
         move(main.x() + (main.width() - kWidth) / 2, main.y() + (main.height() - kHeight) / 2);
     show();
-    raise();
 }
 
 // ---- The bag's contents -------------------------------------------------------------------------

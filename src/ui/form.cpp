@@ -39,13 +39,11 @@ void Form::setVisible(bool visible)
         // the keyboard later, and it goes back when the window goes.
         if (active && active != this && acceptsKeyboard())
             activeBefore_ = active;
-        if (!takesKeyboard()) {
-            if (!wasVisible)
-                raise();
-            return;
-        }
-        raise();
-        activateWindow();
+        const bool keyboard = takesKeyboard();
+        if (keyboard || !wasVisible)
+            raise();
+        if (keyboard)
+            activateWindow();
     } else if (wasVisible) {
         handBackKeyboard(active);
     }

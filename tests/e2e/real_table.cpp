@@ -57,13 +57,9 @@ void RealTable::SetUp()
     // The table surface lies inside the window's frame on a large screen, and fills the window on
     // a small one.
     const QJsonObject main = sceneWindow(loop_->sceneDump(), QStringLiteral("MainForm"));
-    for (const QJsonValue& box : main[QStringLiteral("boxes")].toArray()) {
-        if (box[QStringLiteral("name")].toString() == QStringLiteral("Pic1"))
-            table_ =
-                QRect(main[QStringLiteral("left")].toInt() + box[QStringLiteral("left")].toInt(),
-                      main[QStringLiteral("top")].toInt() + box[QStringLiteral("top")].toInt(),
-                      box[QStringLiteral("width")].toInt(), box[QStringLiteral("height")].toInt());
-    }
+    table_ =
+        windowedControl(QStringLiteral("boxes"), QStringLiteral("Pic1"))
+            .translated(main[QStringLiteral("left")].toInt(), main[QStringLiteral("top")].toInt());
     ASSERT_FALSE(table_.isEmpty());
 }
 
@@ -139,6 +135,16 @@ QRect RealTable::windowRect(const QString& name) const
     const QJsonObject w = sceneWindow(loop_->sceneDump(), name);
     return {w[QStringLiteral("left")].toInt(), w[QStringLiteral("top")].toInt(),
             w[QStringLiteral("width")].toInt(), w[QStringLiteral("height")].toInt()};
+}
+
+QRect RealTable::windowedControl(const QString& list, const QString& name) const
+{
+    const QJsonObject main = sceneWindow(loop_->sceneDump(), QStringLiteral("MainForm"));
+    for (const QJsonValue& c : main[list].toArray())
+        if (c[QStringLiteral("name")].toString() == name)
+            return {c[QStringLiteral("left")].toInt(), c[QStringLiteral("top")].toInt(),
+                    c[QStringLiteral("width")].toInt(), c[QStringLiteral("height")].toInt()};
+    return {};
 }
 
 QPoint RealTable::controlCentre(const QString& name, int index) const

@@ -65,6 +65,9 @@ protected:
     bool shown(const QString& name) const;
     bool waitShown(const QString& name, bool visible) const;
     QRect windowRect(const QString& name) const;
+    // A windowed control of the main window, in its parent, from the dump's list "boxes" (surfaces,
+    // panels) or "texts" (text boxes); empty when there is none.
+    QRect windowedControl(const QString& list, const QString& name) const;
     // The middle of a control of the table surface, on the screen.
     QPoint controlCentre(const QString& name, int index) const;
 

@@ -5,11 +5,9 @@
 // speech bubble never does; the player card does. Each is stacked above the table, and the exit
 // dialog's question is on the screen, where its leave button takes the player off the table.
 
-#include "golden_scene.h"
 #include "real_table.h"
 
 #include <QImage>
-#include <QJsonArray>
 
 namespace {
 
@@ -66,16 +64,7 @@ TEST_P(WindowsOverTable, TheExitDialogABubbleAndThePlayerCardAreSeenAboveTheTabl
 {
     // A speech bubble, while the table has the keyboard: the player's line is sent from the chat
     // box, and the seat across answers with a quick phrase.
-    const QRect chat = [&] {
-        for (const QJsonValue& t :
-             sceneWindow(loop_->sceneDump(), QStringLiteral("MainForm"))[QStringLiteral("texts")]
-                 .toArray())
-            if (t[QStringLiteral("name")].toString() == QStringLiteral("Chat"))
-                return QRect(t[QStringLiteral("left")].toInt(), t[QStringLiteral("top")].toInt(),
-                             t[QStringLiteral("width")].toInt(),
-                             t[QStringLiteral("height")].toInt());
-        return QRect();
-    }();
+    const QRect chat = windowedControl(QStringLiteral("texts"), QStringLiteral("Chat"));
     ASSERT_FALSE(chat.isEmpty());
     click(table_.topLeft() + chat.center());
     xdo({QStringLiteral("type"), QStringLiteral("hello")});
