@@ -2,6 +2,7 @@
 #include "own_play/scripted_input.h"
 #include "platform/termination.h"
 #include "platform/web_panel.h"
+#include "platform/window_system.h"
 #include "session/session.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     // The web panels' engine, loaded on the first page, shares the application's GL contexts;
     // the shared one is made with the first page, not while the table starts.
     deferWebEngineGraphics();
+    chooseWindowSystem(argc, argv);
     QApplication app(argc, argv);
     Client client(Platform::real());
     // Asked to end from outside: as closing the window, after the leave frame.

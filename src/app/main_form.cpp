@@ -3,6 +3,7 @@
 #include "app/client.h"
 
 #include <QCloseEvent>
+#include <QToolTip>
 #include <QWindowStateChangeEvent>
 
 namespace {
@@ -139,6 +140,33 @@ void MainForm::DrawWindowSkin()
     lcaption.setForeColor(0xFFFFFF);
 }
 
+void MainForm::showRestored()
+{
+    if (fillsScreen_)
+        showFullScreen();
+    else
+        showNormal();
+}
+
+void MainForm::minimise()
+{
+    if (!fillsScreen_) {
+        showMinimized();
+        return;
+    }
+    setWindowState((windowState() & ~(Qt::WindowFullScreen | Qt::WindowActive)) |
+                   Qt::WindowMinimized);
+    setVisible(true);
+}
+
+bool MainForm::isNormalState() const
+{
+    if (isMinimized())
+        return false;
+    // A window manager may also note the full-screen table as maximised.
+    return fillsScreen_ ? isFullScreen() : !isMaximized() && !isFullScreen();
+}
+
 void MainForm::keepFormAreaAtBack()
 {
     FormArea.lower();
@@ -153,11 +181,18 @@ void MainForm::resizeEvent(QResizeEvent* event)
 void MainForm::changeEvent(QEvent* event)
 {
     ui::Form::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !Resized)
+    if (event->type() != QEvent::WindowStateChange)
         return;
     // Only minimising and restoring count; the platform may report a state more than once.
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if (change->oldState().testFlag(Qt::WindowMinimized) != isMinimized())
+    if (change->oldState().testFlag(Qt::WindowMinimized) == isMinimized())
+        return;
+    // A tool tip is a window of its own: it goes with the table.
+    if (isMinimized())
+        QToolTip::hideText();
+    else if (fillsScreen_ && !isFullScreen())
+        showFullScreen();
+    if (Resized)
         Resized();
 }
 

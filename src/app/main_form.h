@@ -5,6 +5,11 @@
 // On a screen larger than the table the window is 1040 x 796 pixels and framed by its skin: the
 // form's own surface (named "MainForm", always at the back) carries the painted frame and the
 // title-bar controls, and Pic1 lies inside the frame at (8, 20).
+//
+// On a screen no larger than the table the window is the screen's size, without a frame, and it
+// is held in the window manager's full-screen state: a panel or task bar does not cover it, and a
+// window manager that takes a frameless window of the screen's size for a maximised one does not
+// shrink it when it is restored. That is the window's normal state there.
 
 #include "ui/control_array.h"
 #include "ui/form.h"
@@ -53,6 +58,21 @@ public:
     // back).
     void keepFormAreaAtBack();
 
+    // Set once the window's size is settled at start-up: the window is the screen's size, without
+    // a frame.
+    void setFillsScreen(bool fills) { fillsScreen_ = fills; }
+    bool fillsScreen() const { return fillsScreen_; }
+    // Shows the window in its normal state: full screen where it fills the screen, otherwise
+    // neither minimised nor maximised.
+    void showRestored();
+    // Minimises the window. Where it fills the screen it leaves the full-screen state while it is
+    // minimised (a window manager asked for full screen just after it minimised a window may show
+    // it again), and takes it again when it is restored, also when the window manager restores it
+    // (a click on a task bar).
+    void minimise();
+    // Whether the window is in its normal state (shown or not).
+    bool isNormalState() const;
+
     // Key preview: the table's keys go to Form_KeyDown first (on while the props plug-in runs, so
     // that its function keys reach it).
     bool KeyPreview = false;
@@ -69,4 +89,5 @@ protected:
 
 private:
     ui::Picture pic2_;
+    bool fillsScreen_ = false;
 };

@@ -9,9 +9,9 @@
 #include "ui/placement.h"
 #include "ui/window_drag.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
-#include <QMouseEvent>
 #include <QRegion>
 #include <cmath>
 
@@ -34,11 +34,7 @@ void makePopup(ui::Form& form, ui::Surface& body, Client& c, const QString& back
     body.setClock(&c.clock());
     body.setPicture(ui::Picture{0, c.media.pictures.form(back)});
     body.events().MouseDown = [&form](int, const ui::MouseEvent&) {
-        // The surface hands over the press; the window system takes the drag from here.
-        const QPoint at = form.mapFromGlobal(QCursor::pos());
-        QMouseEvent press(QEvent::MouseButtonPress, at, form.mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        ui::startWindowDrag(form, press);
+        ui::dragWindowOnMotion(form, QCursor::pos());
     };
 }
 

@@ -19,7 +19,7 @@
 #include "ui/pointers.h"
 #include "ui/window_drag.h"
 
-#include <QMouseEvent>
+#include <QCursor>
 
 namespace {
 
@@ -49,7 +49,7 @@ void MainWindow::ImgMin_Click(int index)
 {
     if (index != 0)
         return;
-    c.mainForm().showMinimized();
+    c.mainForm().minimise();
     AnNiu_Click(kHideButton);
 }
 
@@ -101,8 +101,7 @@ void MainWindow::LbMove_MouseDown(int button)
     c.chat.phrases().hide();
     MainForm& main = c.mainForm();
     main.LbMove.setMousePointer(ui::pointer::SizeAll);
-    ui::startWindowDrag(main, QMouseEvent(QEvent::MouseButtonPress, QPointF(), QCursor::pos(),
-                                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    ui::dragWindowOnMotion(main, QCursor::pos());
 }
 
 void MainWindow::LbMove_MouseMove()

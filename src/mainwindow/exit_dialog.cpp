@@ -135,7 +135,7 @@ void frmExit::pbCloseMe_Click()
     client.mainwindow.UnloadExitDialog();
     if (!p.LookForLobbyWindow())
         client.end(ProgramEnd::kPlanned);
-    client.mainForm().showMinimized();
+    client.mainForm().minimise();
     p.RestoreLobbyWindow();
     if (p.c.mainwindow.CountdownAnimOn() != 0)
         p.c.mainwindow.StopCountdownAnimation();

@@ -128,7 +128,7 @@ void MainWindow::bossStep(int which)
             c.ownPlay.SetTurnSeconds(0);
             break;
         case Minimise:
-            c.mainForm().showMinimized();
+            c.mainForm().minimise();
             break;
         case PluginF1:
             if (c.rewards.plugin.Prop_GameDllState > 0)

@@ -159,8 +159,8 @@ public:
     // The shuffle picture, caption and page hidden (the caption's timer runs on).
     void HideSeatShuffle();
     // The start countdown's three pictures placed over the table and in front, played by the
-    // one flip-book on Timer_ani at pageMs a page; the first page shows at once, and
-    // CountdownAnimOn is set.
+    // one flip-book on Timer_ani at pageMs a page; the first page shows after the first page's
+    // time, and CountdownAnimOn is set.
     void PlayStartCountdown(int pageMs);
     // The seat-shuffle display: armed for the end of the continue countdown, shown, and its
     // caption's four texts in turn; the page it shows, made from the login reply's AdUrl.

@@ -5,9 +5,9 @@
 #include "core/gbk.h"
 #include "ui/window_drag.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
-#include <QMouseEvent>
 
 namespace {
 
@@ -36,9 +36,7 @@ rule::rule(Client& c)
     // A press on the margins drags the window; presses on the labels do nothing.
     Surface.events().MouseDown = [this](int, const ui::MouseEvent& e) {
         if (e.Button == 1)
-            ui::startWindowDrag(*this,
-                                QMouseEvent(QEvent::MouseButtonPress, QPointF(), QCursor::pos(),
-                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            ui::dragWindowOnMotion(*this, QCursor::pos());
     };
     Form_Load();
 }

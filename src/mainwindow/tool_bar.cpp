@@ -88,7 +88,7 @@ void MainWindow::AnNiu_Click(int index)
             c.table.ClearTableDisplay();
             if (!p.LookForLobbyWindow())
                 c.end(ProgramEnd::kPlanned);
-            main.showMinimized();
+            main.minimise();
             p.RestoreLobbyWindow();
             break;
         }
@@ -123,7 +123,7 @@ void MainWindow::AnNiu_Click(int index)
         break;
     }
     case Hide:
-        main.showMinimized();
+        main.minimise();
         c.settlement.Hero().hide();
         c.settlement.Score().hide();
         c.chat.talk().hide();

@@ -111,9 +111,8 @@ void MainWindow::PlayStartCountdown(int pageMs)
     animation.SetControl(&ui.Timer_ani, {&ui.Picture_ani1, &ui.Picture_ani2, &ui.Picture_ani3},
                          whole(ui.Picture_ani1.Top()), whole(ui.Picture_ani1.Left()),
                          whole(ui.Picture_ani1.Width()), whole(ui.Picture_ani1.Height()), true);
+    // Timer_ani's ticks turn the pages: the first page shows with the first tick.
     animation.Play(true, pageMs, false);
-    // Timer_ani's tick turns the pages; until it runs, the first page shows.
-    animation.Render();
     countdownAnimOn_ = vb::kTrue;
 }
 

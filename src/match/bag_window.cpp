@@ -8,8 +8,6 @@
 
 #include <QBitmap>
 #include <QCursor>
-#include <QMouseEvent>
-#include <QWindow>
 
 namespace {
 
@@ -49,9 +47,7 @@ FrmGoods::FrmGoods(Client& c)
         setMask(QBitmap::fromImage(back.toImage().createAlphaMask(Qt::ThresholdAlphaDither)));
     Surface.events().MouseDown = [this](int, const ui::MouseEvent& e) {
         if (e.Button == 1)
-            ui::startWindowDrag(*this,
-                                QMouseEvent(QEvent::MouseButtonPress, QPointF(), QCursor::pos(),
-                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            ui::dragWindowOnMotion(*this, QCursor::pos());
     };
     Surface.events().MouseMove = [this](int, const ui::MouseEvent&) { Form_MouseMove(); };
     ImgPage.events().Click = [this](int index) { ImgPage_Click(index); };

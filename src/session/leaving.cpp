@@ -97,7 +97,7 @@ void Session::ResetTableState()
     c.rewards.bets.DropPendingBuy();
     c.table.bao.HideBaoTile();
     Connected = false;
-    c.mainForm().showMinimized();
+    c.mainForm().minimise();
     // Either dialog may have called this reset: an unloaded one goes once its click is over. The
     // start button shows its start face again.
     c.unloadOtherExit();

@@ -136,9 +136,9 @@ int Session::OldWndProc(std::uint32_t msg, std::uint32_t wParam, std::uint32_t /
 {
     MainForm& form = c.mainForm();
     if (msg == WM_SYSCOMMAND && wParam == SC_RESTORE)
-        form.showNormal();
+        form.showRestored();
     else if (msg == WM_SYSCOMMAND && wParam == SC_MINIMIZE)
-        form.showMinimized();
+        form.minimise();
     else if (msg == WM_CLOSE)
         form.close();
     return 0;

@@ -66,7 +66,7 @@ void frmOtherExit::imgOK_Click()
     client.table.ClearTableDisplay();
     p.lobby.LobbyHwnd = windowbus::findWindow(p.lobby.LobbyCaption) ? 1 : 0;
     if (p.lobby.LobbyHwnd != 0) {
-        client.mainForm().showMinimized();
+        client.mainForm().minimise();
         p.RestoreLobbyWindow();
     } else {
         client.end(ProgramEnd::kPlanned);
@@ -78,7 +78,7 @@ void frmOtherExit::imgCancel_Click()
     if (c.session.GameRunning)
         return;
     c.mainwindow.LeaveOnNextStart();
-    c.mainForm().showNormal();
+    c.mainForm().showRestored();
     hide();
     c.unloadOtherExit();
 }

@@ -105,7 +105,7 @@ void frmReconnect::GiveUp()
     Client& client = c; // the reset unloads this window (it goes once this tick is over)
     Session& p = client.session;
     qCInfo(lcSession) << "reconnecting given up after" << ReconnectTries << "attempts";
-    client.mainForm().showMinimized();
+    client.mainForm().minimise();
     p.RestoreLobbyWindow();
     TimerCount.setEnabled(false);
     p.Connected = false;

@@ -158,6 +158,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         }
         if (framed)
             form.DrawWindowSkin();
+        form.setFillsScreen(!framed);
 
         // The scale, and the small-screen table.
         if (screen.height() >= MainForm::kDesignHeight &&
@@ -230,7 +231,7 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
             lobby.LobbyCaption = QStringLiteral("凯坡山庄");
         }
         RestoreLobbyWindow();
-        form.show();
+        form.showRestored();
         // The sound device is opened (and the music started) once the window is up: finding the
         // device can take a while, and the first screen has nothing to wait for from it.
         if (m.SoundOn == vb::kTrue) {

@@ -9,9 +9,9 @@
 #include "ui/fonts.h"
 #include "ui/window_drag.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QScrollBar>
 
 namespace settlement {
@@ -157,9 +157,7 @@ PopupForm::PopupForm(Client& c, const QString& name, const QString& caption, int
     });
     if (draggable) {
         Body.events().MouseDown = [this](int, const ui::MouseEvent&) {
-            ui::startWindowDrag(*this,
-                                QMouseEvent(QEvent::MouseButtonPress, QPointF(), QCursor::pos(),
-                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            ui::dragWindowOnMotion(*this, QCursor::pos());
         };
     }
 }
@@ -208,7 +206,7 @@ void Score::ShowSheet(const ScoreSheet& sheet)
 void Score::BossKey()
 {
     showMinimized();
-    c.mainForm().showMinimized();
+    c.mainForm().minimise();
     // The chat windows are hidden, not destroyed, so the chat history survives the boss key.
     c.chat.HideHistoryAndPhrases();
     c.settlement.UnloadInformation();

@@ -1,6 +1,8 @@
 #include "ui/window_drag.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -8,46 +10,92 @@ namespace ui {
 
 namespace {
 
-// Moves the window with the mouse until the button goes up (for platforms without a system move).
-class ManualDrag : public QObject {
+// How far the pointer moves with the button held before the window follows: a hand that shakes
+// while it clicks does not move the window.
+constexpr int kDragStartPixels = 3;
+
+// Watches the mouse from the press to the release (the press's widget has the mouse until then):
+// once the pointer has moved far enough with the left button held, the window system takes the
+// drag or the window follows the pointer by hand.
+class PendingDrag : public QObject {
 public:
-    ManualDrag(QWidget& window, QPoint grab) : QObject(&window), window_(window), grab_(grab)
+    PendingDrag(QWidget& window, QPoint pressedAt)
+        : QObject(&window), window_(&window), pressedAt_(pressedAt),
+          grab_(pressedAt - window.frameGeometry().topLeft())
     {
-        window.installEventFilter(this);
-        window.grabMouse();
+        qApp->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseMove) {
-            window_.move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - grab_);
+        // Each mouse event reaches the native window first, then the widget: the widget's counts.
+        if (!watched->isWidgetType())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            const QPoint at = move->globalPosition().toPoint();
+            if (!move->buttons().testFlag(Qt::LeftButton)) {
+                // The release went elsewhere.
+                finish();
+                return false;
+            }
+            if (byHand_) {
+                window_->move(at - grab_);
+                return true;
+            }
+            if ((at - pressedAt_).manhattanLength() < kDragStartPixels)
+                return false;
+            start();
+            if (!byHand_)
+                return false;
+            window_->move(at - grab_);
             return true;
         }
-        if (event->type() == QEvent::MouseButtonRelease) {
-            window_.releaseMouse();
-            window_.removeEventFilter(this);
-            deleteLater();
-            return true;
+        case QEvent::MouseButtonRelease: {
+            const bool wasByHand = byHand_;
+            finish();
+            return wasByHand;
         }
-        return false;
+        default:
+            return false;
+        }
     }
 
 private:
-    QWidget& window_;
+    void start()
+    {
+        QWindow* handle = window_ ? window_->windowHandle() : nullptr;
+        if (handle && handle->startSystemMove()) {
+            finish();
+            return;
+        }
+        byHand_ = true;
+        window_->grabMouse();
+    }
+
+    void finish()
+    {
+        qApp->removeEventFilter(this);
+        if (byHand_ && window_)
+            window_->releaseMouse();
+        byHand_ = false;
+        deleteLater();
+    }
+
+    QPointer<QWidget> window_;
+    QPoint pressedAt_;
+    // Where the pointer holds the window, from its top-left corner.
     QPoint grab_;
+    bool byHand_ = false;
 };
 
 } // namespace
 
-bool startWindowDrag(QWidget& window, const QMouseEvent& press)
+void dragWindowOnMotion(QWidget& window, QPoint pressedAt)
 {
-    QWindow* handle = window.window()->windowHandle();
-    if (handle && handle->startSystemMove())
-        return true;
-    QWidget& top = *window.window();
-    new ManualDrag(top, press.globalPosition().toPoint() - top.frameGeometry().topLeft());
-    return true;
+    new PendingDrag(*window.window(), pressedAt);
 }
 
 } // namespace ui

@@ -196,9 +196,9 @@ bool LoopbackRun::waitForLobbyLine(const QString& line, int ms, int times)
     return true;
 }
 
-void LoopbackRun::lobbySend(int msg)
+void LoopbackRun::lobbySend(int msg, quint32 wParam)
 {
-    lobby_.write(QStringLiteral("send %1\n").arg(msg).toUtf8());
+    lobby_.write(QStringLiteral("send %1 %2\n").arg(msg).arg(wParam).toUtf8());
     lobby_.waitForBytesWritten(5000);
 }
 

@@ -71,8 +71,8 @@ public:
     bool waitForLobbyLine(const QString& line, int ms = 30000, int times = 1);
     // The lobby's standard output so far, one entry per line.
     QStringList lobbyLines();
-    // Posts a message to the client through the lobby ("send MSG").
-    void lobbySend(int msg);
+    // Posts a message to the client through the lobby ("send MSG WPARAM").
+    void lobbySend(int msg, quint32 wParam = 0);
     // Asks the lobby to end the client with a signal: "TERM" (as the lobby ending does), "INT"
     // (Ctrl-C) or "HUP" (the desktop session ending).
     void endClient(const QString& signal = QStringLiteral("TERM"));

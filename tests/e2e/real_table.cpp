@@ -3,25 +3,56 @@
 #include "golden_scene.h"
 
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QStandardPaths>
 
+namespace {
+
+const QString kExitDialog = QStringLiteral("frmExit");
+const QString kExitCaption = QStringLiteral("退出");
+// How long a window shown may take to be stacked and drawn.
+constexpr int kStacked = 15000;
+
+const char* managerName(WindowManager manager)
+{
+    switch (manager) {
+    case WindowManager::Openbox:
+        return "Openbox";
+    case WindowManager::IceWM:
+        return "IceWM";
+    case WindowManager::None:
+        break;
+    }
+    return "Bare";
+}
+
+} // namespace
+
 std::vector<TableScreen> tableScreens()
 {
-    return {{false, {1280, 1024}}, {false, {800, 600}}, {true, {1280, 1024}}, {true, {800, 600}}};
+    const QSize large{1280, 1024};
+    const QSize small{800, 600};
+    return {{WindowManager::None, large},
+            {WindowManager::None, small},
+            {WindowManager::Openbox, large},
+            {WindowManager::Openbox, small}};
 }
 
 std::string tableScreenName(const ::testing::TestParamInfo<TableScreen>& info)
 {
-    return std::string(info.param.windowManager ? "Openbox" : "Bare") +
+    return std::string(managerName(info.param.windowManager)) +
            std::to_string(info.param.screen.width()) + "x" +
            std::to_string(info.param.screen.height());
 }
 
 void PrintTo(const TableScreen& table, std::ostream* out)
 {
-    *out << (table.windowManager ? "under Openbox" : "without a window manager") << " at "
-         << table.screen.width() << " x " << table.screen.height();
+    if (table.managed())
+        *out << "under " << managerName(table.windowManager);
+    else
+        *out << "without a window manager";
+    *out << " at " << table.screen.width() << " x " << table.screen.height();
 }
 
 QString demoScenario()
@@ -30,19 +61,27 @@ QString demoScenario()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+QString demoScenarioThen(const QString& steps)
+{
+    QString text = demoScenario();
+    text.replace(QStringLiteral("pause 86400000\n"), steps);
+    return text;
+}
+
 void RealTable::SetUp()
 {
     xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xdotool_.isEmpty() || !XServer::installed()) {
         GTEST_SKIP() << "needs Xvfb and xdotool";
     }
-    if (GetParam().windowManager && !XServer::windowManagerInstalled()) {
-        GTEST_SKIP() << "needs Openbox";
+    const WindowManager manager = GetParam().windowManager;
+    if (GetParam().managed() && !XServer::windowManagerInstalled(manager)) {
+        GTEST_SKIP() << "needs " << managerName(manager);
     }
     x_ = std::make_unique<XServer>(GetParam().screen);
     ASSERT_FALSE(x_->display().isEmpty());
-    if (GetParam().windowManager) {
-        ASSERT_TRUE(x_->startWindowManager());
+    if (GetParam().managed()) {
+        ASSERT_TRUE(x_->startWindowManager(manager));
     }
     loop_ = std::make_unique<LoopbackRun>(QStringLiteral("table"));
     x_->hostClient(loop_->environment);
@@ -160,4 +199,30 @@ void RealTable::clickTheTable() const
 {
     // At (640, 560) of the table's 1024 x 768 design, scaled to the table's size.
     click(table_.topLeft() + QPoint(table_.width() * 640 / 1024, table_.height() * 560 / 768));
+}
+
+void RealTable::expectExitDialogSeen(const char* how) const
+{
+    // Pixels of the question's colour (red 255, green 255, blue 192) where the dialog stands; the
+    // question takes a few hundred, and none of the table has that colour.
+    const auto questionPixels = [this] {
+        const QImage screen = x_->grab(windowRect(kExitDialog));
+        const QRgb question = qRgb(255, 255, 192) & 0xFFFFFF;
+        int count = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                count += (screen.pixel(x, y) & 0xFFFFFF) == question ? 1 : 0;
+        return count;
+    };
+    ASSERT_TRUE(waitShown(kExitDialog, true)) << how;
+    EXPECT_TRUE(waitFor([&] { return stackedAbove(kExitCaption, loop_->ownCaption); }, kStacked))
+        << how << ": the exit dialog is stacked below the table";
+    EXPECT_TRUE(waitFor([&] { return questionPixels() > 100; }, kStacked))
+        << how << ": the exit dialog's question is not on the screen";
+}
+
+void RealTable::clickLeave() const
+{
+    const QRect dialog = windowRect(kExitDialog);
+    click(dialog.topLeft() + QPoint(48 + 65 / 2, 112 + 30 / 2));
 }

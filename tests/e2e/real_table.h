@@ -1,10 +1,10 @@
 #pragma once
 // The demo table in a real window: the client on an X server of its own (Xvfb) at a given screen
 // size, without a window manager, where nothing but the program itself stacks the windows and
-// gives them the keyboard, or under one (Openbox). The test's parameter picks both. The mouse and
-// the keys come from xdotool; where a window stands comes from the scene dump, how the windows
-// are stacked and what the screen shows from the X server. Skipped where Xvfb or xdotool (or, for
-// the runs under a window manager, Openbox) is not installed.
+// gives them the keyboard, or under one (Openbox, IceWM). The test's parameter picks both. The
+// mouse and the keys come from xdotool; where a window stands comes from the scene dump, how the
+// windows are stacked and what the screen shows from the X server. Skipped where Xvfb or xdotool
+// (or, for the runs under a window manager, that window manager) is not installed.
 
 #include "loopback_run.h"
 #include "x_server.h"
@@ -23,8 +23,10 @@
 #include <vector>
 
 struct TableScreen {
-    bool windowManager;
+    WindowManager windowManager;
     QSize screen;
+
+    bool managed() const { return windowManager != WindowManager::None; }
 };
 // How a failing test names its parameter.
 void PrintTo(const TableScreen& table, std::ostream* out);
@@ -32,11 +34,13 @@ void PrintTo(const TableScreen& table, std::ostream* out);
 // Both screens the table is laid out for (full size, and the small one that the table fills
 // without a frame), each without and with a window manager.
 std::vector<TableScreen> tableScreens();
-// "Bare800x600", "Openbox1280x1024".
+// "Bare800x600", "Openbox1280x1024", "IceWM800x600".
 std::string tableScreenName(const ::testing::TestParamInfo<TableScreen>& info);
 
 // The demo scenario (the table seated, then a day-long pause).
 QString demoScenario();
+// The demo scenario with these steps in place of its pause.
+QString demoScenarioThen(const QString& steps);
 
 class RealTable : public ::testing::TestWithParam<TableScreen> {
 protected:
@@ -74,6 +78,12 @@ protected:
     // A click on the bare table, between the tool bar and the own hand, where nothing is drawn:
     // the table surface has the keyboard then.
     void clickTheTable() const;
+
+    // The exit dialog is shown, stacked above the table, with its question on the screen; `how`
+    // names what opened it.
+    void expectExitDialogSeen(const char* how) const;
+    // A click on the exit dialog's leave button.
+    void clickLeave() const;
 
     QString xdotool_;
     std::unique_ptr<XServer> x_;

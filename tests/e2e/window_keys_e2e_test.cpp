@@ -42,7 +42,7 @@ TEST_P(WindowKeys, EscInAnOpenWindowStaysThereAndOnTheTableOpensTheExitDialog)
     // the keyboard, the release closes it, and the keyboard goes back to the table. A window
     // manager raised the table over the sound settings at the click on the rules button: they
     // come to the front first, without the keyboard.
-    if (GetParam().windowManager) {
+    if (GetParam().managed()) {
         for (const QString& w : windowsNamed(QStringLiteral("音效设置"), true))
             xdo({QStringLiteral("windowraise"), w});
     }
@@ -95,7 +95,7 @@ TEST_P(WindowKeys, TheTableKeepsItsKeysWhileTheExitDialogIsOpenAndTheHistoryClos
     EXPECT_TRUE(waitShown(kHistory, false));
     EXPECT_TRUE(waitShown(kExitDialog, false));
     // Without a window manager nothing takes a minimised window off the screen.
-    if (GetParam().windowManager) {
+    if (GetParam().managed()) {
         EXPECT_TRUE(waitFor([&] { return windowsNamed(loop_->ownCaption, true).isEmpty(); }))
             << "the game stayed on the screen";
     }

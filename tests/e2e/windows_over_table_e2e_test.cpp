@@ -7,13 +7,10 @@
 
 #include "real_table.h"
 
-#include <QImage>
-
 namespace {
 
 const QString kExitDialog = QStringLiteral("frmExit");
-const QString kExitCaption = QStringLiteral("退出");
-// How long a window shown may take to be stacked and drawn.
+// How long a window shown may take to be stacked.
 constexpr int kStacked = 15000;
 
 // The demo table; a chat line from the player brings a quick phrase from the seat across, and the
@@ -22,39 +19,11 @@ class WindowsOverTable : public RealTable {
 protected:
     QString scenario() const override
     {
-        QString text = demoScenario();
-        text.replace(QStringLiteral("pause 86400000"),
-                     QStringLiteral(R"(expect ChatCommand timeout 600000
+        return demoScenarioThen(QStringLiteral(R"(expect ChatCommand timeout 600000
 chat 2 zhang3 phrase1 1 "张三丰说道： 快点吧，我等到花儿都谢了！"
 expect ContinueReply timeout 600000 value * * * 0
 expect close timeout 30000
 )"));
-        return text;
-    }
-
-    // Pixels of the question's colour (red 255, green 255, blue 192) the screen shows where the
-    // exit dialog stands.
-    int questionPixels() const
-    {
-        const QImage screen = x_->grab(windowRect(kExitDialog));
-        const QRgb question = qRgb(255, 255, 192);
-        int count = 0;
-        for (int y = 0; y < screen.height(); ++y)
-            for (int x = 0; x < screen.width(); ++x)
-                count += (screen.pixel(x, y) & 0xFFFFFF) == (question & 0xFFFFFF) ? 1 : 0;
-        return count;
-    }
-
-    // The exit dialog is shown above the table with its question on the screen.
-    void expectExitDialogSeen(const char* how) const
-    {
-        ASSERT_TRUE(waitShown(kExitDialog, true)) << how;
-        EXPECT_TRUE(
-            waitFor([&] { return stackedAbove(kExitCaption, loop_->ownCaption); }, kStacked))
-            << how << ": the exit dialog is stacked below the table";
-        // The question takes a few hundred pixels; none of the table has its colour.
-        EXPECT_TRUE(waitFor([&] { return questionPixels() > 100; }, kStacked))
-            << how << ": the exit dialog's question is not on the screen";
     }
 };
 
@@ -95,8 +64,7 @@ TEST_P(WindowsOverTable, TheExitDialogABubbleAndThePlayerCardAreSeenAboveTheTabl
     expectExitDialogSeen("the exit button");
 
     // Its leave button: the leave frame, then the connection closes.
-    const QRect dialog = windowRect(kExitDialog);
-    click(dialog.topLeft() + QPoint(48 + 65 / 2, 112 + 30 / 2));
+    clickLeave();
     EXPECT_EQ(loop_->waitForServerEnd(), 0) << loop_->serverLog().toStdString();
 }
 

@@ -19,9 +19,17 @@ QString xvfb()
     return QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
 }
 
-QString openbox()
+QString program(WindowManager manager)
 {
-    return QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    switch (manager) {
+    case WindowManager::Openbox:
+        return QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    case WindowManager::IceWM:
+        return QStandardPaths::findExecutable(QStringLiteral("icewm"));
+    case WindowManager::None:
+        break;
+    }
+    return {};
 }
 
 // A reply of xcb, freed with it.
@@ -39,29 +47,60 @@ bool XServer::installed()
     return !xvfb().isEmpty();
 }
 
-bool XServer::windowManagerInstalled()
+bool XServer::windowManagerInstalled(WindowManager manager)
 {
-    return !openbox().isEmpty();
+    return !program(manager).isEmpty();
 }
 
-bool XServer::startWindowManager()
+bool XServer::startWindowManager(WindowManager manager)
 {
-    if (display_.isEmpty() || !windowManagerInstalled())
+    if (display_.isEmpty() || !windowManagerInstalled(manager))
         return false;
-    // Openbox runs its start-up command once it manages the screen.
-    const QTemporaryDir dir;
-    const QString ready = dir.filePath(QStringLiteral("ready"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display_);
     windowManager_.setProcessEnvironment(environment);
     // It talks of its menu files and the like; nothing a test reads.
     windowManager_.setStandardOutputFile(QProcess::nullDevice());
     windowManager_.setStandardErrorFile(QProcess::nullDevice());
-    windowManager_.start(openbox(), {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
-                                     QStringLiteral("touch ") + ready});
+    if (manager == WindowManager::IceWM) {
+        windowManager_.start(program(manager), {});
+        return waitForIceWM();
+    }
+    // Openbox runs its start-up command once it manages the screen.
+    const QTemporaryDir dir;
+    const QString ready = dir.filePath(QStringLiteral("ready"));
+    windowManager_.start(program(manager),
+                         {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                          QStringLiteral("touch ") + ready});
     waitFor([&] { return QFile::exists(ready) || windowManager_.state() == QProcess::NotRunning; },
             30000);
     return QFile::exists(ready);
+}
+
+bool XServer::waitForIceWM()
+{
+    // Up once it has taken the room of its task bar from the work area.
+    const auto workAreaHeight = [this]() -> int {
+        xcb_connection_t* const x = connection();
+        const quint32 area = atom("_NET_WORKAREA");
+        if (!x || area == XCB_ATOM_NONE)
+            return -1;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+        const auto reply = owned(xcb_get_property_reply(
+            x, xcb_get_property(x, false, root, area, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 16)
+            return -1;
+        return static_cast<int>(
+            static_cast<const quint32*>(xcb_get_property_value(reply.get()))[3]);
+    };
+    return waitFor(
+               [&] {
+                   const int height = workAreaHeight();
+                   return (height > 0 && height < screen_.height()) ||
+                          windowManager_.state() == QProcess::NotRunning;
+               },
+               30000) &&
+           windowManager_.state() != QProcess::NotRunning;
 }
 
 XServer::XServer(QSize screen) : screen_(screen)
@@ -122,19 +161,27 @@ xcb_connection_t* XServer::connection() const
     return connection_;
 }
 
+quint32 XServer::atom(const QByteArray& name) const
+{
+    xcb_connection_t* const x = connection();
+    if (!x)
+        return XCB_ATOM_NONE;
+    const auto reply = owned(xcb_intern_atom_reply(
+        x, xcb_intern_atom(x, true, static_cast<quint16>(name.size()), name.constData()), nullptr));
+    return reply ? reply->atom : quint32{XCB_ATOM_NONE};
+}
+
 QList<quint32> XServer::stackingOrder() const
 {
     xcb_connection_t* const x = connection();
     if (!x)
         return {};
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    const QByteArray name("_NET_CLIENT_LIST_STACKING");
-    const auto atom = owned(xcb_intern_atom_reply(
-        x, xcb_intern_atom(x, true, static_cast<quint16>(name.size()), name.constData()), nullptr));
+    const quint32 stacking = atom("_NET_CLIENT_LIST_STACKING");
     QList<quint32> order;
-    if (atom && atom->atom != XCB_ATOM_NONE) {
+    if (stacking != XCB_ATOM_NONE) {
         const auto list = owned(xcb_get_property_reply(
-            x, xcb_get_property(x, false, root, atom->atom, XCB_ATOM_WINDOW, 0, 4096), nullptr));
+            x, xcb_get_property(x, false, root, stacking, XCB_ATOM_WINDOW, 0, 4096), nullptr));
         if (list && list->format == 32) {
             const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
             const int count = xcb_get_property_value_length(list.get()) / 4;
@@ -172,4 +219,40 @@ QImage XServer::grab(const QRect& area) const
     return QImage(xcb_get_image_data(image.get()), onScreen.width(), onScreen.height(),
                   QImage::Format_RGB32)
         .copy();
+}
+
+QRect XServer::geometry(quint32 window) const
+{
+    xcb_connection_t* const x = connection();
+    if (!x)
+        return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const auto size = owned(xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr));
+    const auto place = owned(xcb_translate_coordinates_reply(
+        x, xcb_translate_coordinates(x, window, root, 0, 0), nullptr));
+    if (!size || !place)
+        return {};
+    return {place->dst_x, place->dst_y, size->width, size->height};
+}
+
+QStringList XServer::netWmState(quint32 window) const
+{
+    xcb_connection_t* const x = connection();
+    const quint32 state = atom("_NET_WM_STATE");
+    if (!x || state == XCB_ATOM_NONE)
+        return {};
+    const auto list = owned(xcb_get_property_reply(
+        x, xcb_get_property(x, false, window, state, XCB_ATOM_ATOM, 0, 64), nullptr));
+    if (!list || list->format != 32)
+        return {};
+    QStringList names;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(list.get()));
+    for (int i = 0; i < xcb_get_property_value_length(list.get()) / 4; ++i) {
+        const auto name =
+            owned(xcb_get_atom_name_reply(x, xcb_get_atom_name(x, atoms[i]), nullptr));
+        if (name)
+            names << QString::fromLatin1(xcb_get_atom_name_name(name.get()),
+                                         xcb_get_atom_name_name_length(name.get()));
+    }
+    return names;
 }

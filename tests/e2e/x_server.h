@@ -1,8 +1,9 @@
 #pragma once
 // An X server of a test's own: Xvfb on a display it picks itself (1280 x 1024 unless the test
 // asks for another screen, no TCP), for a client in a real window; ended with the test. It runs
-// without a window manager unless the test starts one (Openbox). It tells how the windows are
-// stacked and what the screen shows.
+// without a window manager unless the test starts one (Openbox, or IceWM with its task bar at the
+// screen's bottom). It tells how the windows are stacked, where they stand, the states a window
+// manager gives them, and what the screen shows.
 
 #include <QHash>
 #include <QImage>
@@ -15,6 +16,8 @@
 
 struct xcb_connection_t;
 
+enum class WindowManager { None, Openbox, IceWM };
+
 class XServer {
 public:
     // display() stays empty when Xvfb is not installed or did not come up.
@@ -26,10 +29,10 @@ public:
     // Whether Xvfb is installed.
     static bool installed();
     // Whether the window manager is installed.
-    static bool windowManagerInstalled();
-    // Starts the window manager on this display and waits until it runs; false when it did not
-    // come up. It ends with the server.
-    bool startWindowManager();
+    static bool windowManagerInstalled(WindowManager manager);
+    // Starts the window manager on this display and waits until it manages the screen (IceWM: and
+    // its task bar is up); false when it did not come up. It ends with the server.
+    bool startWindowManager(WindowManager manager);
     // ":N", as DISPLAY names it.
     const QString& display() const { return display_; }
     // Runs a program on this display (xdotool...) to its end, at most ten seconds; its standard
@@ -45,9 +48,17 @@ public:
     QList<quint32> stackingOrder() const;
     // What the screen shows in that rectangle (a null image when it cannot be read).
     QImage grab(const QRect& area) const;
+    // Where a window stands on the screen, frame left out (empty when there is no such window).
+    QRect geometry(quint32 window) const;
+    // The states a window manager gives the window (_NET_WM_STATE), by their atoms' names:
+    // "_NET_WM_STATE_FULLSCREEN"...
+    QStringList netWmState(quint32 window) const;
 
 private:
     xcb_connection_t* connection() const;
+    // The atom of that name, or XCB_ATOM_NONE (0) when the server has none.
+    quint32 atom(const QByteArray& name) const;
+    bool waitForIceWM();
 
     QProcess process_;
     QProcess windowManager_;

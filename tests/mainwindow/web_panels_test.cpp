@@ -1,8 +1,9 @@
 // The web panels' events with a fake view, the shuffle caption's cycle and the flip-book's tick.
 #include "main_window_fixture.h"
 
-#include "media/animation/animation.h"
 #include "support/fake_web_view.h"
+
+#include <array>
 
 namespace {
 
@@ -115,17 +116,27 @@ TEST_F(MainWindowTest, ShuffleCaptionCycles)
                            "正在随机换座中....", "正在随机换座中.....", "正在随机换座中.."}));
 }
 
-TEST_F(MainWindowTest, FlipBookTicksOnTheClock)
+TEST_F(MainWindowTest, TheCountdownShowsItsPagesOnTheTicksOnly)
 {
     startOn();
     deliver(serverFrame(13, 0, {2, 0, 0, 0}));
-    media::Animation& book = p.c.mainwindow.GlobalAnimation();
-    const int first = book.frame();
     ASSERT_TRUE(ui().Timer_ani.Enabled());
-    // Each tick turns one page; after the third the ticks change nothing.
-    clock().advance(ui().Timer_ani.Interval());
-    EXPECT_EQ(book.frame(), first + 1);
-    clock().advance(10 * ui().Timer_ani.Interval());
-    EXPECT_TRUE(ui().Picture_ani3.Visible());
+    const std::array<ui::Image*, 3> pages{&ui().Picture_ani1, &ui().Picture_ani2,
+                                          &ui().Picture_ani3};
+    auto shown = [&pages] {
+        QString s;
+        for (std::size_t k = 0; k < pages.size(); ++k)
+            s += pages[k]->Visible() ? QString::number(k + 1) : QStringLiteral("-");
+        return s;
+    };
+    const int page = ui().Timer_ani.Interval();
+    // Nothing until the first tick, then one page a tick; the third stays while the timer runs.
+    clock().advance(page - 1);
+    EXPECT_EQ(shown(), QStringLiteral("---"));
+    const QStringList expected{"1--", "-2-", "--3", "--3", "--3"};
+    for (const QString& want : expected) {
+        clock().advance(page);
+        EXPECT_EQ(shown(), want);
+    }
     EXPECT_TRUE(ui().Timer_ani.Enabled());
 }

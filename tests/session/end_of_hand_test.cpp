@@ -163,7 +163,7 @@ TEST_F(EndOfHand, TheCountdownAnimationStartsOnlyForValueTwo)
         EXPECT_EQ(pic->Height(), 133);
         EXPECT_TRUE(pic->Stretch());
     }
-    EXPECT_TRUE(controls().Picture_ani1.Visible()) << "the first page shows";
+    EXPECT_FALSE(controls().Picture_ani1.Visible()) << "no page before the first tick";
     EXPECT_EQ(controls().Timer_ani.Interval(), 1500);
 
     // Any continue prompt stops it.

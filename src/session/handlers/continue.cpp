@@ -121,8 +121,8 @@ void OnNextHand(Session& p, const CommandRecord& info)
     Client& c = p.c;
     c.table.MarkNextDealer(info.seat & 15);
     MainForm& form = c.mainForm();
-    if ((form.isMinimized() || form.isMaximized()) && c.mainwindow.BossKeyActive == 0) {
-        form.showNormal();
+    if (!form.isNormalState() && c.mainwindow.BossKeyActive == 0) {
+        form.showRestored();
         p.MinimizeLobbyWindow();
         form.activateWindow();
     }

@@ -229,7 +229,7 @@ void handlers::OnPlayerProfile(Session& p, const CommandRecord& info)
             mw.ArmStartButton();
         if (s == kNotYetSeated && ++p.OpponentCount == 3 && t.hands.HandStarted == 0) {
             MainForm& form = c.mainForm();
-            form.showNormal();
+            form.showRestored();
             p.MinimizeLobbyWindow();
             form.bringToFront();
         }

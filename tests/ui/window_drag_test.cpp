@@ -1,0 +1,76 @@
+// Dragging a frameless window by its body: a click moves nothing, a drag moves the window with the
+// pointer. The test platform has no system move, so the window follows the pointer by hand.
+#include "ui/window_drag.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WindowDrag : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window_.setWindowFlags(Qt::FramelessWindowHint);
+        window_.setGeometry(100, 80, 200, 150);
+        body_.setGeometry(0, 0, 200, 150);
+        window_.show();
+        start_ = window_.pos();
+    }
+
+    // A mouse event on the window's body at a point of the screen.
+    void send(QEvent::Type type, QPoint onScreen, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        const QPointF local = body_.mapFromGlobal(QPointF(onScreen));
+        QMouseEvent event(type, local, QPointF(onScreen), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&body_, &event);
+    }
+    void press(QPoint at)
+    {
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        ui::dragWindowOnMotion(body_, at);
+    }
+    void moveHeld(QPoint to) { send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); }
+    void release(QPoint at) { send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+
+    QWidget window_;
+    QWidget body_{&window_};
+    QPoint start_;
+};
+
+TEST_F(WindowDrag, AClickMovesNothing)
+{
+    const QPoint at = start_ + QPoint(20, 30);
+    press(at);
+    release(at);
+    // Nor does the pointer's next move, with or without a button.
+    send(QEvent::MouseMove, at + QPoint(50, 50), Qt::NoButton, Qt::NoButton);
+    moveHeld(at + QPoint(60, 60));
+    EXPECT_EQ(window_.pos(), start_);
+}
+
+TEST_F(WindowDrag, AShakingClickMovesNothing)
+{
+    const QPoint at = start_ + QPoint(20, 30);
+    press(at);
+    moveHeld(at + QPoint(1, 1));
+    release(at + QPoint(1, 1));
+    EXPECT_EQ(window_.pos(), start_);
+}
+
+TEST_F(WindowDrag, ADragMovesTheWindowWithThePointerUntilTheRelease)
+{
+    const QPoint at = start_ + QPoint(20, 30);
+    press(at);
+    moveHeld(at + QPoint(10, 0));
+    EXPECT_EQ(window_.pos(), start_ + QPoint(10, 0));
+    moveHeld(at + QPoint(40, 25));
+    EXPECT_EQ(window_.pos(), start_ + QPoint(40, 25));
+    release(at + QPoint(40, 25));
+    moveHeld(at + QPoint(90, 90));
+    EXPECT_EQ(window_.pos(), start_ + QPoint(40, 25));
+}
+
+} // namespace
