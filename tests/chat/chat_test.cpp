@@ -455,6 +455,35 @@ TEST_F(PhraseTest, AReceivedPhraseSpeaksAndShowsItsBubble)
     }
 }
 
+// The phrase is spoken and shown only while the table is in its normal state, which is full
+// screen for a table that fills the screen.
+TEST_F(PhraseTest, APhraseSpeaksOnlyWhileTheTableIsInItsNormalState)
+{
+    MainForm& form = client.mainForm();
+    const struct {
+        const char* state;
+        bool fillsScreen;
+        void (MainForm::*show)();
+        bool speaks;
+    } rows[] = {
+        {"the small table in full screen", true, &MainForm::showRestored, true},
+        {"the small table minimised", true, &MainForm::minimise, false},
+        {"the large table in its normal state", false, &MainForm::showRestored, true},
+        {"the large table maximised", false, &MainForm::showMaximized, false},
+        {"the large table in full screen", false, &MainForm::showFullScreen, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.state);
+        form.setFillsScreen(row.fillsScreen);
+        (form.*row.show)();
+        EXPECT_EQ(form.isNormalState(), row.speaks);
+        recordedSound(client).log.clear();
+        receive({.seat = 2, .kind = 1, .number = 1, .text = QStringLiteral("某某说道： 那句")});
+        EXPECT_EQ(recordedSound(client).log.join('\n').contains(QStringLiteral("vcv")), row.speaks)
+            << recordedSound(client).log.join('\n').toStdString();
+    }
+}
+
 TEST_F(PhraseTest, AnUnknownPhraseStillReachesTheHistory)
 {
     receive({.seat = 4, .kind = 2, .number = 9, .text = QStringLiteral("李四说道： 九")});

@@ -3,12 +3,17 @@
 // whether or not it takes the keyboard.
 #include "main_window_fixture.h"
 #include "match/bag_window.h"
+#include "net/commands.h"
+#include "platform/window_bus.h"
 #include "rewards/jade_exchange.h"
 #include "session/other_exit.h"
 #include "session/reconnect_window.h"
 
 #include <QApplication>
 #include <QWindow>
+
+#include <functional>
+#include <utility>
 
 TEST_F(MainWindowTest, EveryWindowOverTheTableIsTransientForTheMainWindow)
 {
@@ -42,4 +47,50 @@ TEST_F(MainWindowTest, EveryWindowOverTheTableIsTransientForTheMainWindow)
     EXPECT_EQ(shown, QStringList({"FrmGoods", "Hero", "Information", "Score", "Talk", "VosSet",
                                   "exchangeFrm", "frmBiaoqing", "frmExit", "frmOtherExit",
                                   "frmReconnect", "frmSpeakBox", "huifu", "rule"}));
+}
+
+// The small table fills the screen in full screen, its normal state: every restore brings it back
+// there, also a restore by the window manager, which leaves the full-screen state aside. The large
+// table comes back to its normal state.
+class TableRestore : public MainWindowTest {
+protected:
+    void expectEveryRestoreNormal(QSize screen)
+    {
+        startOn(screen);
+        MainForm& main = client.mainForm();
+        const bool small = screen.width() < MainForm::kDesignWidth;
+        EXPECT_EQ(main.fillsScreen(), small);
+        const auto normal = [&main, small] {
+            return !main.isMinimized() && main.isFullScreen() == small && !main.isMaximized() &&
+                   main.isNormalState();
+        };
+        EXPECT_TRUE(normal()) << "shown";
+
+        const std::pair<const char*, std::function<void()>> restores[] = {
+            {"the lobby", [this] { p.subwndproc(WM_SYSCOMMAND, SC_RESTORE, 0); }},
+            {"the window manager", [&main] { main.setWindowState(Qt::WindowNoState); }},
+            {"the next hand's prompt",
+             [this] {
+                 deliver(serverFrame(cmd::ContinuePrompt, 15, {0, 0, 0, 2}));
+             }},
+            {"the other player's leaving prompt", [this] { client.otherExit().imgCancel_Click(); }},
+        };
+        for (const auto& [by, restore] : restores) {
+            main.minimise();
+            EXPECT_TRUE(main.isMinimized()) << by;
+            EXPECT_FALSE(main.isNormalState()) << by;
+            restore();
+            EXPECT_TRUE(normal()) << "restored by " << by;
+        }
+    }
+};
+
+TEST_F(TableRestore, TheSmallTableComesBackToFullScreen)
+{
+    expectEveryRestoreNormal({800, 600});
+}
+
+TEST_F(TableRestore, TheLargeTableComesBackToItsNormalState)
+{
+    expectEveryRestoreNormal({1280, 1024});
 }
