@@ -7,13 +7,16 @@
 
 #include <QApplication>
 
+#include <vector>
+
 int main(int argc, char** argv)
 {
     // The web panels' engine, loaded on the first page, shares the application's GL contexts;
     // the shared one is made with the first page, not while the table starts.
     deferWebEngineGraphics();
-    chooseWindowSystem(argc, argv);
-    QApplication app(argc, argv);
+    std::vector<char*> arguments = windowSystemArguments(argc, argv);
+    int count = static_cast<int>(arguments.size()) - 1;
+    QApplication app(count, arguments.data());
     Client client(Platform::real());
     // Asked to end from outside: as closing the window, after the leave frame.
     TerminationSignals termination;

@@ -1,6 +1,5 @@
 #include "platform/window_system.h"
 
-#include <QByteArray>
 #include <QtGlobal>
 
 #include <cstring>
@@ -15,15 +14,22 @@ bool choosesPlatform(const char* argument)
     return std::strcmp(argument, "-platform") == 0;
 }
 
+char platformOption[] = "-platform";
+char x11[] = "xcb";
+
 } // namespace
 
-void chooseWindowSystem(int argc, const char* const* argv)
+std::vector<char*> windowSystemArguments(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return;
-    for (int i = 1; i < argc; ++i)
-        if (argv[i] && choosesPlatform(argv[i]))
-            return;
+    std::vector<char*> arguments(argv, argv + argc);
+    bool chosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    for (int i = 1; i < argc && !chosen; ++i)
+        chosen = argv[i] && choosesPlatform(argv[i]);
     // Qt would prefer Wayland where the session says so (XDG_SESSION_TYPE).
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
+    if (!chosen) {
+        arguments.push_back(platformOption);
+        arguments.push_back(x11);
+    }
+    arguments.push_back(nullptr);
+    return arguments;
 }

@@ -5,5 +5,10 @@
 // through XWayland on a Wayland desktop, unless the user chose a platform: QT_QPA_PLATFORM, or
 // -platform on the command line.
 
-// Called once before the application object is made.
-void chooseWindowSystem(int argc, const char* const* argv);
+#include <vector>
+
+// The arguments for the application object: the program's own (argv[0] to argv[argc - 1]), with
+// "-platform xcb" after them where the user chose no platform, then a null pointer. The choice is
+// an argument, not the environment, so that the programs the client starts (a browser) choose for
+// themselves.
+std::vector<char*> windowSystemArguments(int argc, char** argv);

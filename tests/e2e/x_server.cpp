@@ -145,7 +145,11 @@ QString XServer::run(const QString& program, const QStringList& arguments) const
 
 void XServer::hostClient(QHash<QString, QString>& environment) const
 {
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // As on a Wayland desktop with XWayland's display beside it, where no platform is chosen: the
+    // client runs on X11 of its own accord (an empty QT_QPA_PLATFORM chooses nothing).
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString());
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("mj-no-such-display"));
     environment.insert(QStringLiteral("DISPLAY"), display_);
     environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
 }

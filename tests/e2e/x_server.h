@@ -38,8 +38,9 @@ public:
     // Runs a program on this display (xdotool...) to its end, at most ten seconds; its standard
     // output.
     QString run(const QString& program, const QStringList& arguments) const;
-    // Puts a client's windows on this server, its web engine's sandbox off (the engine refuses to
-    // run as root with it on).
+    // Puts a client's windows on this server, in the environment of a Wayland desktop with no
+    // platform chosen, its web engine's sandbox off (the engine refuses to run as root with it
+    // on).
     void hostClient(QHash<QString, QString>& environment) const;
 
     // The top-level windows from the bottom of the stack to the top, by their X ids (as xdotool

@@ -3,6 +3,7 @@
 #include "platform/window_system.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -39,19 +40,28 @@ private:
 struct ChoiceCase {
     const char* name;
     QByteArray platformVariable; // null: unset
-    std::vector<const char*> arguments;
-    QByteArray expected; // null: left unset
+    QStringList arguments;
+    QStringList expected;
 };
 
 TEST(WindowSystem, X11UnlessThePlatformWasChosen)
 {
     const std::vector<ChoiceCase> cases{
-        {"nothing chosen", {}, {"mjtable", "line$"}, "xcb"},
-        {"chosen empty", "", {"mjtable"}, "xcb"},
-        {"chosen in the environment", "wayland", {"mjtable"}, "wayland"},
-        {"chosen on the command line", {}, {"mjtable", "-platform", "wayland"}, {}},
-        {"chosen with two dashes", {}, {"mjtable", "--platform", "offscreen"}, {}},
-        {"an argument that only looks like it", {}, {"mjtable", "-platformx", "y"}, "xcb"},
+        {"nothing chosen", {}, {"mjtable", "line$"}, {"mjtable", "line$", "-platform", "xcb"}},
+        {"chosen empty", "", {"mjtable"}, {"mjtable", "-platform", "xcb"}},
+        {"chosen in the environment", "wayland", {"mjtable"}, {"mjtable"}},
+        {"chosen on the command line",
+         {},
+         {"mjtable", "-platform", "wayland"},
+         {"mjtable", "-platform", "wayland"}},
+        {"chosen with two dashes",
+         {},
+         {"mjtable", "--platform", "offscreen"},
+         {"mjtable", "--platform", "offscreen"}},
+        {"an argument that only looks like it",
+         {},
+         {"mjtable", "-platformx"},
+         {"mjtable", "-platformx", "-platform", "xcb"}},
     };
     // A Wayland desktop's session, with XWayland's display beside it.
     const ScopedVariable session("XDG_SESSION_TYPE", "wayland");
@@ -59,9 +69,20 @@ TEST(WindowSystem, X11UnlessThePlatformWasChosen)
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
         const ScopedVariable platform("QT_QPA_PLATFORM", c.platformVariable);
-        chooseWindowSystem(static_cast<int>(c.arguments.size()), c.arguments.data());
-        EXPECT_EQ(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), !c.expected.isNull());
-        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), c.expected);
+        std::vector<QByteArray> bytes;
+        std::vector<char*> argv;
+        for (const QString& a : c.arguments)
+            bytes.push_back(a.toUtf8());
+        for (QByteArray& b : bytes)
+            argv.push_back(b.data());
+        const std::vector<char*> chosen =
+            windowSystemArguments(static_cast<int>(argv.size()), argv.data());
+        ASSERT_FALSE(chosen.empty());
+        EXPECT_EQ(chosen.back(), nullptr);
+        QStringList got;
+        for (std::size_t i = 0; i + 1 < chosen.size(); ++i)
+            got << QString::fromUtf8(chosen[i]);
+        EXPECT_EQ(got, c.expected);
     }
 }
 

@@ -42,22 +42,17 @@ protected:
 
 TEST_F(WindowDrag, AClickMovesNothing)
 {
-    const QPoint at = start_ + QPoint(20, 30);
-    press(at);
-    release(at);
-    // Nor does the pointer's next move, with or without a button.
-    send(QEvent::MouseMove, at + QPoint(50, 50), Qt::NoButton, Qt::NoButton);
-    moveHeld(at + QPoint(60, 60));
-    EXPECT_EQ(window_.pos(), start_);
-}
-
-TEST_F(WindowDrag, AShakingClickMovesNothing)
-{
-    const QPoint at = start_ + QPoint(20, 30);
-    press(at);
-    moveHeld(at + QPoint(1, 1));
-    release(at + QPoint(1, 1));
-    EXPECT_EQ(window_.pos(), start_);
+    // A still hand, and one that shakes by a pixel between the press and the release.
+    for (const QPoint shake : {QPoint(0, 0), QPoint(1, 1)}) {
+        const QPoint at = start_ + QPoint(20, 30);
+        press(at);
+        moveHeld(at + shake);
+        release(at + shake);
+        // Nor does the pointer's next move, with or without a button.
+        send(QEvent::MouseMove, at + QPoint(50, 50), Qt::NoButton, Qt::NoButton);
+        moveHeld(at + QPoint(60, 60));
+        EXPECT_EQ(window_.pos(), start_) << shake.x();
+    }
 }
 
 TEST_F(WindowDrag, ADragMovesTheWindowWithThePointerUntilTheRelease)
