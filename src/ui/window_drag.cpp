@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -20,7 +19,7 @@ constexpr int kDragStartPixels = 3;
 class PendingDrag : public QObject {
 public:
     PendingDrag(QWidget& window, QPoint pressedAt)
-        : QObject(&window), window_(&window), pressedAt_(pressedAt),
+        : QObject(&window), window_(window), pressedAt_(pressedAt),
           grab_(pressedAt - window.frameGeometry().topLeft())
     {
         qApp->installEventFilter(this);
@@ -41,16 +40,14 @@ protected:
                 finish();
                 return false;
             }
-            if (byHand_) {
-                window_->move(at - grab_);
-                return true;
+            if (!byHand_) {
+                if ((at - pressedAt_).manhattanLength() < kDragStartPixels)
+                    return false;
+                start();
+                if (!byHand_)
+                    return false;
             }
-            if ((at - pressedAt_).manhattanLength() < kDragStartPixels)
-                return false;
-            start();
-            if (!byHand_)
-                return false;
-            window_->move(at - grab_);
+            window_.move(at - grab_);
             return true;
         }
         case QEvent::MouseButtonRelease: {
@@ -66,25 +63,26 @@ protected:
 private:
     void start()
     {
-        QWindow* handle = window_ ? window_->windowHandle() : nullptr;
+        QWindow* handle = window_.windowHandle();
         if (handle && handle->startSystemMove()) {
             finish();
             return;
         }
         byHand_ = true;
-        window_->grabMouse();
+        window_.grabMouse();
     }
 
     void finish()
     {
         qApp->removeEventFilter(this);
-        if (byHand_ && window_)
-            window_->releaseMouse();
+        if (byHand_)
+            window_.releaseMouse();
         byHand_ = false;
         deleteLater();
     }
 
-    QPointer<QWidget> window_;
+    // The drag is the window's child: it goes with the window.
+    QWidget& window_;
     QPoint pressedAt_;
     // Where the pointer holds the window, from its top-left corner.
     QPoint grab_;

@@ -57,7 +57,6 @@ expect close timeout 30000
     // 隐藏: under a window manager the table goes from the screen.
     void hide(const char* when) const
     {
-        const QString table = windowsNamed(loop_->ownCaption, true).value(0);
         // The boss key that 隐藏 presses minimises the lobby too.
         const QString lobbyMinimised = QStringLiteral("MSG 274 61472 0 minimise");
         const auto times = static_cast<int>(loop_->lobbyLines().count(lobbyMinimised));
@@ -70,10 +69,7 @@ expect close timeout 30000
             ASSERT_TRUE(waitFor([&] { return windowsNamed(loop_->ownCaption, true).isEmpty(); }))
                 << when << ": the table stayed on the screen: " << tableWindows().toStdString();
         }
-        hidden_ = table;
     }
-
-    mutable QString hidden_;
 };
 
 } // namespace
@@ -88,8 +84,9 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
 
     if (GetParam().managed()) {
         // As a click on the task bar does: the window manager is asked to activate the window.
+        const QString table = windowsNamed(loop_->ownCaption, true).value(0);
         hide("after the lobby's restore");
-        xdo({QStringLiteral("windowactivate"), hidden_});
+        xdo({QStringLiteral("windowactivate"), table});
         expectWhole("restored from the task bar");
     }
 
