@@ -1,8 +1,10 @@
 #include "app/main_form.h"
 
 #include "app/client.h"
+#include "platform/window_manager.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QToolTip>
 #include <QWindowStateChangeEvent>
 
@@ -91,6 +93,7 @@ MainForm::MainForm(Client& c)
     lcaption.setBackStyle(ui::Label::Transparent);
     lcaption.setAutoSize(true);
     lcaption.setCaption(QString::fromUtf16(kCaption));
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &MainForm::holdAbovePanels);
 }
 
 const ui::Picture& MainForm::Pic2()
@@ -154,6 +157,11 @@ void MainForm::minimise()
         showMinimized();
         return;
     }
+    // The window manager minimises the window and reports it; Qt follows.
+    if (windowHandle() && window_manager::iconify(*windowHandle()))
+        return;
+    // Without a window manager there is nothing to minimise to, and a platform other than X11
+    // minimises a window as Qt asks: out of full screen, so that restoring it makes it so again.
     setWindowState((windowState() & ~(Qt::WindowFullScreen | Qt::WindowActive)) |
                    Qt::WindowMinimized);
     setVisible(true);
@@ -165,6 +173,27 @@ bool MainForm::isNormalState() const
         return false;
     // A window manager may also note the full-screen table as maximised.
     return fillsScreen_ ? isFullScreen() : !isMaximized() && !isFullScreen();
+}
+
+bool MainForm::showsTable() const
+{
+    if (isMinimized())
+        return false;
+    return fillsScreen_ || (!isMaximized() && !isFullScreen());
+}
+
+void MainForm::holdAbovePanels()
+{
+    const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    const bool hold = fillsScreen_ && active && isFullScreen() && !isMinimized();
+    if (hold == heldAbove_ || !windowHandle())
+        return;
+    heldAbove_ = hold;
+    window_manager::keepAbove(*windowHandle(), hold);
+    // The window manager raised the program the player turned to while the table was held above
+    // it; put back among the other windows, the table would come above it again.
+    if (!hold && !active && isVisible() && !isMinimized() && window_manager::anotherIsActive())
+        window_manager::lower(*windowHandle());
 }
 
 void MainForm::keepFormAreaAtBack()
@@ -183,6 +212,7 @@ void MainForm::changeEvent(QEvent* event)
     ui::Form::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
+    holdAbovePanels();
     // Only minimising and restoring count; the platform may report a state more than once.
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if (change->oldState().testFlag(Qt::WindowMinimized) == isMinimized())

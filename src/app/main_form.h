@@ -9,7 +9,10 @@
 // On a screen no larger than the table the window is the screen's size, without a frame, and it
 // is held in the window manager's full-screen state: a panel or task bar does not cover it, and a
 // window manager that takes a frameless window of the screen's size for a maximised one does not
-// shrink it when it is restored. That is the window's normal state there.
+// shrink it when it is restored. That is the window's normal state there. While the program is
+// active (the table or one of its windows has the keyboard) the full-screen table is also kept
+// above the desktop's panels, which some window managers raise over a full-screen window once
+// another window shows; when the player turns to another program, the table goes under it.
 
 #include "ui/control_array.h"
 #include "ui/form.h"
@@ -65,13 +68,17 @@ public:
     // Shows the window in its normal state: full screen where it fills the screen, otherwise
     // neither minimised nor maximised.
     void showRestored();
-    // Minimises the window. Where it fills the screen it leaves the full-screen state while it is
-    // minimised (a window manager asked for full screen just after it minimised a window may show
-    // it again), and takes it again when it is restored, also when the window manager restores it
-    // (a click on a task bar).
+    // Minimises the window. Where it fills the screen, the window manager is asked to minimise it
+    // as it is (a window manager may refuse to minimise a full-screen window that Qt asks, or
+    // show it again at once); restored, also by the window manager (a click on a task bar), it
+    // is full screen again.
     void minimise();
     // Whether the window is in its normal state (shown or not).
     bool isNormalState() const;
+    // Whether the table can be seen as it is laid out: not minimised, and where it is framed,
+    // neither maximised nor full screen. The table that fills the screen is seen whole whatever
+    // the window manager did to its size.
+    bool showsTable() const;
 
     // Key preview: the table's keys go to Form_KeyDown first (on while the props plug-in runs, so
     // that its function keys reach it).
@@ -88,6 +95,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Keeps the full-screen table above the panels while the program is active, and puts it back
+    // among the other windows, under the program the player turned to, when it is not.
+    void holdAbovePanels();
+
     ui::Picture pic2_;
     bool fillsScreen_ = false;
+    bool heldAbove_ = false;
 };

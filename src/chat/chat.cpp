@@ -580,7 +580,7 @@ void Chat::ReceivePhrase(int kind, int number, int relSeat)
 {
     const QString phrase = PhraseText(kind, number);
     const MainForm& form = c.mainForm();
-    if (phrase.isEmpty() || !form.isNormalState())
+    if (phrase.isEmpty() || !form.showsTable())
         return;
     // The bubble belongs to the seat the frame came from.
     ShowSpeakBox(relSeat);

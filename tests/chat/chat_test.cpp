@@ -484,6 +484,23 @@ TEST_F(PhraseTest, APhraseSpeaksOnlyWhileTheTableIsInItsNormalState)
     }
 }
 
+// The table that fills the screen is seen whole whatever the window manager made of its size: a
+// phrase speaks there unless the table is minimised.
+TEST_F(PhraseTest, APhraseSpeaksAtTheSmallTableTakenOutOfFullScreen)
+{
+    MainForm& form = client.mainForm();
+    form.setFillsScreen(true);
+    for (void (MainForm::*show)() : {&MainForm::showNormal, &MainForm::showMaximized}) {
+        form.showRestored();
+        (form.*show)();
+        ASSERT_FALSE(form.isFullScreen());
+        recordedSound(client).log.clear();
+        receive({.seat = 2, .kind = 1, .number = 1, .text = QStringLiteral("某某说道： 那句")});
+        EXPECT_TRUE(recordedSound(client).log.join('\n').contains(QStringLiteral("vcv")))
+            << recordedSound(client).log.join('\n').toStdString();
+    }
+}
+
 TEST_F(PhraseTest, AnUnknownPhraseStillReachesTheHistory)
 {
     receive({.seat = 4, .kind = 2, .number = 9, .text = QStringLiteral("李四说道： 九")});

@@ -21,6 +21,8 @@ const char* managerName(WindowManager manager)
         return "Openbox";
     case WindowManager::IceWM:
         return "IceWM";
+    case WindowManager::JWM:
+        return "JWM";
     case WindowManager::None:
         break;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The demo table in a real window: the client on an X server of its own (Xvfb) at a given screen
 // size, without a window manager, where nothing but the program itself stacks the windows and
-// gives them the keyboard, or under one (Openbox, IceWM). The test's parameter picks both. The
+// gives them the keyboard, or under one (Openbox, IceWM, JWM). The test's parameter picks both. The
 // mouse and the keys come from xdotool; where a window stands comes from the scene dump, how the
 // windows are stacked and what the screen shows from the X server. Skipped where Xvfb or xdotool
 // (or, for the runs under a window manager, that window manager) is not installed.

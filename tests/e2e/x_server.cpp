@@ -10,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -26,6 +27,8 @@ QString program(WindowManager manager)
         return QStandardPaths::findExecutable(QStringLiteral("openbox"));
     case WindowManager::IceWM:
         return QStandardPaths::findExecutable(QStringLiteral("icewm"));
+    case WindowManager::JWM:
+        return QStandardPaths::findExecutable(QStringLiteral("jwm"));
     case WindowManager::None:
         break;
     }
@@ -62,9 +65,9 @@ bool XServer::startWindowManager(WindowManager manager)
     // It talks of its menu files and the like; nothing a test reads.
     windowManager_.setStandardOutputFile(QProcess::nullDevice());
     windowManager_.setStandardErrorFile(QProcess::nullDevice());
-    if (manager == WindowManager::IceWM) {
+    if (manager == WindowManager::IceWM || manager == WindowManager::JWM) {
         windowManager_.start(program(manager), {});
-        return waitForIceWM();
+        return waitForTaskBar();
     }
     // Openbox runs its start-up command once it manages the screen.
     const QTemporaryDir dir;
@@ -77,9 +80,8 @@ bool XServer::startWindowManager(WindowManager manager)
     return QFile::exists(ready);
 }
 
-bool XServer::waitForIceWM()
+bool XServer::waitForTaskBar()
 {
-    // Up once it has taken the room of its task bar from the work area.
     const auto workAreaHeight = [this]() -> int {
         xcb_connection_t* const x = connection();
         const quint32 area = atom("_NET_WORKAREA");
@@ -180,26 +182,20 @@ QList<quint32> XServer::stackingOrder() const
     xcb_connection_t* const x = connection();
     if (!x)
         return {};
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    const quint32 stacking = atom("_NET_CLIENT_LIST_STACKING");
+    // Each of the root window's children, then the windows inside it (a window manager's frame
+    // holds the client's window).
     QList<quint32> order;
-    if (stacking != XCB_ATOM_NONE) {
-        const auto list = owned(xcb_get_property_reply(
-            x, xcb_get_property(x, false, root, stacking, XCB_ATOM_WINDOW, 0, 4096), nullptr));
-        if (list && list->format == 32) {
-            const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
-            const int count = xcb_get_property_value_length(list.get()) / 4;
-            for (int i = 0; i < count; ++i)
-                order << ids[i];
-            return order;
-        }
-    }
-    const auto tree = owned(xcb_query_tree_reply(x, xcb_query_tree(x, root), nullptr));
-    if (!tree)
-        return {};
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
-        order << children[i];
+    const std::function<void(quint32)> add = [&](quint32 window) {
+        order << window;
+        const auto tree = owned(xcb_query_tree_reply(x, xcb_query_tree(x, window), nullptr));
+        if (!tree)
+            return;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+            add(children[i]);
+    };
+    for (const quint32 window : rootChildren())
+        add(window);
     return order;
 }
 
@@ -259,4 +255,96 @@ QStringList XServer::netWmState(quint32 window) const
                                          xcb_get_atom_name_name_length(name.get()));
     }
     return names;
+}
+
+QList<quint32> XServer::rootChildren() const
+{
+    xcb_connection_t* const x = connection();
+    if (!x)
+        return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const auto tree = owned(xcb_query_tree_reply(x, xcb_query_tree(x, root), nullptr));
+    QList<quint32> children;
+    if (!tree)
+        return children;
+    const xcb_window_t* ids = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+        children << ids[i];
+    return children;
+}
+
+quint32 XServer::topLevel(quint32 window) const
+{
+    xcb_connection_t* const x = connection();
+    if (!x)
+        return 0;
+    for (int depth = 0; depth < 16; ++depth) {
+        const auto tree = owned(xcb_query_tree_reply(x, xcb_query_tree(x, window), nullptr));
+        if (!tree)
+            return 0;
+        if (tree->parent == tree->root)
+            return window;
+        window = tree->parent;
+    }
+    return 0;
+}
+
+bool XServer::sameClient(quint32 window, quint32 of) const
+{
+    xcb_connection_t* const x = connection();
+    if (!x)
+        return false;
+    // A window's id carries the id base of the client that made it.
+    const quint32 mask = xcb_get_setup(x)->resource_id_mask;
+    if ((window & ~mask) == (of & ~mask))
+        return true;
+    const auto tree = owned(xcb_query_tree_reply(x, xcb_query_tree(x, window), nullptr));
+    if (!tree)
+        return false;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+        if (sameClient(children[i], of))
+            return true;
+    return false;
+}
+
+QList<quint32> XServer::othersAbove(quint32 window, const QRect& area) const
+{
+    xcb_connection_t* const x = connection();
+    const QList<quint32> children = rootChildren();
+    const qsizetype own = children.indexOf(topLevel(window));
+    if (!x || own < 0)
+        return {};
+    QList<quint32> above;
+    for (qsizetype i = own + 1; i < children.size(); ++i) {
+        const auto attributes = owned(
+            xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, children[i]), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE ||
+            attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
+            continue;
+        if (geometry(children[i]).intersects(area) && !sameClient(children[i], window))
+            above << children[i];
+    }
+    return above;
+}
+
+quint32 XServer::openOtherWindow(const QString& name)
+{
+    xcb_connection_t* const x = connection();
+    if (!x)
+        return 0;
+    const xcb_screen_t* const screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    const xcb_window_t window = xcb_generate_id(x);
+    const quint32 values[] = {screen->white_pixel};
+    xcb_create_window(x, XCB_COPY_FROM_PARENT, window, screen->root,
+                      static_cast<qint16>((screen_.width() - 300) / 2),
+                      static_cast<qint16>((screen_.height() - 200) / 2), 300, 200, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL,
+                      values);
+    const QByteArray title = name.toUtf8();
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        static_cast<quint32>(title.size()), title.constData());
+    xcb_map_window(x, window);
+    xcb_flush(x);
+    return window;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // An X server of a test's own: Xvfb on a display it picks itself (1280 x 1024 unless the test
 // asks for another screen, no TCP), for a client in a real window; ended with the test. It runs
-// without a window manager unless the test starts one (Openbox, or IceWM with its task bar at the
-// screen's bottom). It tells how the windows are stacked, where they stand, the states a window
-// manager gives them, and what the screen shows.
+// without a window manager unless the test starts one (Openbox, IceWM with its task bar at the
+// screen's bottom, or JWM with its tray there). It tells how the windows are stacked, where they
+// stand, the states a window manager gives them, and what the screen shows.
 
 #include <QHash>
 #include <QImage>
@@ -16,7 +16,7 @@
 
 struct xcb_connection_t;
 
-enum class WindowManager { None, Openbox, IceWM };
+enum class WindowManager { None, Openbox, IceWM, JWM };
 
 class XServer {
 public:
@@ -43,9 +43,10 @@ public:
     // on).
     void hostClient(QHash<QString, QString>& environment) const;
 
-    // The top-level windows from the bottom of the stack to the top, by their X ids (as xdotool
-    // prints them): the window manager's stacking list where one runs (its frames are not
-    // listed), otherwise the root window's children.
+    // The windows from the bottom of the stack to the top, by their X ids (as xdotool prints
+    // them), as the X server stacks them: each of the root window's children (a window manager's
+    // frame), followed by the windows inside it. (A window manager's own list of its clients'
+    // stacking is not always in that order.)
     QList<quint32> stackingOrder() const;
     // What the screen shows in that rectangle (a null image when it cannot be read).
     QImage grab(const QRect& area) const;
@@ -55,11 +56,27 @@ public:
     // "_NET_WM_STATE_FULLSCREEN"...
     QStringList netWmState(quint32 window) const;
 
+    // The windows of other clients (a task bar, a panel, another program's window) that the X
+    // server stacks above the window's top-level window (its frame under a window manager), where
+    // they can be seen over that area: as the server draws them, whatever a window manager's list
+    // says.
+    QList<quint32> othersAbove(quint32 window, const QRect& area) const;
+    // The root window's child that holds the window: its frame under a window manager.
+    quint32 topLevel(quint32 window) const;
+    // A window of another program, as the test's own client: mapped with that name, 300 x 200 in
+    // the middle of the screen; 0 when it could not be made. It goes with the server.
+    quint32 openOtherWindow(const QString& name);
+
 private:
     xcb_connection_t* connection() const;
     // The atom of that name, or XCB_ATOM_NONE (0) when the server has none.
     quint32 atom(const QByteArray& name) const;
-    bool waitForIceWM();
+    // Up once it has taken the room of its task bar from the work area.
+    bool waitForTaskBar();
+    // The root window's children, from the bottom of the stack to the top.
+    QList<quint32> rootChildren() const;
+    // Whether the window or a window inside it was made by the client that made `of`.
+    bool sameClient(quint32 window, quint32 of) const;
 
     QProcess process_;
     QProcess windowManager_;
