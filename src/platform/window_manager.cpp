@@ -11,10 +11,12 @@
 
 namespace {
 
-// _NET_WM_STATE's actions, and the source of a request: an application.
+// _NET_WM_STATE's actions, and the source of a request: an application, or a pager or task bar
+// that acts for the player.
 constexpr quint32 kRemove = 0;
 constexpr quint32 kAdd = 1;
 constexpr quint32 kFromApplication = 1;
+constexpr quint32 kFromPlayer = 2;
 // The layers of _WIN_LAYER: ordinary windows, and above the dock (a task bar's layer).
 constexpr quint32 kNormalLayer = 4;
 constexpr quint32 kAboveDockLayer = 10;
@@ -124,8 +126,9 @@ bool lower(QWindow& window)
     const Target to = target(window);
     if (!to.connection)
         return false;
-    const quint32 below = XCB_STACK_MODE_BELOW;
-    xcb_configure_window(to.connection, to.window, XCB_CONFIG_WINDOW_STACK_MODE, &below);
+    // Below every window of its layer (no sibling). Some window managers take a restacking only
+    // from a pager or a task bar, that is on the player's word: it is the player who turned away.
+    send(to, "_NET_RESTACK_WINDOW", {kFromPlayer, XCB_WINDOW_NONE, XCB_STACK_MODE_BELOW});
     xcb_flush(to.connection);
     return true;
 }
