@@ -13,6 +13,18 @@ namespace {
 // while it clicks does not move the window.
 constexpr int kDragStartPixels = 3;
 
+SystemMove& systemMove()
+{
+    static SystemMove move;
+    return move;
+}
+
+bool startSystemMove(QWindow& window)
+{
+    const SystemMove& move = systemMove();
+    return move ? move(window) : window.startSystemMove();
+}
+
 // Watches the mouse from the press to the release (the press's widget has the mouse until then):
 // once the pointer has moved far enough with the left button held, the window system takes the
 // drag or the window follows the pointer by hand.
@@ -64,7 +76,7 @@ private:
     void start()
     {
         QWindow* handle = window_.windowHandle();
-        if (handle && handle->startSystemMove()) {
+        if (handle && startSystemMove(*handle)) {
             finish();
             return;
         }
@@ -94,6 +106,11 @@ private:
 void dragWindowOnMotion(QWidget& window, QPoint pressedAt)
 {
     new PendingDrag(*window.window(), pressedAt);
+}
+
+void setSystemMove(SystemMove move)
+{
+    systemMove() = std::move(move);
 }
 
 } // namespace ui

@@ -6,11 +6,19 @@
 
 #include <QPoint>
 
+#include <functional>
+
 class QWidget;
+class QWindow;
 
 namespace ui {
 
 // Call from the press on the window's body, with where the press was on the screen.
 void dragWindowOnMotion(QWidget& window, QPoint pressedAt);
+
+// How the window system is asked to take a window's move, QWindow::startSystemMove unless replaced:
+// true when it took it. Tests replace it; an empty function puts the platform's back.
+using SystemMove = std::function<bool(QWindow&)>;
+void setSystemMove(SystemMove move);
 
 } // namespace ui
