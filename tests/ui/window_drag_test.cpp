@@ -41,13 +41,19 @@ protected:
         QMouseEvent event(type, local, QPointF(onScreen), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(&body_, &event);
     }
-    void press(QPoint at)
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
-        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        ui::dragWindowOnMotion(body_, at);
+        send(QEvent::MouseButtonPress, at, button, button);
+        ui::dragWindowOnMotion(body_, at, button);
     }
-    void moveHeld(QPoint to) { send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); }
-    void release(QPoint at) { send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+    void moveHeld(QPoint to, Qt::MouseButtons held = Qt::LeftButton)
+    {
+        send(QEvent::MouseMove, to, Qt::NoButton, held);
+    }
+    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    }
 
     QWidget window_;
     QWidget body_{&window_};
@@ -106,6 +112,35 @@ TEST_F(WindowDrag, TheWindowSystemTakesTheMoveOnlyOnceThePointerMovesWithTheButt
     release(at + QPoint(40, 25));
     EXPECT_EQ(systemMoves_, std::vector<QWindow*>{window_.windowHandle()});
     EXPECT_EQ(window_.pos(), start_) << "moved by hand as well";
+}
+
+TEST_F(WindowDrag, AnyButtonDragsUntilItsOwnRelease)
+{
+    // The window system's move follows the left button; the others move the window by hand.
+    systemMoveTakes();
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(button);
+        window_.move(start_);
+        const QPoint at = start_ + QPoint(20, 30);
+        // The pointer moving with another button held is no drag of this one.
+        press(at, button);
+        moveHeld(at + QPoint(10, 10), Qt::LeftButton);
+        EXPECT_EQ(window_.pos(), start_);
+        release(at + QPoint(10, 10), button);
+
+        press(at, button);
+        moveHeld(at + QPoint(10, 0), button);
+        EXPECT_EQ(window_.pos(), start_ + QPoint(10, 0));
+        // Another button pressed and released on the way leaves the drag as it is.
+        moveHeld(at + QPoint(20, 5), button | Qt::LeftButton);
+        release(at + QPoint(20, 5), Qt::LeftButton);
+        moveHeld(at + QPoint(40, 25), button);
+        EXPECT_EQ(window_.pos(), start_ + QPoint(40, 25));
+        release(at + QPoint(40, 25), button);
+        moveHeld(at + QPoint(90, 90), button);
+        EXPECT_EQ(window_.pos(), start_ + QPoint(40, 25)) << "moved after the release";
+    }
+    EXPECT_TRUE(systemMoves_.empty());
 }
 
 } // namespace
