@@ -6,18 +6,21 @@
 #include "session/session.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 
 #include <vector>
 
 int main(int argc, char** argv)
 {
+    // Before anything changes the program's own environment: the programs it starts get this one.
+    const QProcessEnvironment started = QProcessEnvironment::systemEnvironment();
     // The web panels' engine, loaded on the first page, shares the application's GL contexts;
     // the shared one is made with the first page, not while the table starts.
     deferWebEngineGraphics();
     std::vector<char*> arguments = windowSystemArguments(argc, argv);
     int count = static_cast<int>(arguments.size()) - 1;
     QApplication app(count, arguments.data());
-    Client client(Platform::real());
+    Client client(Platform::real(started));
     // Asked to end from outside: as closing the window, after the leave frame.
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::requested, &termination,

@@ -18,7 +18,7 @@ QString programFolder()
     return QCoreApplication::applicationDirPath();
 }
 
-std::unique_ptr<Platform> Platform::real()
+std::unique_ptr<Platform> Platform::real(const QProcessEnvironment& started)
 {
     auto p = std::make_unique<Platform>();
     p->clock = std::make_unique<RealClock>();
@@ -27,7 +27,7 @@ std::unique_ptr<Platform> Platform::real()
     p->sound = std::make_unique<ModuleSoundDevice>();
     p->plugin = std::make_unique<QtPluginHost>();
     p->webViews = makeWebEngineView;
-    p->urls = std::make_unique<DesktopUrlOpener>();
+    p->urls = std::make_unique<DesktopUrlOpener>(started);
     p->appDir = programFolder();
     return p;
 }

@@ -11,6 +11,7 @@
 #include "platform/url_opener.h"
 #include "platform/web_panel.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <memory>
 
@@ -27,7 +28,9 @@ struct Platform {
     // The program folder: MJ_APP_DIR when set, otherwise the executable's folder.
     QString appDir;
 
-    static std::unique_ptr<Platform> real();
+    // The product's set. The programs it starts (a browser) get `started`, the environment the
+    // program was started with, not its own as changed since.
+    static std::unique_ptr<Platform> real(const QProcessEnvironment& started);
 };
 
 // The program folder as the environment and the executable give it.

@@ -2,6 +2,7 @@
 // Opens web pages in the desktop's default browser. Only http and https addresses are opened;
 // anything else is refused (and logged without the address, which may carry a ticket).
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QUrl>
 
@@ -16,10 +17,18 @@ protected:
     virtual bool openChecked(const QUrl& url) = 0;
 };
 
-// The product's opener: QDesktopServices.
+// The product's opener: the desktop's `xdg-open`, started with the environment the program was
+// started with. The program changes its own environment for its web panels (no GL, the web
+// engine's flags); a browser it starts must not inherit that.
 class DesktopUrlOpener final : public UrlOpener {
+public:
+    explicit DesktopUrlOpener(QProcessEnvironment started);
+
 protected:
     bool openChecked(const QUrl& url) override;
+
+private:
+    QProcessEnvironment environment_;
 };
 
 // An http or https address with a host.

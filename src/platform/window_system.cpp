@@ -25,11 +25,11 @@ std::vector<char*> windowSystemArguments(int argc, char** argv)
     bool chosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     for (int i = 1; i < argc && !chosen; ++i)
         chosen = argv[i] && choosesPlatform(argv[i]);
-    // Qt would prefer Wayland where the session says so (XDG_SESSION_TYPE).
-    if (!chosen) {
-        arguments.push_back(platformOption);
-        arguments.push_back(x11);
-    }
+    // Qt would prefer Wayland where the session says so (XDG_SESSION_TYPE). The option goes right
+    // after the program's name: after the program's own arguments, a last Qt option that takes a
+    // value (-qwindowtitle, -style...) would take "-platform" as its value and leave "xcb" behind.
+    if (!chosen && argc > 0)
+        arguments.insert(arguments.begin() + 1, {platformOption, x11});
     arguments.push_back(nullptr);
     return arguments;
 }

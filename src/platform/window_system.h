@@ -8,7 +8,7 @@
 #include <vector>
 
 // The arguments for the application object: the program's own (argv[0] to argv[argc - 1]), with
-// "-platform xcb" after them where the user chose no platform, then a null pointer. The choice is
-// an argument, not the environment, so that the programs the client starts (a browser) choose for
-// themselves.
+// "-platform xcb" right after argv[0] where the user chose no platform, then a null pointer. The
+// choice is an argument, not the environment, so that the programs the client starts (a browser)
+// choose for themselves.
 std::vector<char*> windowSystemArguments(int argc, char** argv);

@@ -7,6 +7,7 @@
 #include "settlement/score_sheet.h"
 #include "settlement/settlement.h"
 #include "ui/fonts.h"
+#include "ui/keys.h"
 #include "ui/window_drag.h"
 
 #include <QCursor>
@@ -156,8 +157,9 @@ PopupForm::PopupForm(Client& c, const QString& name, const QString& caption, int
         return ui::Picture{0, pictures.form(background)};
     });
     if (draggable) {
-        Body.events().MouseDown = [this](int, const ui::MouseEvent&) {
-            ui::dragWindowOnMotion(*this, QCursor::pos());
+        // Any button drags, for as long as it is held.
+        Body.events().MouseDown = [this](int, const ui::MouseEvent& e) {
+            ui::dragWindowOnMotion(*this, QCursor::pos(), ui::qtButton(e.Button));
         };
     }
 }

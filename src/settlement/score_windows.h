@@ -23,7 +23,8 @@ struct HeroPlayers;
 
 namespace settlement {
 
-// A pop-up of the settlement: the client area as one surface, dragged by a press on it.
+// A pop-up of the settlement: the client area as one surface, dragged by a press of any button on
+// it.
 class PopupForm : public ui::Form {
     Q_OBJECT
 

@@ -52,4 +52,18 @@ int vbButtons(Qt::MouseButtons buttons)
            (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
+Qt::MouseButton qtButton(int vbButton)
+{
+    switch (vbButton) {
+    case 1:
+        return Qt::LeftButton;
+    case 2:
+        return Qt::RightButton;
+    case 4:
+        return Qt::MiddleButton;
+    default:
+        return Qt::NoButton;
+    }
+}
+
 } // namespace ui

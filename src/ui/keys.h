@@ -13,5 +13,7 @@ int vbKeyCode(const QKeyEvent& event);
 int vbShift(Qt::KeyboardModifiers modifiers);
 // Left 1, right 2, middle 4 (combined for the buttons held).
 int vbButtons(Qt::MouseButtons buttons);
+// The button of a VB button number (1, 2 or 4); no button for any other.
+Qt::MouseButton qtButton(int vbButton);
 
 } // namespace ui

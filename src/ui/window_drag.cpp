@@ -13,13 +13,25 @@ namespace {
 // while it clicks does not move the window.
 constexpr int kDragStartPixels = 3;
 
+SystemMove& systemMove()
+{
+    static SystemMove move;
+    return move;
+}
+
+bool startSystemMove(QWindow& window)
+{
+    const SystemMove& move = systemMove();
+    return move ? move(window) : window.startSystemMove();
+}
+
 // Watches the mouse from the press to the release (the press's widget has the mouse until then):
-// once the pointer has moved far enough with the left button held, the window system takes the
+// once the pointer has moved far enough with the pressed button held, the window system takes the
 // drag or the window follows the pointer by hand.
 class PendingDrag : public QObject {
 public:
-    PendingDrag(QWidget& window, QPoint pressedAt)
-        : QObject(&window), window_(window), pressedAt_(pressedAt),
+    PendingDrag(QWidget& window, QPoint pressedAt, Qt::MouseButton button)
+        : QObject(&window), window_(window), pressedAt_(pressedAt), button_(button),
           grab_(pressedAt - window.frameGeometry().topLeft())
     {
         qApp->installEventFilter(this);
@@ -35,7 +47,7 @@ protected:
         case QEvent::MouseMove: {
             const auto* move = static_cast<QMouseEvent*>(event);
             const QPoint at = move->globalPosition().toPoint();
-            if (!move->buttons().testFlag(Qt::LeftButton)) {
+            if (!move->buttons().testFlag(button_)) {
                 // The release went elsewhere.
                 finish();
                 return false;
@@ -51,6 +63,9 @@ protected:
             return true;
         }
         case QEvent::MouseButtonRelease: {
+            // Another button's release leaves the drag as it is.
+            if (static_cast<QMouseEvent*>(event)->button() != button_)
+                return false;
             const bool wasByHand = byHand_;
             finish();
             return wasByHand;
@@ -63,8 +78,10 @@ protected:
 private:
     void start()
     {
+        // The window system's move is a left-button one (Qt names the first button to the window
+        // manager, and some end the move only at its release): another button moves by hand.
         QWindow* handle = window_.windowHandle();
-        if (handle && handle->startSystemMove()) {
+        if (button_ == Qt::LeftButton && handle && startSystemMove(*handle)) {
             finish();
             return;
         }
@@ -84,6 +101,7 @@ private:
     // The drag is the window's child: it goes with the window.
     QWidget& window_;
     QPoint pressedAt_;
+    Qt::MouseButton button_;
     // Where the pointer holds the window, from its top-left corner.
     QPoint grab_;
     bool byHand_ = false;
@@ -91,9 +109,14 @@ private:
 
 } // namespace
 
-void dragWindowOnMotion(QWidget& window, QPoint pressedAt)
+void dragWindowOnMotion(QWidget& window, QPoint pressedAt, Qt::MouseButton button)
 {
-    new PendingDrag(*window.window(), pressedAt);
+    new PendingDrag(*window.window(), pressedAt, button);
+}
+
+void setSystemMove(SystemMove move)
+{
+    systemMove() = std::move(move);
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 // The window system the program asks Qt for: X11 unless the user chose a platform, also where the
 // session is a Wayland one.
 #include "platform/window_system.h"
+#include "support/scoped_variable.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -9,33 +10,6 @@
 #include <vector>
 
 namespace {
-
-// Sets a variable for the test's length, or unsets it (a null value), and puts it back after.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedVariable()
-    {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 struct ChoiceCase {
     const char* name;
@@ -47,8 +21,17 @@ struct ChoiceCase {
 TEST(WindowSystem, X11UnlessThePlatformWasChosen)
 {
     const std::vector<ChoiceCase> cases{
-        {"nothing chosen", {}, {"mjtable", "line$"}, {"mjtable", "line$", "-platform", "xcb"}},
+        {"nothing chosen", {}, {"mjtable", "line$"}, {"mjtable", "-platform", "xcb", "line$"}},
         {"chosen empty", "", {"mjtable"}, {"mjtable", "-platform", "xcb"}},
+        // A last Qt option that takes a value must not take "-platform" as it.
+        {"a trailing option that takes a value",
+         {},
+         {"mjtable", "line$", "-qwindowtitle"},
+         {"mjtable", "-platform", "xcb", "line$", "-qwindowtitle"}},
+        {"a trailing option with two dashes",
+         {},
+         {"mjtable", "line$", "--style"},
+         {"mjtable", "-platform", "xcb", "line$", "--style"}},
         {"chosen in the environment", "wayland", {"mjtable"}, {"mjtable"}},
         {"chosen on the command line",
          {},
@@ -61,7 +44,7 @@ TEST(WindowSystem, X11UnlessThePlatformWasChosen)
         {"an argument that only looks like it",
          {},
          {"mjtable", "-platformx"},
-         {"mjtable", "-platformx", "-platform", "xcb"}},
+         {"mjtable", "-platform", "xcb", "-platformx"}},
     };
     // A Wayland desktop's session, with XWayland's display beside it.
     const ScopedVariable session("XDG_SESSION_TYPE", "wayland");

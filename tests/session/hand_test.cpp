@@ -157,16 +157,27 @@ TEST_F(HandTest, TheDealAddressesTheOwnSeatFirstThenRisingSeatIndexes)
     }
     EXPECT_EQ(t.hands.custom[0].Tiles[static_cast<std::size_t>(t.hands.custom[0].First)].Code,
               0x45);
-    // Groups: 4 tiles one group, 10 two (a half to the even), 12 and 13 three, 14 the error exit.
-    for (const auto& [tilesPerSeat, groups] :
-         std::vector<std::pair<int, int>>{{4, 1}, {10, 2}, {12, 3}, {13, 3}}) {
+    // Groups: 4 tiles one group, 10 two (a half to the even), 12 and 13 three, 14 the error exit;
+    // 0 and 2 tiles (a half to the even) no group, and the hand goes on; 3 one.
+    for (const auto& [tilesPerSeat, groups] : std::vector<std::pair<int, int>>{
+             {4, 1}, {10, 2}, {12, 3}, {13, 3}, {0, 0}, {2, 0}, {3, 1}}) {
         for (SeatRecord& s : t.hands.custom)
             s.sum = 0;
         deliver(frames::deal(tilesPerSeat, {}));
         for (const SeatRecord& s : t.hands.custom)
             EXPECT_EQ(s.sum, 4 * groups) << tilesPerSeat;
     }
+    // A negative count deals no group either, and the hand goes on. The wire cannot carry one: a
+    // negative field is read by its low byte (FF FC is 252, the error exit below).
+    for (SeatRecord& s : t.hands.custom)
+        s.sum = 0;
+    CommandRecord negative = p.Rinfo;
+    negative.Value[1] = -4;
+    EXPECT_EQ(endStatus([&] { p.DispatchServerMessage(negative); }), -1);
+    for (const SeatRecord& s : t.hands.custom)
+        EXPECT_EQ(s.sum, 0);
     EXPECT_EQ(endStatus([&] { deliver(frames::deal(14, {})); }), 1);
+    EXPECT_EQ(endStatus([&] { deliver(frames::deal(-4, {})); }), 1);
 }
 
 TEST_F(HandTest, TheDealLaysFacesUnsortedThenTurnsSortsAndMarksTheEndOfTheDeal)

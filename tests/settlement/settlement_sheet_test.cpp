@@ -16,8 +16,10 @@
 #include "support/connection_probe.h"
 #include "support/test_platform.h"
 
+#include <QCursor>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -327,6 +329,38 @@ TEST_F(SettlementSheet, F1OnTheScoreSheetHidesTheGameAndKeepsTheChatHistory)
     EXPECT_FALSE(client.chat.talk().isVisible());
     EXPECT_EQ(client.chat.historyList().count(), 1) << "the history is hidden, not lost";
     EXPECT_FALSE(s.InformationLoaded());
+}
+
+TEST_F(SettlementSheet, AnyButtonDragsTheScoreSheetAndTheHistoryButNotThePlayerCard)
+{
+    struct Case {
+        settlement::PopupForm* window;
+        bool drags;
+    };
+    const Case cases[] = {{&s.Score(), true}, {&s.Hero(), true}, {&s.Information(), false}};
+    for (const Case& k : cases) {
+        k.window->show();
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            SCOPED_TRACE(k.window->objectName().toStdString() + " button " +
+                         std::to_string(button));
+            k.window->move(100, 80);
+            const QPoint start = k.window->pos();
+            // On the bare body, above the lists and the avatars; the drag holds the window where
+            // the pointer is.
+            const QPointF onBody(150, 10);
+            const QPointF pointer = QCursor::pos();
+            const auto send = [&](QEvent::Type type, QPointF to, Qt::MouseButton b,
+                                  Qt::MouseButtons held) {
+                QMouseEvent event(type, onBody, to, b, held, Qt::NoModifier);
+                QCoreApplication::sendEvent(&k.window->Body, &event);
+            };
+            send(QEvent::MouseButtonPress, pointer, button, button);
+            send(QEvent::MouseMove, pointer + QPointF(12, 7), Qt::NoButton, button);
+            send(QEvent::MouseButtonRelease, pointer + QPointF(12, 7), button, Qt::NoButton);
+            EXPECT_EQ(k.window->pos(), k.drags ? start + QPoint(12, 7) : start);
+        }
+        k.window->hide();
+    }
 }
 
 } // namespace

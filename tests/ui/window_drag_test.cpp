@@ -1,11 +1,15 @@
 // Dragging a frameless window by its body: a click moves nothing, a drag moves the window with the
-// pointer. The test platform has no system move, so the window follows the pointer by hand.
+// pointer. The test platform has no system move, so the window follows the pointer by hand, unless
+// a test stands in for the window system's move.
 #include "ui/window_drag.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -19,6 +23,16 @@ protected:
         window_.show();
         start_ = window_.pos();
     }
+    void TearDown() override { ui::setSystemMove({}); }
+
+    // The window system takes every move it is asked for, and the test keeps the windows asked.
+    void systemMoveTakes()
+    {
+        ui::setSystemMove([this](QWindow& w) {
+            systemMoves_.push_back(&w);
+            return true;
+        });
+    }
 
     // A mouse event on the window's body at a point of the screen.
     void send(QEvent::Type type, QPoint onScreen, Qt::MouseButton button, Qt::MouseButtons held)
@@ -27,17 +41,24 @@ protected:
         QMouseEvent event(type, local, QPointF(onScreen), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(&body_, &event);
     }
-    void press(QPoint at)
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
-        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        ui::dragWindowOnMotion(body_, at);
+        send(QEvent::MouseButtonPress, at, button, button);
+        ui::dragWindowOnMotion(body_, at, button);
     }
-    void moveHeld(QPoint to) { send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); }
-    void release(QPoint at) { send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+    void moveHeld(QPoint to, Qt::MouseButtons held = Qt::LeftButton)
+    {
+        send(QEvent::MouseMove, to, Qt::NoButton, held);
+    }
+    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    }
 
     QWidget window_;
     QWidget body_{&window_};
     QPoint start_;
+    std::vector<QWindow*> systemMoves_;
 };
 
 TEST_F(WindowDrag, AClickMovesNothing)
@@ -66,6 +87,60 @@ TEST_F(WindowDrag, ADragMovesTheWindowWithThePointerUntilTheRelease)
     release(at + QPoint(40, 25));
     moveHeld(at + QPoint(90, 90));
     EXPECT_EQ(window_.pos(), start_ + QPoint(40, 25));
+}
+
+TEST_F(WindowDrag, TheWindowSystemTakesTheMoveOnlyOnceThePointerMovesWithTheButtonHeld)
+{
+    systemMoveTakes();
+    const QPoint at = start_ + QPoint(20, 30);
+    // A click, then the pointer moving with no button held, and with one held that was pressed
+    // elsewhere.
+    press(at);
+    release(at);
+    send(QEvent::MouseMove, at + QPoint(30, 30), Qt::NoButton, Qt::NoButton);
+    moveHeld(at + QPoint(60, 60));
+    EXPECT_TRUE(systemMoves_.empty()) << "a click started the window system's move";
+    EXPECT_EQ(window_.pos(), start_);
+
+    // A drag: nothing at the press, nor while the hand shakes; then once, and the window is the
+    // window system's to move.
+    press(at);
+    moveHeld(at + QPoint(1, 1));
+    EXPECT_TRUE(systemMoves_.empty()) << "started before the pointer moved with the button held";
+    moveHeld(at + QPoint(10, 0));
+    moveHeld(at + QPoint(40, 25));
+    release(at + QPoint(40, 25));
+    EXPECT_EQ(systemMoves_, std::vector<QWindow*>{window_.windowHandle()});
+    EXPECT_EQ(window_.pos(), start_) << "moved by hand as well";
+}
+
+TEST_F(WindowDrag, AnyButtonDragsUntilItsOwnRelease)
+{
+    // The window system's move follows the left button; the others move the window by hand.
+    systemMoveTakes();
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(button);
+        window_.move(start_);
+        const QPoint at = start_ + QPoint(20, 30);
+        // The pointer moving with another button held is no drag of this one.
+        press(at, button);
+        moveHeld(at + QPoint(10, 10), Qt::LeftButton);
+        EXPECT_EQ(window_.pos(), start_);
+        release(at + QPoint(10, 10), button);
+
+        press(at, button);
+        moveHeld(at + QPoint(10, 0), button);
+        EXPECT_EQ(window_.pos(), start_ + QPoint(10, 0));
+        // Another button pressed and released on the way leaves the drag as it is.
+        moveHeld(at + QPoint(20, 5), button | Qt::LeftButton);
+        release(at + QPoint(20, 5), Qt::LeftButton);
+        moveHeld(at + QPoint(40, 25), button);
+        EXPECT_EQ(window_.pos(), start_ + QPoint(40, 25));
+        release(at + QPoint(40, 25), button);
+        moveHeld(at + QPoint(90, 90), button);
+        EXPECT_EQ(window_.pos(), start_ + QPoint(40, 25)) << "moved after the release";
+    }
+    EXPECT_TRUE(systemMoves_.empty());
 }
 
 } // namespace

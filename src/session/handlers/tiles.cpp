@@ -52,7 +52,8 @@ void handlers::OnDeal(Session& p, const CommandRecord& info)
     Client& c = p.c;
     c.table.walls.BeginDeal();
     playEffect(c, kDealSound);
-    if (info.Value[1] > kMostDealtPerSeat || info.Value[1] < 0)
+    // A count below one group deals nothing.
+    if (info.Value[1] > kMostDealtPerSeat)
         throw vb::Error(vb::kSubscriptOutOfRange, "more than three groups dealt");
     const int groups = vb::CInt(info.Value[1] / 4.0);
     const frame::Reader body(p.Msg);
