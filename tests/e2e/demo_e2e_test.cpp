@@ -189,5 +189,5 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DemoEnd{"TermAlone", "1280x1024", "0", nullptr, SIGTERM, false},
                       DemoEnd{"HupAloneSmallOpenbox", "800x600", "1", "openbox", SIGHUP, false},
                       DemoEnd{"TermAloneSmallIceWM", "800x600", "icewm", "icewm", SIGTERM, false},
-                      DemoEnd{"IntToGroup", "1280x1024", "0", nullptr, SIGINT, true}),
+                      DemoEnd{"IntToGroupJWM", "1280x1024", "jwm", "jwm", SIGINT, true}),
     [](const ::testing::TestParamInfo<DemoEnd>& info) { return std::string(info.param.name); });
