@@ -4,6 +4,7 @@
 
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <cmath>
 
 namespace table_marks {
 
@@ -88,6 +89,60 @@ QImage countdownClock()
         p.setPen(QPen(QColor(222, 178, 80), 1));
         p.setBrush(QColor(8, 14, 8));
         p.drawRoundedRect(QRectF(45.5, 4.5, 29, 28), 4, 4);
+    });
+}
+
+// A page of the start countdown, 111 x 133 (drawn stretched to its place in the middle of the
+// table): a red medallion with a gold rim and the count in big gold figures, on a ribbon that says
+// the hand is about to start. Around the figure, one lit bead for each second that is left.
+QImage countdownPage(int count)
+{
+    return art::picture(QSize(111, 133), [count](QPainter& p) {
+        const QRectF medal(4, 3, 103, 103);
+        // A soft shadow, so that the medallion stands off the green table.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 90));
+        p.drawEllipse(medal.translated(2, 3));
+        QRadialGradient ground(medal.center() - QPointF(18, 22), 80);
+        ground.setColorAt(0, QColor(236, 72, 48));
+        ground.setColorAt(0.6, QColor(170, 24, 18));
+        ground.setColorAt(1, QColor(105, 10, 8));
+        p.setPen(QPen(QColor(255, 214, 96), 4));
+        p.setBrush(ground);
+        p.drawEllipse(medal.adjusted(2, 2, -2, -2));
+        p.setPen(QPen(QColor(255, 226, 140, 170), 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(medal.adjusted(9, 9, -9, -9));
+        // Three beads on the rim's inner ring, at the top; the ones still to count are lit.
+        for (int bead = 0; bead < 3; ++bead) {
+            const double angle = (90 + (bead - 1) * 28) * M_PI / 180;
+            const QPointF at = medal.center() + QPointF(std::cos(angle), -std::sin(angle)) * 42.5;
+            p.setPen(QPen(QColor(110, 60, 10), 1));
+            p.setBrush(3 - bead <= count ? QColor(255, 236, 130) : QColor(90, 20, 12));
+            p.drawEllipse(at, 4, 4);
+        }
+        art::drawText(p, QRectF(10, 16, 91, 86), QString::number(count),
+                      {.family = art::kHei,
+                       .maxPixels = 84,
+                       .fill = QColor(255, 232, 110),
+                       .outline = QColor(70, 8, 4, 240),
+                       .outlineWidth = 3,
+                       .bold = true});
+        // The ribbon across the medallion's foot.
+        const QRectF ribbon(3, 99, 105, 30);
+        QLinearGradient band(0, ribbon.top(), 0, ribbon.bottom());
+        band.setColorAt(0, QColor(255, 222, 110));
+        band.setColorAt(1, QColor(196, 132, 30));
+        p.setPen(QPen(QColor(110, 50, 10), 1.5));
+        p.setBrush(band);
+        p.drawRoundedRect(ribbon, 8, 8);
+        art::drawText(p, ribbon.adjusted(6, 2, -6, -2), QStringLiteral("即将开始"),
+                      {.family = art::kKai,
+                       .maxPixels = 20,
+                       .fill = QColor(120, 16, 8),
+                       .outline = QColor(255, 245, 200, 200),
+                       .outlineWidth = 1,
+                       .bold = true});
     });
 }
 
@@ -250,6 +305,9 @@ QList<Job> jobs()
         make(QStringLiteral("countdown_clock"), countdownClock),
         make(QStringLiteral("ting_mark"), tingMark),
         make(QStringLiteral("dealer_mark"), dealerMark),
+        make(QStringLiteral("countdown_3"), [] { return countdownPage(3); }),
+        make(QStringLiteral("countdown_2"), [] { return countdownPage(2); }),
+        make(QStringLiteral("countdown_1"), [] { return countdownPage(1); }),
         make(QStringLiteral("bao_panel"), baoPanel),
         make(QStringLiteral("chat_strip"), chatStripFull),
         make(QStringLiteral("chat_strip_small"), chatStripSmall),

@@ -293,6 +293,11 @@ constexpr ui::Placement kRows[] = {
     {.control = "LblShuffle", .at = At::Definition, .units = Units::Pixels, .width = 200,
      .height = 18, .fontName = "宋体", .fontSize = 10.5, .fontBold = true, .foreColor = 0x0000FFFF,
      .backStyle = ui::Label::Transparent},
+    // The pages of the count to a hand's start, 3, 2 and 1; the countdown places and stretches
+    // them.
+    {.control = "Picture_ani1", .at = At::Definition, .form = "countdown_3"},
+    {.control = "Picture_ani2", .at = At::Definition, .form = "countdown_2"},
+    {.control = "Picture_ani3", .at = At::Definition, .form = "countdown_1"},
 
     // The claim buttons side by side from the middle left, hidden and disabled until an offer;
     // just below the own discard row (438 to 488), which they covered from 461.

@@ -1,4 +1,5 @@
-// The web panels' events with a fake view, the shuffle caption's cycle and the flip-book's tick.
+// The web panels' events with a fake view, the shuffle caption's cycle and the flip-book's tick:
+// the start countdown's pages over the table at both scales.
 #include "main_window_fixture.h"
 
 #include "support/fake_web_view.h"
@@ -140,3 +141,46 @@ TEST_F(MainWindowTest, TheCountdownShowsItsPagesOnTheTicksOnly)
     }
     EXPECT_TRUE(ui().Timer_ani.Enabled());
 }
+
+class StartCountdown : public MainWindowTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(StartCountdown, EachTickShowsTheNextCountOverTheTable)
+{
+    startOn(GetParam());
+    const std::array<ui::Image*, 3> pages{&ui().Picture_ani1, &ui().Picture_ani2,
+                                          &ui().Picture_ani3};
+    ui::Surface& table = client.mainForm().Pic1;
+    const double scale = p.c.scale.ScaleX;
+    const QRect place = QRectF(458 * scale, 370 * scale, 111 * scale, 133 * scale).toRect();
+    auto drawn = [&] { return table.grab(place).toImage(); };
+    const QImage bare = drawn();
+    deliver(serverFrame(13, 0, {2, 0, 0, 0}));
+    const int page = ui().Timer_ani.Interval();
+    clock().advance(page - 1);
+    for (const ui::Image* shown : pages)
+        EXPECT_FALSE(shown->Visible());
+    EXPECT_TRUE(drawn() == bare) << "something over the table before the first tick";
+
+    // Each tick draws its page over the place, a picture of its own: 3, then 2, then 1.
+    QImage before = bare;
+    QImage pageBefore;
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "tick " << k + 1);
+        clock().advance(page);
+        ASSERT_TRUE(pages[k]->Visible());
+        const QImage picture = pages[k]->picture().pixmap.toImage();
+        EXPECT_FALSE(picture.isNull()) << "the page has no picture";
+        EXPECT_TRUE(picture != pageBefore) << "the page's picture is the one before";
+        const QImage now = drawn();
+        EXPECT_TRUE(now != before) << "the place shows what it showed before the tick";
+        before = now;
+        pageBefore = picture;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, StartCountdown,
+                         ::testing::Values(QSize(1280, 1024), QSize(800, 600)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
