@@ -12,7 +12,9 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QHideEvent>
 #include <QRegion>
+#include <QShowEvent>
 #include <cmath>
 
 Qt::WindowFlags chat::popupFlags()
@@ -188,8 +190,31 @@ void frmBiaoqing::ShowPage(int page)
             cell.LoadAnimatedGIF_Array(media::PictureStore::bytes(
                 QStringLiteral("GIF"), Chat::kEmoticonFirstPicture + id));
     }
+    // A page loaded while the picker is hidden (made by the hide button or the boss key, which
+    // hide it) waits until it shows.
+    playPage(isVisible());
     c.chat.EmoticonPage = page;
     Lbl_Dcp.setCaption(QString::number(page));
+}
+
+void frmBiaoqing::playPage(bool play)
+{
+    for (int i = 0; i < 8; ++i)
+        ucAni_DBQ[i].setAction(play ? media::ucAniGIF::kPlay : media::ucAniGIF::kPause);
+}
+
+void frmBiaoqing::showEvent(QShowEvent* event)
+{
+    ui::Form::showEvent(event);
+    if (!event->spontaneous())
+        playPage(true);
+}
+
+void frmBiaoqing::hideEvent(QHideEvent* event)
+{
+    ui::Form::hideEvent(event);
+    if (!event->spontaneous())
+        playPage(false);
 }
 
 void frmBiaoqing::Img_dd_Click()

@@ -70,7 +70,8 @@ public:
 };
 
 // The emoticon picker: the dynamic page of eight animated cells with its paging, and the static
-// tab, which does nothing.
+// tab, which does nothing. The cells play while the picker shows; hidden, it holds them, so that
+// a picker once opened costs nothing while it waits.
 class frmBiaoqing : public ui::Form {
     Q_OBJECT
 
@@ -99,6 +100,14 @@ public:
     void Pic_dynamicBQ_MouseMove();
     // Shows page 1..3 in the cells (ids (page - 1) x 8 + 1 ..).
     void ShowPage(int page);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // Plays the page's cells, or holds each at its frame.
+    void playPage(bool play);
 };
 
 // One seat's speech bubble: shaped by its picture, faded in, held and faded out by tmrFadeIn,

@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
+#include <set>
+
 namespace {
 
 // The own seat North (mask 1, nick 小明, seat name u1); 张三 West (2, rel 3), 李四 South (4, rel
@@ -710,6 +712,45 @@ TEST_F(EmoticonTest, AWhisperPrefixStaysForTheNextLine)
     EXPECT_EQ(sent[0], expected({.seat = 1, .kind = 3, .target = 4, .number = 2, .name = "u1"}));
     EXPECT_EQ(sent[1], expected({.seat = 1, .target = 4, .text = QStringLiteral("悄悄")}))
         << "still a whisper";
+}
+
+TEST_F(EmoticonTest, TheCellsPlayOnlyWhileThePickerShows)
+{
+    const std::size_t idle = clock().pendingTimers();
+    // The boss key hides the picker, making it first if need be: made hidden, it plays nothing.
+    frmBiaoqing& picker = chat.emoticons();
+    picker.hide();
+    clock().advance(1000);
+    EXPECT_EQ(clock().pendingTimers(), idle) << "a picker never shown";
+
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        chat.imgword1_Click();
+        ASSERT_TRUE(picker.isVisible());
+        clock().advance(1000);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(picker.ucAni_DBQ[i].Action(), media::ucAniGIF::kPlaying) << "cell " << i;
+        EXPECT_EQ(clock().pendingTimers(), idle + 8) << "shown, each cell plays on its timer";
+
+        chat.imgword1_Click();
+        ASSERT_FALSE(picker.isVisible());
+        EXPECT_EQ(clock().pendingTimers(), idle) << "hidden, the picker wakes nothing";
+        const int hiddenAt = picker.ucAni_DBQ[0].CurrentFrame();
+        std::set<int> frames;
+        for (int step = 0; step < 40; ++step) {
+            clock().advance(70);
+            frames.insert(picker.ucAni_DBQ[0].CurrentFrame());
+        }
+        EXPECT_EQ(frames, std::set<int>{hiddenAt}) << "a hidden cell keeps its frame";
+    }
+
+    // A page turned while shown plays too, and stops with the picker.
+    chat.imgword1_Click();
+    picker.Cmd_Dnp_Click();
+    clock().advance(1000);
+    EXPECT_EQ(picker.ucAni_DBQ[7].Action(), media::ucAniGIF::kPlaying);
+    picker.hide();
+    EXPECT_EQ(clock().pendingTimers(), idle);
 }
 
 TEST_F(EmoticonTest, ThePickerPagesThroughEighteen)

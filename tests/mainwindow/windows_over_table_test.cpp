@@ -1,6 +1,7 @@
 // The windows shown over the table are owned by the main window: shown, each is transient for it,
 // so that a window manager keeps it above the table (also above a table that fills the screen),
-// whether or not it takes the keyboard.
+// whether or not it takes the keyboard. Opened and closed again and again, they leave nothing
+// running.
 #include "main_window_fixture.h"
 #include "match/bag_window.h"
 #include "net/commands.h"
@@ -9,6 +10,7 @@
 #include "session/other_exit.h"
 #include "session/reconnect_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QWindow>
 
@@ -93,4 +95,78 @@ TEST_F(TableRestore, TheSmallTableComesBackToFullScreen)
 TEST_F(TableRestore, TheLargeTableComesBackToItsNormalState)
 {
     expectEveryRestoreNormal({1280, 1024});
+}
+
+// Opened and closed again and again, the windows over the table leave nothing behind: after
+// twenty rounds the windows hold as many objects and Qt timers as after one, and whenever every
+// window is closed again the clock runs no more timers than at the fresh table, whatever showed
+// in between (a hidden window wakes nothing).
+TEST_F(MainWindowTest, WindowsOpenedAndClosedAgainLeaveNothingRunning)
+{
+    startOn();
+    client.mainForm().show();
+    client.table.seats.PlayerInfoTable[1].Nick = QStringLiteral("张三");
+    const std::size_t freshTimers = clock().pendingTimers();
+
+    const auto round = [this] {
+        // The rules window, the score sheet, the hand history, the sound settings, the chat
+        // history and the exit dialog, by their buttons; the emoticons, the quick phrases and
+        // the bag, by theirs.
+        for (int button : {7, 5, 6, 3, 1, 8}) {
+            mw.AnNiu_Click(button);
+            clock().advance(500);
+            mw.AnNiu_Click(button);
+        }
+        for (void (Chat::*toggle)() :
+             {&Chat::imgword1_Click, &Chat::imgword2_Click, &Chat::Bank_Click}) {
+            (client.chat.*toggle)();
+            clock().advance(500);
+            (client.chat.*toggle)();
+        }
+        // The player card, and a speech bubble that fades out.
+        mw.Tou_MouseMove(1, 0, 0, 10, 10);
+        mw.Pic1_Click();
+        client.chat.ShowSpeakBox(2);
+        client.chat.speakBox(2)->showMe(2, QStringLiteral("你好"), 210, 8, 4, 2000);
+        client.chat.speakBox(2)->setVisible(true);
+        clock().advance(10000);
+        // Hidden and restored by the lobby.
+        mw.AnNiu_Click(4);
+        p.subwndproc(WM_SYSCOMMAND, SC_RESTORE, 0);
+        clock().advance(1000);
+    };
+    struct Census {
+        int objects = 0;
+        int qtTimers = 0;
+    };
+    const auto census = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Census census;
+        std::function<void(QObject*)> count = [&](QObject* object) {
+            ++census.objects;
+            census.qtTimers += static_cast<int>(
+                QAbstractEventDispatcher::instance()->registeredTimers(object).size());
+            for (QObject* child : object->children())
+                count(child);
+        };
+        for (QWidget* window : QApplication::topLevelWidgets())
+            count(window);
+        return census;
+    };
+
+    round();
+    QStringList shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            shown << window->objectName();
+    }
+    ASSERT_EQ(shown, QStringList{"MainForm"}) << "every window closed again";
+    EXPECT_EQ(clock().pendingTimers(), freshTimers) << "after one round";
+    const Census once = census();
+    for (int i = 2; i <= 20; ++i)
+        round();
+    EXPECT_EQ(clock().pendingTimers(), freshTimers) << "after twenty rounds";
+    const Census twenty = census();
+    EXPECT_EQ(twenty.objects, once.objects);
+    EXPECT_EQ(twenty.qtTimers, once.qtTimers);
 }
