@@ -94,6 +94,10 @@ MainForm::MainForm(Client& c)
     lcaption.setAutoSize(true);
     lcaption.setCaption(QString::fromUtf16(kCaption));
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &MainForm::holdAbovePanels);
+    windowManager_.ActiveWindowChanged = [this] { holdAbovePanels(); };
+    windowManager_.OtherProgramWindowAppeared = [this](quint32 window) {
+        otherProgramWindowAppeared(window);
+    };
 }
 
 const ui::Picture& MainForm::Pic2()
@@ -184,16 +188,58 @@ bool MainForm::showsTable() const
 
 void MainForm::holdAbovePanels()
 {
-    const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
-    const bool hold = fillsScreen_ && active && isFullScreen() && !isMinimized();
-    if (hold == heldAbove_ || !windowHandle())
+    if (!windowHandle())
         return;
-    heldAbove_ = hold;
-    window_manager::keepAbove(*windowHandle(), hold);
-    // The window manager raised the program the player turned to while the table was held above
-    // it; put back among the other windows, the table would come above it again.
-    if (!hold && !active && isVisible() && !isMinimized() && window_manager::anotherIsActive())
-        window_manager::lower(*windowHandle());
+    // Which window is in front: as the window manager names it where it does, otherwise as the
+    // window system gives the keyboard.
+    const std::optional<quint32> active = window_manager::activeWindow();
+    const bool ownActive = active ? window_manager::isOwn(*active)
+                                  : QGuiApplication::applicationState() == Qt::ApplicationActive;
+    const bool tableActive =
+        active ? *active == winId() : QGuiApplication::focusWindow() == windowHandle();
+    if (active != lastActive_) {
+        lastActive_ = active;
+        otherOpened_ = false;
+    }
+    const bool inFront =
+        fillsScreen_ && isFullScreen() && !isMinimized() && ownActive && !otherOpened_;
+    // A full-screen window with the keyboard is above the panels; one of the table's own windows
+    // with the keyboard would leave the table under them.
+    hold(inFront, inFront && !tableActive);
+    // The player turned to another program while the table was held: the table goes under it,
+    // where the window manager put it had the table not been held.
+    if (!inFront && wasHeld_ && active && *active != 0 && !ownActive && isVisible() &&
+        !isMinimized())
+        window_manager::restackBelow(*windowHandle(), *active);
+    wasHeld_ = heldAboveDock_ || heldAbove_;
+}
+
+void MainForm::hold(bool aboveDock, bool above)
+{
+    if (aboveDock == heldAboveDock_ && above == heldAbove_)
+        return;
+    // The "above" state sets a window manager's layer of its own: the layer hint comes after it.
+    if (above != heldAbove_)
+        window_manager::keepAbove(*windowHandle(), above);
+    window_manager::keepAboveDock(*windowHandle(), aboveDock);
+    heldAboveDock_ = aboveDock;
+    heldAbove_ = above;
+}
+
+void MainForm::otherProgramWindowAppeared(quint32 window)
+{
+    // A window that another program opens (the page that a link of the table opens among them)
+    // comes over the table with the keyboard, as over any full-screen window: a window manager
+    // may have kept it under the held table and left the keyboard where it was. The table is held
+    // again once another window is the active one.
+    if (!(heldAboveDock_ || heldAbove_) || !windowHandle())
+        return;
+    otherOpened_ = true;
+    wasHeld_ = false;
+    hold(false, false);
+    window_manager::restackBelow(*windowHandle(), window);
+    if (window_manager::activeWindow() != window)
+        window_manager::activate(window);
 }
 
 void MainForm::keepFormAreaAtBack()

@@ -9,11 +9,15 @@
 // On a screen no larger than the table the window is the screen's size, without a frame, and it
 // is held in the window manager's full-screen state: a panel or task bar does not cover it, and a
 // window manager that takes a frameless window of the screen's size for a maximised one does not
-// shrink it when it is restored. That is the window's normal state there. While the program is
-// active (the table or one of its windows has the keyboard) the full-screen table is also kept
-// above the desktop's panels, which some window managers raise over a full-screen window once
-// another window shows; when the player turns to another program, the table goes under it.
+// shrink it when it is restored. That is the window's normal state there. While the program is in
+// front, the table is held above the desktop's panels, which some window managers raise over a
+// full-screen window once another window shows: in the layer above the task bars (a hint that only
+// window managers that stack by layers read), and, while one of the table's own windows has the
+// keyboard (the rules, a dialog), in the "above" state. A window that another program opens
+// meanwhile, and a program the player turns to, come over the table as over any full-screen
+// window: the table then goes under them.
 
+#include "platform/window_manager.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
 #include "ui/image.h"
@@ -22,6 +26,7 @@
 #include "ui/surface.h"
 
 #include <functional>
+#include <optional>
 
 class Client;
 
@@ -95,11 +100,23 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Keeps the full-screen table above the panels while the program is active, and puts it back
-    // among the other windows, under the program the player turned to, when it is not.
+    // Keeps the full-screen table above the panels while the program is in front, and puts it
+    // back among the other windows, under the program the player turned to, when another program
+    // is in front.
     void holdAbovePanels();
+    // Holds the table in the layer above the task bars, and in the "above" state.
+    void hold(bool aboveDock, bool above);
+    // Another program opened a window while the table was held above the panels.
+    void otherProgramWindowAppeared(quint32 window);
 
     ui::Picture pic2_;
     bool fillsScreen_ = false;
+    bool heldAboveDock_ = false;
     bool heldAbove_ = false;
+    // Whether the table was held when last looked at.
+    bool wasHeld_ = false;
+    // The active window when last looked at, and whether another program opened a window since.
+    std::optional<quint32> lastActive_;
+    bool otherOpened_ = false;
+    window_manager::Watch windowManager_;
 };

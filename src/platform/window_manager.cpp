@@ -1,5 +1,6 @@
 #include "platform/window_manager.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
 #include <xcb/xcb.h>
@@ -70,6 +71,40 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+// A property of 32-bit values (windows, atoms); empty when there is none.
+QList<quint32> property32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                          xcb_atom_t type)
+{
+    const auto reply = owned(xcb_get_property_reply(
+        connection, xcb_get_property(connection, false, window, name, type, 0, 4096), nullptr));
+    QList<quint32> values;
+    if (!reply || reply->format != 32)
+        return values;
+    const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    values.reserve(count);
+    for (int i = 0; i < count; ++i)
+        values << data[i];
+    return values;
+}
+
+// Whether the window is a window of a program that the player works with: a window or a dialog,
+// not a panel, a desktop, a notice, a menu or a tool tip (_NET_WM_WINDOW_TYPE; a window with no
+// type is a normal one).
+bool isApplicationWindow(xcb_connection_t* connection, xcb_window_t window)
+{
+    const QList<quint32> types =
+        property32(connection, window, atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM);
+    if (types.isEmpty())
+        return true;
+    for (const char* name : {"_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_DIALOG",
+                             "_NET_WM_WINDOW_TYPE_UTILITY"}) {
+        if (types.contains(atom(connection, name)))
+            return true;
+    }
+    return false;
+}
+
 // A window manager redirects the requests to map and move the root window's children; only one
 // client can.
 bool windowManagerRuns(const Target& to)
@@ -106,6 +141,15 @@ bool keepAbove(QWindow& window, bool above)
         return false;
     send(to, "_NET_WM_STATE",
          {above ? kAdd : kRemove, atom(to.connection, "_NET_WM_STATE_ABOVE"), 0, kFromApplication});
+    xcb_flush(to.connection);
+    return true;
+}
+
+bool keepAboveDock(QWindow& window, bool above)
+{
+    const Target to = target(window);
+    if (!to.connection)
+        return false;
     send(to, "_WIN_LAYER", {above ? kAboveDockLayer : kNormalLayer, XCB_CURRENT_TIME});
     xcb_flush(to.connection);
     return true;
@@ -121,37 +165,109 @@ bool iconify(QWindow& window)
     return true;
 }
 
-bool lower(QWindow& window)
+bool restackBelow(QWindow& window, quint32 sibling)
 {
     const Target to = target(window);
     if (!to.connection)
         return false;
-    // Below every window of its layer (no sibling). Some window managers take a restacking only
-    // from a pager or a task bar, that is on the player's word: it is the player who turned away.
-    send(to, "_NET_RESTACK_WINDOW", {kFromPlayer, XCB_WINDOW_NONE, XCB_STACK_MODE_BELOW});
+    // Some window managers take a restacking only from a pager or a task bar, that is on the
+    // player's word: it is the player who turned to the other window.
+    send(to, "_NET_RESTACK_WINDOW", {kFromPlayer, sibling, XCB_STACK_MODE_BELOW});
     xcb_flush(to.connection);
     return true;
 }
 
-bool anotherIsActive()
+bool activate(quint32 window)
+{
+    xcb_connection_t* const connection = x11Connection();
+    if (!connection || window == XCB_WINDOW_NONE)
+        return false;
+    const QList<quint32> userTime =
+        property32(connection, window, atom(connection, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL);
+    if (!userTime.isEmpty() && userTime.first() == 0)
+        return false;
+    send({connection, rootWindow(connection), window}, "_NET_ACTIVE_WINDOW",
+         {kFromPlayer, XCB_CURRENT_TIME, XCB_WINDOW_NONE});
+    xcb_flush(connection);
+    return true;
+}
+
+std::optional<quint32> activeWindow()
 {
     xcb_connection_t* const connection = x11Connection();
     if (!connection)
-        return false;
-    const auto reply = owned(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, false, rootWindow(connection),
-                         atom(connection, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
-        nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-        return false;
-    const xcb_window_t active =
-        *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
-    if (active == XCB_WINDOW_NONE)
-        return false;
+        return std::nullopt;
+    const QList<quint32> active =
+        property32(connection, rootWindow(connection), atom(connection, "_NET_ACTIVE_WINDOW"),
+                   XCB_ATOM_WINDOW);
+    if (active.isEmpty())
+        return std::nullopt;
+    return active.first();
+}
+
+bool isOwn(quint32 window)
+{
     const QWindowList own = QGuiApplication::allWindows();
-    return std::none_of(own.begin(), own.end(),
-                        [active](const QWindow* w) { return w->handle() && w->winId() == active; });
+    return window != XCB_WINDOW_NONE &&
+           std::any_of(own.begin(), own.end(),
+                       [window](const QWindow* w) { return w->handle() && w->winId() == window; });
+}
+
+Watch::Watch()
+{
+    xcb_connection_t* const connection = x11Connection();
+    if (!connection)
+        return;
+    root_ = rootWindow(connection);
+    activeWindow_ = atom(connection, "_NET_ACTIVE_WINDOW");
+    clientList_ = atom(connection, "_NET_CLIENT_LIST");
+    // The root window's property changes, besides the events Qt asks of it.
+    const auto attributes = owned(xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, root_), nullptr));
+    if (attributes && !(attributes->your_event_mask & XCB_EVENT_MASK_PROPERTY_CHANGE)) {
+        const quint32 mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(connection, root_, XCB_CW_EVENT_MASK, &mask);
+    }
+    clients_ = property32(connection, root_, clientList_, XCB_ATOM_WINDOW);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+Watch::~Watch()
+{
+    if (root_ != XCB_WINDOW_NONE && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool Watch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+    if (change->window != root_)
+        return false;
+    if (change->atom == activeWindow_ && ActiveWindowChanged)
+        ActiveWindowChanged();
+    else if (change->atom == clientList_)
+        clientListChanged();
+    return false;
+}
+
+void Watch::clientListChanged()
+{
+    xcb_connection_t* const connection = x11Connection();
+    if (!connection)
+        return;
+    const QList<quint32> before = clients_;
+    clients_ = property32(connection, root_, clientList_, XCB_ATOM_WINDOW);
+    for (const quint32 window : std::as_const(clients_)) {
+        if (before.contains(window) || isOwn(window) || !isApplicationWindow(connection, window))
+            continue;
+        if (OtherProgramWindowAppeared)
+            OtherProgramWindowAppeared(window);
+    }
 }
 
 } // namespace window_manager

@@ -4,27 +4,73 @@
 // returns false, and sends nothing, where the program does not run on X11 or the window has no
 // native window yet.
 
+#include <QAbstractNativeEventFilter>
+#include <QList>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+
 class QWindow;
 
 namespace window_manager {
 
 // Keeps a window above other programs' windows and above the panels and task bars of the desktop
-// (true), or puts it back among them (false): the state _NET_WM_STATE_ABOVE, and the layer hint
-// _WIN_LAYER (above the dock, or the normal layer) of window managers that stack by layers and
-// lower a full-screen window under their task bar otherwise. Windows transient for it stay above
-// it.
+// (true), or puts it back among them (false): the state _NET_WM_STATE_ABOVE. Windows transient for
+// it stay above it. Some window managers then refuse the keyboard to a window another program
+// opens over it.
 bool keepAbove(QWindow& window, bool above);
+
+// Puts a window in the layer above the desktop's task bars (true), or in the normal layer (false):
+// the older layer hint _WIN_LAYER, which only window managers that stack by layers read (some
+// lower a full-screen window under their task bar otherwise).
+bool keepAboveDock(QWindow& window, bool above);
 
 // Asks the window manager to minimise the window (WM_CHANGE_STATE to the iconic state), in the
 // state it is in: a full-screen window stays so while minimised and comes back so. False where no
 // window manager runs, which leaves the window as it is.
 bool iconify(QWindow& window);
 
-// Puts the window under the other windows of its layer.
-bool lower(QWindow& window);
+// Puts the window just under another window, or under every window of its layer when `sibling`
+// is 0.
+bool restackBelow(QWindow& window, quint32 sibling);
 
-// Whether the window manager names a window of another program the active one
-// (_NET_ACTIVE_WINDOW).
-bool anotherIsActive();
+// Asks the window manager, on the player's word, to make another program's window the active one
+// (_NET_ACTIVE_WINDOW), unless that window asked not to be given the keyboard when it shows
+// (_NET_WM_USER_TIME 0).
+bool activate(quint32 window);
+
+// The window that the window manager names the active one (_NET_ACTIVE_WINDOW), 0 when it names
+// none; nothing where no window manager keeps that name (none runs, or one that does not follow
+// the protocol).
+std::optional<quint32> activeWindow();
+
+// Whether the X window is one of this program's top-level windows.
+bool isOwn(quint32 window);
+
+// Tells, as the X server reports them, of the window manager's changes to who is in front: another
+// active window, and each new window of another program that it takes in (an application's window
+// or dialog; not a panel, a desktop or a notice). Off X11 it tells nothing.
+class Watch : public QAbstractNativeEventFilter {
+public:
+    Watch();
+    ~Watch() override;
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+
+    std::function<void()> ActiveWindowChanged;
+    std::function<void(quint32 window)> OtherProgramWindowAppeared;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    void clientListChanged();
+
+    quint32 root_ = 0;
+    quint32 activeWindow_ = 0; // the atoms
+    quint32 clientList_ = 0;
+    // The windows the window manager manages, as last read.
+    QList<quint32> clients_;
+};
 
 } // namespace window_manager

@@ -23,6 +23,10 @@ const char* managerName(WindowManager manager)
         return "IceWM";
     case WindowManager::JWM:
         return "JWM";
+    case WindowManager::Mutter:
+        return "Mutter";
+    case WindowManager::Metacity:
+        return "Metacity";
     case WindowManager::None:
         break;
     }
@@ -87,6 +91,7 @@ void RealTable::SetUp()
     }
     loop_ = std::make_unique<LoopbackRun>(QStringLiteral("table"));
     x_->hostClient(loop_->environment);
+    prepareClient();
     ASSERT_TRUE(loop_->startServer(scenario()));
     loop_->startLobby({QStringLiteral("--account"), QStringLiteral("demo")});
     // The four seats are taken (the table raises itself then) and their winds drawn.

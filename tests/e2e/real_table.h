@@ -1,10 +1,11 @@
 #pragma once
 // The demo table in a real window: the client on an X server of its own (Xvfb) at a given screen
 // size, without a window manager, where nothing but the program itself stacks the windows and
-// gives them the keyboard, or under one (Openbox, IceWM, JWM). The test's parameter picks both. The
-// mouse and the keys come from xdotool; where a window stands comes from the scene dump, how the
-// windows are stacked and what the screen shows from the X server. Skipped where Xvfb or xdotool
-// (or, for the runs under a window manager, that window manager) is not installed.
+// gives them the keyboard, or under one (Openbox, IceWM, JWM, Mutter, Metacity). The test's
+// parameter picks both. The mouse and the keys come from xdotool; where a window stands comes from
+// the scene dump, how the windows are stacked and what the screen shows from the X server. Skipped
+// where Xvfb or xdotool (or, for the runs under a window manager, that window manager) is not
+// installed.
 
 #include "loopback_run.h"
 #include "x_server.h"
@@ -48,6 +49,8 @@ protected:
 
     // The scenario the stand-in server plays; the demo table unless a test gives its own.
     virtual QString scenario() const { return demoScenario(); }
+    // A test's own preparation of the client's run (its environment), before it starts.
+    virtual void prepareClient() {}
 
     QString xdo(const QStringList& arguments) const;
 

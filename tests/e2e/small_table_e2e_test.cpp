@@ -1,22 +1,30 @@
-// The small table fills the screen and stays so: without a window manager, under Openbox, and
-// under IceWM and JWM, whose task bars take the screen's bottom. Once the table is complete, after
-// 隐藏 and the lobby's restore, after 隐藏 and a restore from the task bar, after a speech bubble
-// has shown and faded, and after the rules window was opened and closed, the table window is in
-// the window manager's full-screen state, covers the whole screen, and no window of another
-// program (a task bar, a tray, a panel) is over it: neither in the X server's stacking nor on the
-// screen, where 退出 shows as it did at first. A program the player turns to comes above the
-// table, and the table comes back whole from it. 退出 on its tool bar opens the exit dialog on
-// the screen, and its leave button takes the player off the table.
+// The small table fills the screen and stays so: without a window manager, under Openbox, under
+// IceWM and JWM, whose task bars take the screen's bottom, and under GNOME's Mutter and Metacity.
+// Once the table is complete, after 隐藏 and the lobby's restore, after 隐藏 and a restore from
+// the task bar, after a speech bubble has shown and faded, and after the rules window was opened
+// and closed, the table window is in the window manager's full-screen state, covers the whole
+// screen, and no window of another program (a task bar, a tray, a panel) is over it: neither in
+// the X server's stacking nor on the screen, where 退出 shows as it did at first. Other programs'
+// windows come over it as over any full-screen window: one that another program opens while the
+// rules window or the table has the keyboard, the page that the table's member button opens in the
+// browser (a stand-in xdg-open that opens a window), and a program the player turns to, three
+// times in a row, which takes the keyboard; the table comes back whole from each. 退出 on its tool
+// bar opens the exit dialog on the screen, and its leave button takes the player off the table.
 
 #include "real_table.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
 const QRect kScreen{0, 0, 800, 600};
 const QString kFullScreen = QStringLiteral("_NET_WM_STATE_FULLSCREEN");
+const QString kHidden = QStringLiteral("_NET_WM_STATE_HIDDEN");
 // The lobby's restore: WM_SYSCOMMAND with SC_RESTORE.
 constexpr int kSysCommand = 0x0112;
 constexpr quint32 kRestore = 0xF120;
@@ -24,6 +32,9 @@ constexpr quint32 kRestore = 0xF120;
 constexpr int kHideButton = 4;
 constexpr int kRulesButton = 7;
 constexpr int kExitButton = 8;
+// The seat across, whose player is a member (the demo's seat 2), and the page's window.
+constexpr int kMemberSeat = 2;
+const QString kPage = QStringLiteral("the member page");
 
 class SmallTable : public RealTable {
 protected:
@@ -35,6 +46,26 @@ chat 2 zhang3 phrase1 1 "张三丰说道： 快点吧，我等到花儿都谢了
 expect ContinueReply timeout 600000 value * * * 0
 expect close timeout 30000
 )"));
+    }
+
+    // The desktop's opener, first in the client's PATH, opens a window of another program for the
+    // page; the web links open on a server named in the program folder's configuration.
+    void prepareClient() override
+    {
+        const QString xmessage = QStandardPaths::findExecutable(QStringLiteral("xmessage"));
+        if (xmessage.isEmpty())
+            return;
+        QFile opener(opener_.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nexec '" + xmessage.toUtf8() + "' -title '" + kPage.toUtf8() +
+                     "' -geometry 300x120+250+240 \"$1\"\n");
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        loop_->environment.insert(QStringLiteral("PATH"),
+                                  opener_.path() + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+        QFile config(QDir(loop_->programDir()).filePath(QStringLiteral("config.ini")));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write("[web]\nbase=http://127.0.0.1:9\n");
     }
 
     // The seen table window's X id; 0 while there is none.
@@ -107,11 +138,36 @@ expect close timeout 30000
         click(controlCentre(QStringLiteral("AnNiu"), kHideButton));
         ASSERT_TRUE(loop_->waitForLobbyLine(lobbyMinimised, 30000, times + 1));
         if (GetParam().managed()) {
-            ASSERT_TRUE(waitFor([&] { return windowsNamed(loop_->ownCaption, true).isEmpty(); }))
-                << when << ": the table stayed on the screen: " << tableWindows().toStdString();
+            // Mutter keeps a minimised window mapped, hidden, and draws the desktop instead.
+            ASSERT_TRUE(waitFor([&] {
+                const QStringList seen = windowsNamed(loop_->ownCaption, true);
+                return seen.isEmpty() ||
+                       (GetParam().windowManager == WindowManager::Mutter && seen.size() == 1 &&
+                        x_->netWmState(seen[0].toUInt()).contains(kHidden));
+            })) << when
+                << ": the table stayed on the screen: " << tableWindows().toStdString();
         }
     }
 
+    // A window of another program is seen over the table, within its area.
+    bool seenOver(quint32 window) const
+    {
+        return window != 0 && othersOverTable().contains(x_->topLevel(window));
+    }
+
+    // Another program opens a window: it comes over the table. It is closed again, and a click
+    // on the table brings the table back whole.
+    void expectOpenedOver(const char* when)
+    {
+        const quint32 other = x_->openOtherWindow(QStringLiteral("another program"));
+        ASSERT_NE(other, 0U);
+        EXPECT_TRUE(waitFor([&] { return seenOver(other); }, 15000))
+            << when << ": a window another program opened stayed under the table";
+        x_->killClient(other);
+        EXPECT_TRUE(waitFor([&] { return !seenOver(other); }, 15000));
+    }
+
+    QTemporaryDir opener_;
     // 退出 as the table shows it when nothing covers it.
     QImage exitButton_;
 };
@@ -147,26 +203,65 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
     expectWhole("a speech bubble faded");
 
     // The rules window, which takes the keyboard, opened and closed by a click on the bare table
-    // left of it (at 200, 560 of the table's 1024 x 768 design).
+    // left of it (at 200, 560 of the table's 1024 x 768 design). Meanwhile another program opens
+    // a window.
     click(controlCentre(QStringLiteral("AnNiu"), kRulesButton));
     ASSERT_TRUE(waitShown(QStringLiteral("rule"), true)) << "no rules window";
     EXPECT_TRUE(waitFor([&] { return othersOverTable().isEmpty(); }, 15000))
         << "the rules window shown: windows of other programs over the table";
+    expectOpenedOver("the rules window shown");
     click(table_.topLeft() + QPoint(table_.width() * 200 / 1024, table_.height() * 560 / 768));
     ASSERT_TRUE(waitShown(QStringLiteral("rule"), false));
     expectWhole("the rules window closed");
 
-    if (GetParam().windowManager == WindowManager::IceWM ||
-        GetParam().windowManager == WindowManager::Openbox) {
-        // The player turns to another program: it comes above the table. (JWM keeps a
-        // full-screen window above every other program's.)
+    // Another program opens a window while the table has the keyboard.
+    expectOpenedOver("the table with the keyboard");
+    clickTheTable();
+    expectWhole("back from a window another program opened");
+
+    // The member button of a member's badge opens the member page in the browser.
+    if (!QStandardPaths::findExecutable(QStringLiteral("xmessage")).isEmpty()) {
+        click(controlCentre(QStringLiteral("img_vip"), kMemberSeat));
+        ASSERT_TRUE(waitFor([&] {
+            return loop_->control(QStringLiteral("img_buyvip"))[QStringLiteral("visible")].toBool();
+        }));
+        click(controlCentre(QStringLiteral("img_buyvip"), -1));
+        quint32 page = 0;
+        EXPECT_TRUE(waitFor([&] {
+            page = windowsNamed(kPage, true).value(0).toUInt();
+            return seenOver(page);
+        })) << "the member page is not seen over the table";
+        if (page != 0)
+            x_->killClient(page);
+        EXPECT_TRUE(waitFor([&] { return windowsNamed(kPage, true).isEmpty(); }));
+        click(controlCentre(QStringLiteral("img_vipclose"), -1));
+        clickTheTable();
+        expectWhole("back from the member page");
+    }
+
+    if (GetParam().managed()) {
+        // The player turns to another program, three times: it comes above the table with the
+        // keyboard, and the table comes back whole from it.
         const quint32 other = x_->openOtherWindow(QStringLiteral("another program"));
         ASSERT_NE(other, 0U);
-        xdo({QStringLiteral("windowactivate"), QString::number(other)});
-        EXPECT_TRUE(waitFor([&] { return othersOverTable().contains(x_->topLevel(other)); }, 15000))
-            << "another program's window stayed under the table";
-        xdo({QStringLiteral("windowactivate"), QString::number(tableWindow())});
-        expectWhole("back from another program");
+        EXPECT_TRUE(waitFor([&] { return seenOver(other); }, 15000));
+        clickTheTable();
+        expectWhole("the other program opened");
+        for (int turn = 1; turn <= 3; ++turn) {
+            xdo({QStringLiteral("windowactivate"), QString::number(other)});
+            EXPECT_TRUE(waitFor([&] { return seenOver(other); }, 15000))
+                << "turn " << turn << ": another program's window stayed under the table";
+            EXPECT_TRUE(waitFor(
+                [&] {
+                    return xdo({QStringLiteral("getwindowfocus"), QStringLiteral("-f")}).toUInt() ==
+                           other;
+                },
+                15000))
+                << "turn " << turn << ": another program has no keyboard";
+            xdo({QStringLiteral("windowactivate"), QString::number(tableWindow())});
+            expectWhole("back from another program");
+        }
+        x_->killClient(other);
     }
 
     click(controlCentre(QStringLiteral("AnNiu"), kExitButton));
@@ -179,5 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, SmallTable,
                          ::testing::Values(TableScreen{WindowManager::None, {800, 600}},
                                            TableScreen{WindowManager::Openbox, {800, 600}},
                                            TableScreen{WindowManager::IceWM, {800, 600}},
-                                           TableScreen{WindowManager::JWM, {800, 600}}),
+                                           TableScreen{WindowManager::JWM, {800, 600}},
+                                           TableScreen{WindowManager::Mutter, {800, 600}},
+                                           TableScreen{WindowManager::Metacity, {800, 600}}),
                          tableScreenName);

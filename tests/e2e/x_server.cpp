@@ -29,6 +29,10 @@ QString program(WindowManager manager)
         return QStandardPaths::findExecutable(QStringLiteral("icewm"));
     case WindowManager::JWM:
         return QStandardPaths::findExecutable(QStringLiteral("jwm"));
+    case WindowManager::Mutter:
+        return QStandardPaths::findExecutable(QStringLiteral("mutter"));
+    case WindowManager::Metacity:
+        return QStandardPaths::findExecutable(QStringLiteral("metacity"));
     case WindowManager::None:
         break;
     }
@@ -52,7 +56,10 @@ bool XServer::installed()
 
 bool XServer::windowManagerInstalled(WindowManager manager)
 {
-    return !program(manager).isEmpty();
+    // GNOME's window managers run in a session bus of their own.
+    const bool needsBus = manager == WindowManager::Mutter || manager == WindowManager::Metacity;
+    return !program(manager).isEmpty() &&
+           (!needsBus || !QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty());
 }
 
 bool XServer::startWindowManager(WindowManager manager)
@@ -68,6 +75,17 @@ bool XServer::startWindowManager(WindowManager manager)
     if (manager == WindowManager::IceWM || manager == WindowManager::JWM) {
         windowManager_.start(program(manager), {});
         return waitForTaskBar();
+    }
+    if (manager == WindowManager::Mutter || manager == WindowManager::Metacity) {
+        // dbus-launch starts the bus, then becomes the window manager; the bus ends with the X
+        // server.
+        QStringList arguments{QStringLiteral("--exit-with-session"), program(manager)};
+        if (manager == WindowManager::Mutter)
+            arguments << QStringLiteral("--x11");
+        arguments << QStringLiteral("--replace");
+        windowManager_.start(QStandardPaths::findExecutable(QStringLiteral("dbus-launch")),
+                             arguments);
+        return waitForManager();
     }
     // Openbox runs its start-up command once it manages the screen.
     const QTemporaryDir dir;
@@ -102,6 +120,28 @@ bool XServer::waitForTaskBar()
                           windowManager_.state() == QProcess::NotRunning;
                },
                30000) &&
+           windowManager_.state() != QProcess::NotRunning;
+}
+
+bool XServer::waitForManager()
+{
+    const auto managed = [this] {
+        xcb_connection_t* const x = connection();
+        if (!x)
+            return false;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+        const auto attributes =
+            owned(xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, root), nullptr));
+        const quint32 check = atom("_NET_SUPPORTING_WM_CHECK");
+        if (!attributes || !(attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) ||
+            check == XCB_ATOM_NONE)
+            return false;
+        const auto named = owned(xcb_get_property_reply(
+            x, xcb_get_property(x, false, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
+        return named && xcb_get_property_value_length(named.get()) == 4;
+    };
+    return waitFor([&] { return managed() || windowManager_.state() == QProcess::NotRunning; },
+                   30000) &&
            windowManager_.state() != QProcess::NotRunning;
 }
 
@@ -347,4 +387,13 @@ quint32 XServer::openOtherWindow(const QString& name)
     xcb_map_window(x, window);
     xcb_flush(x);
     return window;
+}
+
+void XServer::killClient(quint32 window)
+{
+    xcb_connection_t* const x = connection();
+    if (!x)
+        return;
+    xcb_kill_client(x, window);
+    xcb_flush(x);
 }

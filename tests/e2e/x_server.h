@@ -2,7 +2,8 @@
 // An X server of a test's own: Xvfb on a display it picks itself (1280 x 1024 unless the test
 // asks for another screen, no TCP), for a client in a real window; ended with the test. It runs
 // without a window manager unless the test starts one (Openbox, IceWM with its task bar at the
-// screen's bottom, or JWM with its tray there). It tells how the windows are stacked, where they
+// screen's bottom, JWM with its tray there, or GNOME's Mutter or Metacity, each in a session bus
+// of its own as on a desktop). It tells how the windows are stacked, where they
 // stand, the states a window manager gives them, and what the screen shows.
 
 #include <QHash>
@@ -16,7 +17,7 @@
 
 struct xcb_connection_t;
 
-enum class WindowManager { None, Openbox, IceWM, JWM };
+enum class WindowManager { None, Openbox, IceWM, JWM, Mutter, Metacity };
 
 class XServer {
 public:
@@ -66,6 +67,8 @@ public:
     // A window of another program, as the test's own client: mapped with that name, 300 x 200 in
     // the middle of the screen; 0 when it could not be made. It goes with the server.
     quint32 openOtherWindow(const QString& name);
+    // Ends the client that made the window (the other program), which takes its windows along.
+    void killClient(quint32 window);
 
 private:
     xcb_connection_t* connection() const;
@@ -73,6 +76,9 @@ private:
     quint32 atom(const QByteArray& name) const;
     // Up once it has taken the room of its task bar from the work area.
     bool waitForTaskBar();
+    // Up once a window manager manages the root window's children and names itself
+    // (_NET_SUPPORTING_WM_CHECK).
+    bool waitForManager();
     // The root window's children, from the bottom of the stack to the top.
     QList<quint32> rootChildren() const;
     // Whether the window or a window inside it was made by the client that made `of`.
