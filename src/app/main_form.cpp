@@ -195,35 +195,21 @@ void MainForm::holdAbovePanels()
     const std::optional<quint32> active = window_manager::activeWindow();
     const bool ownActive = active ? window_manager::isOwn(*active)
                                   : QGuiApplication::applicationState() == Qt::ApplicationActive;
-    const bool tableActive =
-        active ? *active == winId() : QGuiApplication::focusWindow() == windowHandle();
     if (active != lastActive_) {
         lastActive_ = active;
         otherOpened_ = false;
     }
-    const bool inFront =
+    const bool hold =
         fillsScreen_ && isFullScreen() && !isMinimized() && ownActive && !otherOpened_;
-    // A full-screen window with the keyboard is above the panels; one of the table's own windows
-    // with the keyboard would leave the table under them.
-    hold(inFront, inFront && !tableActive);
-    // The player turned to another program while the table was held: the table goes under it,
-    // where the window manager put it had the table not been held.
-    if (!inFront && wasHeld_ && active && *active != 0 && !ownActive && isVisible() &&
-        !isMinimized())
-        window_manager::restackBelow(*windowHandle(), *active);
-    wasHeld_ = heldAboveDock_ || heldAbove_;
-}
-
-void MainForm::hold(bool aboveDock, bool above)
-{
-    if (aboveDock == heldAboveDock_ && above == heldAbove_)
+    if (hold == heldAbove_)
         return;
-    // The "above" state sets a window manager's layer of its own: the layer hint comes after it.
-    if (above != heldAbove_)
-        window_manager::keepAbove(*windowHandle(), above);
-    window_manager::keepAboveDock(*windowHandle(), aboveDock);
-    heldAboveDock_ = aboveDock;
-    heldAbove_ = above;
+    heldAbove_ = hold;
+    window_manager::keepAbove(*windowHandle(), hold);
+    // The player turned to another program while the table was held above it: the table goes
+    // under it, where the window manager would have put it had the table not been held, also when
+    // the window manager names that program's window only after the keyboard went to it.
+    if (!hold && active && *active != 0 && !ownActive && isVisible() && !isMinimized())
+        window_manager::restackBelow(*windowHandle(), *active);
 }
 
 void MainForm::otherProgramWindowAppeared(quint32 window)
@@ -232,11 +218,11 @@ void MainForm::otherProgramWindowAppeared(quint32 window)
     // comes over the table with the keyboard, as over any full-screen window: a window manager
     // may have kept it under the held table and left the keyboard where it was. The table is held
     // again once another window is the active one.
-    if (!(heldAboveDock_ || heldAbove_) || !windowHandle())
+    if (!heldAbove_ || !windowHandle())
         return;
     otherOpened_ = true;
-    wasHeld_ = false;
-    hold(false, false);
+    heldAbove_ = false;
+    window_manager::keepAbove(*windowHandle(), false);
     window_manager::restackBelow(*windowHandle(), window);
     if (window_manager::activeWindow() != window)
         window_manager::activate(window);

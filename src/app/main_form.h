@@ -10,12 +10,11 @@
 // is held in the window manager's full-screen state: a panel or task bar does not cover it, and a
 // window manager that takes a frameless window of the screen's size for a maximised one does not
 // shrink it when it is restored. That is the window's normal state there. While the program is in
-// front, the table is held above the desktop's panels, which some window managers raise over a
-// full-screen window once another window shows: in the layer above the task bars (a hint that only
-// window managers that stack by layers read), and, while one of the table's own windows has the
-// keyboard (the rules, a dialog), in the "above" state. A window that another program opens
-// meanwhile, and a program the player turns to, come over the table as over any full-screen
-// window: the table then goes under them.
+// front (the table or one of its windows is the active window) the full-screen table is also held
+// above the desktop's panels, which some window managers raise over a full-screen window once
+// another window shows. A window that another program opens meanwhile, and a program the player
+// turns to, come over the table with the keyboard as over any full-screen window: the table then
+// goes under them.
 
 #include "platform/window_manager.h"
 #include "ui/control_array.h"
@@ -100,21 +99,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Keeps the full-screen table above the panels while the program is in front, and puts it
-    // back among the other windows, under the program the player turned to, when another program
-    // is in front.
+    // Keeps the full-screen table above the panels while the program is in front (the table or
+    // one of its windows is the active window), and puts it back among the other windows, under
+    // the program the player turned to, when another program is.
     void holdAbovePanels();
-    // Holds the table in the layer above the task bars, and in the "above" state.
-    void hold(bool aboveDock, bool above);
     // Another program opened a window while the table was held above the panels.
     void otherProgramWindowAppeared(quint32 window);
 
     ui::Picture pic2_;
     bool fillsScreen_ = false;
-    bool heldAboveDock_ = false;
     bool heldAbove_ = false;
-    // Whether the table was held when last looked at.
-    bool wasHeld_ = false;
     // The active window when last looked at, and whether another program opened a window since.
     std::optional<quint32> lastActive_;
     bool otherOpened_ = false;

@@ -139,17 +139,9 @@ bool keepAbove(QWindow& window, bool above)
     const Target to = target(window);
     if (!to.connection)
         return false;
+    // The state first: it sets a layer of its own in window managers that stack by layers.
     send(to, "_NET_WM_STATE",
          {above ? kAdd : kRemove, atom(to.connection, "_NET_WM_STATE_ABOVE"), 0, kFromApplication});
-    xcb_flush(to.connection);
-    return true;
-}
-
-bool keepAboveDock(QWindow& window, bool above)
-{
-    const Target to = target(window);
-    if (!to.connection)
-        return false;
     send(to, "_WIN_LAYER", {above ? kAboveDockLayer : kNormalLayer, XCB_CURRENT_TIME});
     xcb_flush(to.connection);
     return true;

@@ -16,15 +16,12 @@ class QWindow;
 namespace window_manager {
 
 // Keeps a window above other programs' windows and above the panels and task bars of the desktop
-// (true), or puts it back among them (false): the state _NET_WM_STATE_ABOVE. Windows transient for
-// it stay above it. Some window managers then refuse the keyboard to a window another program
-// opens over it.
+// (true), or puts it back among them (false): the state _NET_WM_STATE_ABOVE, and the layer hint
+// _WIN_LAYER (above the dock, or the normal layer) of window managers that stack by layers and
+// lower a full-screen window under their task bar otherwise. Windows transient for it stay above
+// it. Some window managers then keep a window that another program opens under it, without the
+// keyboard.
 bool keepAbove(QWindow& window, bool above);
-
-// Puts a window in the layer above the desktop's task bars (true), or in the normal layer (false):
-// the older layer hint _WIN_LAYER, which only window managers that stack by layers read (some
-// lower a full-screen window under their task bar otherwise).
-bool keepAboveDock(QWindow& window, bool above);
 
 // Asks the window manager to minimise the window (WM_CHANGE_STATE to the iconic state), in the
 // state it is in: a full-screen window stays so while minimised and comes back so. False where no
