@@ -23,7 +23,9 @@ namespace {
 const QString kProduct = QStringLiteral("沃岚麻将");
 // The entry button's picture carries a cup in its left 18 pixels; the caption stands beside it.
 constexpr int kEntryCupWidth = 18;
-// Light yellow: the scrolling notices that name no colour, over the dark-green table.
+// Light yellow: the scrolling notices that name no colour, over the dark-green table. The strip's
+// own default, black, stands at only about 2:1 against that green (light yellow at 7:1 to 10:1),
+// too faint to read as it moves.
 constexpr ui::VbColor kStripTextColor = ui::RGB(255, 255, 160);
 
 constexpr ui::VbColor rgb(int r, int g, int b)

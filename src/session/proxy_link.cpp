@@ -75,8 +75,9 @@ void Session::ProxyFailed(socks5::Refusal refusal)
         c.chat.AppendNotice(text);
         return;
     }
+    // The message is all: the client stays open and idle, where the lobby can ask it to connect
+    // again and the player can close the window. At start-up the start-up's watch stops first, so
+    // that it does not end the client behind the message.
+    ConnectWatch.stop();
     c.msgBox(text, vbmsg::OKOnly, QString());
-    // At start-up nothing else would ever connect this client: it fails as the start-up does.
-    if (ConnectWatch.isActive())
-        StartupFailed();
 }

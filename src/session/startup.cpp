@@ -346,8 +346,12 @@ void Session::StartupFailed()
 
 void Session::ConnectWatch_Timer()
 {
-    // First the connection (through the proxy, in mode 5), then the login's answer: each must come
-    // within Connection::kConnectTimeoutMs. The login reply stops this watch.
+    // First the connection, then the login's answer: each must come within
+    // Connection::kConnectTimeoutMs. The login reply stops this watch. Through a proxy, the
+    // connection is the proxy link's own watch's to judge until the proxy is through: its
+    // failure is reported with the proxy's message and leaves the client idle.
+    if (connection.ProxyWatchOn())
+        return;
     const int state = connection.SocketState();
     const std::int64_t now = c.clock().milliseconds();
     const bool linkUp = connection.GameStreamUp();

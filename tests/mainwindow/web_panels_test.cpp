@@ -161,20 +161,20 @@ TEST_P(StartCountdown, EachTickShowsTheNextCountOverTheTable)
         EXPECT_FALSE(shown->Visible());
     EXPECT_TRUE(drawn() == bare) << "something over the table before the first tick";
 
-    // Each tick draws its page over the place, a picture of its own: 3, then 2, then 1.
+    // Each tick draws the page of the count due over the place: 3, then 2, then 1.
+    const std::array<const char*, 3> counts{"countdown_3", "countdown_2", "countdown_1"};
     QImage before = bare;
-    QImage pageBefore;
     for (std::size_t k = 0; k < pages.size(); ++k) {
-        SCOPED_TRACE(testing::Message() << "tick " << k + 1);
+        SCOPED_TRACE(testing::Message() << "tick " << k + 1 << ", " << counts[k]);
         clock().advance(page);
         ASSERT_TRUE(pages[k]->Visible());
         const QImage picture = pages[k]->picture().pixmap.toImage();
-        EXPECT_FALSE(picture.isNull()) << "the page has no picture";
-        EXPECT_TRUE(picture != pageBefore) << "the page's picture is the one before";
+        const QImage due = p.c.media.pictures.form(QString::fromLatin1(counts[k])).toImage();
+        ASSERT_FALSE(due.isNull());
+        EXPECT_TRUE(picture == due) << "the page shows another count";
         const QImage now = drawn();
         EXPECT_TRUE(now != before) << "the place shows what it showed before the tick";
         before = now;
-        pageBefore = picture;
     }
 }
 

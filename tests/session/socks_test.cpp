@@ -150,19 +150,76 @@ TEST_F(ProxyLinkTest, ARefusedProxyConnectionFailsAtOnce)
     EXPECT_EQ(boxes()[0].prompt, "请求代理失败！");
 }
 
-// At start-up a proxy that fails leaves nothing to wait for: the start-up fails.
-TEST_F(StartupTest, AProxyFailureAtStartUpEndsTheClient)
+// A proxy that fails at start-up shows its message and nothing else: the client stays open and
+// idle (the lobby may ask it to connect again), the start-up's own watch does not end it later, and
+// it still ends with its lobby.
+struct StartUpProxyFailure {
+    const char* name;
+    void (*fail)(Session& p, FakeSocket& socket, FakeClock& clock);
+    const char* text;
+};
+
+inline void PrintTo(const StartUpProxyFailure& failure, std::ostream* os)
+{
+    *os << failure.name;
+}
+
+class ProxyFailureAtStartUp : public StartupTest,
+                              public ::testing::WithParamInterface<StartUpProxyFailure> {};
+
+TEST_P(ProxyFailureAtStartUp, LeavesTheClientIdleWithTheMessageShown)
 {
     ASSERT_EQ(start(line({{6, "5"}, {7, "127.0.0.9"}, {8, "1080"}})), -1);
     lobbyMessages(1);
     EXPECT_EQ(socket->host, "127.0.0.9");
-    socket->accept();
-    EXPECT_EQ(endStatus([&] { socket->arrive(hex("05ff")); }), ProgramEnd::kError);
-    ASSERT_EQ(boxes().size(), 2u);
-    EXPECT_EQ(boxes()[0].prompt, "请求代理失败！");
-    EXPECT_EQ(boxes()[1].prompt, "游戏启动失败！");
-    EXPECT_EQ(lobbyMessages(1), std::vector<Posted>{kRestored});
+    EXPECT_EQ(endStatus([&] { GetParam().fail(p, *socket, clock()); }), -1);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].prompt, GetParam().text);
+    EXPECT_EQ(socket->state(), sck::Closed);
+    EXPECT_FALSE(client.tick.TimerBong.isActive());
+    EXPECT_FALSE(p.ConnectWatch.isActive());
+    EXPECT_TRUE(client.mainForm().isVisible());
+
+    // Idle: nothing more happens, the lobby hears nothing.
+    EXPECT_EQ(endStatus([&] { clock().advance(2 * Connection::kConnectTimeoutMs); }), -1);
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(lobbyMessages().empty());
+
+    lobby.unbind();
+    EXPECT_EQ(endStatus([&] { clock().advance(1000); }), ProgramEnd::kPlanned);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ProxyFailureAtStartUp,
+    ::testing::Values(
+        StartUpProxyFailure{"MethodRefused",
+                            [](Session&, FakeSocket& socket, FakeClock&) {
+                                socket.accept();
+                                socket.arrive(hex("05ff"));
+                            },
+                            "请求代理失败！"},
+        StartUpProxyFailure{"ConnectRefused",
+                            [](Session&, FakeSocket& socket, FakeClock&) {
+                                socket.accept();
+                                socket.arrive(hex("0500"));
+                                socket.arrive(hex("0505"));
+                            },
+                            "通过代理连接主站失败！"},
+        StartUpProxyFailure{"NoAnswerInTime",
+                            [](Session&, FakeSocket& socket, FakeClock& clock) {
+                                socket.accept();
+                                clock.advance(Connection::kConnectTimeoutMs);
+                            },
+                            "请求代理失败！"},
+        // The start-up's watch sees the refused connection first: the proxy's watch reports it.
+        StartUpProxyFailure{"ProxyUnreachable",
+                            [](Session& p, FakeSocket& socket, FakeClock& clock) {
+                                socket.setState(sck::Error);
+                                p.ConnectWatch_Timer();
+                                clock.advance(100);
+                            },
+                            "请求代理失败！"}),
+    [](const ::testing::TestParamInfo<StartUpProxyFailure>& info) { return info.param.name; });
 
 TEST_F(StartupTest, ThroughTheProxyAtStartUp)
 {
