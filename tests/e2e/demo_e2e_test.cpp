@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <list>
@@ -237,7 +238,7 @@ protected:
     }
 
     // A demo that has ended left none of them.
-    static void expectLeft(const RunFiles& files)
+    static void expectNoneLeft(const RunFiles& files)
     {
         EXPECT_FALSE(QFileInfo::exists(files.work)) << files.work.toStdString();
         EXPECT_NE(inodeOf(files.socket), files.socketFile) << "the X socket is left";
@@ -302,7 +303,7 @@ TEST_P(DemoEnds, SoonLeavingNothingBehindOnABusyMachine)
         << demo.output().toStdString();
 
     EXPECT_EQ(commandLines(runningChildren()), "") << "processes left";
-    expectLeft(files);
+    expectNoneLeft(files);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -313,6 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DemoEnd{"IntToGroupJWM", "1280x1024", "jwm", "jwm", SIGINT, true}),
     [](const ::testing::TestParamInfo<DemoEnd>& info) { return std::string(info.param.name); });
 
+// Two demos started at the same moment, with the captions they choose themselves: before either
+// lobby holds its caption, each run has chosen its own.
 TEST_F(DemosSideBySide, StartedTogetherTakeCaptionsOfTheirOwn)
 {
     Demo& first = startDemo({});
@@ -337,6 +340,8 @@ TEST_F(DemosSideBySide, StartedTogetherTakeCaptionsOfTheirOwn)
     }
 
     const RunFiles files[] = {filesOf(first), filesOf(second)};
+    for (const RunFiles& run : files)
+        ASSERT_NE(run.socketFile, 0U) << "no X socket";
     for (Demo* demo : {&first, &second})
         ASSERT_EQ(::kill(static_cast<pid_t>(demo->process.processId()), SIGTERM), 0);
     for (Demo* demo : {&first, &second}) {
@@ -345,5 +350,5 @@ TEST_F(DemosSideBySide, StartedTogetherTakeCaptionsOfTheirOwn)
     }
     EXPECT_EQ(commandLines(runningChildren()), "") << "processes left";
     for (const RunFiles& run : files)
-        expectLeft(run);
+        expectNoneLeft(run);
 }
