@@ -1,9 +1,11 @@
-// The demo (scripts/demo, on what the build folder holds, without its tour) ends when it is asked
-// to: SIGTERM or SIGHUP to the script alone, or SIGINT to its process group as Ctrl-C sends it. It
-// ends with 128 and the signal's number and leaves nothing behind: no process (the test takes in
-// every process that the run leaves without its parent, as a subreaper, so that a session bus
-// started for the client is seen too), no temporary folder and no X socket. Under its own Xvfb, at
-// both screen sizes, with and without a window manager.
+// The demo (scripts/demo, on what the build folder holds, with its tour) ends when it is asked to:
+// SIGTERM or SIGHUP to the script alone, or SIGINT to its process group as Ctrl-C sends it. It ends
+// with 128 and the signal's number, soon, also while every core is busy and its look through every
+// process of the machine is slow, and leaves nothing behind: no process (the test takes in every
+// process that the run leaves without its parent, as a subreaper, so that the tour and the run's
+// session bus are seen too), no temporary folder and no X socket. Under its own Xvfb, at both
+// screen sizes, with and without a window manager. Two demos started at the same moment each take
+// window captions of their own, come to their tables and end as one does.
 
 #include "loopback_run.h"
 #include "support/process_end.h"
@@ -11,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -21,11 +24,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <list>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -84,28 +92,96 @@ std::string commandLines(const QList<pid_t>& processes)
     return lines;
 }
 
-class DemoEnds : public ::testing::TestWithParam<DemoEnd> {
+// Whether a window caption is bound: captions are abstract socket names.
+bool captionHeld(const QString& caption)
+{
+    const QByteArray name = "@mjwin:" + caption.toUtf8();
+    for (const QByteArray& line : readAll(QStringLiteral("/proc/net/unix")).split('\n'))
+        if (line.endsWith(" " + name))
+            return true;
+    return false;
+}
+
+// Every core kept busy while it lives, as by a build beside the demo.
+class BusyCores {
+public:
+    BusyCores()
+    {
+        for (unsigned i = 0; i < std::max(1U, std::thread::hardware_concurrency()); ++i)
+            threads_.emplace_back([this] {
+                while (!stop_.load(std::memory_order_relaxed)) {
+                }
+            });
+    }
+    ~BusyCores()
+    {
+        stop_ = true;
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+    BusyCores(const BusyCores&) = delete;
+    BusyCores& operator=(const BusyCores&) = delete;
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
+};
+
+// One demo, in a process group of its own as a job that a terminal starts, its standard output
+// (the lobby's lines) and standard error in files.
+struct Demo {
+    QProcess process;
+    QString out;
+    QString err;
+
+    QByteArray output() const { return readAll(out) + readAll(err); }
+    // The run's temporary folder, as the line naming the server's log shows it.
+    QString work() const
+    {
+        static const QRegularExpression logLine(QStringLiteral("its log: (\\S+)/server\\.log"));
+        return logLine.match(QString::fromUtf8(readAll(err))).captured(1);
+    }
+    // The caption its lobby holds, as the lobby reports it.
+    QString lobbyCaption() const
+    {
+        static const QRegularExpression lobbyLine(QStringLiteral("^LOBBY (.+)$"),
+                                                  QRegularExpression::MultilineOption);
+        return lobbyLine.match(QString::fromUtf8(readAll(out))).captured(1);
+    }
+};
+
+// What a run leaves behind where it does not end whole: its temporary folder and its X server's
+// socket. (Xvfb started with -displayfd holds its display by its socket alone and writes no lock
+// file; where one is there, it must go as well.)
+struct RunFiles {
+    QString work;
+    QString socket;
+    ino_t socketFile = 0;
+    QString lock;
+    ino_t lockFile = 0;
+};
+
+class DemoTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         if (!XServer::installed())
             GTEST_SKIP() << "Xvfb is not installed";
-        const char* manager = GetParam().managerProgram;
-        if (manager && QStandardPaths::findExecutable(QString::fromLatin1(manager)).isEmpty())
-            GTEST_SKIP() << manager << " is not installed";
         ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     }
 
-    // What a run that failed leaves: its process group is asked to end, then killed; then the
-    // processes it left to this one.
+    // What a run that failed leaves: each demo's process group is asked to end, then killed; then
+    // the processes they left to this one.
     void TearDown() override
     {
-        if (demo.state() != QProcess::NotRunning) {
-            const auto group = static_cast<pid_t>(demo.processId());
+        for (Demo& demo : demos) {
+            if (demo.process.state() == QProcess::NotRunning)
+                continue;
+            const auto group = static_cast<pid_t>(demo.process.processId());
             ::kill(-group, SIGTERM);
-            if (!waitForProcessEnd(demo, 10000)) {
+            if (!waitForProcessEnd(demo.process, 10000)) {
                 ::kill(-group, SIGKILL);
-                waitForProcessEnd(demo);
+                waitForProcessEnd(demo.process);
             }
         }
         for (const pid_t pid : runningChildren())
@@ -118,70 +194,116 @@ protected:
         ::prctl(PR_SET_CHILD_SUBREAPER, 0);
     }
 
+    // Starts a demo with these settings (MJ_DEMO_...) and arguments (for the lobby), as on a
+    // machine without a desktop, where it runs its own X server.
+    Demo& startDemo(const QHash<QString, QString>& settings, const QStringList& arguments = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                                 "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("MJ_BUILD_DIR"), QStringLiteral(MJ_BUILD_DIR));
+        environment.insert(QStringLiteral("MJ_DEMO_BUILD"), QStringLiteral("0"));
+        for (auto setting = settings.begin(); setting != settings.end(); ++setting)
+            environment.insert(setting.key(), setting.value());
+        Demo& demo = demos.emplace_back();
+        demo.process.setProcessEnvironment(environment);
+        demo.process.setStandardInputFile(QProcess::nullDevice());
+        demo.out = dir.filePath(QStringLiteral("out%1").arg(demos.size()));
+        demo.err = dir.filePath(QStringLiteral("err%1").arg(demos.size()));
+        demo.process.setStandardOutputFile(demo.out);
+        demo.process.setStandardErrorFile(demo.err);
+        demo.process.setChildProcessModifier([] { ::setpgid(0, 0); });
+        demo.process.start(QStringLiteral(MJ_SOURCE_DIR "/scripts/demo"), arguments);
+        return demo;
+    }
+
+    // The client is at the table once the lobby reports its login.
+    static bool atTable(const Demo& demo)
+    {
+        return readAll(demo.out).contains("MSG 771 0 0 connected");
+    }
+
+    // The files of a demo at its table.
+    static RunFiles filesOf(const Demo& demo)
+    {
+        RunFiles files;
+        files.work = demo.work();
+        const QByteArray display = readAll(files.work + QStringLiteral("/display")).trimmed();
+        files.socket = QStringLiteral("/tmp/.X11-unix/X") + QString::fromLatin1(display);
+        files.socketFile = display.isEmpty() ? 0 : inodeOf(files.socket);
+        files.lock = QStringLiteral("/tmp/.X%1-lock").arg(QString::fromLatin1(display));
+        files.lockFile = display.isEmpty() ? 0 : inodeOf(files.lock);
+        return files;
+    }
+
+    // A demo that has ended left none of them.
+    static void expectNoneLeft(const RunFiles& files)
+    {
+        EXPECT_FALSE(QFileInfo::exists(files.work)) << files.work.toStdString();
+        EXPECT_NE(inodeOf(files.socket), files.socketFile) << "the X socket is left";
+        if (files.lockFile != 0) {
+            EXPECT_NE(inodeOf(files.lock), files.lockFile) << "the X lock file is left";
+        }
+    }
+
     QTemporaryDir dir;
-    QProcess demo;
+    std::list<Demo> demos;
 };
+
+class DemoEnds : public DemoTest, public ::testing::WithParamInterface<DemoEnd> {
+protected:
+    void SetUp() override
+    {
+        const char* manager = GetParam().managerProgram;
+        if (manager && QStandardPaths::findExecutable(QString::fromLatin1(manager)).isEmpty())
+            GTEST_SKIP() << manager << " is not installed";
+        DemoTest::SetUp();
+    }
+};
+
+using DemosSideBySide = DemoTest;
 
 } // namespace
 
-TEST_P(DemoEnds, LeavingNothingBehind)
+TEST_P(DemoEnds, SoonLeavingNothingBehindOnABusyMachine)
 {
     const DemoEnd& c = GetParam();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // As on a machine without a desktop: the demo runs its own X server.
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
-                             "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("MJ_BUILD_DIR"), QStringLiteral(MJ_BUILD_DIR));
-    environment.insert(QStringLiteral("MJ_DEMO_BUILD"), QStringLiteral("0"));
-    environment.insert(QStringLiteral("MJ_DEMO_TOUR"), QStringLiteral("0"));
-    environment.insert(QStringLiteral("MJ_DEMO_SCREEN"), QString::fromLatin1(c.screen));
-    environment.insert(QStringLiteral("MJ_DEMO_WM"), QString::fromLatin1(c.manager));
-    demo.setProcessEnvironment(environment);
-    demo.setStandardInputFile(QProcess::nullDevice());
-    const QString out = dir.filePath(QStringLiteral("out"));
-    const QString err = dir.filePath(QStringLiteral("err"));
-    demo.setStandardOutputFile(out);
-    demo.setStandardErrorFile(err);
-    // A process group of its own, as a job that a terminal starts.
-    demo.setChildProcessModifier([] { ::setpgid(0, 0); });
     // Captions of the run's own (the demo passes its arguments to the lobby), so that runs and
-    // demos side by side never ask for the same one.
+    // demos side by side never ask for the same one. Its look through every process waits two
+    // seconds first, as it takes on a busy machine.
     const QString tag = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(c.name);
-    demo.start(QStringLiteral(MJ_SOURCE_DIR "/scripts/demo"),
-               {QStringLiteral("--caption"), QStringLiteral("大厅-") + tag,
-                QStringLiteral("--caption-mode"), QStringLiteral("1"),
-                QStringLiteral("--own-caption"), QStringLiteral("牌桌-") + tag});
-    ASSERT_TRUE(demo.waitForStarted());
+    Demo& demo = startDemo({{QStringLiteral("MJ_DEMO_SCREEN"), QString::fromLatin1(c.screen)},
+                            {QStringLiteral("MJ_DEMO_WM"), QString::fromLatin1(c.manager)},
+                            {QStringLiteral("MJ_DEMO_TOUR"), QStringLiteral("1")},
+                            {QStringLiteral("MJ_DEMO_SCAN_DELAY"), QStringLiteral("2")}},
+                           {QStringLiteral("--caption"), QStringLiteral("大厅-") + tag,
+                            QStringLiteral("--caption-mode"), QStringLiteral("1"),
+                            QStringLiteral("--own-caption"), QStringLiteral("牌桌-") + tag});
+    ASSERT_TRUE(demo.process.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return atTable(demo); }, 120000)) << demo.output().toStdString();
+    const RunFiles files = filesOf(demo);
+    ASSERT_FALSE(files.work.isEmpty()) << demo.output().toStdString();
+    ASSERT_NE(files.socketFile, 0U) << "no X socket";
 
-    // The client is at the table once the lobby reports its login.
-    ASSERT_TRUE(waitFor([&] { return readAll(out).contains("MSG 771 0 0 connected"); }, 120000))
-        << readAll(out).toStdString() << readAll(err).toStdString();
-    const QRegularExpression logLine(QStringLiteral("its log: (\\S+)/server\\.log"));
-    const QString work = logLine.match(QString::fromUtf8(readAll(err))).captured(1);
-    ASSERT_FALSE(work.isEmpty()) << readAll(err).toStdString();
-    const QByteArray display = readAll(work + QStringLiteral("/display")).trimmed();
-    ASSERT_FALSE(display.isEmpty());
-    const QString socket = QStringLiteral("/tmp/.X11-unix/X") + QString::fromLatin1(display);
-    const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(QString::fromLatin1(display));
-    const ino_t socketFile = inodeOf(socket);
-    const ino_t lockFile = inodeOf(lock);
-    EXPECT_NE(socketFile, 0u);
-
-    const auto pid = static_cast<pid_t>(demo.processId());
-    ASSERT_EQ(::kill(c.toGroup ? -pid : pid, c.signal), 0);
-    ASSERT_TRUE(waitForProcessEnd(demo, 60000));
-    EXPECT_EQ(demo.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(demo.exitCode(), 128 + c.signal) << readAll(err).toStdString();
+    {
+        const BusyCores busy;
+        QElapsedTimer clock;
+        clock.start();
+        const auto pid = static_cast<pid_t>(demo.process.processId());
+        ASSERT_EQ(::kill(c.toGroup ? -pid : pid, c.signal), 0);
+        ASSERT_TRUE(waitForProcessEnd(demo.process, 60000));
+        EXPECT_LT(clock.elapsed(), 10000) << "ms to end";
+    }
+    EXPECT_EQ(demo.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(demo.process.exitCode(), 128 + c.signal) << demo.output().toStdString();
+    // No notice of bash's that a job of the script ended by a signal.
+    static const QRegularExpression notice(QStringLiteral("\\b(Killed|Terminated|Hangup)\\b"));
+    EXPECT_FALSE(notice.match(QString::fromUtf8(readAll(demo.err))).hasMatch())
+        << demo.output().toStdString();
 
     EXPECT_EQ(commandLines(runningChildren()), "") << "processes left";
-    EXPECT_FALSE(QFileInfo::exists(work)) << work.toStdString();
-    if (socketFile != 0) {
-        EXPECT_NE(inodeOf(socket), socketFile) << "the X socket is left";
-    }
-    if (lockFile != 0) {
-        EXPECT_NE(inodeOf(lock), lockFile) << "the X lock file is left";
-    }
+    expectNoneLeft(files);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,3 +313,42 @@ INSTANTIATE_TEST_SUITE_P(
                       DemoEnd{"TermAloneSmallIceWM", "800x600", "icewm", "icewm", SIGTERM, false},
                       DemoEnd{"IntToGroupJWM", "1280x1024", "jwm", "jwm", SIGINT, true}),
     [](const ::testing::TestParamInfo<DemoEnd>& info) { return std::string(info.param.name); });
+
+// Two demos started at the same moment, with the captions they choose themselves: before either
+// lobby holds its caption, each run has chosen its own.
+TEST_F(DemosSideBySide, StartedTogetherTakeCaptionsOfTheirOwn)
+{
+    Demo& first = startDemo({});
+    Demo& second = startDemo({});
+    ASSERT_TRUE(first.process.waitForStarted());
+    ASSERT_TRUE(second.process.waitForStarted());
+    const auto cameOrEnded = [](const Demo& demo) {
+        return atTable(demo) || demo.process.state() == QProcess::NotRunning;
+    };
+    waitFor([&] { return cameOrEnded(first) && cameOrEnded(second); }, 180000);
+    ASSERT_TRUE(atTable(first) && atTable(second)) << first.output().toStdString() << "\n"
+                                                   << second.output().toStdString();
+
+    // "凯坡山庄" or "凯坡山庄 N", its table "沃岚麻将" or "沃岚麻将 N", each held.
+    const QString lobbies[] = {first.lobbyCaption(), second.lobbyCaption()};
+    EXPECT_NE(lobbies[0], lobbies[1]);
+    for (const QString& lobby : lobbies) {
+        ASSERT_TRUE(lobby.startsWith(QStringLiteral("凯坡山庄"))) << lobby.toStdString();
+        const QString table = QStringLiteral("沃岚麻将") + lobby.mid(4);
+        EXPECT_TRUE(captionHeld(lobby)) << lobby.toStdString();
+        EXPECT_TRUE(captionHeld(table)) << table.toStdString();
+    }
+
+    const RunFiles files[] = {filesOf(first), filesOf(second)};
+    for (const RunFiles& run : files)
+        ASSERT_NE(run.socketFile, 0U) << "no X socket";
+    for (Demo* demo : {&first, &second})
+        ASSERT_EQ(::kill(static_cast<pid_t>(demo->process.processId()), SIGTERM), 0);
+    for (Demo* demo : {&first, &second}) {
+        ASSERT_TRUE(waitForProcessEnd(demo->process, 60000));
+        EXPECT_EQ(demo->process.exitCode(), 128 + SIGTERM) << demo->output().toStdString();
+    }
+    EXPECT_EQ(commandLines(runningChildren()), "") << "processes left";
+    for (const RunFiles& run : files)
+        expectNoneLeft(run);
+}
