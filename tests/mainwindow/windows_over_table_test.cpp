@@ -170,3 +170,51 @@ TEST_F(MainWindowTest, WindowsOpenedAndClosedAgainLeaveNothingRunning)
     EXPECT_EQ(twenty.objects, once.objects);
     EXPECT_EQ(twenty.qtTimers, once.qtTimers);
 }
+
+// Left open while the table idles, the windows over it wake nothing: the clock runs as many
+// timers as with every window closed, whatever the ticks do meanwhile, and no Qt timer is added
+// for them.
+TEST_F(MainWindowTest, WindowsLeftOpenWakeNothing)
+{
+    startOn({800, 600});
+    connect();
+    MainForm& main = client.mainForm();
+    main.show();
+    client.table.seats.PlayerInfoTable[1].Nick = QStringLiteral("张三");
+    const auto qtTimers = [] {
+        int timers = 0;
+        std::function<void(QObject*)> count = [&](QObject* object) {
+            timers += static_cast<int>(
+                QAbstractEventDispatcher::instance()->registeredTimers(object).size());
+            for (QObject* child : object->children())
+                count(child);
+        };
+        for (QWidget* window : QApplication::topLevelWidgets())
+            count(window);
+        return timers;
+    };
+    const std::size_t idleTimers = clock().pendingTimers();
+    const int idleQtTimers = qtTimers();
+
+    // The sound settings, the rules window, the hand history and the chat history by their
+    // buttons, the exit dialog, and the player card of the seat on the left.
+    for (int button : {3, 7, 6, 1})
+        mw.AnNiu_Click(button);
+    mw.ToggleExitDialog(false);
+    mw.Tou_MouseMove(1, 0, 0, 10, 10);
+    QStringList open;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != &main && window->isVisible())
+            open << window->objectName();
+    }
+    open.sort();
+    ASSERT_EQ(open, QStringList({"Hero", "Information", "Talk", "VosSet", "frmExit", "rule"}));
+
+    for (int i = 0; i < 100; ++i) {
+        client.tick.TimerBong_Timer();
+        clock().advance(50);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(clock().pendingTimers(), idleTimers) << "tick " << i;
+    }
+    EXPECT_EQ(qtTimers(), idleQtTimers);
+}
