@@ -17,6 +17,33 @@
 #include <functional>
 #include <utility>
 
+namespace {
+
+// What the windows hold, each with every object in it: the objects and their Qt timers. Objects
+// deleted later are gone first.
+struct Census {
+    int objects = 0;
+    int qtTimers = 0;
+};
+
+Census census()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Census census;
+    std::function<void(QObject*)> count = [&](QObject* object) {
+        ++census.objects;
+        census.qtTimers +=
+            static_cast<int>(QAbstractEventDispatcher::instance()->registeredTimers(object).size());
+        for (QObject* child : object->children())
+            count(child);
+    };
+    for (QWidget* window : QApplication::topLevelWidgets())
+        count(window);
+    return census;
+}
+
+} // namespace
+
 TEST_F(MainWindowTest, EveryWindowOverTheTableIsTransientForTheMainWindow)
 {
     startOn({800, 600});
@@ -135,25 +162,6 @@ TEST_F(MainWindowTest, WindowsOpenedAndClosedAgainLeaveNothingRunning)
         p.subwndproc(WM_SYSCOMMAND, SC_RESTORE, 0);
         clock().advance(1000);
     };
-    struct Census {
-        int objects = 0;
-        int qtTimers = 0;
-    };
-    const auto census = [] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Census census;
-        std::function<void(QObject*)> count = [&](QObject* object) {
-            ++census.objects;
-            census.qtTimers += static_cast<int>(
-                QAbstractEventDispatcher::instance()->registeredTimers(object).size());
-            for (QObject* child : object->children())
-                count(child);
-        };
-        for (QWidget* window : QApplication::topLevelWidgets())
-            count(window);
-        return census;
-    };
-
     round();
     QStringList shown;
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -181,20 +189,8 @@ TEST_F(MainWindowTest, WindowsLeftOpenWakeNothing)
     MainForm& main = client.mainForm();
     main.show();
     client.table.seats.PlayerInfoTable[1].Nick = QStringLiteral("张三");
-    const auto qtTimers = [] {
-        int timers = 0;
-        std::function<void(QObject*)> count = [&](QObject* object) {
-            timers += static_cast<int>(
-                QAbstractEventDispatcher::instance()->registeredTimers(object).size());
-            for (QObject* child : object->children())
-                count(child);
-        };
-        for (QWidget* window : QApplication::topLevelWidgets())
-            count(window);
-        return timers;
-    };
     const std::size_t idleTimers = clock().pendingTimers();
-    const int idleQtTimers = qtTimers();
+    const int idleQtTimers = census().qtTimers;
 
     // The sound settings, the rules window, the hand history and the chat history by their
     // buttons, the exit dialog, and the player card of the seat on the left.
@@ -216,5 +212,5 @@ TEST_F(MainWindowTest, WindowsLeftOpenWakeNothing)
         QCoreApplication::processEvents();
         ASSERT_EQ(clock().pendingTimers(), idleTimers) << "tick " << i;
     }
-    EXPECT_EQ(qtTimers(), idleQtTimers);
+    EXPECT_EQ(census().qtTimers, idleQtTimers);
 }
