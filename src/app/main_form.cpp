@@ -224,8 +224,9 @@ void MainForm::otherProgramWindowAppeared(quint32 window)
     heldAbove_ = false;
     window_manager::keepAbove(*windowHandle(), false);
     window_manager::restackBelow(*windowHandle(), window);
-    if (window_manager::activeWindow() != window)
-        window_manager::activate(window);
+    // Activated, it is also raised over the table's own windows, which a window manager may have
+    // put back over it with the table.
+    window_manager::activate(window);
 }
 
 void MainForm::keepFormAreaAtBack()

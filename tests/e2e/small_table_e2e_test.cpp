@@ -155,14 +155,18 @@ expect close timeout 30000
         return window != 0 && othersOverTable().contains(x_->topLevel(window));
     }
 
-    // Another program opens a window: it comes over the table. It is closed again, and a click
-    // on the table brings the table back whole.
+    // Another program opens a window: it comes over the table and over the table's own windows.
+    // It is closed again.
     void expectOpenedOver(const char* when)
     {
         const quint32 other = x_->openOtherWindow(QStringLiteral("another program"));
         ASSERT_NE(other, 0U);
         EXPECT_TRUE(waitFor([&] { return seenOver(other); }, 15000))
             << when << ": a window another program opened stayed under the table";
+        // Nor does a window of the table's (the rules) cover it.
+        EXPECT_TRUE(
+            waitFor([&] { return x_->othersAbove(other, x_->geometry(other)).isEmpty(); }, 15000))
+            << when << ": a window another program opened is covered";
         x_->killClient(other);
         EXPECT_TRUE(waitFor([&] { return !seenOver(other); }, 15000));
     }
