@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QToolTip>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 namespace {
@@ -195,38 +196,36 @@ void MainForm::holdAbovePanels()
     const std::optional<quint32> active = window_manager::activeWindow();
     const bool ownActive = active ? window_manager::isOwn(*active)
                                   : QGuiApplication::applicationState() == Qt::ApplicationActive;
-    if (active != lastActive_) {
-        lastActive_ = active;
-        otherOpened_ = false;
-    }
-    const bool hold =
-        fillsScreen_ && isFullScreen() && !isMinimized() && ownActive && !otherOpened_;
+    const bool hold = fillsScreen_ && isFullScreen() && !isMinimized() && ownActive;
     if (hold == heldAbove_)
         return;
     heldAbove_ = hold;
     window_manager::keepAbove(*windowHandle(), hold);
-    // The player turned to another program while the table was held above it: the table goes
-    // under it, where the window manager would have put it had the table not been held, also when
-    // the window manager names that program's window only after the keyboard went to it.
-    if (!hold && active && *active != 0 && !ownActive && isVisible() && !isMinimized())
-        window_manager::restackBelow(*windowHandle(), *active);
+    if (hold || !active || *active == 0 || ownActive || !isVisible() || isMinimized())
+        return;
+    // Another program's window is the active one while the table was held above it (the player
+    // turned to it, or the window manager gave a new window the keyboard): it goes over the table
+    // and the table's own windows, where the window manager would have put it had the table not
+    // been held, also when the window manager names that window only after the keyboard went to
+    // it.
+    window_manager::restackBelow(*windowHandle(), *active);
+    for (QWindow* own : QGuiApplication::topLevelWindows()) {
+        if (own != windowHandle() && own->isVisible() && own->handle() &&
+            own->type() != Qt::ToolTip && own->type() != Qt::Popup)
+            window_manager::restackBelow(*own, *active);
+    }
 }
 
 void MainForm::otherProgramWindowAppeared(quint32 window)
 {
-    // A window that another program opens (the page that a link of the table opens among them)
-    // comes over the table with the keyboard, as over any full-screen window: a window manager
-    // may have kept it under the held table and left the keyboard where it was. The table is held
-    // again once another window is the active one.
-    if (!heldAbove_ || !windowHandle())
-        return;
-    otherOpened_ = true;
-    heldAbove_ = false;
-    window_manager::keepAbove(*windowHandle(), false);
-    window_manager::restackBelow(*windowHandle(), window);
-    // Activated, it is also raised over the table's own windows, which a window manager may have
-    // put back over it with the table.
-    window_manager::activate(window);
+    // A window that another program opens while the table is held (the page that a link of the
+    // table opens among them) is judged by the window manager as over any full-screen window:
+    // some window managers keep a new window under a window held above the others, without the
+    // keyboard, whatever its claim. The table gives the hold up once the window manager names
+    // the window active. A window that asks for no keyboard, or that comes from something before
+    // the player's last action at the table, leaves the table in front.
+    if (heldAbove_ && window_manager::asksForKeyboard(window))
+        window_manager::activate(window);
 }
 
 void MainForm::keepFormAreaAtBack()

@@ -25,7 +25,6 @@
 #include "ui/surface.h"
 
 #include <functional>
-#include <optional>
 
 class Client;
 
@@ -109,8 +108,5 @@ private:
     ui::Picture pic2_;
     bool fillsScreen_ = false;
     bool heldAbove_ = false;
-    // The active window when last looked at, and whether another program opened a window since.
-    std::optional<quint32> lastActive_;
-    bool otherOpened_ = false;
     window_manager::Watch windowManager_;
 };

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -86,6 +87,27 @@ QList<quint32> property32(xcb_connection_t* connection, xcb_window_t window, xcb
     for (int i = 0; i < count; ++i)
         values << data[i];
     return values;
+}
+
+// The time of the last user action in the window (_NET_WM_USER_TIME), kept on the window that
+// it names for it (_NET_WM_USER_TIME_WINDOW) where it names one; nothing where it has none.
+std::optional<quint32> userTime(xcb_connection_t* connection, xcb_window_t window)
+{
+    const QList<quint32> timeWindow = property32(
+        connection, window, atom(connection, "_NET_WM_USER_TIME_WINDOW"), XCB_ATOM_WINDOW);
+    if (!timeWindow.isEmpty() && timeWindow.first() != XCB_WINDOW_NONE)
+        window = timeWindow.first();
+    const QList<quint32> time =
+        property32(connection, window, atom(connection, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL);
+    if (time.isEmpty())
+        return std::nullopt;
+    return time.first();
+}
+
+// Whether X server time a comes before b; the server's clock wraps around.
+bool before(quint32 a, quint32 b)
+{
+    return static_cast<qint32>(a - b) < 0;
 }
 
 // Whether the window is a window of a program that the player works with: a window or a dialog,
@@ -174,13 +196,35 @@ bool activate(quint32 window)
     xcb_connection_t* const connection = x11Connection();
     if (!connection || window == XCB_WINDOW_NONE)
         return false;
-    const QList<quint32> userTime =
-        property32(connection, window, atom(connection, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL);
-    if (!userTime.isEmpty() && userTime.first() == 0)
+    const std::optional<quint32> time = userTime(connection, window);
+    if (time == 0U)
         return false;
+    // No time of its own: the moment the window manager takes the request.
     send({connection, rootWindow(connection), window}, "_NET_ACTIVE_WINDOW",
-         {kFromPlayer, XCB_CURRENT_TIME, XCB_WINDOW_NONE});
+         {kFromApplication, time.value_or(XCB_CURRENT_TIME), XCB_WINDOW_NONE});
     xcb_flush(connection);
+    return true;
+}
+
+bool asksForKeyboard(quint32 window)
+{
+    xcb_connection_t* const connection = x11Connection();
+    if (!connection || window == XCB_WINDOW_NONE)
+        return false;
+    const std::optional<quint32> time = userTime(connection, window);
+    if (!time)
+        return true;
+    if (*time == 0)
+        return false;
+    // The player's last action here: the latest time of this program's windows.
+    for (const QWindow* own : QGuiApplication::topLevelWindows()) {
+        if (!own->handle())
+            continue;
+        const std::optional<quint32> ownTime =
+            userTime(connection, static_cast<xcb_window_t>(own->winId()));
+        if (ownTime && *ownTime != 0 && before(*time, *ownTime))
+            return false;
+    }
     return true;
 }
 

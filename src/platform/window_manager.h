@@ -32,10 +32,20 @@ bool iconify(QWindow& window);
 // is 0.
 bool restackBelow(QWindow& window, quint32 sibling);
 
-// Asks the window manager, on the player's word, to make another program's window the active one
-// (_NET_ACTIVE_WINDOW), unless that window asked not to be given the keyboard when it shows
-// (_NET_WM_USER_TIME 0).
+// Asks the window manager to make another program's window the active one, as that program
+// would ask itself (_NET_ACTIVE_WINDOW from an application, at the time of the window's own last
+// user action): the window manager judges the request by its own rules, as it judged the window
+// when it was mapped. Nothing is sent for a window that asked not to be given the keyboard when
+// it shows (_NET_WM_USER_TIME 0).
 bool activate(quint32 window);
+
+// Whether a window that another program has just mapped asks for the keyboard over this program's
+// windows: it names no time of a user action (_NET_WM_USER_TIME), or one later than the player's
+// last action in any of this program's windows. Not a window whose time is 0 (it asks for none),
+// nor one whose time is older than that last action (it comes from something the player did
+// before, such as a message arriving; a window manager refuses it the keyboard of a window the
+// player works in).
+bool asksForKeyboard(quint32 window);
 
 // The window that the window manager names the active one (_NET_ACTIVE_WINDOW), 0 when it names
 // none; nothing where no window manager keeps that name (none runs, or one that does not follow

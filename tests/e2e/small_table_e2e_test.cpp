@@ -8,23 +8,34 @@
 // windows come over it as over any full-screen window: one that another program opens while the
 // rules window or the table has the keyboard, the page that the table's member button opens in the
 // browser (a stand-in xdg-open that opens a window), and a program the player turns to, three
-// times in a row, which takes the keyboard; the table comes back whole from each. 退出 on its tool
-// bar opens the exit dialog on the screen, and its leave button takes the player off the table.
+// times in a row, from the task bar and by Alt+Tab, which takes the keyboard; the table comes back
+// whole from each. Windows that a window manager keeps from the keyboard of a plain full-screen
+// window do not take it from the table: one that asks for no keyboard leaves the table held above
+// the panels while it shows and after it has gone, without a click, and one whose last user action
+// came before the player's typing leaves the whole line in the chat box. 退出 on its tool bar
+// opens the exit dialog on the screen, and its leave button takes the player off the table.
 
+#include "golden_scene.h"
 #include "real_table.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
 const QRect kScreen{0, 0, 800, 600};
 const QString kFullScreen = QStringLiteral("_NET_WM_STATE_FULLSCREEN");
 const QString kHidden = QStringLiteral("_NET_WM_STATE_HIDDEN");
+const QString kAbove = QStringLiteral("_NET_WM_STATE_ABOVE");
 // The lobby's restore: WM_SYSCOMMAND with SC_RESTORE.
 constexpr int kSysCommand = 0x0112;
 constexpr quint32 kRestore = 0xF120;
@@ -35,6 +46,21 @@ constexpr int kExitButton = 8;
 // The seat across, whose player is a member (the demo's seat 2), and the page's window.
 constexpr int kMemberSeat = 2;
 const QString kPage = QStringLiteral("the member page");
+
+// Whether the window manager refuses the keyboard of a full-screen window that the player types in
+// to a window whose last user action came before the typing, as its rules against stolen focus
+// have it.
+bool refusesEarlierWindows(WindowManager manager)
+{
+    return manager == WindowManager::Mutter || manager == WindowManager::Metacity;
+}
+
+// Whether the window manager's Alt+Tab turns to the window used before on the first press.
+bool switchesOnFirstAltTab(WindowManager manager)
+{
+    return manager == WindowManager::Mutter || manager == WindowManager::Metacity ||
+           manager == WindowManager::IceWM;
+}
 
 class SmallTable : public RealTable {
 protected:
@@ -53,8 +79,7 @@ expect close timeout 30000
     void prepareClient() override
     {
         const QString xmessage = QStandardPaths::findExecutable(QStringLiteral("xmessage"));
-        if (xmessage.isEmpty())
-            return;
+        ASSERT_FALSE(xmessage.isEmpty()) << "xmessage (x11-utils) is not installed";
         QFile opener(opener_.filePath(QStringLiteral("xdg-open")));
         ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
         opener.write("#!/bin/sh\nexec '" + xmessage.toUtf8() + "' -title '" + kPage.toUtf8() +
@@ -73,6 +98,24 @@ expect close timeout 30000
     {
         const QStringList windows = windowsNamed(loop_->ownCaption, true);
         return windows.size() == 1 ? windows[0].toUInt() : 0;
+    }
+
+    // What the chat box holds, as the last scene dump has it.
+    QString chatText() const
+    {
+        const QJsonObject main = sceneWindow(loop_->sceneDump(), QStringLiteral("MainForm"));
+        for (const QJsonValue& box : main[QStringLiteral("texts")].toArray()) {
+            if (box[QStringLiteral("name")].toString() == QStringLiteral("Chat"))
+                return box[QStringLiteral("text")].toString();
+        }
+        return {};
+    }
+
+    // A window of that name can be seen, and the window manager has taken it in.
+    bool mapped(quint32 window, const QString& name) const
+    {
+        return !windowsNamed(name, true).isEmpty() &&
+               (!GetParam().managed() || x_->managed(window));
     }
 
     // The windows of other programs over the table.
@@ -124,6 +167,24 @@ expect close timeout 30000
         }
         EXPECT_TRUE(waitFor([&] { return exitButton() == exitButton_; }, 15000))
             << when << ": 退出 is not on the screen as it was";
+    }
+
+    // The table whole with the keyboard and nothing over it, and in the above state where the
+    // window manager shows it: held above the panels.
+    void expectHeld(const char* when)
+    {
+        expectWhole(when);
+        expectAboveState(when);
+    }
+
+    // The table in the above state, where the window manager shows it: IceWM keeps it as a layer
+    // of its own, which its task bar's place under the table shows.
+    void expectAboveState(const char* when)
+    {
+        if (!GetParam().managed() || GetParam().windowManager == WindowManager::IceWM)
+            return;
+        EXPECT_TRUE(waitFor([&] { return x_->netWmState(tableWindow()).contains(kAbove); }, 15000))
+            << when << ": the table is not held above the panels: " << tableWindows().toStdString();
     }
 
     // 隐藏: under a window manager the table goes from the screen.
@@ -223,8 +284,57 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
     clickTheTable();
     expectWhole("back from a window another program opened");
 
+    // The player types a line while another program maps a window whose last user action came
+    // before the typing (a chat program's window opened by a message that arrived meanwhile).
+    // Where the window manager refuses such a window the keyboard of a full-screen window that
+    // the player types in, the whole line stays in the chat box and the table stays active.
+    {
+        click(table_.topLeft() + chat.center());
+        std::optional<quint32> clicked;
+        ASSERT_TRUE(waitFor([&] { return (clicked = x_->userTime(tableWindow())).has_value(); }))
+            << "the table names no time of the player's last action";
+        xdo({QStringLiteral("type"), QStringLiteral("abcdefghij")});
+        const QString name = QStringLiteral("a message from before");
+        const quint32 late = x_->openOtherWindow(name, *clicked);
+        ASSERT_NE(late, 0U);
+        EXPECT_TRUE(waitFor([&] { return mapped(late, name); }, 15000))
+            << name.toStdString() << " not mapped";
+        xdo({QStringLiteral("type"), QStringLiteral("klmnopqrst")});
+        if (refusesEarlierWindows(GetParam().windowManager)) {
+            EXPECT_TRUE(waitFor([&] {
+                return chatText() == QStringLiteral("abcdefghijklmnopqrst");
+            })) << "the chat box holds \""
+                << chatText().toStdString() << "\"";
+            EXPECT_TRUE(hasKeyboard(loop_->ownCaption)) << "the table lost the keyboard";
+            EXPECT_EQ(x_->activeWindow(), tableWindow()) << "the table is not the active window";
+        }
+        x_->killClient(late);
+        EXPECT_TRUE(waitFor([&] { return windowsNamed(name, true).isEmpty(); }, 15000));
+        // The line is taken back, letter by letter.
+        click(table_.topLeft() + chat.center());
+        xdo({QStringLiteral("key"), QStringLiteral("--repeat"), QStringLiteral("25"),
+             QStringLiteral("BackSpace")});
+        EXPECT_TRUE(waitFor([&] { return chatText().isEmpty(); }));
+        expectHeld("the line typed while another program mapped a window");
+    }
+
+    // A program started in the background maps a window that asks for no keyboard, and it goes
+    // again: the table keeps the keyboard and is held above the panels all along, without a click.
+    {
+        const QString name = QStringLiteral("a program in the background");
+        const quint32 quiet = x_->openOtherWindow(name, 0U);
+        ASSERT_NE(quiet, 0U);
+        EXPECT_TRUE(waitFor([&] { return mapped(quiet, name); }, 15000))
+            << name.toStdString() << " not mapped";
+        EXPECT_TRUE(waitForKeyboard(loop_->ownCaption)) << "the table lost the keyboard";
+        expectAboveState("a window that asks for no keyboard shown");
+        x_->killClient(quiet);
+        EXPECT_TRUE(waitFor([&] { return windowsNamed(name, true).isEmpty(); }, 15000));
+        expectHeld("a window that asks for no keyboard gone");
+    }
+
     // The member button of a member's badge opens the member page in the browser.
-    if (!QStandardPaths::findExecutable(QStringLiteral("xmessage")).isEmpty()) {
+    {
         click(controlCentre(QStringLiteral("img_vip"), kMemberSeat));
         ASSERT_TRUE(waitFor([&] {
             return loop_->control(QStringLiteral("img_buyvip"))[QStringLiteral("visible")].toBool();
@@ -264,6 +374,16 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
                 << "turn " << turn << ": another program has no keyboard";
             xdo({QStringLiteral("windowactivate"), QString::number(tableWindow())});
             expectWhole("back from another program");
+        }
+        // And by Alt+Tab, where the window manager switches on the first press.
+        for (int turn = 1; turn <= 3 && switchesOnFirstAltTab(GetParam().windowManager); ++turn) {
+            press({QStringLiteral("alt+Tab")});
+            EXPECT_TRUE(waitFor([&] { return seenOver(other); }, 15000))
+                << "Alt+Tab " << turn << ": another program's window stayed under the table";
+            EXPECT_TRUE(waitFor([&] { return x_->activeWindow() == other; }, 15000))
+                << "Alt+Tab " << turn << ": another program is not the active window";
+            press({QStringLiteral("alt+Tab")});
+            expectHeld("back by Alt+Tab");
         }
         x_->killClient(other);
     }

@@ -368,7 +368,7 @@ QList<quint32> XServer::othersAbove(quint32 window, const QRect& area) const
     return above;
 }
 
-quint32 XServer::openOtherWindow(const QString& name)
+quint32 XServer::openOtherWindow(const QString& name, std::optional<quint32> userTime)
 {
     xcb_connection_t* const x = connection();
     if (!x)
@@ -384,9 +384,66 @@ quint32 XServer::openOtherWindow(const QString& name)
     const QByteArray title = name.toUtf8();
     xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         static_cast<quint32>(title.size()), title.constData());
+    if (userTime) {
+        // The atom is made where nothing named it yet (no window manager runs).
+        const QByteArray property("_NET_WM_USER_TIME");
+        const auto made = owned(xcb_intern_atom_reply(
+            x, xcb_intern_atom(x, false, static_cast<quint16>(property.size()), property.data()),
+            nullptr));
+        if (!made)
+            return 0;
+        xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, made->atom, XCB_ATOM_CARDINAL, 32, 1,
+                            &*userTime);
+    }
     xcb_map_window(x, window);
     xcb_flush(x);
     return window;
+}
+
+QList<quint32> XServer::property32(quint32 window, const QByteArray& name, quint32 type) const
+{
+    xcb_connection_t* const x = connection();
+    const quint32 property = atom(name);
+    if (!x || property == XCB_ATOM_NONE)
+        return {};
+    const auto reply = owned(xcb_get_property_reply(
+        x, xcb_get_property(x, false, window, property, type, 0, 4096), nullptr));
+    QList<quint32> values;
+    if (!reply || reply->format != 32)
+        return values;
+    const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+    for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i)
+        values << data[i];
+    return values;
+}
+
+std::optional<quint32> XServer::userTime(quint32 window) const
+{
+    const quint32 timeWindow =
+        property32(window, "_NET_WM_USER_TIME_WINDOW", XCB_ATOM_WINDOW).value(0);
+    const QList<quint32> time =
+        property32(timeWindow != 0 ? timeWindow : window, "_NET_WM_USER_TIME", XCB_ATOM_CARDINAL);
+    if (time.isEmpty())
+        return std::nullopt;
+    return time.first();
+}
+
+quint32 XServer::activeWindow() const
+{
+    xcb_connection_t* const x = connection();
+    if (!x)
+        return 0;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    return property32(root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW).value(0);
+}
+
+bool XServer::managed(quint32 window) const
+{
+    xcb_connection_t* const x = connection();
+    if (!x)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    return property32(root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW).contains(window);
 }
 
 void XServer::killClient(quint32 window)

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct xcb_connection_t;
 
 enum class WindowManager { None, Openbox, IceWM, JWM, Mutter, Metacity };
@@ -65,13 +67,24 @@ public:
     // The root window's child that holds the window: its frame under a window manager.
     quint32 topLevel(quint32 window) const;
     // A window of another program, as the test's own client: mapped with that name, 300 x 200 in
-    // the middle of the screen; 0 when it could not be made. It goes with the server.
-    quint32 openOtherWindow(const QString& name);
+    // the middle of the screen, with the time of its last user action (_NET_WM_USER_TIME) where
+    // one is given (0: it asks for no keyboard); 0 when it could not be made. It goes with the
+    // server.
+    quint32 openOtherWindow(const QString& name, std::optional<quint32> userTime = std::nullopt);
+    // The time of the last user action in a client's top-level window (_NET_WM_USER_TIME, on the
+    // window it names for it where it names one); nothing while it has none.
+    std::optional<quint32> userTime(quint32 window) const;
+    // The window that the window manager names active (_NET_ACTIVE_WINDOW); 0 when it names none.
+    quint32 activeWindow() const;
+    // Whether the window manager has taken the window in (_NET_CLIENT_LIST).
+    bool managed(quint32 window) const;
     // Ends the client that made the window (the other program), which takes its windows along.
     void killClient(quint32 window);
 
 private:
     xcb_connection_t* connection() const;
+    // A property of 32-bit values of a window (windows, atoms, times); empty when it has none.
+    QList<quint32> property32(quint32 window, const QByteArray& name, quint32 type) const;
     // The atom of that name, or XCB_ATOM_NONE (0) when the server has none.
     quint32 atom(const QByteArray& name) const;
     // Up once it has taken the room of its task bar from the work area.
