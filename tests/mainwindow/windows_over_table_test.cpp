@@ -12,9 +12,14 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <ostream>
 #include <utility>
 
 namespace {
@@ -40,6 +45,84 @@ Census census()
     for (QWidget* window : QApplication::topLevelWidgets())
         count(window);
     return census;
+}
+
+// What woke the program over a stretch of its own wake-ups: the timer events delivered to each
+// object of the user-interface thread, also to one outside every window, over eight beats of a
+// 50 ms timer of the test's own (about 400 ms), counted from its first beat on so that the timers
+// overdue when the stretch starts have fired.
+struct WakeUps {
+    static constexpr int kBeats = 8;
+    // The program's own timers vary by an event or two from one stretch to the next; a timer as
+    // fast as the beat or faster fires at least once a beat, also on a loaded machine where the
+    // beats come late, and adds seven or more.
+    static constexpr int kAllowance = 3;
+
+    struct Receiver {
+        QString name;
+        int events = 0;
+    };
+    std::map<const QObject*, Receiver> byReceiver;
+
+    // The events beyond those of the same objects in the stretch before: all those of an object
+    // that did not wake then. What woke in both stretches, also a timer left running by whatever
+    // ran before in the program, counts for its difference only.
+    int moreThan(const WakeUps& before) const
+    {
+        int more = 0;
+        for (const auto& [object, receiver] : byReceiver) {
+            const auto then = before.byReceiver.find(object);
+            more += std::max(0, receiver.events -
+                                    (then == before.byReceiver.end() ? 0 : then->second.events));
+        }
+        return more;
+    }
+};
+
+// The events by name, with the number of objects of a name that woke more than one.
+std::ostream& operator<<(std::ostream& os, const WakeUps& wakeUps)
+{
+    std::map<QString, std::pair<int, int>> byName;
+    for (const auto& [object, receiver] : wakeUps.byReceiver) {
+        ++byName[receiver.name].first;
+        byName[receiver.name].second += receiver.events;
+    }
+    const char* separator = "";
+    for (const auto& [name, woken] : byName) {
+        os << separator << name.toStdString() << " " << woken.second;
+        if (woken.first > 1)
+            os << " (" << woken.first << " objects)";
+        separator = ", ";
+    }
+    return os;
+}
+
+WakeUps wakeUps()
+{
+    struct Counter : QObject {
+        QTimer beat;
+        int beats = 0;
+        WakeUps counted;
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            const bool counting = beats >= 1 && beats <= WakeUps::kBeats;
+            if (counting && event->type() == QEvent::Timer && object != &beat) {
+                WakeUps::Receiver& receiver = counted.byReceiver[object];
+                receiver.name = QStringLiteral("%1 '%2'").arg(object->metaObject()->className(),
+                                                              object->objectName());
+                ++receiver.events;
+            }
+            return false;
+        }
+    } counter;
+    QObject::connect(&counter.beat, &QTimer::timeout, [&counter] { ++counter.beats; });
+    QCoreApplication::instance()->installEventFilter(&counter);
+    counter.beat.start(50);
+    const bool beaten =
+        QTest::qWaitFor([&counter] { return counter.beats > WakeUps::kBeats; }, 10000);
+    QCoreApplication::instance()->removeEventFilter(&counter);
+    EXPECT_TRUE(beaten) << "the test's own timer beat " << counter.beats << " times";
+    return counter.counted;
 }
 
 } // namespace
@@ -125,7 +208,8 @@ TEST_F(TableRestore, TheLargeTableComesBackToItsNormalState)
 }
 
 // Opened and closed again and again, the windows over the table leave nothing behind: after
-// twenty rounds the windows hold as many objects and Qt timers as after one, and whenever every
+// twenty rounds the windows hold as many objects and Qt timers as after one, and the program wakes
+// no more often than at the fresh table, also for a timer outside every window; whenever every
 // window is closed again the clock runs no more timers than at the fresh table, whatever showed
 // in between (a hidden window wakes nothing).
 TEST_F(MainWindowTest, WindowsOpenedAndClosedAgainLeaveNothingRunning)
@@ -134,6 +218,7 @@ TEST_F(MainWindowTest, WindowsOpenedAndClosedAgainLeaveNothingRunning)
     client.mainForm().show();
     client.table.seats.PlayerInfoTable[1].Nick = QStringLiteral("张三");
     const std::size_t freshTimers = clock().pendingTimers();
+    const WakeUps freshWakeUps = wakeUps();
 
     const auto round = [this] {
         // The rules window, the score sheet, the hand history, the sound settings, the chat
@@ -177,11 +262,15 @@ TEST_F(MainWindowTest, WindowsOpenedAndClosedAgainLeaveNothingRunning)
     const Census twenty = census();
     EXPECT_EQ(twenty.objects, once.objects);
     EXPECT_EQ(twenty.qtTimers, once.qtTimers);
+    const WakeUps closedWakeUps = wakeUps();
+    EXPECT_LE(closedWakeUps.moreThan(freshWakeUps), WakeUps::kAllowance)
+        << "every window closed again: " << closedWakeUps << "\nfresh table: " << freshWakeUps;
 }
 
 // Left open while the table idles, the windows over it wake nothing: the clock runs as many
-// timers as with every window closed, whatever the ticks do meanwhile, and no Qt timer is added
-// for them.
+// timers as with every window closed, whatever the ticks do meanwhile, no Qt timer is added for
+// them, and the program wakes no more often than with every window closed, also for a timer
+// outside every window.
 TEST_F(MainWindowTest, WindowsLeftOpenWakeNothing)
 {
     startOn({800, 600});
@@ -191,6 +280,7 @@ TEST_F(MainWindowTest, WindowsLeftOpenWakeNothing)
     client.table.seats.PlayerInfoTable[1].Nick = QStringLiteral("张三");
     const std::size_t idleTimers = clock().pendingTimers();
     const int idleQtTimers = census().qtTimers;
+    const WakeUps idleWakeUps = wakeUps();
 
     // The sound settings, the rules window, the hand history and the chat history by their
     // buttons, the exit dialog, and the player card of the seat on the left.
@@ -213,4 +303,7 @@ TEST_F(MainWindowTest, WindowsLeftOpenWakeNothing)
         ASSERT_EQ(clock().pendingTimers(), idleTimers) << "tick " << i;
     }
     EXPECT_EQ(census().qtTimers, idleQtTimers);
+    const WakeUps openWakeUps = wakeUps();
+    EXPECT_LE(openWakeUps.moreThan(idleWakeUps), WakeUps::kAllowance)
+        << "windows open: " << openWakeUps << "\nevery window closed: " << idleWakeUps;
 }
