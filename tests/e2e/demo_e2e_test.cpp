@@ -4,8 +4,11 @@
 // process of the machine is slow, and leaves nothing behind: no process (the test takes in every
 // process that the run leaves without its parent, as a subreaper, so that the tour and the run's
 // session bus are seen too), no temporary folder and no X socket. Under its own Xvfb, at both
-// screen sizes, with and without a window manager. Two demos started at the same moment each take
-// window captions of their own, come to their tables and end as one does.
+// screen sizes, with and without a window manager; Mutter and Metacity run in a session bus of
+// their own, which ends with the run as well: neither its daemon, nor its socket, nor the note of
+// its address that dbus-launch keeps for the display in ~/.dbus/session-bus is left. Two demos
+// started at the same moment each take window captions of their own, come to their tables and end
+// as one does.
 
 #include "loopback_run.h"
 #include "support/process_end.h"
@@ -27,6 +30,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <list>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -40,8 +44,9 @@ namespace {
 struct DemoEnd {
     const char* name;
     const char* screen;  // MJ_DEMO_SCREEN
-    const char* manager; // MJ_DEMO_WM: "0" none, "1" Openbox, "icewm", "jwm"
+    const char* manager; // MJ_DEMO_WM: "0" none, "1" Openbox, "icewm", "jwm", "mutter", "metacity"
     const char* managerProgram;
+    bool ownBus; // the window manager runs in a session bus of its own
     int signal;
     bool toGroup; // to the process group, as a terminal's Ctrl-C
 };
@@ -57,28 +62,86 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The inode of a file, 0 when there is none: a file of the same name made later by another
-// program (another X server on the same display number) is another file.
-ino_t inodeOf(const QString& path)
+// A file as it is, empty where there is none: its inode and the last change of its status, which
+// a socket or a lock file keeps from its making. The file system may give a file of the same name
+// made later (another X server's socket on the same display number) the inode of one removed just
+// before; its time tells them apart.
+struct FileId {
+    ino_t inode = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+void PrintTo(const FileId& f, std::ostream* os)
+{
+    *os << "inode " << f.inode << ", changed at " << f.changedNs << " ns";
+}
+
+FileId fileIdOf(const QString& path)
 {
     struct stat s {};
-    return ::stat(QFile::encodeName(path).constData(), &s) == 0 ? s.st_ino : 0;
+    if (::stat(QFile::encodeName(path).constData(), &s) != 0)
+        return {};
+    return {s.st_ino, std::int64_t{s.st_ctim.tv_sec} * 1'000'000'000 + s.st_ctim.tv_nsec};
+}
+
+// The children of a process ("self" for this one), from each of its threads' lists.
+QList<pid_t> childrenOf(const QString& process)
+{
+    QList<pid_t> children;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(process));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QByteArray list = readAll(tasks.filePath(task + QStringLiteral("/children")));
+        for (const QByteArray& word : list.simplified().split(' '))
+            if (const auto pid = static_cast<pid_t>(word.toInt()); pid > 0)
+                children << pid;
+    }
+    return children;
 }
 
 // This process's children that still run; the ended ones are reaped.
 QList<pid_t> runningChildren()
 {
     QList<pid_t> running;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QByteArray children = readAll(tasks.filePath(task + QStringLiteral("/children")));
-        for (const QByteArray& word : children.simplified().split(' ')) {
-            const auto pid = static_cast<pid_t>(word.toInt());
-            if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0)
-                running << pid;
-        }
-    }
+    for (const pid_t pid : childrenOf(QStringLiteral("self")))
+        if (::waitpid(pid, nullptr, WNOHANG) == 0)
+            running << pid;
     return running;
+}
+
+// A process below this one that runs the program of that name, 0 when none does: the processes of
+// the runs it started, not those of other programs of the machine.
+pid_t descendantNamed(const QByteArray& program)
+{
+    QList<pid_t> queue = childrenOf(QStringLiteral("self"));
+    while (!queue.isEmpty()) {
+        const pid_t pid = queue.takeFirst();
+        if (readAll(QStringLiteral("/proc/%1/comm").arg(pid)).trimmed() == program)
+            return pid;
+        queue << childrenOf(QString::number(pid));
+    }
+    return 0;
+}
+
+// A variable of a process's environment, as it was started.
+QByteArray environmentOf(pid_t pid, const QByteArray& name)
+{
+    for (const QByteArray& entry : readAll(QStringLiteral("/proc/%1/environ").arg(pid)).split('\0'))
+        if (entry.startsWith(name + '='))
+            return entry.mid(name.size() + 1);
+    return {};
+}
+
+// The files in ~/.dbus/session-bus, where dbus-launch notes a display's bus, that name this
+// address.
+QStringList busNotesNaming(const QByteArray& address)
+{
+    QStringList notes;
+    const QDir folder(QDir::homePath() + QStringLiteral("/.dbus/session-bus"));
+    for (const QString& name : folder.entryList(QDir::Files))
+        if (readAll(folder.filePath(name)).contains(address))
+            notes << folder.filePath(name);
+    return notes;
 }
 
 // Their command lines, one a line.
@@ -156,9 +219,9 @@ struct Demo {
 struct RunFiles {
     QString work;
     QString socket;
-    ino_t socketFile = 0;
+    FileId socketFile;
     QString lock;
-    ino_t lockFile = 0;
+    FileId lockFile;
 };
 
 class DemoTest : public ::testing::Test {
@@ -231,9 +294,9 @@ protected:
         files.work = demo.work();
         const QByteArray display = readAll(files.work + QStringLiteral("/display")).trimmed();
         files.socket = QStringLiteral("/tmp/.X11-unix/X") + QString::fromLatin1(display);
-        files.socketFile = display.isEmpty() ? 0 : inodeOf(files.socket);
+        files.socketFile = display.isEmpty() ? FileId{} : fileIdOf(files.socket);
         files.lock = QStringLiteral("/tmp/.X%1-lock").arg(QString::fromLatin1(display));
-        files.lockFile = display.isEmpty() ? 0 : inodeOf(files.lock);
+        files.lockFile = display.isEmpty() ? FileId{} : fileIdOf(files.lock);
         return files;
     }
 
@@ -241,9 +304,9 @@ protected:
     static void expectNoneLeft(const RunFiles& files)
     {
         EXPECT_FALSE(QFileInfo::exists(files.work)) << files.work.toStdString();
-        EXPECT_NE(inodeOf(files.socket), files.socketFile) << "the X socket is left";
-        if (files.lockFile != 0) {
-            EXPECT_NE(inodeOf(files.lock), files.lockFile) << "the X lock file is left";
+        EXPECT_NE(fileIdOf(files.socket), files.socketFile) << "the X socket is left";
+        if (files.lockFile != FileId{}) {
+            EXPECT_NE(fileIdOf(files.lock), files.lockFile) << "the X lock file is left";
         }
     }
 
@@ -258,6 +321,9 @@ protected:
         const char* manager = GetParam().managerProgram;
         if (manager && QStandardPaths::findExecutable(QString::fromLatin1(manager)).isEmpty())
             GTEST_SKIP() << manager << " is not installed";
+        if (GetParam().ownBus &&
+            QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
+            GTEST_SKIP() << "dbus-launch is not installed";
         DemoTest::SetUp();
     }
 };
@@ -284,7 +350,28 @@ TEST_P(DemoEnds, SoonLeavingNothingBehindOnABusyMachine)
     ASSERT_TRUE(waitFor([&] { return atTable(demo); }, 120000)) << demo.output().toStdString();
     const RunFiles files = filesOf(demo);
     ASSERT_FALSE(files.work.isEmpty()) << demo.output().toStdString();
-    ASSERT_NE(files.socketFile, 0U) << "no X socket";
+    ASSERT_NE(files.socketFile, FileId{}) << "no X socket";
+    // The window manager runs; one in a session bus of its own has the address of a bus other than
+    // the run's in its environment, and that bus listens.
+    QByteArray managerBus;
+    QString managerBusSocket;
+    if (c.managerProgram) {
+        pid_t manager = 0;
+        ASSERT_TRUE(
+            waitFor([&] { return (manager = descendantNamed(c.managerProgram)) != 0; }, 30000))
+            << c.managerProgram << " does not run";
+        if (c.ownBus) {
+            managerBus = environmentOf(manager, "DBUS_SESSION_BUS_ADDRESS");
+            ASSERT_FALSE(managerBus.isEmpty()) << "no session bus";
+            ASSERT_FALSE(managerBus.contains(QFile::encodeName(files.work)))
+                << "the run's own bus: " << managerBus.toStdString();
+            static const QRegularExpression path(QStringLiteral("unix:path=([^,;]+)"));
+            managerBusSocket = path.match(QString::fromUtf8(managerBus)).captured(1);
+            if (!managerBusSocket.isEmpty()) {
+                ASSERT_TRUE(QFileInfo::exists(managerBusSocket)) << managerBus.toStdString();
+            }
+        }
+    }
 
     {
         const BusyCores busy;
@@ -304,14 +391,25 @@ TEST_P(DemoEnds, SoonLeavingNothingBehindOnABusyMachine)
 
     EXPECT_EQ(commandLines(runningChildren()), "") << "processes left";
     expectNoneLeft(files);
+    if (!managerBusSocket.isEmpty()) {
+        EXPECT_FALSE(QFileInfo::exists(managerBusSocket))
+            << "the window manager's bus socket is left: " << managerBusSocket.toStdString();
+    }
+    if (!managerBus.isEmpty()) {
+        EXPECT_EQ(busNotesNaming(managerBus).join(QLatin1Char(' ')).toStdString(), "")
+            << "notes of the window manager's bus are left";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Signals, DemoEnds,
-    ::testing::Values(DemoEnd{"TermAlone", "1280x1024", "0", nullptr, SIGTERM, false},
-                      DemoEnd{"HupAloneSmallOpenbox", "800x600", "1", "openbox", SIGHUP, false},
-                      DemoEnd{"TermAloneSmallIceWM", "800x600", "icewm", "icewm", SIGTERM, false},
-                      DemoEnd{"IntToGroupJWM", "1280x1024", "jwm", "jwm", SIGINT, true}),
+    ::testing::Values(
+        DemoEnd{"TermAlone", "1280x1024", "0", nullptr, false, SIGTERM, false},
+        DemoEnd{"HupAloneSmallOpenbox", "800x600", "1", "openbox", false, SIGHUP, false},
+        DemoEnd{"TermAloneSmallIceWM", "800x600", "icewm", "icewm", false, SIGTERM, false},
+        DemoEnd{"IntToGroupJWM", "1280x1024", "jwm", "jwm", false, SIGINT, true},
+        DemoEnd{"TermAloneSmallMutter", "800x600", "mutter", "mutter", true, SIGTERM, false},
+        DemoEnd{"IntToGroupMetacity", "1280x1024", "metacity", "metacity", true, SIGINT, true}),
     [](const ::testing::TestParamInfo<DemoEnd>& info) { return std::string(info.param.name); });
 
 // Two demos started at the same moment, with the captions they choose themselves: before either
@@ -341,7 +439,7 @@ TEST_F(DemosSideBySide, StartedTogetherTakeCaptionsOfTheirOwn)
 
     const RunFiles files[] = {filesOf(first), filesOf(second)};
     for (const RunFiles& run : files)
-        ASSERT_NE(run.socketFile, 0U) << "no X socket";
+        ASSERT_NE(run.socketFile, FileId{}) << "no X socket";
     for (Demo* demo : {&first, &second})
         ASSERT_EQ(::kill(static_cast<pid_t>(demo->process.processId()), SIGTERM), 0);
     for (Demo* demo : {&first, &second}) {
