@@ -9,7 +9,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libssl-dev libgif-dev
   clang clang-format libclang-rt-14-dev
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-microhei
-  qt6-webengine-dev xdotool openbox icewm jwm mutter metacity dbus-x11 x11-utils wmctrl libxcb1-dev
+  qt6-webengine-dev xdotool openbox icewm jwm mutter metacity kwin-x11 xfwm4 xfce4-panel dbus-x11
+  x11-utils wmctrl libxcb1-dev
   espeak-ng microsocks xvfb xauth
 )
 

@@ -27,6 +27,10 @@ const char* managerName(WindowManager manager)
         return "Mutter";
     case WindowManager::Metacity:
         return "Metacity";
+    case WindowManager::KWin:
+        return "KWin";
+    case WindowManager::Xfwm4:
+        return "Xfwm4";
     case WindowManager::None:
         break;
     }

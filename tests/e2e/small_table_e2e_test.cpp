@@ -1,5 +1,6 @@
 // The small table fills the screen and stays so: without a window manager, under Openbox, under
-// IceWM and JWM, whose task bars take the screen's bottom, and under GNOME's Mutter and Metacity.
+// IceWM and JWM, whose task bars take the screen's bottom, under GNOME's Mutter and Metacity,
+// and under KDE's KWin.
 // Once the table is complete, after 隐藏 and the lobby's restore, after 隐藏 and a restore from
 // the task bar, after a speech bubble has shown and faded, and after the rules window was opened
 // and closed, the table window is in the window manager's full-screen state, covers the whole
@@ -52,14 +53,8 @@ const QString kPage = QStringLiteral("the member page");
 // have it.
 bool refusesEarlierWindows(WindowManager manager)
 {
-    return manager == WindowManager::Mutter || manager == WindowManager::Metacity;
-}
-
-// Whether the window manager's Alt+Tab turns to the window used before on the first press.
-bool switchesOnFirstAltTab(WindowManager manager)
-{
     return manager == WindowManager::Mutter || manager == WindowManager::Metacity ||
-           manager == WindowManager::IceWM;
+           manager == WindowManager::KWin;
 }
 
 class SmallTable : public RealTable {
@@ -178,10 +173,12 @@ expect close timeout 30000
     }
 
     // The table in the above state, where the window manager shows it: IceWM keeps it as a layer
-    // of its own, which its task bar's place under the table shows.
+    // of its own and xfwm4 does not show it; their panels' places under the table show the hold.
     void expectAboveState(const char* when)
     {
-        if (!GetParam().managed() || GetParam().windowManager == WindowManager::IceWM)
+        const WindowManager manager = GetParam().windowManager;
+        if (manager == WindowManager::None || manager == WindowManager::IceWM ||
+            manager == WindowManager::Xfwm4)
             return;
         EXPECT_TRUE(waitFor([&] { return x_->netWmState(tableWindow()).contains(kAbove); }, 15000))
             << when << ": the table is not held above the panels: " << tableWindows().toStdString();
@@ -375,8 +372,8 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
             xdo({QStringLiteral("windowactivate"), QString::number(tableWindow())});
             expectWhole("back from another program");
         }
-        // And by Alt+Tab, where the window manager switches on the first press.
-        for (int turn = 1; turn <= 3 && switchesOnFirstAltTab(GetParam().windowManager); ++turn) {
+        // And by Alt+Tab.
+        for (int turn = 1; turn <= 3; ++turn) {
             press({QStringLiteral("alt+Tab")});
             EXPECT_TRUE(waitFor([&] { return seenOver(other); }, 15000))
                 << "Alt+Tab " << turn << ": another program's window stayed under the table";
@@ -400,5 +397,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, SmallTable,
                                            TableScreen{WindowManager::IceWM, {800, 600}},
                                            TableScreen{WindowManager::JWM, {800, 600}},
                                            TableScreen{WindowManager::Mutter, {800, 600}},
-                                           TableScreen{WindowManager::Metacity, {800, 600}}),
+                                           TableScreen{WindowManager::Metacity, {800, 600}},
+                                           TableScreen{WindowManager::KWin, {800, 600}}),
                          tableScreenName);

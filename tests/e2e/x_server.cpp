@@ -3,6 +3,7 @@
 #include "loopback_run.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -33,6 +34,13 @@ QString program(WindowManager manager)
         return QStandardPaths::findExecutable(QStringLiteral("mutter"));
     case WindowManager::Metacity:
         return QStandardPaths::findExecutable(QStringLiteral("metacity"));
+    case WindowManager::KWin:
+        return QStandardPaths::findExecutable(QStringLiteral("kwin_x11"));
+    case WindowManager::Xfwm4:
+        // With its panel.
+        if (QStandardPaths::findExecutable(QStringLiteral("xfce4-panel")).isEmpty())
+            return {};
+        return QStandardPaths::findExecutable(QStringLiteral("xfwm4"));
     case WindowManager::None:
         break;
     }
@@ -54,20 +62,40 @@ bool XServer::installed()
     return !xvfb().isEmpty();
 }
 
+namespace {
+
+// Whether the window manager runs in a session bus of its own, as on its desktop.
+bool needsBus(WindowManager manager)
+{
+    return manager == WindowManager::Mutter || manager == WindowManager::Metacity ||
+           manager == WindowManager::KWin || manager == WindowManager::Xfwm4;
+}
+
+} // namespace
+
 bool XServer::windowManagerInstalled(WindowManager manager)
 {
-    // GNOME's window managers run in a session bus of their own.
-    const bool needsBus = manager == WindowManager::Mutter || manager == WindowManager::Metacity;
     return !program(manager).isEmpty() &&
-           (!needsBus || !QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty());
+           (!needsBus(manager) ||
+            !QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty());
 }
 
 bool XServer::startWindowManager(WindowManager manager)
 {
-    if (display_.isEmpty() || !windowManagerInstalled(manager))
+    if (display_.isEmpty() || !windowManagerInstalled(manager) || !settings_.isValid())
         return false;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display_);
+    // A home of its own: dbus-launch notes its bus there, by display number, for good.
+    environment.insert(QStringLiteral("HOME"), settings_.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       settings_.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"),
+                       settings_.filePath(QStringLiteral("cache")));
+    // KWin's helpers that the bus starts are Qt programs too: on this display, not off-screen,
+    // where they would outlive the server.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     windowManager_.setProcessEnvironment(environment);
     // It talks of its menu files and the like; nothing a test reads.
     windowManager_.setStandardOutputFile(QProcess::nullDevice());
@@ -76,16 +104,24 @@ bool XServer::startWindowManager(WindowManager manager)
         windowManager_.start(program(manager), {});
         return waitForTaskBar();
     }
-    if (manager == WindowManager::Mutter || manager == WindowManager::Metacity) {
-        // dbus-launch starts the bus, then becomes the window manager; the bus ends with the X
-        // server.
-        QStringList arguments{QStringLiteral("--exit-with-session"), program(manager)};
+    if (needsBus(manager)) {
+        // dbus-launch starts the bus, then becomes the window manager (or the shell that starts
+        // xfwm4 and its panel); the bus ends with the X server.
+        QStringList arguments{QStringLiteral("--exit-with-session")};
         if (manager == WindowManager::Mutter)
-            arguments << QStringLiteral("--x11");
-        arguments << QStringLiteral("--replace");
+            arguments << program(manager) << QStringLiteral("--x11") << QStringLiteral("--replace");
+        else if (manager == WindowManager::Metacity)
+            arguments << program(manager) << QStringLiteral("--replace");
+        else if (manager == WindowManager::KWin)
+            arguments << program(manager);
+        else if (!writeXfcePanel())
+            return false;
+        else
+            arguments << QStringLiteral("/bin/sh") << QStringLiteral("-c")
+                      << QStringLiteral("'%1' & xfce4-panel & wait").arg(program(manager));
         windowManager_.start(QStandardPaths::findExecutable(QStringLiteral("dbus-launch")),
                              arguments);
-        return waitForManager();
+        return waitForManager() && (manager != WindowManager::Xfwm4 || waitForTaskBar());
     }
     // Openbox runs its start-up command once it manages the screen.
     const QTemporaryDir dir;
@@ -96,6 +132,14 @@ bool XServer::startWindowManager(WindowManager manager)
     waitFor([&] { return QFile::exists(ready) || windowManager_.state() == QProcess::NotRunning; },
             30000);
     return QFile::exists(ready);
+}
+
+bool XServer::writeXfcePanel() const
+{
+    const QString folder =
+        settings_.filePath(QStringLiteral("config/xfce4/xfconf/xfce-perchannel-xml"));
+    return QDir().mkpath(folder) &&
+           QFile::copy(QStringLiteral(MJ_XFCE_PANEL), folder + QStringLiteral("/xfce4-panel.xml"));
 }
 
 bool XServer::waitForTaskBar()

@@ -2,9 +2,10 @@
 // An X server of a test's own: Xvfb on a display it picks itself (1280 x 1024 unless the test
 // asks for another screen, no TCP), for a client in a real window; ended with the test. It runs
 // without a window manager unless the test starts one (Openbox, IceWM with its task bar at the
-// screen's bottom, JWM with its tray there, or GNOME's Mutter or Metacity, each in a session bus
-// of its own as on a desktop). It tells how the windows are stacked, where they
-// stand, the states a window manager gives them, and what the screen shows.
+// screen's bottom, JWM with its tray there, or, each in a session bus of its own as on a desktop,
+// GNOME's Mutter or Metacity, KDE's KWin, or Xfce's xfwm4 with its panel at the screen's bottom).
+// It tells how the windows are stacked, where they stand, the states a window manager gives them,
+// and what the screen shows.
 
 #include <QHash>
 #include <QImage>
@@ -14,12 +15,13 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <optional>
 
 struct xcb_connection_t;
 
-enum class WindowManager { None, Openbox, IceWM, JWM, Mutter, Metacity };
+enum class WindowManager { None, Openbox, IceWM, JWM, Mutter, Metacity, KWin, Xfwm4 };
 
 class XServer {
 public:
@@ -33,8 +35,9 @@ public:
     static bool installed();
     // Whether the window manager is installed.
     static bool windowManagerInstalled(WindowManager manager);
-    // Starts the window manager on this display and waits until it manages the screen (IceWM: and
-    // its task bar is up); false when it did not come up. It ends with the server.
+    // Starts the window manager on this display and waits until it manages the screen (IceWM, JWM
+    // and xfwm4: and its task bar or panel is up); false when it did not come up. It ends with the
+    // server.
     bool startWindowManager(WindowManager manager);
     // ":N", as DISPLAY names it.
     const QString& display() const { return display_; }
@@ -87,6 +90,8 @@ private:
     QList<quint32> property32(quint32 window, const QByteArray& name, quint32 type) const;
     // The atom of that name, or XCB_ATOM_NONE (0) when the server has none.
     quint32 atom(const QByteArray& name) const;
+    // Xfce's panel's settings, where xfwm4's session finds them.
+    bool writeXfcePanel() const;
     // Up once it has taken the room of its task bar from the work area.
     bool waitForTaskBar();
     // Up once a window manager manages the root window's children and names itself
@@ -99,6 +104,8 @@ private:
 
     QProcess process_;
     QProcess windowManager_;
+    // The window manager's home and settings, written there and not in the user's.
+    QTemporaryDir settings_;
     QString display_;
     QSize screen_;
     mutable xcb_connection_t* connection_ = nullptr;
