@@ -208,11 +208,15 @@ void MainForm::holdAbovePanels()
     // and the table's own windows, where the window manager would have put it had the table not
     // been held, also when the window manager names that window only after the keyboard went to
     // it.
+    // A window manager that takes no restacking (xfwm4) puts the table under the active window
+    // itself, and a window of the table's that is lowered just over the table; without that its
+    // windows would keep their place over the active one.
     window_manager::restackBelow(*windowHandle(), *active);
     for (QWindow* own : QGuiApplication::topLevelWindows()) {
         if (own != windowHandle() && own->isVisible() && own->handle() &&
-            own->type() != Qt::ToolTip && own->type() != Qt::Popup)
-            window_manager::restackBelow(*own, *active);
+            own->type() != Qt::ToolTip && own->type() != Qt::Popup &&
+            !window_manager::restackBelow(*own, *active))
+            own->lower();
     }
 }
 

@@ -182,7 +182,9 @@ bool iconify(QWindow& window)
 bool restackBelow(QWindow& window, quint32 sibling)
 {
     const Target to = target(window);
-    if (!to.connection)
+    if (!to.connection ||
+        !property32(to.connection, to.root, atom(to.connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM)
+             .contains(atom(to.connection, "_NET_RESTACK_WINDOW")))
         return false;
     // Some window managers take a restacking only from a pager or a task bar, that is on the
     // player's word: it is the player who turned to the other window.

@@ -29,7 +29,8 @@ bool keepAbove(QWindow& window, bool above);
 bool iconify(QWindow& window);
 
 // Puts the window just under another window, or under every window of its layer when `sibling`
-// is 0.
+// is 0. False, and nothing sent, where the window manager takes no such request (it does not name
+// _NET_RESTACK_WINDOW among those it supports).
 bool restackBelow(QWindow& window, quint32 sibling);
 
 // Asks the window manager to make another program's window the active one, as that program

@@ -1,6 +1,6 @@
 // The small table fills the screen and stays so: without a window manager, under Openbox, under
 // IceWM and JWM, whose task bars take the screen's bottom, under GNOME's Mutter and Metacity,
-// and under KDE's KWin.
+// under KDE's KWin, and under Xfce's xfwm4 with its panel at the screen's bottom.
 // Once the table is complete, after 隐藏 and the lobby's restore, after 隐藏 and a restore from
 // the task bar, after a speech bubble has shown and faded, and after the rules window was opened
 // and closed, the table window is in the window manager's full-screen state, covers the whole
@@ -398,5 +398,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, SmallTable,
                                            TableScreen{WindowManager::JWM, {800, 600}},
                                            TableScreen{WindowManager::Mutter, {800, 600}},
                                            TableScreen{WindowManager::Metacity, {800, 600}},
-                                           TableScreen{WindowManager::KWin, {800, 600}}),
+                                           TableScreen{WindowManager::KWin, {800, 600}},
+                                           TableScreen{WindowManager::Xfwm4, {800, 600}}),
                          tableScreenName);
