@@ -200,22 +200,46 @@ void MainForm::holdAbovePanels()
     if (hold == heldAbove_)
         return;
     heldAbove_ = hold;
+    // The table's own windows shown over it (the rules, the exit dialog...).
+    QList<QWindow*> over;
+    for (QWindow* own : QGuiApplication::topLevelWindows()) {
+        if (own != windowHandle() && own->isVisible() && own->handle() &&
+            own->type() != Qt::ToolTip && own->type() != Qt::Popup)
+            over << own;
+    }
+    // A window manager that takes no restacking (xfwm4) moves the table to another layer without
+    // moving its windows in the stack: they are held and let go with it, and lowered, which puts
+    // them just over the table. Otherwise they stayed over another program's window that has the
+    // keyboard, and under the panels with the table held once one of them had it again.
+    const bool restacks = !active || window_manager::takesRestacking();
+    if (!restacks) {
+        for (QWindow* own : std::as_const(over))
+            window_manager::keepAbove(*own, hold);
+    }
     window_manager::keepAbove(*windowHandle(), hold);
-    if (hold || !active || *active == 0 || ownActive || !isVisible() || isMinimized())
+    if (hold) {
+        // Lowering the window that has the keyboard would give it to the table.
+        if (!restacks) {
+            for (QWindow* own : std::as_const(over)) {
+                if (own->winId() != *active)
+                    own->lower();
+            }
+        }
+        return;
+    }
+    if (!active || *active == 0 || ownActive || !isVisible() || isMinimized())
         return;
     // Another program's window is the active one while the table was held above it (the player
     // turned to it, or the window manager gave a new window the keyboard): it goes over the table
     // and the table's own windows, where the window manager would have put it had the table not
     // been held, also when the window manager names that window only after the keyboard went to
     // it.
-    // A window manager that takes no restacking (xfwm4) puts the table under the active window
-    // itself, and a window of the table's that is lowered just over the table; without that its
-    // windows would keep their place over the active one.
-    window_manager::restackBelow(*windowHandle(), *active);
-    for (QWindow* own : QGuiApplication::topLevelWindows()) {
-        if (own != windowHandle() && own->isVisible() && own->handle() &&
-            own->type() != Qt::ToolTip && own->type() != Qt::Popup &&
-            !window_manager::restackBelow(*own, *active))
+    if (restacks) {
+        window_manager::restackBelow(*windowHandle(), *active);
+        for (QWindow* own : std::as_const(over))
+            window_manager::restackBelow(*own, *active);
+    } else {
+        for (QWindow* own : std::as_const(over))
             own->lower();
     }
 }

@@ -179,12 +179,18 @@ bool iconify(QWindow& window)
     return true;
 }
 
+bool takesRestacking()
+{
+    xcb_connection_t* const connection = x11Connection();
+    return connection && property32(connection, rootWindow(connection),
+                                    atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM)
+                             .contains(atom(connection, "_NET_RESTACK_WINDOW"));
+}
+
 bool restackBelow(QWindow& window, quint32 sibling)
 {
     const Target to = target(window);
-    if (!to.connection ||
-        !property32(to.connection, to.root, atom(to.connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM)
-             .contains(atom(to.connection, "_NET_RESTACK_WINDOW")))
+    if (!to.connection || !takesRestacking())
         return false;
     // Some window managers take a restacking only from a pager or a task bar, that is on the
     // player's word: it is the player who turned to the other window.

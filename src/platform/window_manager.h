@@ -28,9 +28,12 @@ bool keepAbove(QWindow& window, bool above);
 // window manager runs, which leaves the window as it is.
 bool iconify(QWindow& window);
 
+// Whether the window manager takes requests to restack a window (it names _NET_RESTACK_WINDOW
+// among those it supports).
+bool takesRestacking();
+
 // Puts the window just under another window, or under every window of its layer when `sibling`
-// is 0. False, and nothing sent, where the window manager takes no such request (it does not name
-// _NET_RESTACK_WINDOW among those it supports).
+// is 0. False, and nothing sent, where the window manager takes no such request.
 bool restackBelow(QWindow& window, quint32 sibling);
 
 // Asks the window manager to make another program's window the active one, as that program

@@ -272,6 +272,30 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
     EXPECT_TRUE(waitFor([&] { return othersOverTable().isEmpty(); }, 15000))
         << "the rules window shown: windows of other programs over the table";
     expectOpenedOver("the rules window shown");
+    if (GetParam().managed()) {
+        // The player turns back to the rules window from another program's: the table is held
+        // above the panels and that window again.
+        const quint32 other = x_->openOtherWindow(QStringLiteral("another program"));
+        ASSERT_NE(other, 0U);
+        EXPECT_TRUE(waitFor([&] { return seenOver(other); }, 15000));
+        const QRect rules = windowRect(QStringLiteral("rule"));
+        const QRect otherArea = x_->geometry(other);
+        QPoint uncovered;
+        for (const QPoint& corner :
+             {rules.topLeft(), rules.topRight(), rules.bottomLeft(), rules.bottomRight()}) {
+            const QPoint inside = corner + QPoint(corner.x() == rules.left() ? 8 : -8,
+                                                  corner.y() == rules.top() ? 8 : -8);
+            if (!otherArea.contains(inside) && uncovered.isNull())
+                uncovered = inside;
+        }
+        ASSERT_FALSE(uncovered.isNull()) << "the rules window is all under the other window";
+        click(uncovered);
+        EXPECT_TRUE(waitFor([&] { return othersOverTable().isEmpty(); }, 15000))
+            << "back to the rules window: windows of other programs over the table: "
+            << QDebug::toString(othersOverTable()).toStdString();
+        x_->killClient(other);
+        EXPECT_TRUE(waitFor([&] { return !seenOver(other); }, 15000));
+    }
     click(table_.topLeft() + QPoint(table_.width() * 200 / 1024, table_.height() * 560 / 768));
     ASSERT_TRUE(waitShown(QStringLiteral("rule"), false));
     expectWhole("the rules window closed");
