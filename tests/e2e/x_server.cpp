@@ -242,6 +242,11 @@ void XServer::hostClient(QHash<QString, QString>& environment) const
 
 xcb_connection_t* XServer::connection() const
 {
+    // A connection that the server has closed (killClient ends the test's own) is made anew.
+    if (connection_ && xcb_connection_has_error(connection_)) {
+        xcb_disconnect(connection_);
+        connection_ = nullptr;
+    }
     if (!connection_ && !display_.isEmpty())
         connection_ = xcb_connect(display_.toLocal8Bit().constData(), nullptr);
     if (connection_ && xcb_connection_has_error(connection_)) {
@@ -496,5 +501,7 @@ void XServer::killClient(quint32 window)
     if (!x)
         return;
     xcb_kill_client(x, window);
-    xcb_flush(x);
+    // Done once the server answers the next request; where it has ended this very connection (the
+    // test's own windows), no answer comes, and the next request is made on a new one.
+    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
 }

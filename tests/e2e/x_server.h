@@ -81,7 +81,8 @@ public:
     quint32 activeWindow() const;
     // Whether the window manager has taken the window in (_NET_CLIENT_LIST).
     bool managed(quint32 window) const;
-    // Ends the client that made the window (the other program), which takes its windows along.
+    // Ends the client that made the window (the other program), which takes its windows along;
+    // the server has ended it on return.
     void killClient(quint32 window);
 
 private:
