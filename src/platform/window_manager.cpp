@@ -190,7 +190,7 @@ bool takesRestacking()
 bool restackBelow(QWindow& window, quint32 sibling)
 {
     const Target to = target(window);
-    if (!to.connection || !takesRestacking())
+    if (!to.connection)
         return false;
     // Some window managers take a restacking only from a pager or a task bar, that is on the
     // player's word: it is the player who turned to the other window.

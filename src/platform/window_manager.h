@@ -33,7 +33,7 @@ bool iconify(QWindow& window);
 bool takesRestacking();
 
 // Puts the window just under another window, or under every window of its layer when `sibling`
-// is 0. False, and nothing sent, where the window manager takes no such request.
+// is 0, where the window manager takes such requests.
 bool restackBelow(QWindow& window, quint32 sibling);
 
 // Asks the window manager to make another program's window the active one, as that program

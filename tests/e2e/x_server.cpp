@@ -144,18 +144,14 @@ bool XServer::writeXfcePanel() const
 
 bool XServer::waitForTaskBar()
 {
-    const auto workAreaHeight = [this]() -> int {
+    // The work area's height, -1 while there is none.
+    const auto workAreaHeight = [this] {
         xcb_connection_t* const x = connection();
-        const quint32 area = atom("_NET_WORKAREA");
-        if (!x || area == XCB_ATOM_NONE)
+        if (!x)
             return -1;
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-        const auto reply = owned(xcb_get_property_reply(
-            x, xcb_get_property(x, false, root, area, XCB_ATOM_CARDINAL, 0, 4), nullptr));
-        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 16)
-            return -1;
         return static_cast<int>(
-            static_cast<const quint32*>(xcb_get_property_value(reply.get()))[3]);
+            property32(root, "_NET_WORKAREA", XCB_ATOM_CARDINAL).value(3, quint32(-1)));
     };
     return waitFor(
                [&] {
@@ -176,13 +172,8 @@ bool XServer::waitForManager()
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
         const auto attributes =
             owned(xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, root), nullptr));
-        const quint32 check = atom("_NET_SUPPORTING_WM_CHECK");
-        if (!attributes || !(attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) ||
-            check == XCB_ATOM_NONE)
-            return false;
-        const auto named = owned(xcb_get_property_reply(
-            x, xcb_get_property(x, false, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
-        return named && xcb_get_property_value_length(named.get()) == 4;
+        return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) &&
+               property32(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).size() == 1;
     };
     return waitFor([&] { return managed() || windowManager_.state() == QProcess::NotRunning; },
                    30000) &&
@@ -242,17 +233,17 @@ void XServer::hostClient(QHash<QString, QString>& environment) const
 
 xcb_connection_t* XServer::connection() const
 {
+    const auto dropBroken = [this] {
+        if (connection_ && xcb_connection_has_error(connection_)) {
+            xcb_disconnect(connection_);
+            connection_ = nullptr;
+        }
+    };
     // A connection that the server has closed (killClient ends the test's own) is made anew.
-    if (connection_ && xcb_connection_has_error(connection_)) {
-        xcb_disconnect(connection_);
-        connection_ = nullptr;
-    }
+    dropBroken();
     if (!connection_ && !display_.isEmpty())
         connection_ = xcb_connect(display_.toLocal8Bit().constData(), nullptr);
-    if (connection_ && xcb_connection_has_error(connection_)) {
-        xcb_disconnect(connection_);
-        connection_ = nullptr;
-    }
+    dropBroken();
     return connection_;
 }
 
