@@ -9,9 +9,14 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kTwipsPerPixel = 15;
+
+// Around the table on a screen larger than it: the dark green of the table's own corners.
+constexpr ui::VbColor kAroundTable = ui::RGB(6, 34, 20);
 
 double px(double twips)
 {
@@ -256,6 +261,34 @@ void MainForm::otherProgramWindowAppeared(quint32 window)
         window_manager::activate(window);
 }
 
+void MainForm::placeTable(QSize table)
+{
+    Pic1.resize(table.boundedTo(size()));
+    if (Pic1.size() != size())
+        FormArea.setBackColor(kAroundTable);
+    centreTable();
+}
+
+void MainForm::centreTable()
+{
+    Pic1.move(std::max(0, (width() - Pic1.width()) / 2),
+              std::max(0, (height() - Pic1.height()) / 2));
+}
+
+QRect MainForm::designArea() const
+{
+    if (!fillsScreen_)
+        return geometry();
+    return {geometry().topLeft() + Pic1.pos(), Pic1.size()};
+}
+
+void MainForm::centreOver(QWidget& window) const
+{
+    const QRect area = designArea();
+    window.move(area.x() + (area.width() - window.width()) / 2,
+                area.y() + (area.height() - window.height()) / 2);
+}
+
 void MainForm::keepFormAreaAtBack()
 {
     FormArea.lower();
@@ -264,6 +297,8 @@ void MainForm::keepFormAreaAtBack()
 void MainForm::resizeEvent(QResizeEvent* event)
 {
     FormArea.setGeometry(rect());
+    if (fillsScreen_)
+        centreTable();
     ui::Form::resizeEvent(event);
 }
 

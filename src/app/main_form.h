@@ -6,15 +6,17 @@
 // form's own surface (named "MainForm", always at the back) carries the painted frame and the
 // title-bar controls, and Pic1 lies inside the frame at (8, 20).
 //
-// On a screen no larger than the table the window is the screen's size, without a frame, and it
-// is held in the window manager's full-screen state: a panel or task bar does not cover it, and a
-// window manager that takes a frameless window of the screen's size for a maximised one does not
-// shrink it when it is restored. That is the window's normal state there. While the program is in
-// front (the table or one of its windows is the active window) the full-screen table is also held
-// above the desktop's panels, which some window managers raise over a full-screen window once
-// another window shows. A window that another program opens meanwhile, and a program the player
-// turns to, come over the table with the keyboard as over any full-screen window: the table then
-// goes under them.
+// Where the space the desktop's panels leave cannot hold that, the window is the screen's size,
+// without a frame, with the table (at full size, or at the small scale on a screen smaller than
+// the table) in its middle and the rest of the screen dark; the windows over the table are placed
+// against the table (designArea). The window is held in the window manager's full-screen state: a
+// panel or task bar does not cover it, and a window manager that takes a frameless window of the
+// screen's size for a maximised one does not shrink it when it is restored. That is the window's
+// normal state there. While the program is in front (the table or one of its windows is the active
+// window) the full-screen table is also held above the desktop's panels, which some window managers
+// raise over a full-screen window once another window shows. A window that another program opens
+// meanwhile, and a program the player turns to, come over the table with the keyboard as over any
+// full-screen window: the table then goes under them.
 
 #include "platform/window_manager.h"
 #include "ui/control_array.h"
@@ -64,6 +66,16 @@ public:
     // back).
     void keepFormAreaAtBack();
 
+    // Lays the full-screen window out for a table of that size: the table in the middle of the
+    // window (at its top left where the window is smaller), and dark around it. The table stays
+    // there as the window's size changes.
+    void placeTable(QSize table);
+    // Where the windows over the table are placed against, on the screen: the whole window where it
+    // is framed, the table where the window fills the screen.
+    QRect designArea() const;
+    // Moves a window to the middle of the design area.
+    void centreOver(QWidget& window) const;
+
     // Set once the window's size is settled at start-up: the window is the screen's size, without
     // a frame.
     void setFillsScreen(bool fills) { fillsScreen_ = fills; }
@@ -104,6 +116,9 @@ private:
     void holdAbovePanels();
     // Another program opened a window while the table was held above the panels.
     void otherProgramWindowAppeared(quint32 window);
+
+    // Keeps the table in the middle of the full-screen window.
+    void centreTable();
 
     ui::Picture pic2_;
     bool fillsScreen_ = false;

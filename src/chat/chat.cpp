@@ -345,8 +345,9 @@ static QPoint talkPlace(Client& c)
     double left = 0;
     double top = 0;
     if (c.scale.ScaleY < 1) {
-        left = main.left() + pic1.left() + 0.27 * main.width();
-        top = main.top() + pic1.top() + 0.60 * main.height();
+        // The small table fills the window, or lies in the middle of a larger screen.
+        left = main.left() + pic1.left() + 0.27 * pic1.width();
+        top = main.top() + pic1.top() + 0.60 * pic1.height();
     } else {
         left = main.left() + pic1.left() + 0.30 * pic1.width();
         top = main.top() + pic1.top() + 0.66 * pic1.height();

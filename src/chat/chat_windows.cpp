@@ -333,7 +333,7 @@ frmSpeakBox::frmSpeakBox(Client& c, int seat)
 void frmSpeakBox::ParkAtStart()
 {
     const chat::BubblePlace& place = chat::kBubblePlaces[static_cast<std::size_t>(seat_)];
-    const QRect main = c.mainForm().geometry();
+    const QRect main = c.mainForm().designArea();
     if (place.parkLeftOfScreen)
         move(-width(),
              main.top() + static_cast<int>(place.showTop / kTwipsPerPixel * c.scale.ScaleY));
@@ -369,7 +369,7 @@ void frmSpeakBox::showMe(int seat, const QString& phrase, int newPerc, int newFa
 {
     if (seat >= 0 && seat <= 3) {
         const chat::BubblePlace& place = chat::kBubblePlaces[static_cast<std::size_t>(seat)];
-        const QRect main = c.mainForm().geometry();
+        const QRect main = c.mainForm().designArea();
         move(main.left() + static_cast<int>(place.showLeft / kTwipsPerPixel * c.scale.ScaleX),
              main.top() + static_cast<int>(place.showTop / kTwipsPerPixel * c.scale.ScaleY));
     }

@@ -60,9 +60,7 @@ void MainWindow::ToggleExitDialog(bool bringToFront)
         dialog.hide();
         return;
     }
-    const MainForm& main = c.mainForm();
-    dialog.move((main.width() - dialog.width()) / 2 + main.x(),
-                (main.height() - dialog.height()) / 2 + main.y());
+    c.mainForm().centreOver(dialog);
     dialog.ShowTextsForMoment();
     dialog.show();
     if (bringToFront)

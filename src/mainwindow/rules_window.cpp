@@ -43,8 +43,7 @@ rule::rule(Client& c)
 
 void rule::CentreOnMainForm()
 {
-    const MainForm& main = c.mainForm();
-    move((main.width() - width()) / 2 + main.x(), (main.height() - height()) / 2 + main.y());
+    c.mainForm().centreOver(*this);
 }
 
 void rule::Form_Load()

@@ -123,9 +123,8 @@ void FrmGoods::Toggle()
     }
     int page = TagNumber(Tag);
     c.match.ShowBagPage(page);
-    const MainForm& main = c.mainForm();
     if (!isVisible() && x() == 0 && y() == 0)
-        move(main.x() + (main.width() - kWidth) / 2, main.y() + (main.height() - kHeight) / 2);
+        c.mainForm().centreOver(*this);
     show();
 }
 

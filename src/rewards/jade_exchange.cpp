@@ -348,8 +348,7 @@ void JadeExchange::ImgJadeExch_MouseUp()
         return;
     }
     exchangeFrm& w = ExchangeWindow();
-    const MainForm& main = c.mainForm();
-    w.move(main.x() + (main.width() - w.width()) / 2, main.y() + (main.height() - w.height()) / 2);
+    c.mainForm().centreOver(w);
     w.show();
 }
 

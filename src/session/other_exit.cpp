@@ -46,9 +46,8 @@ frmOtherExit::frmOtherExit(Client& c)
 
 void frmOtherExit::ShowOverMainForm()
 {
-    const MainForm& main = c.mainForm();
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    move(main.x() + (main.width() - width()) / 2, main.y() + (main.height() - height()) / 2);
+    c.mainForm().centreOver(*this);
     show();
 }
 

@@ -124,8 +124,9 @@ public:
 
     // The start-up: the process's command line and the screen.
     void Form_Load();
-    // The same with the command line and the screen size (pixels) given.
-    void Form_Load(const QString& commandLine, QSize screen);
+    // The same with the command line, the screen size and the work area's size (the space the
+    // desktop's panels leave; the whole screen where it is not given) in pixels.
+    void Form_Load(const QString& commandLine, QSize screen, QSize workArea = {});
     // The process's command line: the one argument the lobby passes, or all of them joined with
     // blanks.
     static QString Command();

@@ -30,8 +30,11 @@ constexpr int kFrameHeightTwips = 420; // title bar and bottom edge
 constexpr int kFrameLeftTwips = 120;
 constexpr int kFrameWidthTwips = 240; // both side edges
 
-constexpr double kSmallScaleX = 800.0 / 1024.0;
-constexpr double kSmallScaleY = 600.0 / 768.0;
+// The table on a smaller screen.
+constexpr int kSmallTableWidth = 800;
+constexpr int kSmallTableHeight = 600;
+constexpr double kSmallScaleX = double(kSmallTableWidth) / MainForm::kDesignWidth;
+constexpr double kSmallScaleY = double(kSmallTableHeight) / MainForm::kDesignHeight;
 
 // The LoginFrame: the account from byte 16 (16 bytes, up to the ticket), the ticket from byte 32
 // up to the session bytes.
@@ -108,13 +111,20 @@ QString Session::Command()
 
 void Session::Form_Load()
 {
+    // Qt's available geometry is the work area the window manager names (_NET_WORKAREA), the
+    // whole screen where it names none; both in the desktop's scaled pixels.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    Form_Load(Command(),
-              screen ? screen->size() : QSize(MainForm::kDesignWidth, MainForm::kDesignHeight));
+    if (!screen) {
+        Form_Load(Command(), QSize(MainForm::kDesignWidth, MainForm::kDesignHeight));
+        return;
+    }
+    Form_Load(Command(), screen->size(), screen->availableGeometry().size());
 }
 
-void Session::Form_Load(const QString& commandLine, QSize screen)
+void Session::Form_Load(const QString& commandLine, QSize screen, QSize workArea)
 {
+    if (!workArea.isValid())
+        workArea = screen;
     try {
         // One client per program folder.
         connection.ResetNetBuffers();
@@ -135,34 +145,29 @@ void Session::Form_Load(const QString& commandLine, QSize screen)
         c.ownPlay.StartUp();
         c.mainwindow.StartUp();
 
-        // The window: the whole screen up to 1024 x 768, the framed design size beyond; the frame
-        // is drawn once the size is settled.
-        bool framed = false;
-        if (screen.height() <= MainForm::kDesignHeight) {
-            form.setGeometry(form.x(), 0, form.width(), screen.height());
-            form.Pic1.setGeometry(form.Pic1.x(), 0, form.Pic1.width(), form.height());
-        } else {
-            form.setGeometry(form.x(), 0, form.width(), px(kFormHeightTwips));
-            framed = true;
-            form.Pic1.setGeometry(form.Pic1.x(), px(kFrameTopTwips), form.Pic1.width(),
+        // The window: the framed design size where the space the desktop leaves holds it whole,
+        // otherwise the whole screen with the table in its middle, at full size where the screen
+        // holds it and at the small scale below. The frame is drawn once the size is settled.
+        const bool framed =
+            workArea.width() >= px(kFormWidthTwips) && workArea.height() >= px(kFormHeightTwips);
+        const bool fullScale = framed || (screen.width() >= MainForm::kDesignWidth &&
+                                          screen.height() >= MainForm::kDesignHeight);
+        if (framed) {
+            form.setGeometry(0, 0, px(kFormWidthTwips), px(kFormHeightTwips));
+            form.Pic1.setGeometry(px(kFrameLeftTwips), px(kFrameTopTwips),
+                                  px(kFormWidthTwips - kFrameWidthTwips),
                                   px(kFormHeightTwips - kFrameHeightTwips));
-        }
-        if (screen.width() <= MainForm::kDesignWidth) {
-            form.setGeometry(0, form.y(), screen.width(), form.height());
-            form.Pic1.setGeometry(0, form.Pic1.y(), form.width(), form.Pic1.height());
-        } else {
-            form.setGeometry(0, form.y(), px(kFormWidthTwips), form.height());
-            framed = true;
-            form.Pic1.setGeometry(px(kFrameLeftTwips), form.Pic1.y(),
-                                  px(kFormWidthTwips - kFrameWidthTwips), form.Pic1.height());
-        }
-        if (framed)
             form.DrawWindowSkin();
+        } else {
+            form.setGeometry(0, 0, screen.width(), screen.height());
+            const QSize table = fullScale ? QSize(MainForm::kDesignWidth, MainForm::kDesignHeight)
+                                          : QSize(kSmallTableWidth, kSmallTableHeight);
+            form.placeTable(table);
+        }
         form.setFillsScreen(!framed);
 
         // The scale, and the small-screen table.
-        if (screen.height() >= MainForm::kDesignHeight &&
-            screen.width() >= MainForm::kDesignWidth) {
+        if (fullScale) {
             c.scale.ScaleX = 1.0;
             c.scale.ScaleY = 1.0;
         } else {

@@ -381,8 +381,6 @@ void Settlement::CountHand()
 void Settlement::ShowScoreWindowOverMain()
 {
     settlement::Score& score = Score();
-    const MainForm& main = c.mainForm();
-    score.move(main.x() + (main.width() - score.width()) / 2,
-               main.y() + (main.height() - score.height()) / 2);
+    c.mainForm().centreOver(score);
     ShowScoreWindow();
 }

@@ -51,9 +51,12 @@ std::vector<TableScreen> tableScreens()
 
 std::string tableScreenName(const ::testing::TestParamInfo<TableScreen>& info)
 {
-    return std::string(managerName(info.param.windowManager)) +
-           std::to_string(info.param.screen.width()) + "x" +
-           std::to_string(info.param.screen.height());
+    std::string name = std::string(managerName(info.param.windowManager)) +
+                       std::to_string(info.param.screen.width()) + "x" +
+                       std::to_string(info.param.screen.height());
+    if (info.param.scale != 1.0)
+        name += "Scale" + std::to_string(static_cast<int>(info.param.scale * 100));
+    return name;
 }
 
 void PrintTo(const TableScreen& table, std::ostream* out)
@@ -63,6 +66,8 @@ void PrintTo(const TableScreen& table, std::ostream* out)
     else
         *out << "without a window manager";
     *out << " at " << table.screen.width() << " x " << table.screen.height();
+    if (table.scale != 1.0)
+        *out << " scaled by " << table.scale;
 }
 
 QString demoScenario()
@@ -95,6 +100,9 @@ void RealTable::SetUp()
     }
     loop_ = std::make_unique<LoopbackRun>(QStringLiteral("table"));
     x_->hostClient(loop_->environment);
+    if (GetParam().scale != 1.0)
+        loop_->environment.insert(QStringLiteral("QT_SCALE_FACTOR"),
+                                  QString::number(GetParam().scale));
     prepareClient();
     ASSERT_TRUE(loop_->startServer(scenario()));
     loop_->startLobby({QStringLiteral("--account"), QStringLiteral("demo")});

@@ -26,6 +26,10 @@
 struct TableScreen {
     WindowManager windowManager;
     QSize screen;
+    // The desktop's scale (QT_SCALE_FACTOR): the client's windows are laid out on a screen of
+    // screen / scale pixels. The scene dump, and so the points that the fixture works out from it,
+    // are in those pixels.
+    double scale = 1.0;
 
     bool managed() const { return windowManager != WindowManager::None; }
 };

@@ -1,36 +1,54 @@
 // The whole start-up: window and scale for the screen, the connection, the captions and the lobby
 // window, the ways it fails, and the time the connection may take.
+#include "chat/chat_windows.h"
+#include "mainwindow/exit_dialog.h"
+#include "mainwindow/rules_window.h"
 #include "platform/instance_lock.h"
 #include "rewards/bet_controls.h"
 #include "rewards/jade_controls.h"
+#include "settlement/score_windows.h"
 #include "startup_fixture.h"
 #include "support/connection_probe.h"
 #include "support/private_network.h"
 #include "table/table_layout.h"
 #include "ui/placement.h"
 
+#include <QDebug>
 #include <QImage>
 
 TEST_F(StartupTest, WindowAndScaleFollowTheScreen)
 {
     struct Case {
         QSize screen;
+        QSize workArea; // the space the desktop's panels leave; invalid: the whole screen
         QRect form;
         QRect pic1;
         double scale;
     };
     const Case cases[] = {
-        {{800, 600}, {0, 0, 800, 600}, {0, 0, 800, 600}, 0.78125},
-        {{1024, 768}, {0, 0, 1024, 768}, {0, 0, 1024, 768}, 1.0},
-        {{1280, 1024}, {0, 0, 1040, 796}, {8, 20, 1024, 768}, 1.0},
-        {{1280, 720}, {0, 0, 1040, 720}, {8, 0, 1024, 720}, 0.78125},
+        {{800, 600}, {}, {0, 0, 800, 600}, {0, 0, 800, 600}, 0.78125},
+        {{1024, 768}, {}, {0, 0, 1024, 768}, {0, 0, 1024, 768}, 1.0},
+        {{1280, 1024}, {}, {0, 0, 1040, 796}, {8, 20, 1024, 768}, 1.0},
+        // Panels that leave room for the framed window.
+        {{1280, 1024}, {1280, 997}, {0, 0, 1040, 796}, {8, 20, 1024, 768}, 1.0},
+        {{1920, 1080}, {1920, 1053}, {0, 0, 1040, 796}, {8, 20, 1024, 768}, 1.0},
+        {{1280, 800}, {}, {0, 0, 1040, 796}, {8, 20, 1024, 768}, 1.0},
+        // Too little room for the frame: the whole screen, the table in its middle.
+        {{1280, 800}, {1280, 773}, {0, 0, 1280, 800}, {128, 16, 1024, 768}, 1.0},
+        {{1366, 768}, {1366, 742}, {0, 0, 1366, 768}, {171, 0, 1024, 768}, 1.0},
+        {{1024, 1280}, {}, {0, 0, 1024, 1280}, {0, 256, 1024, 768}, 1.0},
+        {{1280, 720}, {}, {0, 0, 1280, 720}, {240, 60, 800, 600}, 0.78125},
+        {{1024, 600}, {1024, 576}, {0, 0, 1024, 600}, {112, 0, 800, 600}, 0.78125},
+        // Smaller than the small table: cut at the screen's edges.
+        {{640, 480}, {}, {0, 0, 640, 480}, {0, 0, 640, 480}, 0.78125},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.screen.width());
+        SCOPED_TRACE(QDebug::toString(c.screen).toStdString() + " " +
+                     QDebug::toString(c.workArea).toStdString());
         QTemporaryDir folder;
         Client fresh(testPlatform(folder.path()));
         fresh.session.connection.setTransport(std::make_unique<FakeSocket>());
-        ASSERT_EQ(endStatus([&] { fresh.session.Form_Load(line(), c.screen); }), -1);
+        ASSERT_EQ(endStatus([&] { fresh.session.Form_Load(line(), c.screen, c.workArea); }), -1);
         MainForm& form = fresh.mainForm();
         EXPECT_EQ(form.geometry(), c.form);
         EXPECT_EQ(form.Pic1.geometry(), c.pic1);
@@ -44,6 +62,63 @@ TEST_F(StartupTest, WindowAndScaleFollowTheScreen)
         // The tool bar's pictures follow the scale.
         EXPECT_EQ(fresh.media.GifButtons[2], c.scale == 1.0 ? "103" : "381");
         fresh.session.UnhookLobbyMessages();
+    }
+}
+
+// On a screen larger than the table, the screen around the table is dark (no pixel of the bare
+// light surface), and the windows placed over the table keep their place relative to it: as on
+// the screen that the table fills, shifted to where the table lies.
+TEST_F(StartupTest, WindowsOverTheTableKeepTheirPlaceWhereTheScreenIsLarger)
+{
+    struct Case {
+        QSize fitting; // a screen the table fills
+        QSize larger;
+        QSize workArea;
+    };
+    const Case cases[] = {
+        {{1024, 768}, {1366, 768}, {1366, 742}},
+        {{1024, 768}, {1280, 800}, {1280, 773}},
+        {{800, 600}, {1280, 720}, {}},
+        {{800, 600}, {1024, 600}, {}},
+    };
+    // Where each window lies against the table.
+    const auto places = [&](QSize screen, QSize workArea, bool* bare) {
+        QTemporaryDir folder;
+        Client fresh(testPlatform(folder.path()));
+        fresh.session.connection.setTransport(std::make_unique<FakeSocket>());
+        EXPECT_EQ(endStatus([&] { fresh.session.Form_Load(line(), screen, workArea); }), -1);
+        MainForm& form = fresh.mainForm();
+        const QPoint table = form.mapToGlobal(form.Pic1.pos());
+        EXPECT_EQ(form.designArea(), QRect(table, form.Pic1.size()));
+        QImage shown(form.size(), QImage::Format_RGB32);
+        form.render(&shown);
+        *bare = false;
+        for (int y = 0; y < shown.height() && !*bare; ++y) {
+            for (int x = 0; x < shown.width() && !*bare; ++x)
+                *bare = shown.pixel(x, y) == qRgb(0xF0, 0xF0, 0xF0);
+        }
+        std::vector<QPoint> at;
+        fresh.mainwindow.ToggleExitDialog();
+        at.push_back(fresh.mainwindow.ExitDialog().pos() - table);
+        at.push_back(fresh.mainwindow.RulesWindow().pos() - table);
+        fresh.settlement.ShowScoreWindowOverMain();
+        at.push_back(fresh.settlement.Score().pos() - table);
+        for (int seat = 0; seat < 4; ++seat) {
+            fresh.chat.ShowSpeakBox(seat);
+            frmSpeakBox* bubble = fresh.chat.speakBox(seat);
+            bubble->showMe(seat, QStringLiteral("快点吧"), 210, 8, 4, 2000);
+            at.push_back(bubble->pos() - table);
+        }
+        fresh.session.UnhookLobbyMessages();
+        return at;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QDebug::toString(c.larger).toStdString());
+        bool bare = true;
+        const std::vector<QPoint> fitting = places(c.fitting, {}, &bare);
+        const std::vector<QPoint> larger = places(c.larger, c.workArea, &bare);
+        EXPECT_EQ(larger, fitting);
+        EXPECT_FALSE(bare) << "the bare light surface shows";
     }
 }
 
