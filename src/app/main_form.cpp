@@ -263,6 +263,10 @@ void MainForm::otherProgramWindowAppeared(quint32 window)
 
 void MainForm::placeTable(QSize table)
 {
+    // No title bar: the screen around the table shows none of its controls, nor drags the window.
+    for (ui::Control* titleBar : std::initializer_list<ui::Control*>{
+             &ImgIcon, &ImgClose[0], &ImgMin[0], &LbMove, &lcaption})
+        titleBar->setVisible(false);
     Pic1.resize(table.boundedTo(size()));
     if (Pic1.size() != size())
         FormArea.setBackColor(kAroundTable);

@@ -90,12 +90,23 @@ TEST_F(StartupTest, WindowsOverTheTableKeepTheirPlaceWhereTheScreenIsLarger)
         MainForm& form = fresh.mainForm();
         const QPoint table = form.mapToGlobal(form.Pic1.pos());
         EXPECT_EQ(form.designArea(), QRect(table, form.Pic1.size()));
+        // Around the table one dark colour, and nothing of the bare surface anywhere.
         QImage shown(form.size(), QImage::Format_RGB32);
         form.render(&shown);
+        const QRect inWindow(form.Pic1.pos(), form.Pic1.size());
         *bare = false;
-        for (int y = 0; y < shown.height() && !*bare; ++y) {
-            for (int x = 0; x < shown.width() && !*bare; ++x)
-                *bare = shown.pixel(x, y) == qRgb(0xF0, 0xF0, 0xF0);
+        QList<QRgb> around;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                *bare = *bare || pixel == qRgb(0xF0, 0xF0, 0xF0);
+                if (!inWindow.contains(x, y) && !around.contains(pixel))
+                    around << pixel;
+            }
+        }
+        if (inWindow != shown.rect()) {
+            EXPECT_EQ(around.size(), 1) << "the screen around the table is not one colour";
+            EXPECT_LT(qGray(around.value(0)), 64) << "the screen around the table is not dark";
         }
         std::vector<QPoint> at;
         fresh.mainwindow.ToggleExitDialog();
