@@ -5,20 +5,56 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
 QString xvfb()
 {
     return QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+}
+
+// The displays the tests' servers take, well above those that an X server choosing its own display
+// takes (Xvfb -displayfd, as the demo starts it, takes the lowest one free in its network
+// namespace, and writes no lock file).
+constexpr int kFirstDisplay = 100;
+constexpr int kLastDisplay = 999;
+
+// The display's socket file and lock file, where every X server of the machine looks for them,
+// whatever its network namespace: abstract sockets are the namespace's own, these files are not.
+QString socketFile(int display)
+{
+    return QStringLiteral("/tmp/.X11-unix/X%1").arg(display);
+}
+
+QString lockFile(int display)
+{
+    return QStringLiteral("/tmp/.X%1-lock").arg(display);
+}
+
+// Takes the display's lock file for this process, as an X server takes it: its process id written
+// whole under a name of its own, then linked in place, which fails where another holds the display
+// (or left its lock behind).
+bool lockDisplay(int display)
+{
+    QTemporaryFile written(QStringLiteral("/tmp/.mj-x-lock-XXXXXX"));
+    if (!written.open() ||
+        written.write(QByteArray::number(::getpid()).rightJustified(10, ' ') + '\n') != 11 ||
+        !written.flush() ||
+        !written.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther))
+        return false;
+    return ::link(QFile::encodeName(written.fileName()).constData(),
+                  QFile::encodeName(lockFile(display)).constData()) == 0;
 }
 
 QString program(WindowManager manager)
@@ -184,20 +220,38 @@ XServer::XServer(QSize screen) : screen_(screen)
 {
     if (!installed())
         return;
-    // The server names its display once it is ready.
     const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
-    process_.start(xvfb(),
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), size, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     const QDeadlineTimer deadline(30000);
-    QByteArray out;
-    while (!deadline.hasExpired() && process_.state() != QProcess::NotRunning) {
-        process_.waitForReadyRead(100);
-        out += process_.readAllStandardOutput();
-        if (out.contains('\n')) {
-            display_ = QStringLiteral(":") + QString::fromLatin1(out.trimmed());
+    // Told its display along with -displayfd, Xvfb neither writes a lock file nor heeds one: the
+    // test takes the display's lock for it, which every X server that goes by lock files heeds, and
+    // starts it only where the display has no socket file. The server names its display once it is
+    // ready; it ends where it cannot listen there (another server of this network namespace holds
+    // its abstract socket).
+    const auto startOn = [&](int display) {
+        process_.start(xvfb(), {QStringLiteral(":%1").arg(display), QStringLiteral("-displayfd"),
+                                QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                size, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QByteArray out;
+        while (!deadline.hasExpired() && process_.state() != QProcess::NotRunning) {
+            process_.waitForReadyRead(100);
+            out += process_.readAllStandardOutput();
+            if (out.contains('\n'))
+                return out.trimmed() == QByteArray::number(display);
+        }
+        return false;
+    };
+    for (int display = kFirstDisplay; display <= kLastDisplay && !deadline.hasExpired();
+         ++display) {
+        if (!lockDisplay(display))
+            continue;
+        // A socket file without a lock belongs to a server that took its display by its socket
+        // alone (or to one that was killed): left alone.
+        if (!QFileInfo::exists(socketFile(display)) && startOn(display)) {
+            display_ = QStringLiteral(":%1").arg(display);
             return;
         }
+        stopProcess(process_);
+        QFile::remove(lockFile(display));
     }
 }
 
@@ -207,6 +261,9 @@ XServer::~XServer()
         xcb_disconnect(connection_);
     stopProcess(windowManager_);
     stopProcess(process_);
+    // The server has taken its socket file along; its display is free again.
+    if (!display_.isEmpty())
+        QFile::remove(lockFile(display_.mid(1).toInt()));
 }
 
 QString XServer::run(const QString& program, const QStringList& arguments) const

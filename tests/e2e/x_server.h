@@ -1,11 +1,13 @@
 #pragma once
 // An X server of a test's own: Xvfb on a display it picks itself (1280 x 1024 unless the test
-// asks for another screen, no TCP), for a client in a real window; ended with the test. It runs
-// without a window manager unless the test starts one (Openbox, IceWM with its task bar at the
-// screen's bottom, JWM with its tray there, or, each in a session bus of its own as on a desktop,
-// GNOME's Mutter or Metacity, KDE's KWin, or Xfce's xfwm4 with its panel at the screen's bottom).
-// It tells how the windows are stacked, where they stand, the states a window manager gives them,
-// and what the screen shows.
+// asks for another screen, no TCP), for a client in a real window; ended with the test. The display
+// is its own also beside X servers of other network namespaces, which share the socket files and
+// lock files in /tmp: it holds the display's lock file, and takes none whose socket file is there.
+// It runs without a window manager unless the test starts one (Openbox, IceWM with its task bar at
+// the screen's bottom, JWM with its tray there, or, each in a session bus of its own as on a
+// desktop, GNOME's Mutter or Metacity, KDE's KWin, or Xfce's xfwm4 with its panel at the screen's
+// bottom). It tells how the windows are stacked, where they stand, the states a window manager
+// gives them, and what the screen shows.
 
 #include <QHash>
 #include <QImage>

@@ -12,6 +12,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QMetaEnum>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -47,31 +48,33 @@ Census census()
     return census;
 }
 
-// What woke the program over a stretch of its own wake-ups: the timer events delivered to each
-// object of the user-interface thread, also to one outside every window, over eight beats of a
-// 50 ms timer of the test's own (about 400 ms), counted from its first beat on so that the timers
-// overdue when the stretch starts have fired.
+// What woke the program over a stretch of its own wake-ups: every event delivered to each object
+// of the user-interface thread, by object and type, also to one outside every window: a timer's, a
+// queued call's (also one that posts itself again, which never lets the program sleep), a socket
+// notifier's, and whatever they send on. Over eight beats of a 50 ms timer of the test's own (about
+// 400 ms), counted from its first beat on so that the timers overdue when the stretch starts have
+// fired, and what was posted before it has been delivered.
 struct WakeUps {
     static constexpr int kBeats = 8;
     // The program's own timers vary by an event or two from one stretch to the next; a timer as
     // fast as the beat or faster fires at least once a beat, also on a loaded machine where the
-    // beats come late, and adds seven or more.
+    // beats come late, and adds seven or more; a queued call that posts itself again adds dozens.
     static constexpr int kAllowance = 3;
 
     struct Receiver {
         QString name;
         int events = 0;
     };
-    std::map<const QObject*, Receiver> byReceiver;
+    std::map<std::pair<const QObject*, QEvent::Type>, Receiver> byReceiver;
 
-    // The events beyond those of the same objects in the stretch before: all those of an object
-    // that did not wake then. What woke in both stretches, also a timer left running by whatever
-    // ran before in the program, counts for its difference only.
+    // The events beyond those of the same objects and types in the stretch before: all those of an
+    // object that did not wake then. What woke in both stretches, also a timer left running by
+    // whatever ran before in the program, counts for its difference only.
     int moreThan(const WakeUps& before) const
     {
         int more = 0;
-        for (const auto& [object, receiver] : byReceiver) {
-            const auto then = before.byReceiver.find(object);
+        for (const auto& [key, receiver] : byReceiver) {
+            const auto then = before.byReceiver.find(key);
             more += std::max(0, receiver.events -
                                     (then == before.byReceiver.end() ? 0 : then->second.events));
         }
@@ -79,11 +82,12 @@ struct WakeUps {
     }
 };
 
-// The events by name, with the number of objects of a name that woke more than one.
+// The events by receiver's name and type, with the number of objects of a name that had more than
+// one.
 std::ostream& operator<<(std::ostream& os, const WakeUps& wakeUps)
 {
     std::map<QString, std::pair<int, int>> byName;
-    for (const auto& [object, receiver] : wakeUps.byReceiver) {
+    for (const auto& [key, receiver] : wakeUps.byReceiver) {
         ++byName[receiver.name].first;
         byName[receiver.name].second += receiver.events;
     }
@@ -99,6 +103,8 @@ std::ostream& operator<<(std::ostream& os, const WakeUps& wakeUps)
 
 WakeUps wakeUps()
 {
+    // On the application, the filter sees every event for an object of its thread, sent or
+    // posted, before the object does.
     struct Counter : QObject {
         QTimer beat;
         int beats = 0;
@@ -106,10 +112,13 @@ WakeUps wakeUps()
         bool eventFilter(QObject* object, QEvent* event) override
         {
             const bool counting = beats >= 1 && beats <= WakeUps::kBeats;
-            if (counting && event->type() == QEvent::Timer && object != &beat) {
-                WakeUps::Receiver& receiver = counted.byReceiver[object];
-                receiver.name = QStringLiteral("%1 '%2'").arg(object->metaObject()->className(),
-                                                              object->objectName());
+            if (counting && object != &beat) {
+                WakeUps::Receiver& receiver = counted.byReceiver[{object, event->type()}];
+                receiver.name =
+                    QStringLiteral("%1 '%2' %3")
+                        .arg(QLatin1String(object->metaObject()->className()), object->objectName(),
+                             QLatin1String(
+                                 QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type())));
                 ++receiver.events;
             }
             return false;
@@ -262,6 +271,12 @@ TEST_F(MainWindowTest, WindowsOpenedAndClosedAgainLeaveNothingRunning)
     const Census twenty = census();
     EXPECT_EQ(twenty.objects, once.objects);
     EXPECT_EQ(twenty.qtTimers, once.qtTimers);
+    // What the client posted to the stand-in lobby over the rounds (a minimised table tells it once
+    // its window's state has changed), taken: that queue is the test's, and would wake it once for
+    // each message left in it.
+    QCoreApplication::processEvents();
+    lobby.takeQueued();
+    static_cast<void>(lobbyMessages());
     const WakeUps closedWakeUps = wakeUps();
     EXPECT_LE(closedWakeUps.moreThan(freshWakeUps), WakeUps::kAllowance)
         << "every window closed again: " << closedWakeUps << "\nfresh table: " << freshWakeUps;
