@@ -208,8 +208,8 @@ void expectTalkPlaced(Client& client, bool full)
     EXPECT_TRUE(talk.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     const MainForm& main = client.mainForm();
     const QRect t = main.Pic1.geometry();
-    const double top = main.y() + t.y() + (full ? 0.66 * t.height() : 0.60 * main.height());
-    const double left = main.x() + t.x() + (full ? 0.30 * t.width() : 0.27 * main.width());
+    const double top = main.y() + t.y() + (full ? 0.66 : 0.60) * t.height();
+    const double left = main.x() + t.x() + (full ? 0.30 : 0.27) * t.width();
     EXPECT_NEAR(talk.y(), top, 0.5);
     EXPECT_NEAR(talk.x(), left, 0.5);
     mw.AnNiu_Click(1);
