@@ -205,17 +205,20 @@ void MainForm::holdAbovePanels()
     if (hold == heldAbove_)
         return;
     heldAbove_ = hold;
-    // The table's own windows shown over it (the rules, the exit dialog...).
-    QList<QWindow*> over;
+    // The table's own windows shown over it (the rules, the exit dialog...), from the bottom of
+    // the stack up: they keep their order among themselves.
+    QList<QWindow*> shown;
     for (QWindow* own : QGuiApplication::topLevelWindows()) {
         if (own != windowHandle() && own->isVisible() && own->handle() &&
             own->type() != Qt::ToolTip && own->type() != Qt::Popup)
-            over << own;
+            shown << own;
     }
+    const QList<QWindow*> over = window_manager::inStackingOrder(shown);
     // A window manager that takes no restacking (xfwm4) moves the table to another layer without
     // moving its windows in the stack: they are held and let go with it, and lowered, which puts
     // them just over the table. Otherwise they stayed over another program's window that has the
-    // keyboard, and under the panels with the table held once one of them had it again.
+    // keyboard, and under the panels with the table held once one of them had it again. Each is
+    // lowered under those lowered before it: the top one first.
     const bool restacks = !active || window_manager::takesRestacking();
     if (!restacks) {
         for (QWindow* own : std::as_const(over))
@@ -225,9 +228,9 @@ void MainForm::holdAbovePanels()
     if (hold) {
         // Lowering the window that has the keyboard would give it to the table.
         if (!restacks) {
-            for (QWindow* own : std::as_const(over)) {
-                if (own->winId() != *active)
-                    own->lower();
+            for (auto own = over.crbegin(); own != over.crend(); ++own) {
+                if ((*own)->winId() != *active)
+                    (*own)->lower();
             }
         }
         return;
@@ -238,14 +241,14 @@ void MainForm::holdAbovePanels()
     // turned to it, or the window manager gave a new window the keyboard): it goes over the table
     // and the table's own windows, where the window manager would have put it had the table not
     // been held, also when the window manager names that window only after the keyboard went to
-    // it.
+    // it. Each of the table's windows goes just under it, over those that went before.
     if (restacks) {
         window_manager::restackBelow(*windowHandle(), *active);
-        for (QWindow* own : std::as_const(over))
+        for (QWindow* own : over)
             window_manager::restackBelow(*own, *active);
     } else {
-        for (QWindow* own : std::as_const(over))
-            own->lower();
+        for (auto own = over.crbegin(); own != over.crend(); ++own)
+            (*own)->lower();
     }
 }
 

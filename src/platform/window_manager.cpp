@@ -127,6 +127,37 @@ bool isApplicationWindow(xcb_connection_t* connection, xcb_window_t window)
     return false;
 }
 
+// The root window's children, from the bottom of the stack to the top.
+QList<xcb_window_t> rootChildren(xcb_connection_t* connection, xcb_window_t root)
+{
+    const auto tree =
+        owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+    QList<xcb_window_t> children;
+    if (!tree)
+        return children;
+    const xcb_window_t* ids = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+        children << ids[i];
+    return children;
+}
+
+// The root window's child that holds the window: a window manager's frame, or the window itself
+// where none frames it. None when the window is gone.
+xcb_window_t topLevel(xcb_connection_t* connection, xcb_window_t window)
+{
+    // A frame holds the window a few levels deep at most.
+    for (int depth = 0; depth < 8; ++depth) {
+        const auto tree =
+            owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        if (!tree)
+            return XCB_WINDOW_NONE;
+        if (tree->parent == tree->root)
+            return window;
+        window = tree->parent;
+    }
+    return XCB_WINDOW_NONE;
+}
+
 // A window manager redirects the requests to map and move the root window's children; only one
 // client can.
 bool windowManagerRuns(const Target& to)
@@ -197,6 +228,29 @@ bool restackBelow(QWindow& window, quint32 sibling)
     send(to, "_NET_RESTACK_WINDOW", {kFromPlayer, sibling, XCB_STACK_MODE_BELOW});
     xcb_flush(to.connection);
     return true;
+}
+
+QList<QWindow*> inStackingOrder(const QList<QWindow*>& windows)
+{
+    xcb_connection_t* const connection = x11Connection();
+    if (!connection)
+        return {};
+    const QList<xcb_window_t> children = rootChildren(connection, rootWindow(connection));
+    QList<std::pair<qsizetype, QWindow*>> placed;
+    for (QWindow* window : windows) {
+        if (!window->handle())
+            continue;
+        const qsizetype at =
+            children.indexOf(topLevel(connection, static_cast<xcb_window_t>(window->winId())));
+        if (at >= 0)
+            placed.append({at, window});
+    }
+    std::sort(placed.begin(), placed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<QWindow*> order;
+    for (const auto& [at, window] : std::as_const(placed))
+        order << window;
+    return order;
 }
 
 bool activate(quint32 window)

@@ -36,6 +36,11 @@ bool takesRestacking();
 // is 0, where the window manager takes such requests.
 bool restackBelow(QWindow& window, quint32 sibling);
 
+// The windows from the bottom of the stack to the top, as the X server stacks them (a window
+// manager's frames among the root window's children); those that have no native window, or that
+// the server does not stack, are left out.
+QList<QWindow*> inStackingOrder(const QList<QWindow*>& windows);
+
 // Asks the window manager to make another program's window the active one, as that program
 // would ask itself (_NET_ACTIVE_WINDOW from an application, at the time of the window's own last
 // user action): the window manager judges the request by its own rules, as it judged the window
