@@ -3,12 +3,13 @@
 // with 128 and the signal's number, soon, also while every core is busy and its look through every
 // process of the machine is slow, and leaves nothing behind: no process (the test takes in every
 // process that the run leaves without its parent, as a subreaper, so that the tour and the run's
-// session bus are seen too), no temporary folder and no X socket. Under its own Xvfb, at both
-// screen sizes, with and without a window manager; Mutter and Metacity run in a session bus of
-// their own, which ends with the run as well: neither its daemon, nor its socket, nor the note of
-// its address that dbus-launch keeps for the display in ~/.dbus/session-bus is left. Two demos
-// started at the same moment each take window captions of their own, come to their tables and end
-// as one does.
+// session bus are seen too), no temporary folder, no X socket and no lock of its display, and
+// nothing written into the player's home or temporary folder (each run has fresh empty ones).
+// Under its own Xvfb, at both screen sizes, with and without a window manager; Mutter, Metacity,
+// KWin and xfwm4 run in a session bus of their own, which ends with the run as well, and under
+// xfwm4 the panel is the project's one (the work area leaves its 30 pixels at the bottom free, and
+// nothing at the top, where Xfce's own default puts a second panel). Two demos started at the same
+// moment each take window captions of their own, come to their tables and end as one does.
 
 #include "loopback_run.h"
 #include "support/process_end.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -44,9 +46,10 @@ namespace {
 struct DemoEnd {
     const char* name;
     const char* screen;  // MJ_DEMO_SCREEN
-    const char* manager; // MJ_DEMO_WM: "0" none, "1" Openbox, "icewm", "jwm", "mutter", "metacity"
+    const char* manager; // MJ_DEMO_WM: "0" none, "1" Openbox, "icewm", "jwm", "mutter", ...
     const char* managerProgram;
-    bool ownBus; // the window manager runs in a session bus of its own
+    const char* panelProgram; // a panel beside it, or nullptr
+    bool ownBus;              // the window manager runs in a session bus of its own
     int signal;
     bool toGroup; // to the process group, as a terminal's Ctrl-C
 };
@@ -132,16 +135,38 @@ QByteArray environmentOf(pid_t pid, const QByteArray& name)
     return {};
 }
 
-// The files in ~/.dbus/session-bus, where dbus-launch notes a display's bus, that name this
-// address.
-QStringList busNotesNaming(const QByteArray& address)
+// Everything below a folder, one path a line: nothing where it is empty.
+std::string contentsOf(const QString& folder)
 {
-    QStringList notes;
-    const QDir folder(QDir::homePath() + QStringLiteral("/.dbus/session-bus"));
-    for (const QString& name : folder.entryList(QDir::Files))
-        if (readAll(folder.filePath(name)).contains(address))
-            notes << folder.filePath(name);
-    return notes;
+    std::string lines;
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        lines += entries.next().toStdString() + "\n";
+    return lines;
+}
+
+// The work area of the screen (x, y, width, height) as the window manager sets it on the root
+// window, empty while there is none.
+QList<int> workArea(const QString& display)
+{
+    QProcess xprop;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    xprop.setProcessEnvironment(environment);
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
+    if (!xprop.waitForFinished(10000))
+        return {};
+    // "_NET_WORKAREA(CARDINAL) = 0, 0, 1280, 994" (one desktop's four numbers, then the next's).
+    static const QRegularExpression numbers(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"));
+    const QRegularExpressionMatch match =
+        numbers.match(QString::fromLatin1(xprop.readAllStandardOutput()));
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+            match.captured(4).toInt()};
 }
 
 // Their command lines, one a line.
@@ -196,6 +221,9 @@ struct Demo {
     QProcess process;
     QString out;
     QString err;
+    // The player's home and temporary folder, fresh and empty at its start.
+    QString home;
+    QString temporary;
 
     QByteArray output() const { return readAll(out) + readAll(err); }
     // The run's temporary folder, as the line naming the server's log shows it.
@@ -213,9 +241,8 @@ struct Demo {
     }
 };
 
-// What a run leaves behind where it does not end whole: its temporary folder and its X server's
-// socket. (Xvfb started with -displayfd holds its display by its socket alone and writes no lock
-// file; where one is there, it must go as well.)
+// What a run leaves behind where it does not end whole: its temporary folder, its X server's
+// socket and the lock of its display.
 struct RunFiles {
     QString work;
     QString socket;
@@ -270,6 +297,12 @@ protected:
         for (auto setting = settings.begin(); setting != settings.end(); ++setting)
             environment.insert(setting.key(), setting.value());
         Demo& demo = demos.emplace_back();
+        demo.home = dir.filePath(QStringLiteral("home%1").arg(demos.size()));
+        demo.temporary = dir.filePath(QStringLiteral("tmp%1").arg(demos.size()));
+        QDir().mkpath(demo.home);
+        QDir().mkpath(demo.temporary);
+        environment.insert(QStringLiteral("HOME"), demo.home);
+        environment.insert(QStringLiteral("TMPDIR"), demo.temporary);
         demo.process.setProcessEnvironment(environment);
         demo.process.setStandardInputFile(QProcess::nullDevice());
         demo.out = dir.filePath(QStringLiteral("out%1").arg(demos.size()));
@@ -300,14 +333,23 @@ protected:
         return files;
     }
 
-    // A demo that has ended left none of them.
-    static void expectNoneLeft(const RunFiles& files)
+    // A demo at its table holds its display by a lock file that names the script.
+    static void expectDisplayHeld(const Demo& demo, const RunFiles& files)
+    {
+        ASSERT_NE(files.socketFile, FileId{}) << "no X socket";
+        ASSERT_NE(files.lockFile, FileId{}) << "no lock of the display";
+        EXPECT_EQ(readAll(files.lock).trimmed().toLongLong(), demo.process.processId());
+    }
+
+    // A demo that has ended left none of them, and nothing in the home and temporary folder it
+    // was given.
+    static void expectNoneLeft(const Demo& demo, const RunFiles& files)
     {
         EXPECT_FALSE(QFileInfo::exists(files.work)) << files.work.toStdString();
         EXPECT_NE(fileIdOf(files.socket), files.socketFile) << "the X socket is left";
-        if (files.lockFile != FileId{}) {
-            EXPECT_NE(fileIdOf(files.lock), files.lockFile) << "the X lock file is left";
-        }
+        EXPECT_NE(fileIdOf(files.lock), files.lockFile) << "the lock of the display is left";
+        EXPECT_EQ(contentsOf(demo.home), "") << "written into the home";
+        EXPECT_EQ(contentsOf(demo.temporary), "") << "left in the temporary folder";
     }
 
     QTemporaryDir dir;
@@ -318,12 +360,15 @@ class DemoEnds : public DemoTest, public ::testing::WithParamInterface<DemoEnd> 
 protected:
     void SetUp() override
     {
-        const char* manager = GetParam().managerProgram;
-        if (manager && QStandardPaths::findExecutable(QString::fromLatin1(manager)).isEmpty())
-            GTEST_SKIP() << manager << " is not installed";
+        for (const char* program : {GetParam().managerProgram, GetParam().panelProgram})
+            if (program && QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+                GTEST_SKIP() << program << " is not installed";
         if (GetParam().ownBus &&
-            QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
-            GTEST_SKIP() << "dbus-launch is not installed";
+            QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+            GTEST_SKIP() << "dbus-daemon is not installed";
+        if (GetParam().panelProgram &&
+            QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+            GTEST_SKIP() << "xprop is not installed";
         DemoTest::SetUp();
     }
 };
@@ -350,7 +395,9 @@ TEST_P(DemoEnds, SoonLeavingNothingBehindOnABusyMachine)
     ASSERT_TRUE(waitFor([&] { return atTable(demo); }, 120000)) << demo.output().toStdString();
     const RunFiles files = filesOf(demo);
     ASSERT_FALSE(files.work.isEmpty()) << demo.output().toStdString();
-    ASSERT_NE(files.socketFile, FileId{}) << "no X socket";
+    expectDisplayHeld(demo, files);
+    if (HasFatalFailure())
+        return;
     // The window manager runs; one in a session bus of its own has the address of a bus other than
     // the run's in its environment, and that bus listens.
     QByteArray managerBus;
@@ -363,14 +410,30 @@ TEST_P(DemoEnds, SoonLeavingNothingBehindOnABusyMachine)
         if (c.ownBus) {
             managerBus = environmentOf(manager, "DBUS_SESSION_BUS_ADDRESS");
             ASSERT_FALSE(managerBus.isEmpty()) << "no session bus";
-            ASSERT_FALSE(managerBus.contains(QFile::encodeName(files.work)))
-                << "the run's own bus: " << managerBus.toStdString();
+            ASSERT_NE(managerBus, "unix:path=" + QFile::encodeName(files.work) + "/bus")
+                << "the run's own bus";
             static const QRegularExpression path(QStringLiteral("unix:path=([^,;]+)"));
             managerBusSocket = path.match(QString::fromUtf8(managerBus)).captured(1);
             if (!managerBusSocket.isEmpty()) {
                 ASSERT_TRUE(QFileInfo::exists(managerBusSocket)) << managerBus.toStdString();
             }
         }
+    }
+    // The project's panel: one of 30 pixels (and its border) at the bottom of the screen, none at
+    // the top.
+    if (c.panelProgram) {
+        const QString display =
+            QStringLiteral(":") +
+            QString::fromLatin1(readAll(files.work + QStringLiteral("/display")).trimmed());
+        const QStringList screen = QString::fromLatin1(c.screen).split(QLatin1Char('x'));
+        const int width = screen.value(0).toInt();
+        const int height = screen.value(1).toInt();
+        QList<int> area;
+        waitFor([&] { return (area = workArea(display)).value(3, height) < height; }, 30000);
+        ASSERT_EQ(area.size(), 4) << "no work area";
+        EXPECT_EQ(area.mid(0, 3), QList<int>({0, 0, width})) << "a panel at the top or side";
+        EXPECT_GE(area[3], height - 40) << "panels at the bottom";
+        EXPECT_LE(area[3], height - 30) << "no panel of 30 pixels at the bottom";
     }
 
     {
@@ -390,26 +453,27 @@ TEST_P(DemoEnds, SoonLeavingNothingBehindOnABusyMachine)
         << demo.output().toStdString();
 
     EXPECT_EQ(commandLines(runningChildren()), "") << "processes left";
-    expectNoneLeft(files);
+    expectNoneLeft(demo, files);
     if (!managerBusSocket.isEmpty()) {
         EXPECT_FALSE(QFileInfo::exists(managerBusSocket))
             << "the window manager's bus socket is left: " << managerBusSocket.toStdString();
-    }
-    if (!managerBus.isEmpty()) {
-        EXPECT_EQ(busNotesNaming(managerBus).join(QLatin1Char(' ')).toStdString(), "")
-            << "notes of the window manager's bus are left";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Signals, DemoEnds,
     ::testing::Values(
-        DemoEnd{"TermAlone", "1280x1024", "0", nullptr, false, SIGTERM, false},
-        DemoEnd{"HupAloneSmallOpenbox", "800x600", "1", "openbox", false, SIGHUP, false},
-        DemoEnd{"TermAloneSmallIceWM", "800x600", "icewm", "icewm", false, SIGTERM, false},
-        DemoEnd{"IntToGroupJWM", "1280x1024", "jwm", "jwm", false, SIGINT, true},
-        DemoEnd{"TermAloneSmallMutter", "800x600", "mutter", "mutter", true, SIGTERM, false},
-        DemoEnd{"IntToGroupMetacity", "1280x1024", "metacity", "metacity", true, SIGINT, true}),
+        DemoEnd{"TermAlone", "1280x1024", "0", nullptr, nullptr, false, SIGTERM, false},
+        DemoEnd{"HupAloneSmallOpenbox", "800x600", "1", "openbox", nullptr, false, SIGHUP, false},
+        DemoEnd{"TermAloneSmallIceWM", "800x600", "icewm", "icewm", nullptr, false, SIGTERM, false},
+        DemoEnd{"IntToGroupJWM", "1280x1024", "jwm", "jwm", nullptr, false, SIGINT, true},
+        DemoEnd{"TermAloneSmallMutter", "800x600", "mutter", "mutter", nullptr, true, SIGTERM,
+                false},
+        DemoEnd{"IntToGroupMetacity", "1280x1024", "metacity", "metacity", nullptr, true, SIGINT,
+                true},
+        DemoEnd{"HupAloneKWin", "1280x1024", "kwin", "kwin_x11", nullptr, true, SIGHUP, false},
+        DemoEnd{"TermAloneSmallXfwm4", "800x600", "xfwm4", "xfwm4", "xfce4-panel", true, SIGTERM,
+                false}),
     [](const ::testing::TestParamInfo<DemoEnd>& info) { return std::string(info.param.name); });
 
 // Two demos started at the same moment, with the captions they choose themselves: before either
@@ -438,8 +502,10 @@ TEST_F(DemosSideBySide, StartedTogetherTakeCaptionsOfTheirOwn)
     }
 
     const RunFiles files[] = {filesOf(first), filesOf(second)};
-    for (const RunFiles& run : files)
-        ASSERT_NE(run.socketFile, FileId{}) << "no X socket";
+    expectDisplayHeld(first, files[0]);
+    expectDisplayHeld(second, files[1]);
+    if (HasFatalFailure())
+        return;
     for (Demo* demo : {&first, &second})
         ASSERT_EQ(::kill(static_cast<pid_t>(demo->process.processId()), SIGTERM), 0);
     for (Demo* demo : {&first, &second}) {
@@ -447,6 +513,6 @@ TEST_F(DemosSideBySide, StartedTogetherTakeCaptionsOfTheirOwn)
         EXPECT_EQ(demo->process.exitCode(), 128 + SIGTERM) << demo->output().toStdString();
     }
     EXPECT_EQ(commandLines(runningChildren()), "") << "processes left";
-    for (const RunFiles& run : files)
-        expectNoneLeft(run);
+    expectNoneLeft(first, files[0]);
+    expectNoneLeft(second, files[1]);
 }
