@@ -33,7 +33,9 @@
 #include <atomic>
 #include <csignal>
 #include <cstdint>
+#include <fcntl.h>
 #include <list>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -195,6 +197,11 @@ class BusyCores {
 public:
     BusyCores()
     {
+        // One busy machine at a time: tests that run side by side would otherwise stack their
+        // loops, several on each core, and measure that instead.
+        lock_ = ::open("/tmp/mj-busy-cores.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (lock_ >= 0)
+            ::flock(lock_, LOCK_EX);
         for (unsigned i = 0; i < std::max(1U, std::thread::hardware_concurrency()); ++i)
             threads_.emplace_back([this] {
                 while (!stop_.load(std::memory_order_relaxed)) {
@@ -206,11 +213,14 @@ public:
         stop_ = true;
         for (std::thread& thread : threads_)
             thread.join();
+        if (lock_ >= 0)
+            ::close(lock_);
     }
     BusyCores(const BusyCores&) = delete;
     BusyCores& operator=(const BusyCores&) = delete;
 
 private:
+    int lock_ = -1;
     std::atomic<bool> stop_{false};
     std::vector<std::thread> threads_;
 };
