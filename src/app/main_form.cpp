@@ -202,8 +202,21 @@ void MainForm::holdAbovePanels()
     const bool ownActive = active ? window_manager::isOwn(*active)
                                   : QGuiApplication::applicationState() == Qt::ApplicationActive;
     const bool hold = fillsScreen_ && isFullScreen() && !isMinimized() && ownActive;
-    if (hold == heldAbove_)
+    const bool tableHasKeyboard = active && *active == windowHandle()->winId();
+    const bool tookKeyboard = tableHasKeyboard && !tableHadKeyboard_;
+    tableHadKeyboard_ = tableHasKeyboard;
+    if (hold == heldAbove_) {
+        // xfwm4 (a window manager that takes no restacking) keeps a full-screen window over its
+        // panels only while it has the keyboard, and when one of its own windows takes it, puts
+        // the table back on the layer it had when it was last asked to be above the others. So
+        // each time the table takes the keyboard while held, it asks again, from the layer it
+        // has then.
+        if (hold && tookKeyboard && !window_manager::takesRestacking()) {
+            window_manager::keepAbove(*windowHandle(), false);
+            window_manager::keepAbove(*windowHandle(), true);
+        }
         return;
+    }
     heldAbove_ = hold;
     // The table's own windows shown over it (the rules, the exit dialog...), from the bottom of
     // the stack up: they keep their order among themselves.

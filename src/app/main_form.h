@@ -123,5 +123,6 @@ private:
     ui::Picture pic2_;
     bool fillsScreen_ = false;
     bool heldAbove_ = false;
+    bool tableHadKeyboard_ = false;
     window_manager::Watch windowManager_;
 };

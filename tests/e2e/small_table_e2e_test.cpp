@@ -3,18 +3,20 @@
 // under KDE's KWin, and under Xfce's xfwm4 with its panel at the screen's bottom.
 // Once the table is complete, after 隐藏 and the lobby's restore, after 隐藏 and a restore from
 // the task bar, after a speech bubble has shown and faded, and after the rules window was opened
-// and closed, the table window is in the window manager's full-screen state, covers the whole
-// screen, and no window of another program (a task bar, a tray, a panel) is over it: neither in
-// the X server's stacking nor on the screen, where 退出 shows as it did at first. Other programs'
-// windows come over it as over any full-screen window: one that another program opens while the
-// rules window or the table has the keyboard, the page that the table's member button opens in the
-// browser (a stand-in xdg-open that opens a window), and a program the player turns to, three
-// times in a row, from the task bar and by Alt+Tab, which takes the keyboard; the table comes back
-// whole from each. Windows that a window manager keeps from the keyboard of a plain full-screen
-// window do not take it from the table: one that asks for no keyboard leaves the table held above
-// the panels while it shows and after it has gone, without a click, and one whose last user action
-// came before the player's typing leaves the whole line in the chat box. 退出 on its tool bar
-// opens the exit dialog on the screen, and its leave button takes the player off the table.
+// and closed, and after the score sheet and the settings, opened after a click on the table, took
+// the keyboard and were closed, the table window is in the window manager's full-screen state,
+// covers the whole screen, and no window of another program (a task bar, a tray, a panel) is over
+// it: neither in the X server's stacking nor on the screen, where 退出 shows as it did at first.
+// Other programs' windows come over it as over any full-screen window: one that another program
+// opens while the rules window or the table has the keyboard, the page that the table's member
+// button opens in the browser (a stand-in xdg-open that opens a window), and a program the player
+// turns to, three times in a row, from the task bar and by Alt+Tab, which takes the keyboard; the
+// table comes back whole from each. Windows that a window manager keeps from the keyboard of a
+// plain full-screen window do not take it from the table: one that asks for no keyboard leaves the
+// table held above the panels while it shows and after it has gone, without a click, and one whose
+// last user action came before the player's typing leaves the whole line in the chat box. 退出 on
+// its tool bar opens the exit dialog on the screen, and its leave button takes the player off the
+// table.
 
 #include "golden_scene.h"
 #include "real_table.h"
@@ -40,8 +42,10 @@ const QString kAbove = QStringLiteral("_NET_WM_STATE_ABOVE");
 // The lobby's restore: WM_SYSCOMMAND with SC_RESTORE.
 constexpr int kSysCommand = 0x0112;
 constexpr quint32 kRestore = 0xF120;
-// The tool bar's hide, rules and exit buttons.
+// The tool bar's settings, hide, record, rules and exit buttons.
 constexpr int kHideButton = 4;
+constexpr int kSettingsButton = 3;
+constexpr int kRecordButton = 5;
 constexpr int kRulesButton = 7;
 constexpr int kExitButton = 8;
 // The seat across, whose player is a member (the demo's seat 2), and the page's window.
@@ -299,6 +303,36 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
     click(table_.topLeft() + QPoint(table_.width() * 200 / 1024, table_.height() * 560 / 768));
     ASSERT_TRUE(waitShown(QStringLiteral("rule"), false));
     expectWhole("the rules window closed");
+
+    // The player clicks the table, then opens the score sheet and the settings from the tool bar,
+    // each taking the keyboard from the table: with either in front, no panel comes over the
+    // table. They are closed again, the settings by their OK button.
+    struct OwnWindow {
+        int button;
+        QString name;
+        QString caption;
+    };
+    const OwnWindow ownWindows[] = {
+        {kRecordButton, QStringLiteral("Score"), QStringLiteral("战绩板")},
+        {kSettingsButton, QStringLiteral("VosSet"), QStringLiteral("音效设置")},
+    };
+    clickTheTable();
+    for (const OwnWindow& own : ownWindows) {
+        click(controlCentre(QStringLiteral("AnNiu"), own.button));
+        ASSERT_TRUE(waitShown(own.name, true)) << own.name.toStdString() << " not shown";
+        EXPECT_TRUE(waitForKeyboard(own.caption)) << own.name.toStdString() << " has no keyboard";
+        EXPECT_TRUE(waitFor([&] { return othersOverTable().isEmpty(); }, 15000))
+            << own.name.toStdString() << " in front: windows of other programs over the table: "
+            << QDebug::toString(othersOverTable()).toStdString();
+    }
+    const QJsonObject sound = sceneWindow(loop_->sceneDump(), QStringLiteral("VosSet"));
+    click(QPoint(sound[QStringLiteral("left")].toInt() + 50,
+                 sound[QStringLiteral("top")].toInt() + 275));
+    ASSERT_TRUE(waitShown(QStringLiteral("VosSet"), false))
+        << "the settings' OK did not close them";
+    click(controlCentre(QStringLiteral("AnNiu"), kRecordButton));
+    ASSERT_TRUE(waitShown(QStringLiteral("Score"), false)) << "the score sheet not closed";
+    expectWhole("the score sheet and the settings closed");
 
     // Another program opens a window while the table has the keyboard.
     expectOpenedOver("the table with the keyboard");
