@@ -342,16 +342,10 @@ static QPoint talkPlace(Client& c)
 {
     const QRect main = c.mainForm().geometry();
     const QRect pic1 = c.mainForm().Pic1.geometry();
-    double left = 0;
-    double top = 0;
-    if (c.scale.ScaleY < 1) {
-        // The small table fills the window, or lies in the middle of a larger screen.
-        left = main.left() + pic1.left() + 0.27 * pic1.width();
-        top = main.top() + pic1.top() + 0.60 * pic1.height();
-    } else {
-        left = main.left() + pic1.left() + 0.30 * pic1.width();
-        top = main.top() + pic1.top() + 0.66 * pic1.height();
-    }
+    // A little further left and higher on the small table.
+    const bool small = c.scale.ScaleY < 1;
+    const double left = main.left() + pic1.left() + (small ? 0.27 : 0.30) * pic1.width();
+    const double top = main.top() + pic1.top() + (small ? 0.60 : 0.66) * pic1.height();
     return {static_cast<int>(vb::RoundHalfEven(left)), static_cast<int>(vb::RoundHalfEven(top))};
 }
 

@@ -234,7 +234,7 @@ QList<QWindow*> inStackingOrder(const QList<QWindow*>& windows)
 {
     xcb_connection_t* const connection = x11Connection();
     if (!connection)
-        return {};
+        return windows;
     const QList<xcb_window_t> children = rootChildren(connection, rootWindow(connection));
     QList<std::pair<qsizetype, QWindow*>> placed;
     for (QWindow* window : windows) {

@@ -38,7 +38,7 @@ bool restackBelow(QWindow& window, quint32 sibling);
 
 // The windows from the bottom of the stack to the top, as the X server stacks them (a window
 // manager's frames among the root window's children); those that have no native window, or that
-// the server does not stack, are left out.
+// the server does not stack, are left out. Off X11 the windows as they are given.
 QList<QWindow*> inStackingOrder(const QList<QWindow*>& windows);
 
 // Asks the window manager to make another program's window the active one, as that program

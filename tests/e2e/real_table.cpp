@@ -146,6 +146,12 @@ QStringList RealTable::windowsNamed(const QString& caption, bool viewable) const
     return xdo(arguments).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+quint32 RealTable::tableWindow() const
+{
+    const QStringList windows = windowsNamed(loop_->ownCaption, true);
+    return windows.size() == 1 ? windows[0].toUInt() : 0;
+}
+
 bool RealTable::stackedAbove(const QString& upper, const QString& lower) const
 {
     const QList<quint32> order = x_->stackingOrder();

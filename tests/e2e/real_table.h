@@ -58,6 +58,8 @@ protected:
 
     QString xdo(const QStringList& arguments) const;
 
+    // The seen table window's X id; 0 while there is none.
+    quint32 tableWindow() const;
     // Whether a window of that caption has the X server's keyboard focus.
     bool hasKeyboard(const QString& caption) const;
     bool waitForKeyboard(const QString& caption) const;

@@ -92,13 +92,6 @@ expect close timeout 30000
         config.write("[web]\nbase=http://127.0.0.1:9\n");
     }
 
-    // The seen table window's X id; 0 while there is none.
-    quint32 tableWindow() const
-    {
-        const QStringList windows = windowsNamed(loop_->ownCaption, true);
-        return windows.size() == 1 ? windows[0].toUInt() : 0;
-    }
-
     // What the chat box holds, as the last scene dump has it.
     QString chatText() const
     {

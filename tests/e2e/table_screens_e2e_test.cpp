@@ -36,13 +36,6 @@ protected:
                 onScreen(QPointF(r.topLeft() + QPoint(r.width(), r.height()))) - QPoint(1, 1)};
     }
 
-    // The seen table window's X id; 0 while there is none.
-    quint32 tableWindow() const
-    {
-        const QStringList windows = windowsNamed(loop_->ownCaption, true);
-        return windows.size() == 1 ? windows[0].toUInt() : 0;
-    }
-
     QString describe(quint32 window) const
     {
         return QDebug::toString(x_->geometry(window))
