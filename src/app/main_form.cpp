@@ -100,10 +100,17 @@ MainForm::MainForm(Client& c)
     lcaption.setAutoSize(true);
     lcaption.setCaption(QString::fromUtf16(kCaption));
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &MainForm::holdAbovePanels);
-    windowManager_.ActiveWindowChanged = [this] { holdAbovePanels(); };
-    windowManager_.OtherProgramWindowAppeared = [this](quint32 window) {
-        otherProgramWindowAppeared(window);
+    windowManager_.ActiveWindowChanged = [this] {
+        heldAnew_ = false;
+        holdAbovePanels();
     };
+    windowManager_.StackingChanged = [this] { holdAbovePanels(); };
+    qApp->installEventFilter(this);
+}
+
+MainForm::~MainForm()
+{
+    c.clock().stopTimer(panelCheck_);
 }
 
 const ui::Picture& MainForm::Pic2()
@@ -201,16 +208,34 @@ void MainForm::holdAbovePanels()
     const std::optional<quint32> active = window_manager::activeWindow();
     const bool ownActive = active ? window_manager::isOwn(*active)
                                   : QGuiApplication::applicationState() == Qt::ApplicationActive;
-    const bool hold = fillsScreen_ && isFullScreen() && !isMinimized() && ownActive;
-    const bool tableHasKeyboard = active && *active == windowHandle()->winId();
-    const bool tookKeyboard = tableHasKeyboard && !tableHadKeyboard_;
-    tableHadKeyboard_ = tableHasKeyboard;
+    const bool inFront = fillsScreen_ && isFullScreen() && !isMinimized() && ownActive;
+    if (takingKeyboard_ && (!ownActive || !takingKeyboard_->windowHandle() ||
+                            (active && *active == takingKeyboard_->windowHandle()->winId())))
+        takingKeyboard_ = nullptr;
+    const bool tableActive = !active || *active == windowHandle()->winId();
+    const InFront front = tableActive && !takingKeyboard_ ? InFront::Table : InFront::OwnWindow;
+    // The window manager keeps the full-screen table above its panels while the program is in
+    // front, or does not: some let a panel over it while one of its own windows is the active
+    // one. Once the stacking has settled with a panel over the table, the table holds itself
+    // above the panels from then on whenever that window (the table, or one of its own) is in
+    // front, and only then. Otherwise it is a full-screen window like any other, and the window
+    // manager alone judges other programs' windows over it. Held, it looks again once the
+    // stacking has settled.
+    c.clock().stopTimer(panelCheck_);
+    panelCheck_ = 0;
+    if (active && inFront && (heldAbove_ || !panelsComeOver_[static_cast<int>(front)]))
+        panelCheck_ = c.clock().startTimer(kStackingSettles, [this, front] {
+            panelCheck_ = 0;
+            panelsSettled(front);
+        });
+    const bool hold = inFront && panelsComeOver_[static_cast<int>(front)];
+    const bool tookKeyboard = tableActive && inFront && !tableHadKeyboard_;
+    tableHadKeyboard_ = tableActive && inFront;
     if (hold == heldAbove_) {
-        // xfwm4 (a window manager that takes no restacking) keeps a full-screen window over its
-        // panels only while it has the keyboard, and when one of its own windows takes it, puts
-        // the table back on the layer it had when it was last asked to be above the others. So
-        // each time the table takes the keyboard while held, it asks again, from the layer it
-        // has then.
+        // xfwm4 (a window manager that takes no restacking) puts a full-screen window back on
+        // the layer it had when it was last asked to be above the others whenever one of its own
+        // windows takes the keyboard. So each time the table takes the keyboard while held, it
+        // asks again, from the layer it has then.
         if (hold && tookKeyboard && !window_manager::takesRestacking()) {
             window_manager::keepAbove(*windowHandle(), false);
             window_manager::keepAbove(*windowHandle(), true);
@@ -248,6 +273,14 @@ void MainForm::holdAbovePanels()
         }
         return;
     }
+    if (ownActive && inFront) {
+        // The table was let go while the program stays in front (the player clicked it while
+        // one of its windows was): some window managers put it back on its layer above its own
+        // windows; they come over it again, in their order.
+        for (QWindow* own : std::as_const(over))
+            own->raise();
+        return;
+    }
     if (!active || *active == 0 || ownActive || !isVisible() || isMinimized())
         return;
     // Another program's window is the active one while the table was held above it (the player
@@ -265,16 +298,48 @@ void MainForm::holdAbovePanels()
     }
 }
 
-void MainForm::otherProgramWindowAppeared(quint32 window)
+bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    // A window that another program opens while the table is held (the page that a link of the
-    // table opens among them) is judged by the window manager as over any full-screen window:
-    // some window managers keep a new window under a window held above the others, without the
-    // keyboard, whatever its claim. The table gives the hold up once the window manager names
-    // the window active. A window that asks for no keyboard, or that comes from something before
-    // the player's last action at the table, leaves the table in front.
-    if (heldAbove_ && window_manager::asksForKeyboard(window))
-        window_manager::activate(window);
+    // A window of the table's that takes the keyboard when shown: where the table holds itself
+    // above the panels while one of its windows is in front, it does so before the window maps,
+    // while the table still has the keyboard; some window managers give the keyboard back to a
+    // window asked to be above the others.
+    if (event->type() == QEvent::Show && watched != this) {
+        auto* form = qobject_cast<ui::Form*>(watched);
+        if (form && form->isWindow() && form->takesKeyboard()) {
+            takingKeyboard_ = form;
+            holdAbovePanels();
+        }
+    } else if (event->type() == QEvent::Hide && watched == takingKeyboard_) {
+        takingKeyboard_ = nullptr;
+        holdAbovePanels();
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void MainForm::panelsSettled(InFront front)
+{
+    const std::optional<quint32> active = window_manager::activeWindow();
+    if (!active || !windowHandle())
+        return;
+    const bool tableInFront = *active == windowHandle()->winId() && !takingKeyboard_;
+    const bool inFront = fillsScreen_ && isFullScreen() && !isMinimized() &&
+                         window_manager::isOwn(*active);
+    if (!inFront || (!heldAbove_ && tableInFront != (front == InFront::Table)) ||
+        !window_manager::panelOver(*windowHandle()))
+        return;
+    // A panel over the held table: the window manager put it back on another layer meanwhile
+    // (xfwm4 does when the keyboard goes from one of the program's windows to another); it is
+    // held anew, once until another window is the active one.
+    if (heldAbove_) {
+        if (heldAnew_)
+            return;
+        heldAnew_ = true;
+        heldAbove_ = false;
+    } else {
+        panelsComeOver_[static_cast<int>(front)] = true;
+    }
+    holdAbovePanels();
 }
 
 void MainForm::placeTable(QSize table)

@@ -12,12 +12,13 @@
 // against the table (designArea). The window is held in the window manager's full-screen state: a
 // panel or task bar does not cover it, and a window manager that takes a frameless window of the
 // screen's size for a maximised one does not shrink it when it is restored. That is the window's
-// normal state there. While the program is in front (the table or one of its windows is the active
-// window) the full-screen table is also held above the desktop's panels, which some window managers
-// raise over a full-screen window once another window shows. A window that another program opens
-// meanwhile, and a program the player turns to, come over the table with the keyboard as over any
-// full-screen window: the table then goes under them.
+// normal state there. The full-screen table is a full-screen window like any other: the window
+// manager alone judges the windows of other programs over it. Only where the window manager lets its
+// panels over the table while the program is in front (some do while one of the table's own windows
+// is the active one) is the table held above them in that case; a program the player turns to
+// still comes over it, and the table then goes under it.
 
+#include "platform/clock.h"
 #include "platform/window_manager.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
@@ -26,6 +27,10 @@
 #include "ui/picture.h"
 #include "ui/surface.h"
 
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
 #include <functional>
 
 class Client;
@@ -40,6 +45,9 @@ public:
     static constexpr const char16_t* kCaption = u"沃岚麻将";
 
     explicit MainForm(Client& c);
+    ~MainForm() override;
+    MainForm(const MainForm&) = delete;
+    MainForm& operator=(const MainForm&) = delete;
 
     Client& c;
     // The form's own surface: background, frame and title bar. Declared before Pic1, so that it
@@ -107,15 +115,15 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     // Keeps the full-screen table above the panels while the program is in front (the table or
-    // one of its windows is the active window), and puts it back among the other windows, under
-    // the program the player turned to, when another program is.
+    // one of its windows is the active window) where the window manager would let a panel over
+    // it, and puts it back among the other windows, under the program the player turned to, when
+    // another program is.
     void holdAbovePanels();
-    // Another program opened a window while the table was held above the panels.
-    void otherProgramWindowAppeared(quint32 window);
 
     // Keeps the table in the middle of the full-screen window.
     void centreTable();
@@ -124,5 +132,17 @@ private:
     bool fillsScreen_ = false;
     bool heldAbove_ = false;
     bool tableHadKeyboard_ = false;
+    // Whether a panel stayed over the table with the table itself, or one of its own windows, the
+    // active one; looked at once the stacking has settled, this long after its last change.
+    enum class InFront { Table, OwnWindow };
+    void panelsSettled(InFront front);
+    static constexpr std::int64_t kStackingSettles = 1000;
+    std::array<bool, 2> panelsComeOver_{};
+    // A window of the table's that was shown to take the keyboard, until the window manager names
+    // it the active one: it is in front from the moment it shows.
+    QPointer<ui::Form> takingKeyboard_;
+    Clock::TimerId panelCheck_ = 0;
+    // Held anew since the active window last changed.
+    bool heldAnew_ = false;
     window_manager::Watch windowManager_;
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QRect>
 #include <QWindow>
 #include <xcb/xcb.h>
 
@@ -89,42 +90,45 @@ QList<quint32> property32(xcb_connection_t* connection, xcb_window_t window, xcb
     return values;
 }
 
-// The time of the last user action in the window (_NET_WM_USER_TIME), kept on the window that
-// it names for it (_NET_WM_USER_TIME_WINDOW) where it names one; nothing where it has none.
-std::optional<quint32> userTime(xcb_connection_t* connection, xcb_window_t window)
-{
-    const QList<quint32> timeWindow = property32(
-        connection, window, atom(connection, "_NET_WM_USER_TIME_WINDOW"), XCB_ATOM_WINDOW);
-    if (!timeWindow.isEmpty() && timeWindow.first() != XCB_WINDOW_NONE)
-        window = timeWindow.first();
-    const QList<quint32> time =
-        property32(connection, window, atom(connection, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL);
-    if (time.isEmpty())
-        return std::nullopt;
-    return time.first();
-}
-
-// Whether X server time a comes before b; the server's clock wraps around.
-bool before(quint32 a, quint32 b)
-{
-    return static_cast<qint32>(a - b) < 0;
-}
-
-// Whether the window is a window of a program that the player works with: a window or a dialog,
-// not a panel, a desktop, a notice, a menu or a tool tip (_NET_WM_WINDOW_TYPE; a window with no
-// type is a normal one).
-bool isApplicationWindow(xcb_connection_t* connection, xcb_window_t window)
+// Whether the window marks itself a panel of the desktop: a dock (_NET_WM_WINDOW_TYPE_DOCK), or a
+// window that keeps a strip of the screen's edge for itself (_NET_WM_STRUT or _NET_WM_STRUT_PARTIAL,
+// as IceWM's task bar, which names no type), or holds one a few levels down (inside a frame).
+bool isPanel(xcb_connection_t* connection, xcb_window_t window, int depth = 0)
 {
     const QList<quint32> types =
         property32(connection, window, atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM);
-    if (types.isEmpty())
+    if (types.contains(atom(connection, "_NET_WM_WINDOW_TYPE_DOCK")))
         return true;
-    for (const char* name : {"_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_DIALOG",
-                             "_NET_WM_WINDOW_TYPE_UTILITY"}) {
-        if (types.contains(atom(connection, name)))
+    for (const char* strut : {"_NET_WM_STRUT", "_NET_WM_STRUT_PARTIAL"}) {
+        if (!property32(connection, window, atom(connection, strut), XCB_ATOM_CARDINAL).isEmpty())
+            return true;
+    }
+    if (depth == 3)
+        return false;
+    const auto tree =
+        owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    if (!tree)
+        return false;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        if (isPanel(connection, children[i], depth + 1))
             return true;
     }
     return false;
+}
+
+// Where a child of the root window stands, if it is mapped and can be seen; empty otherwise.
+QRect shownArea(xcb_connection_t* connection, xcb_window_t window)
+{
+    const auto attributes = owned(xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, window), nullptr));
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        return {};
+    const auto geometry =
+        owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    if (!geometry)
+        return {};
+    return {geometry->x, geometry->y, geometry->width, geometry->height};
 }
 
 // The root window's children, from the bottom of the stack to the top.
@@ -253,41 +257,23 @@ QList<QWindow*> inStackingOrder(const QList<QWindow*>& windows)
     return order;
 }
 
-bool activate(quint32 window)
+bool panelOver(QWindow& window)
 {
-    xcb_connection_t* const connection = x11Connection();
-    if (!connection || window == XCB_WINDOW_NONE)
+    const Target to = target(window);
+    if (!to.connection)
         return false;
-    const std::optional<quint32> time = userTime(connection, window);
-    if (time == 0U)
+    const QList<xcb_window_t> children = rootChildren(to.connection, to.root);
+    const xcb_window_t table = topLevel(to.connection, to.window);
+    const QRect area = shownArea(to.connection, table);
+    const qsizetype at = children.indexOf(table);
+    if (at < 0 || area.isEmpty())
         return false;
-    // No time of its own: the moment the window manager takes the request.
-    send({connection, rootWindow(connection), window}, "_NET_ACTIVE_WINDOW",
-         {kFromApplication, time.value_or(XCB_CURRENT_TIME), XCB_WINDOW_NONE});
-    xcb_flush(connection);
-    return true;
-}
-
-bool asksForKeyboard(quint32 window)
-{
-    xcb_connection_t* const connection = x11Connection();
-    if (!connection || window == XCB_WINDOW_NONE)
-        return false;
-    const std::optional<quint32> time = userTime(connection, window);
-    if (!time)
-        return true;
-    if (*time == 0)
-        return false;
-    // The player's last action here: the latest time of this program's windows.
-    for (const QWindow* own : QGuiApplication::topLevelWindows()) {
-        if (!own->handle())
-            continue;
-        const std::optional<quint32> ownTime =
-            userTime(connection, static_cast<xcb_window_t>(own->winId()));
-        if (ownTime && *ownTime != 0 && before(*time, *ownTime))
-            return false;
+    for (qsizetype i = at + 1; i < children.size(); ++i) {
+        if (area.intersects(shownArea(to.connection, children[i])) &&
+            !isOwn(children[i]) && isPanel(to.connection, children[i]))
+            return true;
     }
-    return true;
+    return false;
 }
 
 std::optional<quint32> activeWindow()
@@ -318,15 +304,15 @@ Watch::Watch()
         return;
     root_ = rootWindow(connection);
     activeWindow_ = atom(connection, "_NET_ACTIVE_WINDOW");
-    clientList_ = atom(connection, "_NET_CLIENT_LIST");
-    // The root window's property changes, besides the events Qt asks of it.
+    // The root window's property changes and its children's restacking, mapping and unmapping,
+    // besides the events Qt asks of it.
     const auto attributes = owned(xcb_get_window_attributes_reply(
         connection, xcb_get_window_attributes(connection, root_), nullptr));
-    if (attributes && !(attributes->your_event_mask & XCB_EVENT_MASK_PROPERTY_CHANGE)) {
-        const quint32 mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    constexpr quint32 wanted = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    if (attributes && (attributes->your_event_mask & wanted) != wanted) {
+        const quint32 mask = attributes->your_event_mask | wanted;
         xcb_change_window_attributes(connection, root_, XCB_CW_EVENT_MASK, &mask);
     }
-    clients_ = property32(connection, root_, clientList_, XCB_ATOM_WINDOW);
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -341,31 +327,26 @@ bool Watch::nativeEventFilter(const QByteArray& eventType, void* message, qintpt
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-    if (change->window != root_)
-        return false;
-    if (change->atom == activeWindow_ && ActiveWindowChanged)
-        ActiveWindowChanged();
-    else if (change->atom == clientList_)
-        clientListChanged();
-    return false;
-}
-
-void Watch::clientListChanged()
-{
-    xcb_connection_t* const connection = x11Connection();
-    if (!connection)
-        return;
-    const QList<quint32> before = clients_;
-    clients_ = property32(connection, root_, clientList_, XCB_ATOM_WINDOW);
-    for (const quint32 window : std::as_const(clients_)) {
-        if (before.contains(window) || isOwn(window) || !isApplicationWindow(connection, window))
-            continue;
-        if (OtherProgramWindowAppeared)
-            OtherProgramWindowAppeared(window);
+    switch (event->response_type & 0x7F) {
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        if (change->window == root_ && change->atom == activeWindow_ && ActiveWindowChanged)
+            ActiveWindowChanged();
+        break;
     }
+    case XCB_CONFIGURE_NOTIFY:
+        if (static_cast<const xcb_configure_notify_event_t*>(message)->event == root_ &&
+            StackingChanged)
+            StackingChanged();
+        break;
+    case XCB_MAP_NOTIFY:
+        if (static_cast<const xcb_map_notify_event_t*>(message)->event == root_ && StackingChanged)
+            StackingChanged();
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 } // namespace window_manager

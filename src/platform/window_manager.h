@@ -41,20 +41,9 @@ bool restackBelow(QWindow& window, quint32 sibling);
 // the server does not stack, are left out. Off X11 the windows as they are given.
 QList<QWindow*> inStackingOrder(const QList<QWindow*>& windows);
 
-// Asks the window manager to make another program's window the active one, as that program
-// would ask itself (_NET_ACTIVE_WINDOW from an application, at the time of the window's own last
-// user action): the window manager judges the request by its own rules, as it judged the window
-// when it was mapped. Nothing is sent for a window that asked not to be given the keyboard when
-// it shows (_NET_WM_USER_TIME 0).
-bool activate(quint32 window);
-
-// Whether a window that another program has just mapped asks for the keyboard over this program's
-// windows: it names no time of a user action (_NET_WM_USER_TIME), or one later than the player's
-// last action in any of this program's windows. Not a window whose time is 0 (it asks for none),
-// nor one whose time is older than that last action (it comes from something the player did
-// before, such as a message arriving; a window manager refuses it the keyboard of a window the
-// player works in).
-bool asksForKeyboard(quint32 window);
+// Whether a panel of the desktop (a dock, a task bar: a window that keeps a strip of the screen's
+// edge) is stacked over the window and covers part of it, as the X server stacks them.
+bool panelOver(QWindow& window);
 
 // The window that the window manager names the active one (_NET_ACTIVE_WINDOW), 0 when it names
 // none; nothing where no window manager keeps that name (none runs, or one that does not follow
@@ -65,8 +54,8 @@ std::optional<quint32> activeWindow();
 bool isOwn(quint32 window);
 
 // Tells, as the X server reports them, of the window manager's changes to who is in front: another
-// active window, and each new window of another program that it takes in (an application's window
-// or dialog; not a panel, a desktop or a notice). Off X11 it tells nothing.
+// active window, and another stacking of the windows on the screen (a window raised or lowered,
+// shown or gone). Off X11 it tells nothing.
 class Watch : public QAbstractNativeEventFilter {
 public:
     Watch();
@@ -75,18 +64,13 @@ public:
     Watch& operator=(const Watch&) = delete;
 
     std::function<void()> ActiveWindowChanged;
-    std::function<void(quint32 window)> OtherProgramWindowAppeared;
+    std::function<void()> StackingChanged;
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override;
 
 private:
-    void clientListChanged();
-
     quint32 root_ = 0;
-    quint32 activeWindow_ = 0; // the atoms
-    quint32 clientList_ = 0;
-    // The windows the window manager manages, as last read.
-    QList<quint32> clients_;
+    quint32 activeWindow_ = 0; // the atom
 };
 
 } // namespace window_manager

@@ -36,13 +36,14 @@ public:
     // Raises the window and, above it, the shown windows it owns.
     void bringToFront();
 
+    // Showing the window gives it the keyboard.
+    bool takesKeyboard() const;
+
 private:
     // Makes the window transient for its owner before it shows.
     void keepAboveOwner();
     // The window can have the keyboard (it is not minimised and accepts focus).
     bool acceptsKeyboard() const;
-    // Showing the window gives it the keyboard.
-    bool takesKeyboard() const;
     // Called as the window goes, with the window that was active.
     void handBackKeyboard(const QWidget* active);
 

@@ -11,26 +11,30 @@
 // opens while the rules window or the table has the keyboard, the page that the table's member
 // button opens in the browser (a stand-in xdg-open that opens a window), and a program the player
 // turns to, three times in a row, from the task bar and by Alt+Tab, which takes the keyboard; the
-// table comes back whole from each. Windows that a window manager keeps from the keyboard of a
-// plain full-screen window do not take it from the table: one that asks for no keyboard leaves the
-// table held above the panels while it shows and after it has gone, without a click, and one whose
-// last user action came before the player's typing leaves the whole line in the chat box. 退出 on
-// its tool bar opens the exit dialog on the screen, and its leave button takes the player off the
-// table.
+// table comes back whole from each. A line typed into the chat box while another program maps a
+// window (one whose last user action came before the typing, one that asks for no keyboard, one
+// that names no time, a background program's dialog, one that takes no keyboard at all) goes where
+// the same window manager sends it over a plain full-screen window of another program, measured
+// before the table starts; no panel comes over the table meanwhile. 退出 on its tool bar opens the
+// exit dialog on the screen, and its leave button takes the player off the table.
 
 #include "golden_scene.h"
 #include "real_table.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <array>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -38,28 +42,55 @@ namespace {
 const QRect kScreen{0, 0, 800, 600};
 const QString kFullScreen = QStringLiteral("_NET_WM_STATE_FULLSCREEN");
 const QString kHidden = QStringLiteral("_NET_WM_STATE_HIDDEN");
-const QString kAbove = QStringLiteral("_NET_WM_STATE_ABOVE");
 // The lobby's restore: WM_SYSCOMMAND with SC_RESTORE.
 constexpr int kSysCommand = 0x0112;
 constexpr quint32 kRestore = 0xF120;
-// The tool bar's settings, hide, record, rules and exit buttons.
+// The tool bar's chat history, settings, hide, record, history, rules and exit buttons.
+constexpr int kChatHistoryButton = 1;
 constexpr int kHideButton = 4;
 constexpr int kSettingsButton = 3;
 constexpr int kRecordButton = 5;
+constexpr int kHistoryButton = 6;
 constexpr int kRulesButton = 7;
 constexpr int kExitButton = 8;
 // The seat across, whose player is a member (the demo's seat 2), and the page's window.
 constexpr int kMemberSeat = 2;
 const QString kPage = QStringLiteral("the member page");
 
-// Whether the window manager refuses the keyboard of a full-screen window that the player types in
-// to a window whose last user action came before the typing, as its rules against stolen focus
-// have it.
-bool refusesEarlierWindows(WindowManager manager)
-{
-    return manager == WindowManager::Mutter || manager == WindowManager::Metacity ||
-           manager == WindowManager::KWin;
-}
+// A window that another program maps while the player types, as a test's own client opens it; the
+// time of the player's last action before the typing is given.
+struct Arrival {
+    const char* what;
+    std::function<quint32(XServer&, quint32 typingStarted)> open;
+};
+
+const Arrival kArrivals[] = {
+    {"a message from before",
+     [](XServer& x, quint32 typingStarted) {
+         return x.openOtherWindow(QStringLiteral("a message from before"), typingStarted);
+     }},
+    {"a program in the background",
+     [](XServer& x, quint32) {
+         return x.openOtherWindow(QStringLiteral("a program in the background"), 0U);
+     }},
+    {"a window without a time",
+     [](XServer& x, quint32) {
+         return x.openOtherWindow(QStringLiteral("a window without a time"));
+     }},
+    {"a background program's dialog",
+     [](XServer& x, quint32) {
+         return x.openBackgroundDialog(QStringLiteral("a background program's dialog"));
+     }},
+    {"a window that takes no keyboard",
+     [](XServer& x, quint32) {
+         return x.openOtherWindow(QStringLiteral("a window that takes no keyboard"), std::nullopt,
+                                  false);
+     }},
+};
+constexpr std::size_t kArrivalCount = std::size(kArrivals);
+
+const QString kFirstHalf = QStringLiteral("abcdefghij");
+const QString kSecondHalf = QStringLiteral("klmnopqrst");
 
 class SmallTable : public RealTable {
 protected:
@@ -90,6 +121,105 @@ expect close timeout 30000
         QFile config(QDir(loop_->programDir()).filePath(QStringLiteral("config.ini")));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
         config.write("[web]\nbase=http://127.0.0.1:9\n");
+        config.close();
+        if (GetParam().managed())
+            measurePlainWindow();
+    }
+
+    // What the window manager does over a plain full-screen window of another program: for each
+    // arrival, whether the window keeps the keyboard and the whole line typed into it.
+    void measurePlainWindow()
+    {
+        const QString caption = QStringLiteral("a plain full-screen window");
+        QHash<QString, QString> environment;
+        x_->hostClient(environment);
+        QProcessEnvironment processEnvironment = QProcessEnvironment::systemEnvironment();
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+            processEnvironment.insert(it.key(), it.value());
+        QProcess plain;
+        plain.setProcessEnvironment(processEnvironment);
+        plain.start(QStringLiteral(MJ_PLAIN_WINDOW), {caption});
+        ASSERT_TRUE(plain.waitForStarted());
+        QString shown;
+        QByteArray pending;
+        const auto text = [&] {
+            plain.waitForReadyRead(10);
+            pending += plain.readAllStandardOutput();
+            for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+                shown = QString::fromUtf8(pending.left(end));
+                pending.remove(0, end + 1);
+            }
+            return shown;
+        };
+        ASSERT_TRUE(waitFor([&] {
+            return windowsNamed(caption, true).size() == 1 && hasKeyboard(caption);
+        })) << "the plain window is not up";
+        const quint32 window = windowsNamed(caption, true).value(0).toUInt();
+        for (std::size_t i = 0; i < kArrivalCount; ++i) {
+            plainKeeps_[i] = keepsTheLine(
+                kArrivals[i], x_->geometry(window).center(), window, text,
+                [&] { return hasKeyboard(caption); }, [] {});
+        }
+        plain.terminate();
+        plain.waitForFinished();
+    }
+
+    // Types the first half of a line into a full-screen window that has the keyboard, after a
+    // click at `into`, then another program maps the arrival and the second half is typed: whether
+    // the window kept the keyboard and the whole line. `text` reads the window's line, `focused`
+    // tells whether it has the keyboard; `meanwhile` looks at the screen all along, also for two
+    // seconds after, while the arrival still shows.
+    bool keepsTheLine(const Arrival& arrival, const QPoint& into, quint32 window,
+                      const std::function<QString()>& text, const std::function<bool()>& focused,
+                      const std::function<void()>& meanwhile)
+    {
+        const auto watching = [&](const std::function<bool()>& condition) {
+            return [&] {
+                meanwhile();
+                return condition();
+            };
+        };
+        click(into);
+        EXPECT_TRUE(waitFor(focused)) << arrival.what << ": no keyboard before the typing";
+        xdo({QStringLiteral("key"), QStringLiteral("--repeat"), QStringLiteral("25"),
+             QStringLiteral("BackSpace")});
+        EXPECT_TRUE(waitFor([&] { return text().isEmpty(); }))
+            << arrival.what << ": the line not cleared: " << text().toStdString();
+        std::optional<quint32> clicked;
+        EXPECT_TRUE(waitFor([&] { return (clicked = x_->userTime(window)).has_value(); }))
+            << arrival.what << ": the window names no time of the player's last action";
+        xdo({QStringLiteral("type"), kFirstHalf});
+        EXPECT_TRUE(waitFor([&] { return text() == kFirstHalf; }))
+            << arrival.what << ": the first half not typed: " << text().toStdString();
+        const QString name = QString::fromUtf8(arrival.what);
+        const quint32 other = arrival.open(*x_, clicked.value_or(0));
+        EXPECT_NE(other, 0U) << arrival.what;
+        EXPECT_TRUE(waitFor(watching([&] { return mapped(other, name); }), 15000))
+            << arrival.what << ": not mapped";
+        xdo({QStringLiteral("type"), kSecondHalf});
+        const QString whole = kFirstHalf + kSecondHalf;
+        waitFor(watching([&] { return text() == whole || !focused(); }), 15000);
+        const bool kept = focused() && text() == whole;
+        QElapsedTimer shows;
+        shows.start();
+        while (shows.elapsed() < 2000)
+            meanwhile();
+        x_->killClient(other);
+        EXPECT_TRUE(waitFor([&] { return windowsNamed(name, true).isEmpty(); }, 15000))
+            << arrival.what << ": still shown";
+        return kept;
+    }
+
+    // The windows of other programs over the table but those of an arrival: the panels.
+    QList<quint32> panelsOverTable(const char* arrival) const
+    {
+        QList<quint32> over = othersOverTable();
+        const QString name = QString::fromUtf8(arrival);
+        for (const QString& caption : {name, name + QStringLiteral(" (main)")}) {
+            for (const QString& w : windowsNamed(caption, false))
+                over.removeAll(x_->topLevel(w.toUInt()));
+        }
+        return over;
     }
 
     // What the chat box holds, as the last scene dump has it.
@@ -161,26 +291,6 @@ expect close timeout 30000
             << when << ": 退出 is not on the screen as it was";
     }
 
-    // The table whole with the keyboard and nothing over it, and in the above state where the
-    // window manager shows it: held above the panels.
-    void expectHeld(const char* when)
-    {
-        expectWhole(when);
-        expectAboveState(when);
-    }
-
-    // The table in the above state, where the window manager shows it: IceWM keeps it as a layer
-    // of its own and xfwm4 does not show it; their panels' places under the table show the hold.
-    void expectAboveState(const char* when)
-    {
-        const WindowManager manager = GetParam().windowManager;
-        if (manager == WindowManager::None || manager == WindowManager::IceWM ||
-            manager == WindowManager::Xfwm4)
-            return;
-        EXPECT_TRUE(waitFor([&] { return x_->netWmState(tableWindow()).contains(kAbove); }, 15000))
-            << when << ": the table is not held above the panels: " << tableWindows().toStdString();
-    }
-
     // 隐藏: under a window manager the table goes from the screen.
     void hide(const char* when) const
     {
@@ -229,6 +339,8 @@ expect close timeout 30000
     QTemporaryDir opener_;
     // 退出 as the table shows it when nothing covers it.
     QImage exitButton_;
+    // Whether a plain full-screen window kept the keyboard and the line, for each arrival.
+    std::array<bool, kArrivalCount> plainKeeps_{};
 };
 
 } // namespace
@@ -270,8 +382,7 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
         << "the rules window shown: windows of other programs over the table";
     expectOpenedOver("the rules window shown");
     if (GetParam().managed()) {
-        // The player turns back to the rules window from another program's: the table is held
-        // above the panels and that window again.
+        // The player turns back to the rules window from another program's.
         const quint32 other = x_->openOtherWindow(QStringLiteral("another program"));
         ASSERT_NE(other, 0U);
         EXPECT_TRUE(waitFor([&] { return seenOver(other); }, 15000));
@@ -287,9 +398,12 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
         }
         ASSERT_FALSE(uncovered.isNull()) << "the rules window is all under the other window";
         click(uncovered);
-        EXPECT_TRUE(waitFor([&] { return othersOverTable().isEmpty(); }, 15000))
-            << "back to the rules window: windows of other programs over the table: "
-            << QDebug::toString(othersOverTable()).toStdString();
+        // The other program's window stays over the table or goes under it, and the rules window
+        // takes the keyboard or not (Metacity leaves it with the other program), as the window
+        // manager has it over any full-screen window; no panel comes over the table.
+        EXPECT_TRUE(waitFor([&] { return panelsOverTable("another program").isEmpty(); }, 15000))
+            << "back to the rules window: panels over the table: "
+            << QDebug::toString(panelsOverTable("another program")).toStdString();
         x_->killClient(other);
         EXPECT_TRUE(waitFor([&] { return !seenOver(other); }, 15000));
     }
@@ -297,9 +411,10 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
     ASSERT_TRUE(waitShown(QStringLiteral("rule"), false));
     expectWhole("the rules window closed");
 
-    // The player clicks the table, then opens the score sheet and the settings from the tool bar,
-    // each taking the keyboard from the table: with either in front, no panel comes over the
-    // table. They are closed again, the settings by their OK button.
+    // The player clicks the table, then opens the score sheet, the chat history, the hand history
+    // (which takes the score sheet's place) and the settings from the tool bar, each taking the
+    // keyboard: with any of them in front, no panel comes over the table, and those still open
+    // stay over it. They are closed again, the settings by their OK button.
     struct OwnWindow {
         int button;
         QString name;
@@ -307,6 +422,8 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
     };
     const OwnWindow ownWindows[] = {
         {kRecordButton, QStringLiteral("Score"), QStringLiteral("战绩板")},
+        {kChatHistoryButton, QStringLiteral("Talk"), QStringLiteral("聊天")},
+        {kHistoryButton, QStringLiteral("Hero"), QStringLiteral("英雄榜")},
         {kSettingsButton, QStringLiteral("VosSet"), QStringLiteral("音效设置")},
     };
     clickTheTable();
@@ -317,68 +434,65 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
         EXPECT_TRUE(waitFor([&] { return othersOverTable().isEmpty(); }, 15000))
             << own.name.toStdString() << " in front: windows of other programs over the table: "
             << QDebug::toString(othersOverTable()).toStdString();
+        for (const OwnWindow& open : ownWindows) {
+            if (shown(open.name)) {
+                EXPECT_TRUE(waitFor([&] { return stackedAbove(open.caption, loop_->ownCaption); }))
+                    << own.name.toStdString() << " in front: " << open.name.toStdString()
+                    << " under the table";
+            }
+        }
     }
     const QJsonObject sound = sceneWindow(loop_->sceneDump(), QStringLiteral("VosSet"));
     click(QPoint(sound[QStringLiteral("left")].toInt() + 50,
                  sound[QStringLiteral("top")].toInt() + 275));
     ASSERT_TRUE(waitShown(QStringLiteral("VosSet"), false))
         << "the settings' OK did not close them";
-    click(controlCentre(QStringLiteral("AnNiu"), kRecordButton));
-    ASSERT_TRUE(waitShown(QStringLiteral("Score"), false)) << "the score sheet not closed";
-    expectWhole("the score sheet and the settings closed");
+    for (const int button : {kHistoryButton, kChatHistoryButton})
+        click(controlCentre(QStringLiteral("AnNiu"), button));
+    ASSERT_TRUE(waitShown(QStringLiteral("Hero"), false)) << "the hand history not closed";
+    ASSERT_TRUE(waitShown(QStringLiteral("Talk"), false)) << "the chat history not closed";
+    ASSERT_FALSE(shown(QStringLiteral("Score"))) << "the score sheet still shown";
+    expectWhole("the score sheet, the histories and the settings closed");
 
     // Another program opens a window while the table has the keyboard.
     expectOpenedOver("the table with the keyboard");
     clickTheTable();
     expectWhole("back from a window another program opened");
 
-    // The player types a line while another program maps a window whose last user action came
-    // before the typing (a chat program's window opened by a message that arrived meanwhile).
-    // Where the window manager refuses such a window the keyboard of a full-screen window that
-    // the player types in, the whole line stays in the chat box and the table stays active.
-    {
-        click(table_.topLeft() + chat.center());
-        std::optional<quint32> clicked;
-        ASSERT_TRUE(waitFor([&] { return (clicked = x_->userTime(tableWindow())).has_value(); }))
-            << "the table names no time of the player's last action";
-        xdo({QStringLiteral("type"), QStringLiteral("abcdefghij")});
-        const QString name = QStringLiteral("a message from before");
-        const quint32 late = x_->openOtherWindow(name, *clicked);
-        ASSERT_NE(late, 0U);
-        EXPECT_TRUE(waitFor([&] { return mapped(late, name); }, 15000))
-            << name.toStdString() << " not mapped";
-        xdo({QStringLiteral("type"), QStringLiteral("klmnopqrst")});
-        if (refusesEarlierWindows(GetParam().windowManager)) {
-            EXPECT_TRUE(waitFor([&] {
-                return chatText() == QStringLiteral("abcdefghijklmnopqrst");
-            })) << "the chat box holds \""
-                << chatText().toStdString() << "\"";
-            EXPECT_TRUE(hasKeyboard(loop_->ownCaption)) << "the table lost the keyboard";
-            EXPECT_EQ(x_->activeWindow(), tableWindow()) << "the table is not the active window";
-        }
-        x_->killClient(late);
-        EXPECT_TRUE(waitFor([&] { return windowsNamed(name, true).isEmpty(); }, 15000));
+    // The player types a line into the chat box while another program maps a window: the line
+    // goes where it went over the plain full-screen window, and no panel comes over the table
+    // while the table is the active window.
+    // Without a window manager nothing judges them: the keyboard follows the pointer.
+    for (std::size_t i = 0; i < kArrivalCount && GetParam().managed(); ++i) {
+        const Arrival& arrival = kArrivals[i];
+        QList<quint32> panelsSeen;
+        const bool kept = keepsTheLine(
+            arrival, table_.topLeft() + chat.center(), tableWindow(), [&] { return chatText(); },
+            [&] { return hasKeyboard(loop_->ownCaption); },
+            [&] {
+                // While the table is the active window: a panel over another program's window
+                // in front is the window manager's to place.
+                const quint32 table = tableWindow();
+                if (!panelsSeen.isEmpty() || x_->activeWindow() != table)
+                    return;
+                const QList<quint32> panels = panelsOverTable(arrival.what);
+                if (x_->activeWindow() == table)
+                    panelsSeen = panels;
+            });
+        EXPECT_EQ(kept, plainKeeps_[i])
+            << arrival.what << ": the table " << (kept ? "kept" : "lost")
+            << " the keyboard and the whole line; the plain window "
+            << (plainKeeps_[i] ? "kept" : "lost") << " them; the chat box holds \""
+            << chatText().toStdString() << "\"";
+        EXPECT_TRUE(panelsSeen.isEmpty())
+            << arrival.what << ": panels over the table: "
+            << QDebug::toString(panelsSeen).toStdString();
         // The line is taken back, letter by letter.
         click(table_.topLeft() + chat.center());
         xdo({QStringLiteral("key"), QStringLiteral("--repeat"), QStringLiteral("25"),
              QStringLiteral("BackSpace")});
         EXPECT_TRUE(waitFor([&] { return chatText().isEmpty(); }));
-        expectHeld("the line typed while another program mapped a window");
-    }
-
-    // A program started in the background maps a window that asks for no keyboard, and it goes
-    // again: the table keeps the keyboard and is held above the panels all along, without a click.
-    {
-        const QString name = QStringLiteral("a program in the background");
-        const quint32 quiet = x_->openOtherWindow(name, 0U);
-        ASSERT_NE(quiet, 0U);
-        EXPECT_TRUE(waitFor([&] { return mapped(quiet, name); }, 15000))
-            << name.toStdString() << " not mapped";
-        EXPECT_TRUE(waitForKeyboard(loop_->ownCaption)) << "the table lost the keyboard";
-        expectAboveState("a window that asks for no keyboard shown");
-        x_->killClient(quiet);
-        EXPECT_TRUE(waitFor([&] { return windowsNamed(name, true).isEmpty(); }, 15000));
-        expectHeld("a window that asks for no keyboard gone");
+        expectWhole(arrival.what);
     }
 
     // The member button of a member's badge opens the member page in the browser.
@@ -431,7 +545,7 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
             EXPECT_TRUE(waitFor([&] { return x_->activeWindow() == other; }, 15000))
                 << "Alt+Tab " << turn << ": another program is not the active window";
             press({QStringLiteral("alt+Tab")});
-            expectHeld("back by Alt+Tab");
+            expectWhole("back by Alt+Tab");
         }
         x_->killClient(other);
     }

@@ -314,6 +314,17 @@ quint32 XServer::atom(const QByteArray& name) const
     return reply ? reply->atom : quint32{XCB_ATOM_NONE};
 }
 
+quint32 XServer::madeAtom(const QByteArray& name) const
+{
+    // Made where nothing named it yet (no window manager runs).
+    xcb_connection_t* const x = connection();
+    if (!x)
+        return XCB_ATOM_NONE;
+    const auto reply = owned(xcb_intern_atom_reply(
+        x, xcb_intern_atom(x, false, static_cast<quint16>(name.size()), name.constData()), nullptr));
+    return reply ? reply->atom : quint32{XCB_ATOM_NONE};
+}
+
 QList<quint32> XServer::stackingOrder() const
 {
     xcb_connection_t* const x = connection();
@@ -465,7 +476,7 @@ QList<quint32> XServer::othersAbove(quint32 window, const QRect& area) const
     return above;
 }
 
-quint32 XServer::openOtherWindow(const QString& name, std::optional<quint32> userTime)
+quint32 XServer::makeOtherWindow(const QString& name, std::optional<quint32> userTime)
 {
     xcb_connection_t* const x = connection();
     if (!x)
@@ -482,19 +493,49 @@ quint32 XServer::openOtherWindow(const QString& name, std::optional<quint32> use
     xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         static_cast<quint32>(title.size()), title.constData());
     if (userTime) {
-        // The atom is made where nothing named it yet (no window manager runs).
-        const QByteArray property("_NET_WM_USER_TIME");
-        const auto made = owned(xcb_intern_atom_reply(
-            x, xcb_intern_atom(x, false, static_cast<quint16>(property.size()), property.data()),
-            nullptr));
-        if (!made)
+        const quint32 property = madeAtom("_NET_WM_USER_TIME");
+        if (property == XCB_ATOM_NONE)
             return 0;
-        xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, made->atom, XCB_ATOM_CARDINAL, 32, 1,
+        xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_CARDINAL, 32, 1,
                             &*userTime);
+    }
+    return window;
+}
+
+quint32 XServer::openOtherWindow(const QString& name, std::optional<quint32> userTime,
+                                 bool takesKeyboard)
+{
+    const quint32 window = makeOtherWindow(name, userTime);
+    if (window == 0)
+        return 0;
+    xcb_connection_t* const x = connection();
+    if (!takesKeyboard) {
+        // WM_HINTS: the input field named (flag 1), and False.
+        const quint32 hints[9] = {1, 0};
+        xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS,
+                            XCB_ATOM_WM_HINTS, 32, 9, hints);
     }
     xcb_map_window(x, window);
     xcb_flush(x);
     return window;
+}
+
+quint32 XServer::openBackgroundDialog(const QString& name)
+{
+    const quint32 main = makeOtherWindow(name + QStringLiteral(" (main)"), 0U);
+    const quint32 dialog = main != 0 ? makeOtherWindow(name, std::nullopt) : 0;
+    const quint32 dialogType = madeAtom("_NET_WM_WINDOW_TYPE_DIALOG");
+    const quint32 type = madeAtom("_NET_WM_WINDOW_TYPE");
+    if (dialog == 0 || dialogType == XCB_ATOM_NONE || type == XCB_ATOM_NONE)
+        return 0;
+    xcb_connection_t* const x = connection();
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, dialog, XCB_ATOM_WM_TRANSIENT_FOR,
+                        XCB_ATOM_WINDOW, 32, 1, &main);
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, dialog, type, XCB_ATOM_ATOM, 32, 1, &dialogType);
+    xcb_map_window(x, main);
+    xcb_map_window(x, dialog);
+    xcb_flush(x);
+    return dialog;
 }
 
 QList<quint32> XServer::property32(quint32 window, const QByteArray& name, quint32 type) const

@@ -75,7 +75,14 @@ public:
     // the middle of the screen, with the time of its last user action (_NET_WM_USER_TIME) where
     // one is given (0: it asks for no keyboard); 0 when it could not be made. It goes with the
     // server.
-    quint32 openOtherWindow(const QString& name, std::optional<quint32> userTime = std::nullopt);
+    // A window that takes no keyboard (a clock, an on-screen display) says so: WM_HINTS with input
+    // False.
+    quint32 openOtherWindow(const QString& name, std::optional<quint32> userTime = std::nullopt,
+                            bool takesKeyboard = true);
+    // A program in the background shows a dialog: its main window, mapped with _NET_WM_USER_TIME 0,
+    // then a dialog transient for it with no time of its own, named so; the dialog's id (0 when it
+    // could not be made). Both go with killClient().
+    quint32 openBackgroundDialog(const QString& name);
     // The time of the last user action in a client's top-level window (_NET_WM_USER_TIME, on the
     // window it names for it where it names one); nothing while it has none.
     std::optional<quint32> userTime(quint32 window) const;
@@ -89,10 +96,14 @@ public:
 
 private:
     xcb_connection_t* connection() const;
+    // An unmapped window of another program, 300 x 200 in the middle of the screen.
+    quint32 makeOtherWindow(const QString& name, std::optional<quint32> userTime);
     // A property of 32-bit values of a window (windows, atoms, times); empty when it has none.
     QList<quint32> property32(quint32 window, const QByteArray& name, quint32 type) const;
     // The atom of that name, or XCB_ATOM_NONE (0) when the server has none.
     quint32 atom(const QByteArray& name) const;
+    // The atom of that name, made where the server has none yet.
+    quint32 madeAtom(const QByteArray& name) const;
     // Xfce's panel's settings, where xfwm4's session finds them.
     bool writeXfcePanel() const;
     // Up once it has taken the room of its task bar from the work area.
