@@ -323,8 +323,8 @@ void MainForm::panelsSettled(InFront front)
     if (!active || !windowHandle())
         return;
     const bool tableInFront = *active == windowHandle()->winId() && !takingKeyboard_;
-    const bool inFront = fillsScreen_ && isFullScreen() && !isMinimized() &&
-                         window_manager::isOwn(*active);
+    const bool inFront =
+        fillsScreen_ && isFullScreen() && !isMinimized() && window_manager::isOwn(*active);
     if (!inFront || (!heldAbove_ && tableInFront != (front == InFront::Table)) ||
         !window_manager::panelOver(*windowHandle()))
         return;

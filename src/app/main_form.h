@@ -13,10 +13,10 @@
 // panel or task bar does not cover it, and a window manager that takes a frameless window of the
 // screen's size for a maximised one does not shrink it when it is restored. That is the window's
 // normal state there. The full-screen table is a full-screen window like any other: the window
-// manager alone judges the windows of other programs over it. Only where the window manager lets its
-// panels over the table while the program is in front (some do while one of the table's own windows
-// is the active one) is the table held above them in that case; a program the player turns to
-// still comes over it, and the table then goes under it.
+// manager alone judges the windows of other programs over it. Only where the window manager lets
+// its panels over the table while the program is in front (some do while one of the table's own
+// windows is the active one) is the table held above them in that case; a program the player turns
+// to still comes over it, and the table then goes under it.
 
 #include "platform/clock.h"
 #include "platform/window_manager.h"

@@ -91,8 +91,9 @@ QList<quint32> property32(xcb_connection_t* connection, xcb_window_t window, xcb
 }
 
 // Whether the window marks itself a panel of the desktop: a dock (_NET_WM_WINDOW_TYPE_DOCK), or a
-// window that keeps a strip of the screen's edge for itself (_NET_WM_STRUT or _NET_WM_STRUT_PARTIAL,
-// as IceWM's task bar, which names no type), or holds one a few levels down (inside a frame).
+// window that keeps a strip of the screen's edge for itself (_NET_WM_STRUT or
+// _NET_WM_STRUT_PARTIAL, as IceWM's task bar, which names no type), or holds one a few levels down
+// (inside a frame).
 bool isPanel(xcb_connection_t* connection, xcb_window_t window, int depth = 0)
 {
     const QList<quint32> types =
@@ -269,8 +270,8 @@ bool panelOver(QWindow& window)
     if (at < 0 || area.isEmpty())
         return false;
     for (qsizetype i = at + 1; i < children.size(); ++i) {
-        if (area.intersects(shownArea(to.connection, children[i])) &&
-            !isOwn(children[i]) && isPanel(to.connection, children[i]))
+        if (area.intersects(shownArea(to.connection, children[i])) && !isOwn(children[i]) &&
+            isPanel(to.connection, children[i]))
             return true;
     }
     return false;

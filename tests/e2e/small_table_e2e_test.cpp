@@ -485,8 +485,8 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
             << (plainKeeps_[i] ? "kept" : "lost") << " them; the chat box holds \""
             << chatText().toStdString() << "\"";
         EXPECT_TRUE(panelsSeen.isEmpty())
-            << arrival.what << ": panels over the table: "
-            << QDebug::toString(panelsSeen).toStdString();
+            << arrival.what
+            << ": panels over the table: " << QDebug::toString(panelsSeen).toStdString();
         // The line is taken back, letter by letter.
         click(table_.topLeft() + chat.center());
         xdo({QStringLiteral("key"), QStringLiteral("--repeat"), QStringLiteral("25"),

@@ -321,7 +321,8 @@ quint32 XServer::madeAtom(const QByteArray& name) const
     if (!x)
         return XCB_ATOM_NONE;
     const auto reply = owned(xcb_intern_atom_reply(
-        x, xcb_intern_atom(x, false, static_cast<quint16>(name.size()), name.constData()), nullptr));
+        x, xcb_intern_atom(x, false, static_cast<quint16>(name.size()), name.constData()),
+        nullptr));
     return reply ? reply->atom : quint32{XCB_ATOM_NONE};
 }
 
@@ -512,8 +513,8 @@ quint32 XServer::openOtherWindow(const QString& name, std::optional<quint32> use
     if (!takesKeyboard) {
         // WM_HINTS: the input field named (flag 1), and False.
         const quint32 hints[9] = {1, 0};
-        xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS,
-                            XCB_ATOM_WM_HINTS, 32, 9, hints);
+        xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
+                            32, 9, hints);
     }
     xcb_map_window(x, window);
     xcb_flush(x);
