@@ -10,6 +10,7 @@
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -228,6 +229,11 @@ void MainForm::holdAbovePanels()
             panelCheck_ = 0;
             panelsSettled(front);
         });
+    else if (active && *active == goneUnder_ && goneUnder_ != 0)
+        panelCheck_ = c.clock().startTimer(kStackingSettles, [this] {
+            panelCheck_ = 0;
+            wentUnder();
+        });
     const bool hold = inFront && panelsComeOver_[static_cast<int>(front)];
     const bool tookKeyboard = tableActive && inFront && !tableHadKeyboard_;
     tableHadKeyboard_ = tableActive && inFront;
@@ -245,13 +251,7 @@ void MainForm::holdAbovePanels()
     heldAbove_ = hold;
     // The table's own windows shown over it (the rules, the exit dialog...), from the bottom of
     // the stack up: they keep their order among themselves.
-    QList<QWindow*> shown;
-    for (QWindow* own : QGuiApplication::topLevelWindows()) {
-        if (own != windowHandle() && own->isVisible() && own->handle() &&
-            own->type() != Qt::ToolTip && own->type() != Qt::Popup)
-            shown << own;
-    }
-    const QList<QWindow*> over = window_manager::inStackingOrder(shown);
+    const QList<QWindow*> over = ownWindowsShown();
     // A window manager that takes no restacking (xfwm4) moves the table to another layer without
     // moving its windows in the stack: they are held and let go with it, and lowered, which puts
     // them just over the table. Otherwise they stayed over another program's window that has the
@@ -288,10 +288,23 @@ void MainForm::holdAbovePanels()
     // and the table's own windows, where the window manager would have put it had the table not
     // been held, also when the window manager names that window only after the keyboard went to
     // it. Each of the table's windows goes just under it, over those that went before.
-    if (restacks) {
-        window_manager::restackBelow(*windowHandle(), *active);
+    // Once the stacking has settled, it looks again: xfwm4 now and then puts one of the table's
+    // windows back over it as it lets the window go.
+    goUnder(*active, over);
+    goneUnder_ = *active;
+    c.clock().stopTimer(panelCheck_);
+    panelCheck_ = c.clock().startTimer(kStackingSettles, [this] {
+        panelCheck_ = 0;
+        wentUnder();
+    });
+}
+
+void MainForm::goUnder(quint32 active, const QList<QWindow*>& over)
+{
+    if (window_manager::takesRestacking()) {
+        window_manager::restackBelow(*windowHandle(), active);
         for (QWindow* own : over)
-            window_manager::restackBelow(*own, *active);
+            window_manager::restackBelow(*own, active);
     } else {
         for (auto own = over.crbegin(); own != over.crend(); ++own)
             (*own)->lower();
@@ -315,6 +328,29 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
         holdAbovePanels();
     }
     return ui::Form::eventFilter(watched, event);
+}
+
+void MainForm::wentUnder()
+{
+    const quint32 over = std::exchange(goneUnder_, 0);
+    if (window_manager::activeWindow() != over || !windowHandle())
+        return;
+    const QList<QWindow*> own = ownWindowsShown();
+    if (window_manager::stackedOver(*windowHandle(), over) ||
+        std::any_of(own.begin(), own.end(),
+                    [over](QWindow* w) { return window_manager::stackedOver(*w, over); }))
+        goUnder(over, own);
+}
+
+QList<QWindow*> MainForm::ownWindowsShown() const
+{
+    QList<QWindow*> shown;
+    for (QWindow* own : QGuiApplication::topLevelWindows()) {
+        if (own != windowHandle() && own->isVisible() && own->handle() &&
+            own->type() != Qt::ToolTip && own->type() != Qt::Popup)
+            shown << own;
+    }
+    return window_manager::inStackingOrder(shown);
 }
 
 void MainForm::panelsSettled(InFront front)

@@ -136,6 +136,15 @@ private:
     // active one; looked at once the stacking has settled, this long after its last change.
     enum class InFront { Table, OwnWindow };
     void panelsSettled(InFront front);
+    // The table's windows shown over it (the rules, the exit dialog...), from the bottom of the
+    // stack up.
+    QList<QWindow*> ownWindowsShown() const;
+    // Puts the table and its windows under another program's window in front, in their order.
+    void goUnder(quint32 active, const QList<QWindow*>& over);
+    // Looks again, once the stacking has settled, whether they went under it.
+    void wentUnder();
+    // The window they went under when the table was let go; 0 once looked at again.
+    quint32 goneUnder_ = 0;
     static constexpr std::int64_t kStackingSettles = 1000;
     std::array<bool, 2> panelsComeOver_{};
     // A window of the table's that was shown to take the keyboard, until the window manager names

@@ -277,6 +277,17 @@ bool panelOver(QWindow& window)
     return false;
 }
 
+bool stackedOver(QWindow& window, quint32 other)
+{
+    const Target to = target(window);
+    if (!to.connection || other == XCB_WINDOW_NONE)
+        return false;
+    const QList<xcb_window_t> children = rootChildren(to.connection, to.root);
+    const qsizetype at = children.indexOf(topLevel(to.connection, to.window));
+    const qsizetype otherAt = children.indexOf(topLevel(to.connection, other));
+    return at >= 0 && otherAt >= 0 && at > otherAt;
+}
+
 std::optional<quint32> activeWindow()
 {
     xcb_connection_t* const connection = x11Connection();

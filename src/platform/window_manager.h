@@ -45,6 +45,10 @@ QList<QWindow*> inStackingOrder(const QList<QWindow*>& windows);
 // edge) is stacked over the window and covers part of it, as the X server stacks them.
 bool panelOver(QWindow& window);
 
+// Whether the window is stacked over another window (their frames among the root window's
+// children, as the X server stacks them); false off X11 or where either is not stacked.
+bool stackedOver(QWindow& window, quint32 other);
+
 // The window that the window manager names the active one (_NET_ACTIVE_WINDOW), 0 when it names
 // none; nothing where no window manager keeps that name (none runs, or one that does not follow
 // the protocol).

@@ -156,9 +156,8 @@ expect close timeout 30000
         })) << "the plain window is not up";
         const quint32 window = windowsNamed(caption, true).value(0).toUInt();
         for (std::size_t i = 0; i < kArrivalCount; ++i) {
-            plainKeeps_[i] = keepsTheLine(
-                kArrivals[i], x_->geometry(window).center(), window, text,
-                [&] { return hasKeyboard(caption); }, [] {});
+            plainKeeps_[i] = keepsTheLine(kArrivals[i], x_->geometry(window).center(), window, text,
+                                          [&] { return hasKeyboard(caption); }, {});
         }
         plain.terminate();
         plain.waitForFinished();
@@ -167,15 +166,16 @@ expect close timeout 30000
     // Types the first half of a line into a full-screen window that has the keyboard, after a
     // click at `into`, then another program maps the arrival and the second half is typed: whether
     // the window kept the keyboard and the whole line. `text` reads the window's line, `focused`
-    // tells whether it has the keyboard; `meanwhile` looks at the screen all along, also for two
-    // seconds after, while the arrival still shows.
+    // tells whether it has the keyboard; `meanwhile`, where given, looks at the screen all along,
+    // also for two seconds after, while the arrival still shows.
     bool keepsTheLine(const Arrival& arrival, const QPoint& into, quint32 window,
                       const std::function<QString()>& text, const std::function<bool()>& focused,
                       const std::function<void()>& meanwhile)
     {
         const auto watching = [&](const std::function<bool()>& condition) {
             return [&] {
-                meanwhile();
+                if (meanwhile)
+                    meanwhile();
                 return condition();
             };
         };
@@ -202,7 +202,7 @@ expect close timeout 30000
         const bool kept = focused() && text() == whole;
         QElapsedTimer shows;
         shows.start();
-        while (shows.elapsed() < 2000)
+        while (meanwhile && shows.elapsed() < 2000)
             meanwhile();
         x_->killClient(other);
         EXPECT_TRUE(waitFor([&] { return windowsNamed(name, true).isEmpty(); }, 15000))
@@ -331,7 +331,10 @@ expect close timeout 30000
         // Nor does a window of the table's (the rules) cover it.
         EXPECT_TRUE(
             waitFor([&] { return x_->othersAbove(other, x_->geometry(other)).isEmpty(); }, 15000))
-            << when << ": a window another program opened is covered";
+            << when << ": a window another program opened is covered by "
+            << QDebug::toString(x_->othersAbove(other, x_->geometry(other))).toStdString()
+            << "; the table's " << x_->topLevel(tableWindow()) << ", the rules' "
+            << x_->topLevel(windowsNamed(QStringLiteral("规则"), false).value(0).toUInt());
         x_->killClient(other);
         EXPECT_TRUE(waitFor([&] { return !seenOver(other); }, 15000));
     }
