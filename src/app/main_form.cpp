@@ -246,6 +246,7 @@ void MainForm::holdAbovePanels()
             window_manager::keepAbove(*windowHandle(), false);
             window_manager::keepAbove(*windowHandle(), true);
         }
+        goUnderActive(active, ownActive);
         return;
     }
     heldAbove_ = hold;
@@ -281,16 +282,30 @@ void MainForm::holdAbovePanels()
             own->raise();
         return;
     }
-    if (!active || *active == 0 || ownActive || !isVisible() || isMinimized())
+    goesUnder_ = true;
+    goUnderActive(active, ownActive);
+}
+
+void MainForm::goUnderActive(std::optional<quint32> active, bool ownActive)
+{
+    if (!goesUnder_)
         return;
+    if (ownActive || !isVisible() || isMinimized()) {
+        goesUnder_ = false;
+        return;
+    }
+    // The window manager names none active while the keyboard goes from one window to another
+    // (xfwm4 as it maps a new window): the table waits for it to name the next.
+    if (!active || *active == 0)
+        return;
+    goesUnder_ = false;
     // Another program's window is the active one while the table was held above it (the player
     // turned to it, or the window manager gave a new window the keyboard): it goes over the table
     // and the table's own windows, where the window manager would have put it had the table not
-    // been held, also when the window manager names that window only after the keyboard went to
-    // it. Each of the table's windows goes just under it, over those that went before.
+    // been held. Each of the table's windows goes just under it, over those that went before.
     // Once the stacking has settled, it looks again: xfwm4 now and then puts one of the table's
     // windows back over it as it lets the window go.
-    goUnder(*active, over);
+    goUnder(*active, ownWindowsShown());
     goneUnder_ = *active;
     c.clock().stopTimer(panelCheck_);
     panelCheck_ = c.clock().startTimer(kStackingSettles, [this] {
@@ -366,12 +381,19 @@ void MainForm::panelsSettled(InFront front)
         return;
     // A panel over the held table: the window manager put it back on another layer meanwhile
     // (xfwm4 does when the keyboard goes from one of the program's windows to another); it is
-    // held anew, once until another window is the active one.
+    // held anew, once until another window is the active one. A window manager takes no second
+    // ask to keep a window above while it holds it so: the table, and the windows held with it,
+    // are let go first.
     if (heldAbove_) {
         if (heldAnew_)
             return;
         heldAnew_ = true;
         heldAbove_ = false;
+        window_manager::keepAbove(*windowHandle(), false);
+        if (!window_manager::takesRestacking()) {
+            for (QWindow* own : ownWindowsShown())
+                window_manager::keepAbove(*own, false);
+        }
     } else {
         panelsComeOver_[static_cast<int>(front)] = true;
     }

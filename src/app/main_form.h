@@ -32,6 +32,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class Client;
 
@@ -141,6 +142,10 @@ private:
     QList<QWindow*> ownWindowsShown() const;
     // Puts the table and its windows under another program's window in front, in their order.
     void goUnder(quint32 active, const QList<QWindow*>& over);
+    // Let go while another program is in front: the table and its windows go under the window
+    // the window manager names active, once it names one.
+    void goUnderActive(std::optional<quint32> active, bool ownActive);
+    bool goesUnder_ = false;
     // Looks again, once the stacking has settled, whether they went under it.
     void wentUnder();
     // The window they went under when the table was let go; 0 once looked at again.

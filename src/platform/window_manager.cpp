@@ -90,6 +90,17 @@ QList<quint32> property32(xcb_connection_t* connection, xcb_window_t window, xcb
     return values;
 }
 
+// A window's children, from the bottom of the stack to the top.
+QList<xcb_window_t> childrenOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    const auto tree =
+        owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    if (!tree)
+        return {};
+    const xcb_window_t* ids = xcb_query_tree_children(tree.get());
+    return QList<xcb_window_t>(ids, ids + xcb_query_tree_children_length(tree.get()));
+}
+
 // Whether the window marks itself a panel of the desktop: a dock (_NET_WM_WINDOW_TYPE_DOCK), or a
 // window that keeps a strip of the screen's edge for itself (_NET_WM_STRUT or
 // _NET_WM_STRUT_PARTIAL, as IceWM's task bar, which names no type), or holds one a few levels down
@@ -106,16 +117,9 @@ bool isPanel(xcb_connection_t* connection, xcb_window_t window, int depth = 0)
     }
     if (depth == 3)
         return false;
-    const auto tree =
-        owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
-    if (!tree)
-        return false;
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-        if (isPanel(connection, children[i], depth + 1))
-            return true;
-    }
-    return false;
+    const QList<xcb_window_t> inside = childrenOf(connection, window);
+    return std::any_of(inside.begin(), inside.end(),
+                       [&](xcb_window_t child) { return isPanel(connection, child, depth + 1); });
 }
 
 // Where a child of the root window stands, if it is mapped and can be seen; empty otherwise.
@@ -130,20 +134,6 @@ QRect shownArea(xcb_connection_t* connection, xcb_window_t window)
     if (!geometry)
         return {};
     return {geometry->x, geometry->y, geometry->width, geometry->height};
-}
-
-// The root window's children, from the bottom of the stack to the top.
-QList<xcb_window_t> rootChildren(xcb_connection_t* connection, xcb_window_t root)
-{
-    const auto tree =
-        owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
-    QList<xcb_window_t> children;
-    if (!tree)
-        return children;
-    const xcb_window_t* ids = xcb_query_tree_children(tree.get());
-    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
-        children << ids[i];
-    return children;
 }
 
 // The root window's child that holds the window: a window manager's frame, or the window itself
@@ -240,7 +230,7 @@ QList<QWindow*> inStackingOrder(const QList<QWindow*>& windows)
     xcb_connection_t* const connection = x11Connection();
     if (!connection)
         return windows;
-    const QList<xcb_window_t> children = rootChildren(connection, rootWindow(connection));
+    const QList<xcb_window_t> children = childrenOf(connection, rootWindow(connection));
     QList<std::pair<qsizetype, QWindow*>> placed;
     for (QWindow* window : windows) {
         if (!window->handle())
@@ -263,7 +253,7 @@ bool panelOver(QWindow& window)
     const Target to = target(window);
     if (!to.connection)
         return false;
-    const QList<xcb_window_t> children = rootChildren(to.connection, to.root);
+    const QList<xcb_window_t> children = childrenOf(to.connection, to.root);
     const xcb_window_t table = topLevel(to.connection, to.window);
     const QRect area = shownArea(to.connection, table);
     const qsizetype at = children.indexOf(table);
@@ -282,7 +272,7 @@ bool stackedOver(QWindow& window, quint32 other)
     const Target to = target(window);
     if (!to.connection || other == XCB_WINDOW_NONE)
         return false;
-    const QList<xcb_window_t> children = rootChildren(to.connection, to.root);
+    const QList<xcb_window_t> children = childrenOf(to.connection, to.root);
     const qsizetype at = children.indexOf(topLevel(to.connection, to.window));
     const qsizetype otherAt = children.indexOf(topLevel(to.connection, other));
     return at >= 0 && otherAt >= 0 && at > otherAt;
