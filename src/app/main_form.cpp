@@ -259,11 +259,7 @@ void MainForm::holdAbovePanels()
     // keyboard, and under the panels with the table held once one of them had it again. Each is
     // lowered under those lowered before it: the top one first.
     const bool restacks = !active || window_manager::takesRestacking();
-    if (!restacks) {
-        for (QWindow* own : std::as_const(over))
-            window_manager::keepAbove(*own, hold);
-    }
-    window_manager::keepAbove(*windowHandle(), hold);
+    keepAbove(hold, restacks ? QList<QWindow*>{} : over);
     if (hold) {
         // Lowering the window that has the keyboard would give it to the table.
         if (!restacks) {
@@ -312,6 +308,13 @@ void MainForm::goUnderActive(std::optional<quint32> active, bool ownActive)
         panelCheck_ = 0;
         wentUnder();
     });
+}
+
+void MainForm::keepAbove(bool above, const QList<QWindow*>& withIt)
+{
+    for (QWindow* own : withIt)
+        window_manager::keepAbove(*own, above);
+    window_manager::keepAbove(*windowHandle(), above);
 }
 
 void MainForm::goUnder(quint32 active, const QList<QWindow*>& over)
@@ -389,11 +392,7 @@ void MainForm::panelsSettled(InFront front)
             return;
         heldAnew_ = true;
         heldAbove_ = false;
-        window_manager::keepAbove(*windowHandle(), false);
-        if (!window_manager::takesRestacking()) {
-            for (QWindow* own : ownWindowsShown())
-                window_manager::keepAbove(*own, false);
-        }
+        keepAbove(false, window_manager::takesRestacking() ? QList<QWindow*>{} : ownWindowsShown());
     } else {
         panelsComeOver_[static_cast<int>(front)] = true;
     }

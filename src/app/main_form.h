@@ -140,6 +140,9 @@ private:
     // The table's windows shown over it (the rules, the exit dialog...), from the bottom of the
     // stack up.
     QList<QWindow*> ownWindowsShown() const;
+    // Asks the window manager to keep the table above the others, or no longer, and with it the
+    // windows given (those it moves to another layer without the table's windows).
+    void keepAbove(bool above, const QList<QWindow*>& withIt);
     // Puts the table and its windows under another program's window in front, in their order.
     void goUnder(quint32 active, const QList<QWindow*>& over);
     // Let go while another program is in front: the table and its windows go under the window

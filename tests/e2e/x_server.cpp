@@ -304,26 +304,26 @@ xcb_connection_t* XServer::connection() const
     return connection_;
 }
 
-quint32 XServer::atom(const QByteArray& name) const
+quint32 XServer::interned(const QByteArray& name, bool make) const
 {
     xcb_connection_t* const x = connection();
     if (!x)
         return XCB_ATOM_NONE;
     const auto reply = owned(xcb_intern_atom_reply(
-        x, xcb_intern_atom(x, true, static_cast<quint16>(name.size()), name.constData()), nullptr));
+        x, xcb_intern_atom(x, !make, static_cast<quint16>(name.size()), name.constData()),
+        nullptr));
     return reply ? reply->atom : quint32{XCB_ATOM_NONE};
+}
+
+quint32 XServer::atom(const QByteArray& name) const
+{
+    return interned(name, false);
 }
 
 quint32 XServer::madeAtom(const QByteArray& name) const
 {
     // Made where nothing named it yet (no window manager runs).
-    xcb_connection_t* const x = connection();
-    if (!x)
-        return XCB_ATOM_NONE;
-    const auto reply = owned(xcb_intern_atom_reply(
-        x, xcb_intern_atom(x, false, static_cast<quint16>(name.size()), name.constData()),
-        nullptr));
-    return reply ? reply->atom : quint32{XCB_ATOM_NONE};
+    return interned(name, true);
 }
 
 QList<quint32> XServer::stackingOrder() const

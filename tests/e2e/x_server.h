@@ -104,6 +104,8 @@ private:
     quint32 atom(const QByteArray& name) const;
     // The atom of that name, made where the server has none yet.
     quint32 madeAtom(const QByteArray& name) const;
+    // The atom of that name; made where the server has none yet, or XCB_ATOM_NONE then.
+    quint32 interned(const QByteArray& name, bool make) const;
     // Xfce's panel's settings, where xfwm4's session finds them.
     bool writeXfcePanel() const;
     // Up once it has taken the room of its task bar from the work area.
