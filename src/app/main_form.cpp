@@ -100,19 +100,15 @@ MainForm::MainForm(Client& c)
     lcaption.setBackStyle(ui::Label::Transparent);
     lcaption.setAutoSize(true);
     lcaption.setCaption(QString::fromUtf16(kCaption));
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, &MainForm::holdAbovePanels);
-    windowManager_.ActiveWindowChanged = [this] {
-        heldAnew_ = false;
-        holdAbovePanels();
-    };
-    windowManager_.StackingChanged = [this] { holdAbovePanels(); };
-    qApp->installEventFilter(this);
+    // A click on the form's own surface (the surround, the frame, the title bar) leaves the keys
+    // going to the table surface, as does a window over the table that goes and had them.
+    FormArea.setFocusProxy(&Pic1);
+    setFocusProxy(&Pic1);
+    // Message boxes at the table are drawn inside it, as its own windows are.
+    c.platform().boxes->showInside(this);
 }
 
-MainForm::~MainForm()
-{
-    c.clock().stopTimer(panelCheck_);
-}
+MainForm::~MainForm() = default;
 
 const ui::Picture& MainForm::Pic2()
 {
@@ -127,6 +123,12 @@ const ui::Picture& MainForm::Pic2()
 
 void MainForm::DrawWindowSkin()
 {
+    // The size the frame is drawn for, and the table's place in it: the framed window's own.
+    if (!framedSize_.isValid()) {
+        framedSize_ = size();
+        framedTableAt_ = Pic1.pos();
+        framedBackColor_ = FormArea.BackColor();
+    }
     const double w = width() * kTwipsPerPixel;
     const double h = height() * kTwipsPerPixel;
     const double scaleWidth = w; // no border: the inner width is the window's
@@ -195,233 +197,64 @@ bool MainForm::isNormalState() const
 
 bool MainForm::showsTable() const
 {
-    if (isMinimized())
-        return false;
-    return fillsScreen_ || (!isMaximized() && !isFullScreen());
-}
-
-void MainForm::holdAbovePanels()
-{
-    if (!windowHandle())
-        return;
-    // Which window is in front: as the window manager names it where it does, otherwise as the
-    // window system gives the keyboard.
-    const std::optional<quint32> active = window_manager::activeWindow();
-    const bool ownActive = active ? window_manager::isOwn(*active)
-                                  : QGuiApplication::applicationState() == Qt::ApplicationActive;
-    const bool inFront = fillsScreen_ && isFullScreen() && !isMinimized() && ownActive;
-    if (takingKeyboard_ && (!ownActive || !takingKeyboard_->windowHandle() ||
-                            (active && *active == takingKeyboard_->windowHandle()->winId())))
-        takingKeyboard_ = nullptr;
-    const bool tableActive = !active || *active == windowHandle()->winId();
-    const InFront front = tableActive && !takingKeyboard_ ? InFront::Table : InFront::OwnWindow;
-    // The window manager keeps the full-screen table above its panels while the program is in
-    // front, or does not: some let a panel over it while one of its own windows is the active
-    // one. Once the stacking has settled with a panel over the table, the table holds itself
-    // above the panels from then on whenever that window (the table, or one of its own) is in
-    // front, and only then. Otherwise it is a full-screen window like any other, and the window
-    // manager alone judges other programs' windows over it. Held, it looks again once the
-    // stacking has settled.
-    c.clock().stopTimer(panelCheck_);
-    panelCheck_ = 0;
-    if (active && inFront && (heldAbove_ || !panelsComeOver_[static_cast<int>(front)]))
-        panelCheck_ = c.clock().startTimer(kStackingSettles, [this, front] {
-            panelCheck_ = 0;
-            panelsSettled(front);
-        });
-    else if (active && *active == goneUnder_ && goneUnder_ != 0)
-        panelCheck_ = c.clock().startTimer(kStackingSettles, [this] {
-            panelCheck_ = 0;
-            wentUnder();
-        });
-    const bool hold = inFront && panelsComeOver_[static_cast<int>(front)];
-    const bool tookKeyboard = tableActive && inFront && !tableHadKeyboard_;
-    tableHadKeyboard_ = tableActive && inFront;
-    if (hold == heldAbove_) {
-        // xfwm4 (a window manager that takes no restacking) puts a full-screen window back on
-        // the layer it had when it was last asked to be above the others whenever one of its own
-        // windows takes the keyboard. So each time the table takes the keyboard while held, it
-        // asks again, from the layer it has then.
-        if (hold && tookKeyboard && !window_manager::takesRestacking()) {
-            window_manager::keepAbove(*windowHandle(), false);
-            window_manager::keepAbove(*windowHandle(), true);
-        }
-        goUnderActive(active, ownActive);
-        return;
-    }
-    heldAbove_ = hold;
-    // The table's own windows shown over it (the rules, the exit dialog...), from the bottom of
-    // the stack up: they keep their order among themselves.
-    const QList<QWindow*> over = ownWindowsShown();
-    // A window manager that takes no restacking (xfwm4) moves the table to another layer without
-    // moving its windows in the stack: they are held and let go with it, and lowered, which puts
-    // them just over the table. Otherwise they stayed over another program's window that has the
-    // keyboard, and under the panels with the table held once one of them had it again. Each is
-    // lowered under those lowered before it: the top one first.
-    const bool restacks = !active || window_manager::takesRestacking();
-    keepAbove(hold, restacks ? QList<QWindow*>{} : over);
-    if (hold) {
-        // Lowering the window that has the keyboard would give it to the table.
-        if (!restacks) {
-            for (auto own = over.crbegin(); own != over.crend(); ++own) {
-                if ((*own)->winId() != *active)
-                    (*own)->lower();
-            }
-        }
-        return;
-    }
-    if (ownActive && inFront) {
-        // The table was let go while the program stays in front (the player clicked it while
-        // one of its windows was): some window managers put it back on its layer above its own
-        // windows; they come over it again, in their order.
-        for (QWindow* own : std::as_const(over))
-            own->raise();
-        return;
-    }
-    goesUnder_ = true;
-    goUnderActive(active, ownActive);
-}
-
-void MainForm::goUnderActive(std::optional<quint32> active, bool ownActive)
-{
-    if (!goesUnder_)
-        return;
-    if (ownActive || !isVisible() || isMinimized()) {
-        goesUnder_ = false;
-        return;
-    }
-    // The window manager names none active while the keyboard goes from one window to another
-    // (xfwm4 as it maps a new window): the table waits for it to name the next.
-    if (!active || *active == 0)
-        return;
-    goesUnder_ = false;
-    // Another program's window is the active one while the table was held above it (the player
-    // turned to it, or the window manager gave a new window the keyboard): it goes over the table
-    // and the table's own windows, where the window manager would have put it had the table not
-    // been held. Each of the table's windows goes just under it, over those that went before.
-    // Once the stacking has settled, it looks again: xfwm4 now and then puts one of the table's
-    // windows back over it as it lets the window go.
-    goUnder(*active, ownWindowsShown());
-    goneUnder_ = *active;
-    c.clock().stopTimer(panelCheck_);
-    panelCheck_ = c.clock().startTimer(kStackingSettles, [this] {
-        panelCheck_ = 0;
-        wentUnder();
-    });
-}
-
-void MainForm::keepAbove(bool above, const QList<QWindow*>& withIt)
-{
-    for (QWindow* own : withIt)
-        window_manager::keepAbove(*own, above);
-    window_manager::keepAbove(*windowHandle(), above);
-}
-
-void MainForm::goUnder(quint32 active, const QList<QWindow*>& over)
-{
-    if (window_manager::takesRestacking()) {
-        window_manager::restackBelow(*windowHandle(), active);
-        for (QWindow* own : over)
-            window_manager::restackBelow(*own, active);
-    } else {
-        for (auto own = over.crbegin(); own != over.crend(); ++own)
-            (*own)->lower();
-    }
-}
-
-bool MainForm::eventFilter(QObject* watched, QEvent* event)
-{
-    // A window of the table's that takes the keyboard when shown: where the table holds itself
-    // above the panels while one of its windows is in front, it does so before the window maps,
-    // while the table still has the keyboard; some window managers give the keyboard back to a
-    // window asked to be above the others.
-    if (event->type() == QEvent::Show && watched != this) {
-        auto* form = qobject_cast<ui::Form*>(watched);
-        if (form && form->isWindow() && form->takesKeyboard()) {
-            takingKeyboard_ = form;
-            holdAbovePanels();
-        }
-    } else if (event->type() == QEvent::Hide && watched == takingKeyboard_) {
-        takingKeyboard_ = nullptr;
-        holdAbovePanels();
-    }
-    return ui::Form::eventFilter(watched, event);
-}
-
-void MainForm::wentUnder()
-{
-    const quint32 over = std::exchange(goneUnder_, 0);
-    if (window_manager::activeWindow() != over || !windowHandle())
-        return;
-    const QList<QWindow*> own = ownWindowsShown();
-    if (window_manager::stackedOver(*windowHandle(), over) ||
-        std::any_of(own.begin(), own.end(),
-                    [over](QWindow* w) { return window_manager::stackedOver(*w, over); }))
-        goUnder(over, own);
-}
-
-QList<QWindow*> MainForm::ownWindowsShown() const
-{
-    QList<QWindow*> shown;
-    for (QWindow* own : QGuiApplication::topLevelWindows()) {
-        if (own != windowHandle() && own->isVisible() && own->handle() &&
-            own->type() != Qt::ToolTip && own->type() != Qt::Popup)
-            shown << own;
-    }
-    return window_manager::inStackingOrder(shown);
-}
-
-void MainForm::panelsSettled(InFront front)
-{
-    const std::optional<quint32> active = window_manager::activeWindow();
-    if (!active || !windowHandle())
-        return;
-    const bool tableInFront = *active == windowHandle()->winId() && !takingKeyboard_;
-    const bool inFront =
-        fillsScreen_ && isFullScreen() && !isMinimized() && window_manager::isOwn(*active);
-    if (!inFront || (!heldAbove_ && tableInFront != (front == InFront::Table)) ||
-        !window_manager::panelOver(*windowHandle()))
-        return;
-    // A panel over the held table: the window manager put it back on another layer meanwhile
-    // (xfwm4 does when the keyboard goes from one of the program's windows to another); it is
-    // held anew, once until another window is the active one. A window manager takes no second
-    // ask to keep a window above while it holds it so: the table, and the windows held with it,
-    // are let go first.
-    if (heldAbove_) {
-        if (heldAnew_)
-            return;
-        heldAnew_ = true;
-        heldAbove_ = false;
-        keepAbove(false, window_manager::takesRestacking() ? QList<QWindow*>{} : ownWindowsShown());
-    } else {
-        panelsComeOver_[static_cast<int>(front)] = true;
-    }
-    holdAbovePanels();
+    return !isMinimized();
 }
 
 void MainForm::placeTable(QSize table)
 {
-    // No title bar: the screen around the table shows none of its controls, nor drags the window.
-    for (ui::Control* titleBar : std::initializer_list<ui::Control*>{
-             &ImgIcon, &ImgClose[0], &ImgMin[0], &LbMove, &lcaption})
-        titleBar->setVisible(false);
     Pic1.resize(table.boundedTo(size()));
-    if (Pic1.size() != size())
-        FormArea.setBackColor(kAroundTable);
-    centreTable();
+    layOut();
 }
 
-void MainForm::centreTable()
+bool MainForm::tableInMiddle() const
 {
-    Pic1.move(std::max(0, (width() - Pic1.width()) / 2),
-              std::max(0, (height() - Pic1.height()) / 2));
+    return fillsScreen_ || !framedSize_.isValid() || size() != framedSize_;
+}
+
+void MainForm::layOut()
+{
+    FormArea.setGeometry(rect());
+    const QPoint tableWas = Pic1.pos();
+    const bool middle = tableInMiddle();
+    // No title bar around the table in the middle: the surround shows none of its controls, nor
+    // drags the window.
+    ui::Control* const titleBar[] = {&ImgIcon, &ImgClose[0], &ImgMin[0], &LbMove, &lcaption};
+    if (middle && !titleBarHidden_) {
+        for (std::size_t i = 0; i < std::size(titleBar); ++i)
+            titleBarShown_[i] = titleBar[i]->Visible();
+        for (ui::Control* control : titleBar)
+            control->setVisible(false);
+        titleBarHidden_ = true;
+    } else if (!middle && titleBarHidden_) {
+        for (std::size_t i = 0; i < std::size(titleBar); ++i)
+            titleBar[i]->setVisible(titleBarShown_[i]);
+        titleBarHidden_ = false;
+    }
+    if (middle) {
+        if (framedSize_.isValid())
+            FormArea.setPicturePieces(QPixmap(), {});
+        if (Pic1.size() != size())
+            FormArea.setBackColor(kAroundTable);
+        Pic1.move(std::max(0, (width() - Pic1.width()) / 2),
+                  std::max(0, (height() - Pic1.height()) / 2));
+    } else {
+        FormArea.setBackColor(framedBackColor_);
+        Pic1.move(framedTableAt_);
+        DrawWindowSkin();
+    }
+    // The windows over the table keep their places against it.
+    const QPoint moved = Pic1.pos() - tableWas;
+    if (moved.isNull())
+        return;
+    for (QObject* child : children()) {
+        if (auto* form = qobject_cast<ui::Form*>(child))
+            form->move(form->pos() + moved);
+    }
 }
 
 QRect MainForm::designArea() const
 {
-    if (!fillsScreen_)
-        return geometry();
-    return {geometry().topLeft() + Pic1.pos(), Pic1.size()};
+    return tableInMiddle() ? Pic1.geometry() : rect();
 }
 
 void MainForm::centreOver(QWidget& window) const
@@ -438,9 +271,7 @@ void MainForm::keepFormAreaAtBack()
 
 void MainForm::resizeEvent(QResizeEvent* event)
 {
-    FormArea.setGeometry(rect());
-    if (fillsScreen_)
-        centreTable();
+    layOut();
     ui::Form::resizeEvent(event);
 }
 
@@ -449,7 +280,6 @@ void MainForm::changeEvent(QEvent* event)
     ui::Form::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    holdAbovePanels();
     // Only minimising and restoring count; the platform may report a state more than once.
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if (change->oldState().testFlag(Qt::WindowMinimized) == isMinimized())

@@ -9,17 +9,17 @@
 // Where the space the desktop's panels leave cannot hold that, the window is the screen's size,
 // without a frame, with the table (at full size, or at the small scale on a screen smaller than
 // the table) in its middle and the rest of the screen dark; the windows over the table are placed
-// against the table (designArea). The window is held in the window manager's full-screen state: a
-// panel or task bar does not cover it, and a window manager that takes a frameless window of the
-// screen's size for a maximised one does not shrink it when it is restored. That is the window's
-// normal state there. The full-screen table is a full-screen window like any other: the window
-// manager alone judges the windows of other programs over it. Only where the window manager lets
-// its panels over the table while the program is in front (some do while one of the table's own
-// windows is the active one) is the table held above them in that case; a program the player turns
-// to still comes over it, and the table then goes under it.
+// against the table (designArea). The window is in the window manager's full-screen state: a
+// full-screen window like any other, which the window manager keeps above its panels while it is
+// in front, and a window manager that takes a frameless window of the screen's size for a
+// maximised one does not shrink it when it is restored. That is the window's normal state there.
+// The framed window made larger by the window manager (maximised) lays the table out the same way.
+//
+// The table's own windows (the rules, the exit dialog, the score sheet...) are drawn inside this
+// window (ui::Form), so that the desktop sees one window. A click anywhere on it that lands on no
+// control of its own (the dark surround, the frame, the title bar) leaves the keys going to the
+// table surface.
 
-#include "platform/clock.h"
-#include "platform/window_manager.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
 #include "ui/image.h"
@@ -27,12 +27,8 @@
 #include "ui/picture.h"
 #include "ui/surface.h"
 
-#include <QPointer>
-
 #include <array>
-#include <cstdint>
 #include <functional>
-#include <optional>
 
 class Client;
 
@@ -79,8 +75,9 @@ public:
     // window (at its top left where the window is smaller), and dark around it. The table stays
     // there as the window's size changes.
     void placeTable(QSize table);
-    // Where the windows over the table are placed against, on the screen: the whole window where it
-    // is framed, the table where the window fills the screen.
+    // Where the windows over the table are placed against, in the window's pixels (where the
+    // windows drawn inside it are placed): the whole window where it is framed, the table where it
+    // lies in the middle.
     QRect designArea() const;
     // Moves a window to the middle of the design area.
     void centreOver(QWidget& window) const;
@@ -99,9 +96,8 @@ public:
     void minimise();
     // Whether the window is in its normal state (shown or not).
     bool isNormalState() const;
-    // Whether the table can be seen as it is laid out: not minimised, and where it is framed,
-    // neither maximised nor full screen. The table that fills the screen is seen whole whatever
-    // the window manager did to its size.
+    // Whether the table can be seen: not minimised. Whatever size the window manager gives the
+    // window, the table is seen whole in it.
     bool showsTable() const;
 
     // Key preview: the table's keys go to Form_KeyDown first (on while the props plug-in runs, so
@@ -116,50 +112,23 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Keeps the full-screen table above the panels while the program is in front (the table or
-    // one of its windows is the active window) where the window manager would let a panel over
-    // it, and puts it back among the other windows, under the program the player turned to, when
-    // another program is.
-    void holdAbovePanels();
-
-    // Keeps the table in the middle of the full-screen window.
-    void centreTable();
+    // Lays the window out for its size: the framed window at the size its frame was drawn for
+    // shows the frame and its title bar; otherwise the table lies in the middle, dark around it.
+    // The windows drawn inside keep their places against the table.
+    void layOut();
+    // Whether the table lies in the middle of a dark window (no frame).
+    bool tableInMiddle() const;
 
     ui::Picture pic2_;
     bool fillsScreen_ = false;
-    bool heldAbove_ = false;
-    bool tableHadKeyboard_ = false;
-    // Whether a panel stayed over the table with the table itself, or one of its own windows, the
-    // active one; looked at once the stacking has settled, this long after its last change.
-    enum class InFront { Table, OwnWindow };
-    void panelsSettled(InFront front);
-    // The table's windows shown over it (the rules, the exit dialog...), from the bottom of the
-    // stack up.
-    QList<QWindow*> ownWindowsShown() const;
-    // Asks the window manager to keep the table above the others, or no longer, and with it the
-    // windows given (those it moves to another layer without the table's windows).
-    void keepAbove(bool above, const QList<QWindow*>& withIt);
-    // Puts the table and its windows under another program's window in front, in their order.
-    void goUnder(quint32 active, const QList<QWindow*>& over);
-    // Let go while another program is in front: the table and its windows go under the window
-    // the window manager names active, once it names one.
-    void goUnderActive(std::optional<quint32> active, bool ownActive);
-    bool goesUnder_ = false;
-    // Looks again, once the stacking has settled, whether they went under it.
-    void wentUnder();
-    // The window they went under when the table was let go; 0 once looked at again.
-    quint32 goneUnder_ = 0;
-    static constexpr std::int64_t kStackingSettles = 1000;
-    std::array<bool, 2> panelsComeOver_{};
-    // A window of the table's that was shown to take the keyboard, until the window manager names
-    // it the active one: it is in front from the moment it shows.
-    QPointer<ui::Form> takingKeyboard_;
-    Clock::TimerId panelCheck_ = 0;
-    // Held anew since the active window last changed.
-    bool heldAnew_ = false;
-    window_manager::Watch windowManager_;
+    // The framed window's size and the table's place in it, as the frame was drawn.
+    QSize framedSize_;
+    QPoint framedTableAt_;
+    ui::VbColor framedBackColor_ = 0;
+    // The title bar's controls hidden while the table lies in the middle, and which showed before.
+    bool titleBarHidden_ = false;
+    std::array<bool, 5> titleBarShown_{};
 };

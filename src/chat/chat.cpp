@@ -340,12 +340,11 @@ void Chat::ShowReceivedText(const QString& received, int relSeat)
 // Where the chat history opens: over the table's lower middle, on the screen.
 static QPoint talkPlace(Client& c)
 {
-    const QRect main = c.mainForm().geometry();
     const QRect pic1 = c.mainForm().Pic1.geometry();
     // A little further left and higher on the small table.
     const bool small = c.scale.ScaleY < 1;
-    const double left = main.left() + pic1.left() + (small ? 0.27 : 0.30) * pic1.width();
-    const double top = main.top() + pic1.top() + (small ? 0.60 : 0.66) * pic1.height();
+    const double left = pic1.left() + (small ? 0.27 : 0.30) * pic1.width();
+    const double top = pic1.top() + (small ? 0.60 : 0.66) * pic1.height();
     return {static_cast<int>(vb::RoundHalfEven(left)), static_cast<int>(vb::RoundHalfEven(top))};
 }
 
@@ -611,7 +610,7 @@ frmSpeakBox* Chat::speakBox(int seat) const
 QList<QWidget*> Chat::SpeakBoxes()
 {
     QList<QWidget*> boxes;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : ui::Form::programWindows()) {
         if (w->windowTitle() == QLatin1String("speakbox"))
             boxes << w;
     }
@@ -631,7 +630,8 @@ void Chat::ResetSpeakBoxes()
     for (QWidget* box : SpeakBoxes()) {
         if (auto* fadeIn = box->findChild<QTimer*>(QStringLiteral("tmrFadeIn")))
             fadeIn->stop();
-        box->setWindowOpacity(0);
+        if (auto* form = qobject_cast<ui::Form*>(box))
+            form->setOpacity(0);
         box->hide();
         box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }

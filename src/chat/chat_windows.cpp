@@ -30,7 +30,7 @@ constexpr double kTwipsPerPixel = 15;
 void makePopup(ui::Form& form, ui::Surface& body, Client& c, const QString& back, int w, int h)
 {
     form.setFixedSize(w, h);
-    form.setWindowOpacity(chat::kPopupAlpha / 255.0);
+    form.setOpacity(chat::kPopupAlpha / 255.0);
     body.setGeometry(0, 0, w, h);
     body.setPictureSource(&c.media.pictures);
     body.setClock(&c.clock());
@@ -279,33 +279,6 @@ void frmBiaoqing::Pic_dynamicBQ_MouseMove()
 
 // ---- frmSpeakBox ------------------------------------------------------------------------------
 
-namespace {
-
-// The region of the picture's pixels that differ from its top-left pixel: one rectangle per run of
-// such pixels in a row, the run reaching the row's last pixel included.
-QRegion shapeOf(const QImage& image)
-{
-    QRegion region;
-    if (image.isNull())
-        return region;
-    const QRgb transparent = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y) {
-        int start = -1;
-        for (int x = 0; x <= image.width(); ++x) {
-            const bool solid = x < image.width() && image.pixel(x, y) != transparent;
-            if (solid && start < 0)
-                start = x;
-            if (!solid && start >= 0) {
-                region += QRect(start, y, x - start, 1);
-                start = -1;
-            }
-        }
-    }
-    return region;
-}
-
-} // namespace
-
 frmSpeakBox::frmSpeakBox(Client& c, int seat)
     : ui::Form(QStringLiteral("frmSpeakBox"),
                Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -320,7 +293,10 @@ frmSpeakBox::frmSpeakBox(Client& c, int seat)
     Body.setPicture(ui::Picture{0, picture});
     setFixedSize(picture.isNull() ? QSize(174, 92) : picture.size());
     Body.setGeometry(rect());
-    setMask(shapeOf(picture.toImage()));
+    // The bubble's own shape over the table: its picture is clear around it. It only shows: the
+    // mouse goes through it to the table.
+    Body.setTransparentBack(true);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     ui::applyDefinitions(chat::kSpeakBoxLayout, Body);
     labPhrase.setCaption(QStringLiteral("  "));
     const chat::BubblePlace& place = chat::kBubblePlaces[static_cast<std::size_t>(seat)];
@@ -350,9 +326,7 @@ void frmSpeakBox::Park()
         else
             move(x(), -2 * height());
     }
-    // The faded bubble is hidden as well: a window manager keeps a tenth of a window on the
-    // screen, where the table would show its edge, and without a compositor the window's
-    // opacity changes nothing. The next phrase shows it again.
+    // The faded bubble is hidden as well; the next phrase shows it again.
     hide();
 }
 
@@ -361,7 +335,7 @@ void frmSpeakBox::SetWindowAlpha(int alpha)
     if (alpha < 0 || alpha > 255)
         return;
     Alpha = alpha;
-    setWindowOpacity(alpha / 255.0);
+    setOpacity(alpha / 255.0);
 }
 
 void frmSpeakBox::showMe(int seat, const QString& phrase, int newPerc, int newFadeIn,

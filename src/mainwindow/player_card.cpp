@@ -52,8 +52,8 @@ void MainWindow::Tou_MouseMove(int index, int button, int shift, double x, doubl
     // Beside the avatar: the own seat low on the left, the others in their third of the table.
     const MainForm& main = c.mainForm();
     const QRect table = main.Pic1.geometry();
-    const double tableLeft = (table.x() + main.x()) * kTwipsPerPixel;
-    const double tableTop = (table.y() + main.y()) * kTwipsPerPixel;
+    const double tableLeft = table.x() * kTwipsPerPixel;
+    const double tableTop = table.y() * kTwipsPerPixel;
     const double tableWidth = table.width() * kTwipsPerPixel;
     const double tableHeight = table.height() * kTwipsPerPixel;
     double left = tableLeft;

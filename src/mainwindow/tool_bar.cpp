@@ -27,8 +27,8 @@ constexpr int kContinuePicture = 6;
 void centreOnTable(const MainForm& main, QWidget& window)
 {
     const QRect table = main.Pic1.geometry();
-    window.move((table.width() - window.width()) / 2 + table.x() + main.x(),
-                (table.height() - window.height()) / 2 + table.y() + main.y());
+    window.move((table.width() - window.width()) / 2 + table.x(),
+                (table.height() - window.height()) / 2 + table.y());
 }
 
 } // namespace
@@ -115,8 +115,8 @@ void MainWindow::AnNiu_Click(int index)
         } else {
             const QRect table = main.Pic1.geometry();
             sound.move(
-                static_cast<int>(table.x() + main.x() + table.width() - 1.1 * sound.width()),
-                static_cast<int>(table.y() + main.y() + table.height() - 1.35 * sound.height()));
+                static_cast<int>(table.x() + table.width() - 1.1 * sound.width()),
+                static_cast<int>(table.y() + table.height() - 1.35 * sound.height()));
             sound.show();
         }
         closeBank();

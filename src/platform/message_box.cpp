@@ -1,11 +1,15 @@
 #include "platform/message_box.h"
 
 #include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -56,6 +60,70 @@ QString effectiveTitle(const QString& title)
 {
     return title.isEmpty() ? QCoreApplication::applicationName() : title;
 }
+
+// A box drawn inside a window: a cover over the whole window that takes every click beside the
+// box, and a frame in the window's middle, the box's title over the box.
+class BoxInside {
+public:
+    BoxInside(QWidget& window, QMessageBox& box, const QString& title)
+        : keyboardBefore_(window.focusWidget()), cover_(new QWidget(&window)),
+          frame_(new Frame(window))
+    {
+        cover_->setGeometry(window.rect());
+        cover_->show();
+        cover_->raise();
+        frame_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame_->setAutoFillBackground(true);
+        auto* layout = new QVBoxLayout(frame_);
+        layout->setContentsMargins(1, 1, 1, 1);
+        layout->setSpacing(0);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        auto* caption = new QLabel(title, frame_);
+        caption->setContentsMargins(8, 4, 8, 4);
+        caption->setAutoFillBackground(true);
+        caption->setBackgroundRole(QPalette::Highlight);
+        caption->setForegroundRole(QPalette::HighlightedText);
+        layout->addWidget(caption);
+        box.setParent(frame_, Qt::Widget);
+        box.setAutoFillBackground(true);
+        layout->addWidget(&box);
+        frame_->show();
+        frame_->raise();
+        box.show();
+        if (QPushButton* button = box.defaultButton())
+            button->setFocus(Qt::ActiveWindowFocusReason);
+        else
+            box.setFocus(Qt::ActiveWindowFocusReason);
+    }
+    ~BoxInside()
+    {
+        delete frame_;
+        delete cover_;
+        if (keyboardBefore_)
+            keyboardBefore_->setFocus(Qt::OtherFocusReason);
+    }
+    BoxInside(const BoxInside&) = delete;
+    BoxInside& operator=(const BoxInside&) = delete;
+
+private:
+    // Stays in the middle of the window as the box takes its size.
+    class Frame final : public QFrame {
+    public:
+        explicit Frame(QWidget& window) : QFrame(&window) {}
+
+    protected:
+        void resizeEvent(QResizeEvent* event) override
+        {
+            QFrame::resizeEvent(event);
+            const QWidget* window = parentWidget();
+            move((window->width() - width()) / 2, (window->height() - height()) / 2);
+        }
+    };
+
+    QPointer<QWidget> keyboardBefore_;
+    QPointer<QWidget> cover_;
+    QPointer<QFrame> frame_;
+};
 
 } // namespace
 
@@ -118,7 +186,14 @@ int QtMessageBoxes::show(const QString& prompt, int buttons, const QString& titl
         if (answer == vbmsg::Cancel || set.answers.size() == 1)
             box.setEscapeButton(b);
     }
+    std::optional<BoxInside> inside;
+    if (window_ && window_->isVisible() && !window_->isMinimized())
+        inside.emplace(*window_, box, effectiveTitle(title));
     box.exec();
+    // The box is taken out of the frame before the frame goes.
+    box.hide();
+    box.setParent(nullptr);
+    inside.reset();
     for (auto& [b, answer] : pushed)
         if (box.clickedButton() == b)
             return answer;

@@ -4,7 +4,9 @@
 // in the text become blanks). An empty title stands for the program's name. With
 // MJTABLE_AUTOCLOSE_DIALOGS set, a box answers its default button at once.
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 namespace vbmsg {
 // Button sets and icons (combine with |), and the answers.
@@ -29,12 +31,21 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     virtual int show(const QString& prompt, int buttons, const QString& title) = 0;
+    // The program's main window: a box shown while it is on the screen (shown, not minimised) is
+    // drawn inside it, over everything in it, and not as a window of its own.
+    virtual void showInside(QWidget* window) { static_cast<void>(window); }
 };
 
 // Real boxes (QMessageBox), logging to standard error, auto-closing when the environment asks.
+// A box drawn inside the main window has its title above it; while it is open, the rest of the
+// window takes no click, and the box has the keyboard; closed, the keyboard goes back.
 class QtMessageBoxes final : public MessageBoxes {
 public:
     int show(const QString& prompt, int buttons, const QString& title) override;
+    void showInside(QWidget* window) override { window_ = window; }
+
+private:
+    QPointer<QWidget> window_;
 };
 
 // Writes a box's "title: text" to standard error as one line, whatever line breaks the text holds,

@@ -38,7 +38,7 @@ void Session::Form_Unload()
     if (m.SoundOn != 0)
         m.StopSound();
     MainForm& form = c.mainForm();
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : ui::Form::programWindows()) {
         if (w != &form && w->isVisible())
             w->close();
     }

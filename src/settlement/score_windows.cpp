@@ -167,10 +167,9 @@ PopupForm::PopupForm(Client& c, const QString& name, const QString& caption, int
 void PopupForm::CentreOnTable()
 {
     MainForm& main = c.mainForm();
+    // In the main window's pixels, where the windows over the table are drawn.
     const QRect table = main.Pic1.geometry();
-    const QPoint origin = main.geometry().topLeft();
-    move(origin.x() + table.x() + (table.width() - width()) / 2,
-         origin.y() + table.y() + (table.height() - height()) / 2);
+    move(table.x() + (table.width() - width()) / 2, table.y() + (table.height() - height()) / 2);
 }
 
 Score::Score(Client& c)
@@ -207,7 +206,7 @@ void Score::ShowSheet(const ScoreSheet& sheet)
 
 void Score::BossKey()
 {
-    showMinimized();
+    // The sheet is drawn inside the main window and goes with it.
     c.mainForm().minimise();
     // The chat windows are hidden, not destroyed, so the chat history survives the boss key.
     c.chat.HideHistoryAndPhrases();

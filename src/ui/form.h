@@ -1,21 +1,27 @@
 #pragma once
-// The base of the program's windows (MainForm, frmExit, Score...): a top-level widget named after
-// the window, whose Caption is the window title. Windows are created on first use and owned by the
-// Client. Sizes are in pixels.
+// The base of the program's windows (MainForm, frmExit, Score...), named after the window, whose
+// Caption is the window title. Windows are created on first use and owned by the Client. Sizes
+// are in pixels.
 //
-// Showing a window brings it to the front and gives it the keyboard, so that the keys pressed next
-// reach it and not the window behind; hiding or deleting it while it has the keyboard gives the
-// keyboard back to the window that had it before. A window manager does both where one runs, but
-// the program may run without one (a bare X server). A window shown without activating (the exit
-// dialog, the speech bubbles) leaves the keyboard where it is; if a click gives it the keyboard
-// all the same, the keyboard goes back when it goes.
+// A window without an owner (the main window) is a window of its own on the desktop. A window
+// over another (the table's pop-ups over the main window) names that window its owner and is
+// drawn inside it, over everything the owner draws, as a full-screen game draws its dialogs: the
+// window manager sees one window, which the boss key, a task bar or Alt+Tab move with all that is
+// open inside it. A window drawn inside keeps what a window of its own has:
 //
-// A window over another (the table's pop-ups over the main window) names that window its owner:
-// shown, it comes to the front, and a window manager keeps it above its owner (it is transient
-// for the owner), also where the owner fills the screen and is stacked above every ordinary
-// window, and whether or not it has the keyboard. Brought to the front, the owner takes the
-// windows it owns along.
+// - Its place, in its owner's pixels (move(), pos()); screenPos() tells where it stands on the
+//   screen. Dragged, it stays inside its owner.
+// - Order: shown or clicked, it comes in front of the others; one that asks to stay on top (the
+//   speech bubbles) stays in front of those that do not.
+// - The keyboard: showing a window gives it the keyboard, so that the keys pressed next reach it
+//   and not the window behind; a click on it does too, wherever it lands on the window. Hiding or
+//   deleting it while it has the keyboard gives the keyboard back to where it was before. A
+//   window shown without activating (the exit dialog) leaves the keyboard where it is until it is
+//   clicked; one that accepts no focus (the speech bubbles) never takes it.
+// - Opacity (setOpacity), drawn over what lies under it.
 
+#include <QList>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -33,23 +39,45 @@ public:
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
     void setVisible(bool visible) override;
-    // Raises the window and, above it, the shown windows it owns.
+    // Raises the window (and what is drawn inside it).
     void bringToFront();
 
     // Showing the window gives it the keyboard.
     bool takesKeyboard() const;
+    // Whether the window is drawn inside its owner.
+    bool drawnInside() const { return !isWindow(); }
+    // Where the window's top-left corner stands on the screen.
+    QPoint screenPos() const;
+
+    // How opaque the window is drawn, 0 to 1.
+    void setOpacity(double opacity);
+    double opacity() const { return opacity_; }
+
+    // Every window of the program: the windows of their own and those drawn inside them.
+    static QList<QWidget*> programWindows();
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
-    // Makes the window transient for its owner before it shows.
-    void keepAboveOwner();
+    friend class WindowsInside;
+
     // The window can have the keyboard (it is not minimised and accepts focus).
     bool acceptsKeyboard() const;
-    // Called as the window goes, with the window that was active.
-    void handBackKeyboard(const QWidget* active);
+    // Whether the keyboard is in this window.
+    bool hasKeyboard() const;
+    // Gives the keyboard to the window: to the control in it that had it last, else to its first
+    // control that takes it, else to the window itself.
+    void takeKeyboard();
+    // Called as the window goes while it has the keyboard.
+    void handBackKeyboard();
+    // Comes in front of the windows drawn beside it, under those that stay on top.
+    void comeToFront();
+    bool staysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
-    QPointer<QWidget> owner_;
-    // The window that had the keyboard when this one was shown.
-    QPointer<QWidget> activeBefore_;
+    // Where the keyboard was when this window was shown, or clicked while it had none.
+    QPointer<QWidget> keyboardBefore_;
+    double opacity_ = 1.0;
 };
 
 } // namespace ui

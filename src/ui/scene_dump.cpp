@@ -51,13 +51,22 @@ int widgetIndex(const QWidget& widget)
 }
 
 // The widgets of type T that belong to this window and not to a window inside it.
+// The program's window that holds the widget: a window drawn inside another, or a window of its
+// own.
+const QWidget* holdingWindow(const QWidget* widget)
+{
+    while (!widget->isWindow() && !qobject_cast<const Form*>(widget))
+        widget = widget->parentWidget();
+    return widget;
+}
+
 template <typename T> QList<T*> ownWidgets(QWidget& window)
 {
     QList<T*> found;
     if (auto* self = qobject_cast<T*>(&window))
         found.append(self);
     for (T* child : window.findChildren<T*>()) {
-        if (child->window() == &window)
+        if (child != &window && holdingWindow(child) == &window)
             found.append(child);
     }
     return found;
@@ -109,6 +118,11 @@ bool isBox(const QWidget& window, const QWidget& widget)
 
 QJsonObject windowJson(QWidget& window, const QList<Surface*>& surfaces)
 {
+    // Where it stands on the screen; whether the keys typed go to it.
+    const auto* form = qobject_cast<const Form*>(&window);
+    const QPoint screenPos = form ? form->screenPos() : window.pos();
+    const QWidget* focus = QApplication::focusWidget();
+    const bool keyboard = focus && holdingWindow(focus) == &window;
     QJsonArray controls;
     for (const Surface* surface : surfaces) {
         int z = 0;
@@ -164,10 +178,11 @@ QJsonObject windowJson(QWidget& window, const QList<Surface*>& surfaces)
         {"window", window.objectName()},
         {"visible", window.isVisible()},
         {"caption", window.windowTitle()},
-        {"left", window.x()},
-        {"top", window.y()},
+        {"left", screenPos.x()},
+        {"top", screenPos.y()},
         {"width", window.width()},
         {"height", window.height()},
+        {"keyboard", keyboard},
         {"controls", controls},
         {"lists", lists},
         {"texts", texts},
@@ -179,7 +194,7 @@ QJsonObject windowJson(QWidget& window, const QList<Surface*>& surfaces)
 
 QJsonObject sceneJson()
 {
-    QList<QWidget*> windows = QApplication::topLevelWidgets();
+    QList<QWidget*> windows = Form::programWindows();
     std::stable_sort(windows.begin(), windows.end(), [](const QWidget* a, const QWidget* b) {
         return a->objectName() < b->objectName();
     });

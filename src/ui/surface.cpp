@@ -72,6 +72,13 @@ void Surface::setBackColor(VbColor color)
     update();
 }
 
+void Surface::setTransparentBack(bool transparent)
+{
+    transparentBack_ = transparent;
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
+    update();
+}
+
 const Picture& Surface::picture() const
 {
     if (makePicture_) {
@@ -189,7 +196,8 @@ void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect dirty = event->rect();
-    painter.fillRect(dirty, toQColor(backColor_));
+    if (!transparentBack_)
+        painter.fillRect(dirty, toQColor(backColor_));
     if (!picture().isNull())
         painter.drawPixmap(0, 0, picture_.pixmap);
     for (const PicturePiece& piece : pieces_) {

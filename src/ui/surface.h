@@ -65,6 +65,9 @@ public:
     // The surface's own look: a back colour, and a picture drawn at its natural size at (0, 0).
     VbColor BackColor() const { return backColor_; }
     void setBackColor(VbColor color);
+    // Without a back colour, what lies under the surface shows where its picture and controls
+    // leave it (a speech bubble's shape over the table).
+    void setTransparentBack(bool transparent);
     const Picture& picture() const;
     void setPicture(const Picture& picture);
     // A picture made the first time it is needed, drawn or asked for: a panel that waits hidden
@@ -139,6 +142,7 @@ private:
     std::int64_t backKey_ = 0;  // the lowest
     ControlEvents events_;
     VbColor backColor_ = kButtonFace;
+    bool transparentBack_ = false;
     mutable Picture picture_;
     mutable std::function<Picture()> makePicture_; // the picture still to be made
     QPixmap piecesSource_;

@@ -1,9 +1,13 @@
 #include "ui/window_drag.h"
 
+#include "ui/form.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -32,7 +36,8 @@ class PendingDrag : public QObject {
 public:
     PendingDrag(QWidget& window, QPoint pressedAt, Qt::MouseButton button)
         : QObject(&window), window_(window), pressedAt_(pressedAt), button_(button),
-          grab_(pressedAt - window.frameGeometry().topLeft())
+          grab_(pressedAt - (window.isWindow() ? window.frameGeometry().topLeft()
+                                               : window.mapToGlobal(QPoint(0, 0))))
     {
         qApp->installEventFilter(this);
     }
@@ -59,7 +64,7 @@ protected:
                 if (!byHand_)
                     return false;
             }
-            window_.move(at - grab_);
+            moveTo(at - grab_);
             return true;
         }
         case QEvent::MouseButtonRelease: {
@@ -80,13 +85,27 @@ private:
     {
         // The window system's move is a left-button one (Qt names the first button to the window
         // manager, and some end the move only at its release): another button moves by hand.
-        QWindow* handle = window_.windowHandle();
+        QWindow* handle = window_.isWindow() ? window_.windowHandle() : nullptr;
         if (button_ == Qt::LeftButton && handle && startSystemMove(*handle)) {
             finish();
             return;
         }
         byHand_ = true;
         window_.grabMouse();
+    }
+
+    // Moves the window's top-left corner to that point of the screen. A window drawn inside
+    // another stays inside it.
+    void moveTo(QPoint onScreen)
+    {
+        const QWidget* owner = window_.parentWidget();
+        if (window_.isWindow() || !owner) {
+            window_.move(onScreen);
+            return;
+        }
+        const QPoint at = owner->mapFromGlobal(onScreen);
+        window_.move(std::clamp(at.x(), 0, std::max(0, owner->width() - window_.width())),
+                     std::clamp(at.y(), 0, std::max(0, owner->height() - window_.height())));
     }
 
     void finish()
@@ -111,7 +130,11 @@ private:
 
 void dragWindowOnMotion(QWidget& window, QPoint pressedAt, Qt::MouseButton button)
 {
-    new PendingDrag(*window.window(), pressedAt, button);
+    // The window the press was on: one drawn inside another, or a window of its own.
+    QWidget* dragged = &window;
+    while (!dragged->isWindow() && !qobject_cast<Form*>(dragged))
+        dragged = dragged->parentWidget();
+    new PendingDrag(*dragged, pressedAt, button);
 }
 
 void setSystemMove(SystemMove move)

@@ -2,7 +2,8 @@
 // Dragging a frameless window by a press on its body. The drag starts only once the pointer moves
 // with the pressed button held, so that a click never moves the window: then the window system
 // moves it (QWindow::startSystemMove), or, where the platform refuses, the window follows the mouse
-// by hand until that button is released. A release before that ends it.
+// by hand until that button is released. A window drawn inside another (ui::Form) always follows by
+// hand, and stays inside its owner. A release before that ends it.
 
 #include <QPoint>
 #include <Qt>
