@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libssl-dev libgif-dev
-  clang clang-format libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev llvm
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-microhei
   qt6-webengine-dev xdotool openbox icewm jwm mutter metacity kwin-x11 xfwm4 xfce4-panel dbus-x11
   x11-utils wmctrl libxcb1-dev

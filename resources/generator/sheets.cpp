@@ -236,9 +236,10 @@ QImage panelUnderBar(int w, int h, int bar)
 // A speech bubble of the given size whose tail points toward its seat (0 down, 1 left, 2 up,
 // 3 right); everything outside the bubble keeps the colour of the top-left pixel, so that the
 // window takes the bubble's shape.
-QImage speechBubble(int w, int h, int seat)
+QImage speechBubble(int w, int h, int seat, int scale = 1)
 {
-    return art::picture(QSize(w, h), [&](QPainter& p) {
+    return art::picture(QSize(w, h) * scale, [&](QPainter& p) {
+        p.scale(scale, scale);
         const double tail = 18;
         QRectF body(1, 1, w - 2, h - 2);
         QPolygonF point;
@@ -496,6 +497,10 @@ QList<Job> jobs()
     for (int seat = 0; seat < 4; ++seat) {
         list.append(make("FORM", QStringLiteral("speak%1").arg(seat), Format::Png, [=] {
             return speechBubble(bubbles[seat].width(), bubbles[seat].height(), seat);
+        }));
+        // The same at twice the pixels, for a desktop that scales the table up.
+        list.append(make("FORM", QStringLiteral("speak%1_2x").arg(seat), Format::Png, [=] {
+            return speechBubble(bubbles[seat].width(), bubbles[seat].height(), seat, 2);
         }));
     }
     list.append(make("FORM", QStringLiteral("biaoqing_back"), Format::Png,

@@ -197,7 +197,9 @@ bool MainForm::isNormalState() const
 
 bool MainForm::showsTable() const
 {
-    return !isMinimized();
+    if (isMinimized())
+        return false;
+    return fillsScreen_ || (!isMaximized() && !isFullScreen());
 }
 
 void MainForm::placeTable(QSize table)

@@ -96,8 +96,9 @@ public:
     void minimise();
     // Whether the window is in its normal state (shown or not).
     bool isNormalState() const;
-    // Whether the table can be seen: not minimised. Whatever size the window manager gives the
-    // window, the table is seen whole in it.
+    // Whether the table shows as it is laid out: not minimised, and where it is framed, neither
+    // maximised nor full screen. The table that fills the screen is laid out for the screen
+    // whatever the window manager did to its size.
     bool showsTable() const;
 
     // Key preview: the table's keys go to Form_KeyDown first (on while the props plug-in runs, so

@@ -632,6 +632,8 @@ void Chat::ResetSpeakBoxes()
             fadeIn->stop();
         if (auto* form = qobject_cast<ui::Form*>(box))
             form->setOpacity(0);
+        else
+            box->setWindowOpacity(0);
         box->hide();
         box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }

@@ -289,9 +289,18 @@ frmSpeakBox::frmSpeakBox(Client& c, int seat)
 {
     setCaption(QStringLiteral("speakbox"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    const QPixmap picture = c.media.pictures.form(QStringLiteral("speak%1").arg(seat));
+    QPixmap picture = c.media.pictures.form(QStringLiteral("speak%1").arg(seat));
+    // Where the desktop scales the table up, the bubble drawn at twice its pixels keeps its
+    // outline clean.
+    if (devicePixelRatioF() > 1) {
+        QPixmap fine = c.media.pictures.form(QStringLiteral("speak%1_2x").arg(seat));
+        if (!fine.isNull()) {
+            fine.setDevicePixelRatio(2);
+            picture = fine;
+        }
+    }
     Body.setPicture(ui::Picture{0, picture});
-    setFixedSize(picture.isNull() ? QSize(174, 92) : picture.size());
+    setFixedSize(picture.isNull() ? QSize(174, 92) : picture.deviceIndependentSize().toSize());
     Body.setGeometry(rect());
     // The bubble's own shape over the table: its picture is clear around it. It only shows: the
     // mouse goes through it to the table.

@@ -114,9 +114,8 @@ void MainWindow::AnNiu_Click(int index)
             sound.hide();
         } else {
             const QRect table = main.Pic1.geometry();
-            sound.move(
-                static_cast<int>(table.x() + table.width() - 1.1 * sound.width()),
-                static_cast<int>(table.y() + table.height() - 1.35 * sound.height()));
+            sound.move(static_cast<int>(table.x() + table.width() - 1.1 * sound.width()),
+                       static_cast<int>(table.y() + table.height() - 1.35 * sound.height()));
             sound.show();
         }
         closeBank();

@@ -198,8 +198,13 @@ void Surface::paintEvent(QPaintEvent* event)
     const QRect dirty = event->rect();
     if (!transparentBack_)
         painter.fillRect(dirty, toQColor(backColor_));
-    if (!picture().isNull())
+    if (!picture().isNull()) {
+        // A picture of other pixels than the screen's is scaled smoothly.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                              picture_.pixmap.devicePixelRatio() != devicePixelRatioF());
         painter.drawPixmap(0, 0, picture_.pixmap);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
     for (const PicturePiece& piece : pieces_) {
         if (piece.target.toAlignedRect().intersects(dirty))
             painter.drawPixmap(piece.target, piecesSource_, piece.source);

@@ -310,15 +310,6 @@ TEST_F(MainWindowTest, AShownWindowTakesTheKeysAndGivesThemBack)
     MainForm& main = client.mainForm();
     main.show();
     main.Pic1.setFocus(); // as a click on the table leaves it
-    const auto hasKeyboard = [](const QWidget& w) {
-        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 10000);
-    };
-    // The key as the system delivers it: to the focused control of the active window.
-    const auto press = [](Qt::Key key) {
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : QApplication::activeWindow(), key);
-    };
-    const auto exitShown = [&] { return mw.exitDialogLoaded() && mw.ExitDialog().isVisible(); };
     ASSERT_TRUE(hasKeyboard(main));
     for (const Case& k : cases) {
         SCOPED_TRACE(k.window);
@@ -338,6 +329,60 @@ TEST_F(MainWindowTest, AShownWindowTakesTheKeysAndGivesThemBack)
         EXPECT_FALSE(exitShown());
         EXPECT_TRUE(mw.exitDialogLoaded()); // hidden, not unloaded
     }
+}
+
+// A click anywhere on the table's window leaves the keys with the table: on the dark surround of
+// the full-screen table, on the frame and the title bar of the framed one. A click on a part of a
+// window over the table that takes no keys itself gives that window the keys.
+class ClickBesideTheTable : public MainWindowTest {
+protected:
+    // A click on the window's own surface, beside the table: `at` is a point of the window
+    // outside the table surface.
+    void expectKeysWithTheTable(QSize screen, const std::function<QPoint(const MainForm&)>& at)
+    {
+        startOn(screen);
+        MainForm& main = client.mainForm();
+        main.show();
+        const QPoint click = at(main);
+        ASSERT_TRUE(main.rect().contains(click));
+        ASSERT_FALSE(main.Pic1.geometry().contains(click));
+        mw.AnNiu_Click(7); // the rules window takes the keys
+        rule& rules = mw.RulesWindow();
+        ASSERT_TRUE(hasKeyboard(rules));
+        QTest::mouseClick(&main.FormArea, Qt::LeftButton, {}, click);
+        ASSERT_TRUE(hasKeyboard(main));
+        EXPECT_EQ(QApplication::focusWidget(), &main.Pic1);
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(exitShown()) << "Esc after a click beside the table";
+        press(Qt::Key_Escape);
+        ASSERT_FALSE(exitShown());
+
+        // Back to the rules window by a click on it.
+        QTest::mouseClick(&rules, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_TRUE(hasKeyboard(rules));
+        rules.hide();
+        EXPECT_TRUE(hasKeyboard(main));
+    }
+};
+
+// A click anywhere on the table's window leaves the keys with the table: on the dark surround of
+// the full-screen table, on the title bar of the framed one.
+TEST_F(ClickBesideTheTable, OnTheSurroundOfTheFullScreenTable)
+{
+    expectKeysWithTheTable({1366, 768}, [](const MainForm& main) {
+        // Wherever the table lies in the screen's window, some of the window is beside it.
+        const QRect table = main.Pic1.geometry();
+        return table.left() > 0  ? QPoint(table.left() / 2, table.center().y())
+               : table.top() > 0 ? QPoint(table.center().x(), table.top() / 2)
+                                 : QPoint(table.center().x(), (table.bottom() + main.height()) / 2);
+    });
+}
+
+TEST_F(ClickBesideTheTable, OnTheTitleBarOfTheFramedWindow)
+{
+    expectKeysWithTheTable({1280, 1024}, [](const MainForm& main) {
+        return QPoint(main.Pic1.geometry().center().x(), main.Pic1.geometry().top() / 2);
+    });
 }
 
 // Keys that reach the exit dialog all the same (a click gave it the keyboard) act at the table, as

@@ -31,6 +31,26 @@ protected:
         client.mainForm().showNormal();
         static_cast<void>(lobbyMessages());
     }
+    // Whether the keys typed go to that window: the control with the keyboard is in it, not in a
+    // window drawn inside it. Waits for it.
+    static bool hasKeyboard(const QWidget& window)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                QWidget* focus = QApplication::focusWidget();
+                while (focus && !focus->isWindow() && !qobject_cast<ui::Form*>(focus))
+                    focus = focus->parentWidget();
+                return focus == &window;
+            },
+            10000);
+    }
+    // The key as the system delivers it: to the focused control of the active window.
+    static void press(Qt::Key key)
+    {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : QApplication::activeWindow(), key);
+    }
+    bool exitShown() { return mw.exitDialogLoaded() && mw.ExitDialog().isVisible(); }
     // The pop-up windows the boss key hides, all shown.
     void showPopUps()
     {

@@ -136,12 +136,11 @@ WakeUps wakeUps()
 
 } // namespace
 
-TEST_F(MainWindowTest, EveryWindowOverTheTableIsTransientForTheMainWindow)
+TEST_F(MainWindowTest, EveryWindowOverTheTableIsDrawnInsideTheMainWindow)
 {
     startOn({800, 600});
     MainForm& main = client.mainForm();
     main.show();
-    ASSERT_NE(main.windowHandle(), nullptr);
 
     showPopUps();
     mw.ToggleExitDialog(false);
@@ -152,17 +151,22 @@ TEST_F(MainWindowTest, EveryWindowOverTheTableIsTransientForTheMainWindow)
     client.session.LoadReconnectWindow();
     client.session.reconnectWindow()->show();
     client.chat.ShowSpeakBox(2);
-    // Pinned on top, the history's native window is made anew.
+    // Pinned on top: the history stays where it is.
     client.chat.PlaceTalkWindow();
 
-    QStringList shown;
+    // The desktop sees one window: the table.
+    QStringList windows;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == &main || !qobject_cast<ui::Form*>(window) || !window->isVisible())
+        if (window->isVisible())
+            windows << window->objectName();
+    }
+    EXPECT_EQ(windows, QStringList({"MainForm"}));
+    QStringList shown;
+    for (QWidget* window : ui::Form::programWindows()) {
+        if (window == &main || !window->isVisible())
             continue;
         shown << window->objectName();
-        ASSERT_NE(window->windowHandle(), nullptr) << window->objectName().toStdString();
-        EXPECT_EQ(window->windowHandle()->transientParent(), main.windowHandle())
-            << window->objectName().toStdString();
+        EXPECT_EQ(window->parentWidget(), &main) << window->objectName().toStdString();
     }
     shown.sort();
     EXPECT_EQ(shown, QStringList({"FrmGoods", "Hero", "Information", "Score", "Talk", "VosSet",
@@ -304,7 +308,7 @@ TEST_F(MainWindowTest, WindowsLeftOpenWakeNothing)
     mw.ToggleExitDialog(false);
     mw.Tou_MouseMove(1, 0, 0, 10, 10);
     QStringList open;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
+    for (QWidget* window : ui::Form::programWindows()) {
         if (window != &main && window->isVisible())
             open << window->objectName();
     }

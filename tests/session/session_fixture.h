@@ -3,6 +3,7 @@
 // handed on is recorded.
 
 #include "app/client.h"
+#include "app/main_form.h"
 #include "app/table_controls.h"
 #include "frames/client_frames.h"
 #include "frames/frame.h"
@@ -38,6 +39,9 @@ protected:
         for (QTimer* timer : {&client.tick.TimerBong, &p.TimerKeepAlive, &p.ConnectWatch,
                               &client.mainwindow.TimerShuffle})
             timer->blockSignals(true);
+        // The table's window is up, as the program has it from its start to its end: the windows
+        // over the table are drawn inside it, and show only while it does.
+        client.mainForm().show();
     }
 
     // A well-formed HandStart, for tests that need any frame a handler takes: the own record is

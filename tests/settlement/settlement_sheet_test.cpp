@@ -30,6 +30,8 @@ class SettlementSheet : public ::testing::Test {
 protected:
     SettlementSheet() : client(testPlatform(dir.path()))
     {
+        // The windows over the table show while the table's window does.
+        client.mainForm().show();
         for (int s = 0; s < 4; ++s) {
             client.settlement.ScoreAvatars[s] = {QStringLiteral("p%1").arg(s), QString::number(s)};
             client.table.seats.PlayerInfoTable[s].Coins = 1000;
@@ -324,8 +326,9 @@ TEST_F(SettlementSheet, F1OnTheScoreSheetHidesTheGameAndKeepsTheChatHistory)
     settlement::Score& score = s.Score();
     score.show();
     QTest::keyClick(&score, Qt::Key_F1);
-    EXPECT_TRUE(score.windowState().testFlag(Qt::WindowMinimized));
+    // The sheet is drawn inside the table's window, which goes with it.
     EXPECT_TRUE(client.mainForm().windowState().testFlag(Qt::WindowMinimized));
+    EXPECT_EQ(score.parentWidget(), &client.mainForm());
     EXPECT_FALSE(client.chat.talk().isVisible());
     EXPECT_EQ(client.chat.historyList().count(), 1) << "the history is hidden, not lost";
     EXPECT_FALSE(s.InformationLoaded());

@@ -33,6 +33,8 @@ class StartupTest : public SessionTest {
 protected:
     StartupTest()
     {
+        // The start-up shows the table's window once it is laid out.
+        client.mainForm().hide();
         static int serial = 0;
         const QString tag =
             QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial);

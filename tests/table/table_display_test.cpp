@@ -2,6 +2,7 @@
 // bubbles placed, and the compass.
 
 #include "app/client.h"
+#include "app/main_form.h"
 #include "app/table_controls.h"
 #include "chat/chat_windows.h"
 #include "session/session.h"
@@ -20,6 +21,8 @@ protected:
     TableDisplay() : client(testPlatform(dir.path()))
     {
         client.media.InitImageIdTables(client.scale);
+        // The windows over the table show while the table's window does.
+        client.mainForm().show();
     }
     TableControls& ui() { return client.mainwindow.controls(); }
     // Back-to-front rank of a control on Pic1.
