@@ -348,6 +348,83 @@ QList<quint32> XServer::stackingOrder() const
     return order;
 }
 
+namespace {
+
+// A window's name as a property holds it: UTF8_STRING in UTF-8, STRING in Latin-1, and
+// COMPOUND_TEXT in Latin-1 too where it switches to no other character set (no escape sequence);
+// nothing for one that does, or for another type.
+std::optional<QString> decodedName(xcb_get_property_reply_t* reply, quint32 utf8String,
+                                   quint32 compoundText)
+{
+    if (!reply || reply->format != 8 || reply->type == XCB_ATOM_NONE)
+        return std::nullopt;
+    const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply));
+    const QByteArray text(bytes, xcb_get_property_value_length(reply));
+    if (reply->type == utf8String)
+        return QString::fromUtf8(text);
+    if (reply->type == XCB_ATOM_STRING ||
+        (reply->type == compoundText && compoundText != XCB_ATOM_NONE && !text.contains('\x1b')))
+        return QString::fromLatin1(text);
+    return std::nullopt;
+}
+
+} // namespace
+
+QList<quint32> XServer::windowsNamed(const QString& caption, bool viewable) const
+{
+    xcb_connection_t* const x = connection();
+    const quint32 utf8String = atom("UTF8_STRING");
+    const quint32 netWmName = atom("_NET_WM_NAME");
+    const quint32 compoundText = atom("COMPOUND_TEXT");
+    if (!x)
+        return {};
+    const QList<quint32> windows = stackingOrder();
+    // Every request sent first, then the replies read: one round trip for the whole tree.
+    struct Asked {
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_property_cookie_t name;
+        xcb_get_property_cookie_t netName;
+    };
+    QList<Asked> asked;
+    asked.reserve(windows.size());
+    for (const quint32 window : windows) {
+        Asked a{};
+        if (viewable)
+            a.attributes = xcb_get_window_attributes(x, window);
+        a.name = xcb_get_property(x, false, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                                  4096);
+        if (netWmName != XCB_ATOM_NONE)
+            a.netName =
+                xcb_get_property(x, false, window, netWmName, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096);
+        asked << a;
+    }
+    // A window that has gone meanwhile answers with an error, dropped here.
+    const auto property = [x](xcb_get_property_cookie_t cookie) {
+        xcb_generic_error_t* error = nullptr;
+        auto reply = owned(xcb_get_property_reply(x, cookie, &error));
+        std::free(error);
+        return reply;
+    };
+    QList<quint32> named;
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        bool shown = true;
+        if (viewable) {
+            xcb_generic_error_t* error = nullptr;
+            const auto attributes =
+                owned(xcb_get_window_attributes_reply(x, asked[i].attributes, &error));
+            std::free(error);
+            shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        }
+        const auto name = property(asked[i].name);
+        const auto netName = netWmName != XCB_ATOM_NONE ? property(asked[i].netName)
+                                                        : owned<xcb_get_property_reply_t>(nullptr);
+        if (shown && (decodedName(name.get(), utf8String, compoundText) == caption ||
+                      decodedName(netName.get(), utf8String, compoundText) == caption))
+            named << windows[i];
+    }
+    return named;
+}
+
 QImage XServer::grab(const QRect& area) const
 {
     xcb_connection_t* const x = connection();

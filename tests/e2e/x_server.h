@@ -56,6 +56,10 @@ public:
     // frame), followed by the windows inside it. (A window manager's own list of its clients'
     // stacking is not always in that order.)
     QList<quint32> stackingOrder() const;
+    // The windows whose name (_NET_WM_NAME, or WM_NAME) is the caption, as plain text, in the
+    // stacking order; those that can be seen (viewable: mapped, and their ancestors too) only if
+    // asked. Any window of the tree counts, a window manager's frame too, as for xdotool's search.
+    QList<quint32> windowsNamed(const QString& caption, bool viewable) const;
     // What the screen shows in that rectangle (a null image when it cannot be read).
     QImage grab(const QRect& area) const;
     // Where a window stands on the screen, frame left out (empty when there is no such window).
