@@ -161,22 +161,48 @@ int pidfdOpen(qint64 pid)
     return static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0U));
 }
 
-void pidfdSignal(int fd, int signal)
-{
-    ::syscall(SYS_pidfd_send_signal, fd, signal, nullptr, 0U);
-}
+// A process of the session once found, followed by a pidfd, so that no signal reaches another
+// process that takes its number after it has ended; where the kernel has no pidfds (before Linux
+// 5.3), by its number and start, each signal sent only while that very process runs.
+class Followed {
+public:
+    explicit Followed(const ProcessIdentity& process)
+        : process_(process), fd_(pidfdOpen(process.pid)), noPidfds_(fd_ < 0 && errno == ENOSYS)
+    {
+    }
+    ~Followed()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Followed(const Followed&) = delete;
+    Followed& operator=(const Followed&) = delete;
 
-// A process followed by its pidfd, and the last signal it was sent to end it.
-struct Followed {
-    int fd = -1;
-    int signal = 0;
+    // Whether it is the process found, which still ran once its handle was taken.
+    bool found() const { return (fd_ >= 0 || noPidfds_) && stillRunning(process_); }
+    bool gone() const
+    {
+        if (fd_ < 0)
+            return !stillRunning(process_);
+        pollfd entry{fd_, POLLIN, 0};
+        return ::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+    }
+    void send(int signal) const
+    {
+        if (fd_ >= 0)
+            ::syscall(SYS_pidfd_send_signal, fd_, signal, nullptr, 0U);
+        else if (stillRunning(process_))
+            ::kill(static_cast<pid_t>(process_.pid), signal);
+    }
+
+    // The last signal it was sent to end it.
+    int ending = 0;
+
+private:
+    ProcessIdentity process_;
+    int fd_;
+    bool noPidfds_;
 };
-
-bool exited(int fd)
-{
-    pollfd entry{fd, POLLIN, 0};
-    return ::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
-}
 
 } // namespace
 
@@ -204,27 +230,23 @@ bool ProcessSession::end(const QList<qint64>& roots, int termMs, int ms) const
 {
     const QDeadlineTimer deadline(ms);
     std::map<std::pair<qint64, quint64>, Followed> followed;
-    // Follows the session's processes not yet followed, each by a pidfd opened while it is still
-    // the process found (its start unchanged); whether there was one.
+    // Follows the session's processes not yet followed; whether there was one.
     const auto followNew = [&](bool stop) {
-        bool found = false;
+        bool any = false;
         for (const ProcessIdentity& process : sessionProcesses(mark_, roots)) {
-            const std::pair key{process.pid, process.started};
-            if (followed.count(key) != 0)
+            const auto [entry, added] =
+                followed.try_emplace(std::pair{process.pid, process.started}, process);
+            if (!added)
                 continue;
-            const int fd = pidfdOpen(process.pid);
-            if (fd < 0)
-                continue;
-            if (processIdentity(process.pid) != process) {
-                ::close(fd);
+            if (!entry->second.found()) {
+                followed.erase(entry);
                 continue;
             }
-            followed[key] = Followed{fd, 0};
             if (stop)
-                pidfdSignal(fd, SIGSTOP);
-            found = true;
+                entry->second.send(SIGSTOP);
+            any = true;
         }
-        return found;
+        return any;
     };
     // Stopped, until a look finds no new one.
     for (int round = 0; round < 50; ++round) {
@@ -232,28 +254,24 @@ bool ProcessSession::end(const QList<qint64>& roots, int termMs, int ms) const
             break;
     }
     const QDeadlineTimer untilKilled(termMs);
-    bool none = false;
     for (;;) {
         followNew(false);
         const int signal = untilKilled.hasExpired() ? SIGKILL : SIGTERM;
-        none = true;
+        bool none = true;
         for (auto& [key, process] : followed) {
-            if (exited(process.fd))
+            if (process.gone())
                 continue;
             none = false;
-            if (process.signal != signal) {
-                pidfdSignal(process.fd, signal);
-                pidfdSignal(process.fd, SIGCONT);
-                process.signal = signal;
+            if (process.ending != signal) {
+                process.send(signal);
+                process.send(SIGCONT);
+                process.ending = signal;
             }
         }
         if (none || deadline.hasExpired())
-            break;
+            return none;
         QThread::msleep(20);
     }
-    for (auto& [key, process] : followed)
-        ::close(process.fd);
-    return none;
 }
 
 ProcessIdentity processIdentity(qint64 pid)
