@@ -218,14 +218,6 @@ void ProcessSession::markEnvironment(QProcessEnvironment& environment) const
                        QString::fromLatin1(mark_.mid(equals + 1)));
 }
 
-QList<qint64> ProcessSession::running(const QList<qint64>& roots) const
-{
-    QList<qint64> pids;
-    for (const ProcessIdentity& process : sessionProcesses(mark_, roots))
-        pids << process.pid;
-    return pids;
-}
-
 bool ProcessSession::end(const QList<qint64>& roots, int termMs, int ms) const
 {
     const QDeadlineTimer deadline(ms);

@@ -24,17 +24,14 @@ public:
     // Puts the mark into the environment of a program that the session starts.
     void markEnvironment(QProcessEnvironment& environment) const;
 
-    // The session's processes that still run: those that carry the mark, the roots (programs that
-    // the test started for the session) and the descendants of both.
-    QList<qint64> running(const QList<qint64>& roots = {}) const;
-
-    // Ends every process of the session, and waits until none runs: first each is stopped
-    // (SIGSTOP), looking again until no new one has come meanwhile (a stopped process starts no
-    // other, so that none slips away while its parent ends); then each is asked to end (SIGTERM,
-    // and let go on), and one still running after `termMs` is killed; one that comes meanwhile is
-    // treated alike. Waits at most `ms` in all; whether none is left. A process once found is
-    // followed by a handle of its own (a pidfd), so that no other process that takes its number
-    // after it has ended is ever signalled.
+    // Ends every process of the session, and waits until none runs. The session is the processes
+    // that carry the mark, the roots (programs that the test started for it) and the descendants
+    // of both. First each is stopped (SIGSTOP), looking again until no new one has come meanwhile
+    // (a stopped process starts no other, so that none slips away while its parent ends); then
+    // each is asked to end (SIGTERM, and let go on), and one still running after `termMs` is
+    // killed; one that comes meanwhile is treated alike. Waits at most `ms` in all; whether none
+    // is left. A process once found is followed by a handle of its own (a pidfd), so that no other
+    // process that takes its number after it has ended is ever signalled.
     bool end(const QList<qint64>& roots = {}, int termMs = 5000, int ms = 30000) const;
 
 private:
