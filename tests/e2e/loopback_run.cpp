@@ -90,6 +90,17 @@ LoopbackRun::LoopbackRun(const QString& name) : name_(name)
 
 LoopbackRun::~LoopbackRun()
 {
+    // The lobby, the client it started (with its web engine) and the server are all gone before
+    // the run's folder goes: a client still ending would write its last scene dump into the folder
+    // once it has gone, and run on past the test's end.
+    QList<qint64> roots;
+    for (const QProcess* process : {&lobby_, &server_}) {
+        if (process->processId() > 0)
+            roots << process->processId();
+    }
+    if (!roots.isEmpty())
+        session_.end(roots);
+    // Reaped.
     stopProcess(lobby_);
     stopProcess(server_);
 }
@@ -114,6 +125,9 @@ bool LoopbackRun::startServer(const QString& scenario)
                           QStringLiteral("--log"), path(QStringLiteral("server.log")),
                           QStringLiteral("--record"), path(QStringLiteral("record.bin"))});
     server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    session_.markEnvironment(env);
+    server_.setProcessEnvironment(env);
     server_.start();
     if (!server_.waitForStarted(10000))
         return false;
@@ -155,6 +169,7 @@ void LoopbackRun::startLobby(const QStringList& options)
         env.insert(QStringLiteral("MJTABLE_SCENE_DUMP"), path(QStringLiteral("scene.json")));
     for (auto it = environment.cbegin(); it != environment.cend(); ++it)
         env.insert(it.key(), it.value());
+    session_.markEnvironment(env);
     lobby_.setProcessEnvironment(env);
     lobby_.setProgram(kToolsDir + QStringLiteral("/mjlobby"));
     QStringList arguments{QStringLiteral("--account"), QStringLiteral("u1"),

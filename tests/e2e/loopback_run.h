@@ -6,9 +6,12 @@
 // lobby passes it on), the exit status and the client's scene dump.
 //
 // Every run uses captions of its own (caption mode, the test's name and the process id), its own
-// program folder and a free port, so that runs go in parallel.
+// program folder and a free port, so that runs go in parallel. Every process of the run (the
+// server, the lobby, the client and what the client starts) has ended when the run ends, before its
+// folder goes.
 
 #include "frames/frame.h"
+#include "process_session.h"
 #include "support/closed_port.h"
 
 #include <QHash>
@@ -111,6 +114,9 @@ private:
     QString name_;
     QProcess server_;
     QProcess lobby_;
+    // The run's processes (the server, the lobby, the client and what it starts), which end with
+    // it.
+    ProcessSession session_;
     QByteArray lobbyOut_;
     QByteArray lobbyErr_;
     std::unique_ptr<ClosedPort> closedPort_;

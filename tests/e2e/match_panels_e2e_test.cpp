@@ -100,11 +100,8 @@ TEST(MatchPanelsEndToEnd, ListPageDetailSignUpAndRankingByMouse)
 
     QString window;
     ASSERT_TRUE(waitFor([&] {
-        window =
-            x.run(xdotool, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                            QStringLiteral("--name"), QStringLiteral("^") + loop.ownCaption + "$"})
-                .section(QLatin1Char('\n'), 0, 0)
-                .trimmed();
+        const QList<quint32> shown = x.windowsNamed(loop.ownCaption, true);
+        window = shown.isEmpty() ? QString() : QString::number(shown.first());
         return !window.isEmpty();
     }));
     int left = 0;

@@ -139,11 +139,10 @@ bool RealTable::waitForKeyboard(const QString& caption) const
 
 QStringList RealTable::windowsNamed(const QString& caption, bool viewable) const
 {
-    QStringList arguments{QStringLiteral("search")};
-    if (viewable)
-        arguments << QStringLiteral("--onlyvisible");
-    arguments << QStringLiteral("--name") << QStringLiteral("^") + caption + QStringLiteral("$");
-    return xdo(arguments).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList windows;
+    for (const quint32 window : x_->windowsNamed(caption, viewable))
+        windows << QString::number(window);
+    return windows;
 }
 
 quint32 RealTable::tableWindow() const

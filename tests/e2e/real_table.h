@@ -63,7 +63,8 @@ protected:
     // Whether a window of that caption has the X server's keyboard focus.
     bool hasKeyboard(const QString& caption) const;
     bool waitForKeyboard(const QString& caption) const;
-    // The X windows of that caption, those that can be seen only if asked.
+    // The X windows of that caption (the whole name, as plain text), those that can be seen only if
+    // asked; by their ids, as xdotool prints them.
     QStringList windowsNamed(const QString& caption, bool viewable) const;
     // Whether a window of the first caption is stacked above every window of the second: in the
     // window manager's stacking list where one runs, otherwise among the root window's children.

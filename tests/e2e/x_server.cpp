@@ -100,6 +100,13 @@ bool XServer::installed()
 
 namespace {
 
+// Whether a process that the test started still runs (one that has ended and that QProcess has
+// not yet taken in does not).
+bool runs(const QProcess& process)
+{
+    return process.processId() > 0 && processIdentity(process.processId()).pid != 0;
+}
+
 // Whether the window manager runs in a session bus of its own, as on its desktop.
 bool needsBus(WindowManager manager)
 {
@@ -113,25 +120,47 @@ bool XServer::windowManagerInstalled(WindowManager manager)
 {
     return !program(manager).isEmpty() &&
            (!needsBus(manager) ||
-            !QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty());
+            !QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty());
 }
 
 bool XServer::startWindowManager(WindowManager manager)
 {
     if (display_.isEmpty() || !windowManagerInstalled(manager) || !settings_.isValid())
         return false;
+    sessionStarted_ = true;
+    // The window manager's whole session (its bus and what the bus starts: KWin's helpers, Xfce's
+    // settings daemon, dconf) has a home, XDG folders and a temporary folder of its own here, so
+    // that it writes nothing into the user's, nor meets another test's session there; and it
+    // carries the session's mark, by which it ends with the server.
+    const QDir home(settings_.path());
+    for (const QString& folder :
+         {QStringLiteral("config"), QStringLiteral("cache"), QStringLiteral("data"),
+          QStringLiteral("state"), QStringLiteral("tmp")}) {
+        if (!home.mkpath(folder))
+            return false;
+    }
+    if (!home.exists(QStringLiteral("runtime")) &&
+        !home.mkdir(QStringLiteral("runtime"),
+                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return false;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display_);
-    // A home of its own: dbus-launch notes its bus there, by display number, for good.
-    environment.insert(QStringLiteral("HOME"), settings_.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                       settings_.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"),
-                       settings_.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    environment.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
     // KWin's helpers that the bus starts are Qt programs too: on this display, not off-screen,
     // where they would outlive the server.
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    environment.remove(QStringLiteral("SESSION_MANAGER"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    session_.markEnvironment(environment);
+    if (needsBus(manager) && !startBus(environment))
+        return false;
     windowManager_.setProcessEnvironment(environment);
     // It talks of its menu files and the like; nothing a test reads.
     windowManager_.setStandardOutputFile(QProcess::nullDevice());
@@ -141,22 +170,20 @@ bool XServer::startWindowManager(WindowManager manager)
         return waitForTaskBar();
     }
     if (needsBus(manager)) {
-        // dbus-launch starts the bus, then becomes the window manager (or the shell that starts
-        // xfwm4 and its panel); the bus ends with the X server.
-        QStringList arguments{QStringLiteral("--exit-with-session")};
         if (manager == WindowManager::Mutter)
-            arguments << program(manager) << QStringLiteral("--x11") << QStringLiteral("--replace");
+            windowManager_.start(program(manager),
+                                 {QStringLiteral("--x11"), QStringLiteral("--replace")});
         else if (manager == WindowManager::Metacity)
-            arguments << program(manager) << QStringLiteral("--replace");
+            windowManager_.start(program(manager), {QStringLiteral("--replace")});
         else if (manager == WindowManager::KWin)
-            arguments << program(manager);
+            windowManager_.start(program(manager), {});
         else if (!writeXfcePanel())
             return false;
         else
-            arguments << QStringLiteral("/bin/sh") << QStringLiteral("-c")
-                      << QStringLiteral("'%1' & xfce4-panel & wait").arg(program(manager));
-        windowManager_.start(QStandardPaths::findExecutable(QStringLiteral("dbus-launch")),
-                             arguments);
+            windowManager_.start(
+                QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("'%1' & xfce4-panel & wait").arg(program(manager))});
         return waitForManager() && (manager != WindowManager::Xfwm4 || waitForTaskBar());
     }
     // Openbox runs its start-up command once it manages the screen.
@@ -168,6 +195,44 @@ bool XServer::startWindowManager(WindowManager manager)
     waitFor([&] { return QFile::exists(ready) || windowManager_.state() == QProcess::NotRunning; },
             30000);
     return QFile::exists(ready);
+}
+
+bool XServer::startBus(QProcessEnvironment& environment)
+{
+    // A bus of the session's own, as a desktop starts it (not dbus-launch, whose watch over the
+    // display outlives the window manager, and which notes the bus in the home), its socket in the
+    // session's folder.
+    const QString socket = settings_.filePath(QStringLiteral("bus"));
+    bus_.setProcessEnvironment(environment);
+    bus_.setStandardOutputFile(QProcess::nullDevice());
+    bus_.setStandardErrorFile(QProcess::nullDevice());
+    bus_.start(QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")),
+               {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                QStringLiteral("--address=unix:path=") + socket});
+    if (!waitFor([&] { return QFileInfo::exists(socket) || !runs(bus_); }, 30000) ||
+        !QFileInfo::exists(socket))
+        return false;
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + socket);
+    return true;
+}
+
+void XServer::endWindowManager()
+{
+    if (!sessionStarted_)
+        return;
+    // The window manager, its bus and every process they started, also those that left their
+    // parent (the bus's helpers): all of them gone before the X server ends.
+    QList<qint64> roots;
+    for (const QProcess* process : {&windowManager_, &bus_}) {
+        if (process->processId() > 0)
+            roots << process->processId();
+    }
+    session_.end(roots);
+    // Reaped.
+    stopProcess(windowManager_);
+    stopProcess(bus_);
+    sessionStarted_ = false;
 }
 
 bool XServer::writeXfcePanel() const
@@ -259,7 +324,7 @@ XServer::~XServer()
 {
     if (connection_)
         xcb_disconnect(connection_);
-    stopProcess(windowManager_);
+    endWindowManager();
     stopProcess(process_);
     // The server has taken its socket file along; its display is free again.
     if (!display_.isEmpty())
@@ -346,6 +411,83 @@ QList<quint32> XServer::stackingOrder() const
     for (const quint32 window : rootChildren())
         add(window);
     return order;
+}
+
+namespace {
+
+// A window's name as a property holds it: UTF8_STRING in UTF-8, STRING in Latin-1, and
+// COMPOUND_TEXT in Latin-1 too where it switches to no other character set (no escape sequence);
+// nothing for one that does, or for another type.
+std::optional<QString> decodedName(xcb_get_property_reply_t* reply, quint32 utf8String,
+                                   quint32 compoundText)
+{
+    if (!reply || reply->format != 8 || reply->type == XCB_ATOM_NONE)
+        return std::nullopt;
+    const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply));
+    const QByteArray text(bytes, xcb_get_property_value_length(reply));
+    if (reply->type == utf8String)
+        return QString::fromUtf8(text);
+    if (reply->type == XCB_ATOM_STRING ||
+        (reply->type == compoundText && compoundText != XCB_ATOM_NONE && !text.contains('\x1b')))
+        return QString::fromLatin1(text);
+    return std::nullopt;
+}
+
+} // namespace
+
+QList<quint32> XServer::windowsNamed(const QString& caption, bool viewable) const
+{
+    xcb_connection_t* const x = connection();
+    const quint32 utf8String = atom("UTF8_STRING");
+    const quint32 netWmName = atom("_NET_WM_NAME");
+    const quint32 compoundText = atom("COMPOUND_TEXT");
+    if (!x)
+        return {};
+    const QList<quint32> windows = stackingOrder();
+    // Every request sent first, then the replies read: one round trip for the whole tree.
+    struct Asked {
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_property_cookie_t name;
+        xcb_get_property_cookie_t netName;
+    };
+    QList<Asked> asked;
+    asked.reserve(windows.size());
+    for (const quint32 window : windows) {
+        Asked a{};
+        if (viewable)
+            a.attributes = xcb_get_window_attributes(x, window);
+        a.name = xcb_get_property(x, false, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                                  4096);
+        if (netWmName != XCB_ATOM_NONE)
+            a.netName =
+                xcb_get_property(x, false, window, netWmName, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096);
+        asked << a;
+    }
+    // A window that has gone meanwhile answers with an error, dropped here.
+    const auto property = [x](xcb_get_property_cookie_t cookie) {
+        xcb_generic_error_t* error = nullptr;
+        auto reply = owned(xcb_get_property_reply(x, cookie, &error));
+        std::free(error);
+        return reply;
+    };
+    QList<quint32> named;
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        bool shown = true;
+        if (viewable) {
+            xcb_generic_error_t* error = nullptr;
+            const auto attributes =
+                owned(xcb_get_window_attributes_reply(x, asked[i].attributes, &error));
+            std::free(error);
+            shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        }
+        const auto name = property(asked[i].name);
+        const auto netName = netWmName != XCB_ATOM_NONE ? property(asked[i].netName)
+                                                        : owned<xcb_get_property_reply_t>(nullptr);
+        if (shown && (decodedName(name.get(), utf8String, compoundText) == caption ||
+                      decodedName(netName.get(), utf8String, compoundText) == caption))
+            named << windows[i];
+    }
+    return named;
 }
 
 QImage XServer::grab(const QRect& area) const

@@ -6,8 +6,12 @@
 // It runs without a window manager unless the test starts one (Openbox, IceWM with its task bar at
 // the screen's bottom, JWM with its tray there, or, each in a session bus of its own as on a
 // desktop, GNOME's Mutter or Metacity, KDE's KWin, or Xfce's xfwm4 with its panel at the screen's
-// bottom). It tells how the windows are stacked, where they stand, the states a window manager
-// gives them, and what the screen shows.
+// bottom). The window manager's whole session (every process it starts, its bus and what the bus
+// starts) ends with the server, before it, and the server waits until none of it runs. It tells
+// how the windows are stacked, where they stand, the states a window manager gives them, and what
+// the screen shows.
+
+#include "process_session.h"
 
 #include <QHash>
 #include <QImage>
@@ -39,8 +43,10 @@ public:
     static bool windowManagerInstalled(WindowManager manager);
     // Starts the window manager on this display and waits until it manages the screen (IceWM, JWM
     // and xfwm4: and its task bar or panel is up); false when it did not come up. It ends with the
-    // server.
+    // server, its whole session with it.
     bool startWindowManager(WindowManager manager);
+    // The mark in the environment of every process of the window manager's session.
+    const QByteArray& sessionMark() const { return session_.mark(); }
     // ":N", as DISPLAY names it.
     const QString& display() const { return display_; }
     // Runs a program on this display (xdotool...) to its end, at most ten seconds; its standard
@@ -56,6 +62,10 @@ public:
     // frame), followed by the windows inside it. (A window manager's own list of its clients'
     // stacking is not always in that order.)
     QList<quint32> stackingOrder() const;
+    // The windows whose name (_NET_WM_NAME, or WM_NAME) is the caption, as plain text, in the
+    // stacking order; those that can be seen (viewable: mapped, and their ancestors too) only if
+    // asked. Any window of the tree counts, a window manager's frame too, as for xdotool's search.
+    QList<quint32> windowsNamed(const QString& caption, bool viewable) const;
     // What the screen shows in that rectangle (a null image when it cannot be read).
     QImage grab(const QRect& area) const;
     // Where a window stands on the screen, frame left out (empty when there is no such window).
@@ -106,6 +116,11 @@ private:
     quint32 madeAtom(const QByteArray& name) const;
     // The atom of that name; made where the server has none yet, or XCB_ATOM_NONE then.
     quint32 interned(const QByteArray& name, bool make) const;
+    // Starts the session's bus and names it in the environment of the session; false when it did
+    // not come up.
+    bool startBus(QProcessEnvironment& environment);
+    // Ends the window manager's session, every process of it, and waits until none is left.
+    void endWindowManager();
     // Xfce's panel's settings, where xfwm4's session finds them.
     bool writeXfcePanel() const;
     // Up once it has taken the room of its task bar from the work area.
@@ -120,6 +135,11 @@ private:
 
     QProcess process_;
     QProcess windowManager_;
+    // The window manager's session bus, where it runs in one.
+    QProcess bus_;
+    ProcessSession session_;
+    // Whether a window manager's session was started, and has not ended yet.
+    bool sessionStarted_ = false;
     // The window manager's home and settings, written there and not in the user's.
     QTemporaryDir settings_;
     QString display_;

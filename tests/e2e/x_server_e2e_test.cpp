@@ -3,7 +3,11 @@
 // socket files in /tmp/.X11-unix are the machine's. A client that reaches the server by its socket
 // file (as python-xlib does) reaches the test's own server, during and after the other's run, and
 // the display's lock file keeps X servers that choose by lock files off it while it runs.
+// A window manager's whole session (the window manager, its bus and what the bus starts) ends with
+// the server, before it.
 
+#include "loopback_run.h"
+#include "process_session.h"
 #include "support/private_network.h"
 #include "x_server.h"
 
@@ -12,7 +16,9 @@
 
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -100,3 +106,79 @@ TEST(XServerDisplay, AServerOfAnotherNetworkNamespaceLeavesTheDisplayAlone)
     }
     EXPECT_FALSE(locked(display)) << "after the server ended";
 }
+
+namespace {
+
+// A helper of the window manager's session that its bus starts: KDE's shortcut service, Xfce's
+// settings daemon.
+QString busHelper(WindowManager manager)
+{
+    return manager == WindowManager::KWin ? QStringLiteral("kglobalaccel")
+                                          : QStringLiteral("xfconfd");
+}
+
+// The processes, one a line, with their command lines.
+std::string described(const QList<qint64>& pids)
+{
+    std::string lines;
+    for (const qint64 pid : pids)
+        lines += std::to_string(pid) + " " + commandLine(pid).toStdString() + "\n";
+    return lines;
+}
+
+class XServerSession : public ::testing::TestWithParam<WindowManager> {};
+
+} // namespace
+
+// How a failing test names its window manager.
+static void PrintTo(WindowManager manager, std::ostream* out)
+{
+    *out << (manager == WindowManager::KWin ? "KWin" : "Xfwm4");
+}
+
+// Once the server has ended, no process of its window manager's session runs, the helpers that
+// its bus started among them, nor any other that carries the session's mark.
+TEST_P(XServerSession, NothingOfTheWindowManagersSessionOutlivesTheServer)
+{
+    if (!XServer::installed())
+        GTEST_SKIP() << "needs Xvfb";
+    if (!XServer::windowManagerInstalled(GetParam()))
+        GTEST_SKIP() << "needs the window manager";
+    QByteArray mark;
+    QList<ProcessIdentity> session;
+    {
+        XServer x;
+        ASSERT_FALSE(x.display().isEmpty());
+        ASSERT_TRUE(x.startWindowManager(GetParam()));
+        mark = x.sessionMark();
+        const QString helper = busHelper(GetParam());
+        EXPECT_TRUE(waitFor([&] {
+            for (const qint64 pid : processesMarked(mark))
+                if (commandLine(pid).contains(helper))
+                    return true;
+            return false;
+        })) << "no "
+            << helper.toStdString() << " in the session:\n"
+            << described(processesMarked(mark));
+        for (const qint64 pid : processesMarked(mark))
+            session << processIdentity(pid);
+    }
+    QList<qint64> left;
+    for (const ProcessIdentity& process : session)
+        if (stillRunning(process))
+            left << process.pid;
+    for (const qint64 pid : processesMarked(mark))
+        if (!left.contains(pid))
+            left << pid;
+    EXPECT_EQ(described(left), "") << "processes of the window manager's session left";
+    // Ended by the test, where they were left.
+    for (const qint64 pid : left)
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, XServerSession,
+                         ::testing::Values(WindowManager::KWin, WindowManager::Xfwm4),
+                         [](const ::testing::TestParamInfo<WindowManager>& info) {
+                             return std::string(info.param == WindowManager::KWin ? "KWin"
+                                                                                  : "Xfwm4");
+                         });
