@@ -9,7 +9,8 @@
 // inside it; the member page, opened from a member's badge where the screen shows it, is handed
 // to the browser with the environment the client was started with (its scale, not the one the
 // client may have taken to fit the screen); and a click on 退出 where the screen shows it opens
-// the exit dialog.
+// the exit dialog. The framed window, maximised by the window manager, shows the whole table and
+// no bare light surface.
 
 #include "golden_scene.h"
 #include "real_table.h"
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QJsonObject>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -29,6 +31,8 @@
 namespace {
 
 const QString kFullScreen = QStringLiteral("_NET_WM_STATE_FULLSCREEN");
+const QString kMaximisedAcross = QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ");
+const QString kMaximisedDown = QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT");
 constexpr int kExitButton = 8;
 // The seat whose player is a member in the demo table.
 constexpr int kMemberSeat = 2;
@@ -287,4 +291,67 @@ INSTANTIATE_TEST_SUITE_P(Screens, TableScreens,
                                            TableScreen{WindowManager::None, {1366, 768}, 1.5},
                                            TableScreen{WindowManager::Xfwm4, {1920, 1080}, 2.0},
                                            TableScreen{WindowManager::None, {640, 480}}),
+                         tableScreenName);
+
+namespace {
+
+// The framed window, grown by the window manager.
+class TableScreensMaximised : public TableScreens {};
+
+} // namespace
+
+TEST_P(TableScreensMaximised, TheGrownWindowShowsTheWholeTableAndNoBareSurface)
+{
+    const QString wmctrl = QStandardPaths::findExecutable(QStringLiteral("wmctrl"));
+    if (wmctrl.isEmpty())
+        GTEST_SKIP() << "needs wmctrl";
+    const double scale = GetParam().scale;
+    const QSize framed(static_cast<int>(std::lround(1040 * scale)),
+                       static_cast<int>(std::lround(796 * scale)));
+    quint32 window = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            window = tableWindow();
+            return window != 0 && x_->geometry(window).size() == framed;
+        },
+        kSettles))
+        << "the framed window: " << describeWindow(tableWindow()).toStdString();
+
+    // What the window has not drawn yet shows as the bare surface too.
+    x_->paintBackground(kBareSurface);
+    x_->run(wmctrl, {QStringLiteral("-F"), QStringLiteral("-r"), loop_->ownCaption,
+                     QStringLiteral("-b"), QStringLiteral("add,maximized_vert,maximized_horz")});
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const QStringList state = x_->netWmState(window);
+            const QSize size = x_->geometry(window).size();
+            return state.contains(kMaximisedAcross) && state.contains(kMaximisedDown) &&
+                   size.width() > framed.width() && size.height() > framed.height();
+        },
+        kSettles))
+        << "the maximised window: " << describeWindow(window).toStdString();
+
+    const QSizeF full = QSizeF(1024, 768) * scale;
+    Seen seen;
+    QRect area;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            area = x_->geometry(window);
+            seen = look(*x_, area);
+            return seen.read && seen.bare == 0 && !seen.table.isEmpty() &&
+                   std::abs(seen.table.width() - full.width()) <= kEdge &&
+                   std::abs(seen.table.height() - full.height()) <= kEdge;
+        },
+        kSettles))
+        << "in the window at " << QDebug::toString(area).toStdString() << ": " << describe(seen);
+    ASSERT_FALSE(seen.table.isEmpty()) << describe(seen);
+
+    const QPoint exit = controlOnScreen(QStringLiteral("AnNiu"), kExitButton, seen.table);
+    click(exit);
+    EXPECT_TRUE(waitShown(QStringLiteral("frmExit"), true))
+        << "a click on 退出 at " << QDebug::toString(exit).toStdString() << " opened nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Framed, TableScreensMaximised,
+                         ::testing::Values(TableScreen{WindowManager::Openbox, {1440, 900}}),
                          tableScreenName);
