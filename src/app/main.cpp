@@ -1,4 +1,5 @@
 #include "app/client.h"
+#include "app/main_form.h"
 #include "own_play/scripted_input.h"
 #include "platform/termination.h"
 #include "platform/web_panel.h"
@@ -12,14 +13,19 @@
 
 int main(int argc, char** argv)
 {
-    // Before anything changes the program's own environment: the programs it starts get this one.
-    const QProcessEnvironment started = QProcessEnvironment::systemEnvironment();
+    // Before anything changes the program's own environment: the programs it starts get the one
+    // it was started with (where it started itself again to fit the screen, without that change).
+    const QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
+    const QProcessEnvironment started = startedEnvironment(own);
     // The web panels' engine, loaded on the first page, shares the application's GL contexts;
     // the shared one is made with the first page, not while the table starts.
     deferWebEngineGraphics();
     std::vector<char*> arguments = windowSystemArguments(argc, argv);
     int count = static_cast<int>(arguments.size()) - 1;
     QApplication app(count, arguments.data());
+    // A screen smaller than the small table: the program starts again at a scale that fits it,
+    // before it takes its lock, connects or shows a window.
+    fitScreen(QSize(MainForm::kSmallWidth, MainForm::kSmallHeight), argv, own);
     Client client(Platform::real(started));
     // Asked to end from outside: as closing the window, after the leave frame.
     TerminationSignals termination;

@@ -38,6 +38,9 @@ class MainForm : public ui::Form {
 public:
     static constexpr int kDesignWidth = 1024;
     static constexpr int kDesignHeight = 768;
+    // The table at the smaller scale, for a screen smaller than the design size.
+    static constexpr int kSmallWidth = 800;
+    static constexpr int kSmallHeight = 600;
     // The caption the window has unless the lobby gives it one.
     static constexpr const char16_t* kCaption = u"沃岚麻将";
 

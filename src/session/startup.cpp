@@ -31,8 +31,8 @@ constexpr int kFrameLeftTwips = 120;
 constexpr int kFrameWidthTwips = 240; // both side edges
 
 // The table on a smaller screen.
-constexpr int kSmallTableWidth = 800;
-constexpr int kSmallTableHeight = 600;
+constexpr int kSmallTableWidth = MainForm::kSmallWidth;
+constexpr int kSmallTableHeight = MainForm::kSmallHeight;
 constexpr double kSmallScaleX = double(kSmallTableWidth) / MainForm::kDesignWidth;
 constexpr double kSmallScaleY = double(kSmallTableHeight) / MainForm::kDesignHeight;
 

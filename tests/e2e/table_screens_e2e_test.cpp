@@ -1,58 +1,214 @@
 // The table on the screens players have, beside the two it is laid out for: where the space that
 // the desktop's panels leave cannot hold the framed window (1366 x 768 and 1280 x 800 with a task
-// bar or a panel, 1280 x 720 and 1024 x 600, 2560 x 1440 at a desktop scale of 2), the table's
-// window is the whole screen in the window manager's full-screen state, nothing of another program
-// is over it, the chat box and 退出 lie inside it, no pixel of it is the bare light surface, and a
-// click on 退出 at its place on the screen (in the screen's own pixels) opens the exit dialog.
+// bar or a panel, 1280 x 720 and 1024 x 600, 2560 x 1440 at a desktop scale of 2), and where the
+// screen at the desktop's scale is smaller than the small table (1366 x 768 at 1.5, 1920 x 1080 at
+// 2), the table's window is the whole screen in the window manager's full-screen state, nothing of
+// another program is over it, and the screen shows the table, as the screen's own pixels show it,
+// at the size the rule gives (full, small, or the small table as large as the screen holds it) in
+// the screen's middle, with the dark green around it and nothing else; the chat box and 退出 lie
+// inside it; the member page, opened from a member's badge where the screen shows it, is handed
+// to the browser with the environment the client was started with (its scale, not the one the
+// client may have taken to fit the screen); and a click on 退出 where the screen shows it opens
+// the exit dialog. The framed window, maximised by the window manager, shows the whole table and
+// no bare light surface.
 
 #include "golden_scene.h"
 #include "real_table.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonObject>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 const QString kFullScreen = QStringLiteral("_NET_WM_STATE_FULLSCREEN");
+const QString kMaximisedAcross = QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ");
+const QString kMaximisedDown = QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT");
 constexpr int kExitButton = 8;
+// The seat whose player is a member in the demo table.
+constexpr int kMemberSeat = 2;
 // The bare surface of a window that draws nothing.
 constexpr QRgb kBareSurface = 0xF0F0F0;
+// Around the table on a screen larger than it: red 6, green 34, blue 20.
+constexpr QRgb kAroundTable = 0x062214;
+// How far an edge of the table as the screen shows it may lie from where the rule puts it, in
+// the screen's pixels: an edge at a fraction of a pixel, and the scale that fits a screen smaller
+// than the table, which is a little under the largest one, so that rounding never cuts a pixel.
+constexpr double kEdge = 4;
+// How long the window may take to be placed, stacked and drawn, and a click to be answered.
+constexpr int kSettles = 15000;
+
+// The table's felt: green well above its red and blue, also where the felt darkens towards the
+// table's edges. It reaches every edge of the table between the controls drawn on it (the table's
+// dark corners aside); nothing around the table is so green.
+bool isFelt(QRgb pixel)
+{
+    const int red = qRed(pixel);
+    const int green = qGreen(pixel);
+    const int blue = qBlue(pixel);
+    return green >= 50 && green >= red + 30 && green >= blue + 15;
+}
+
+// What an area of the screen shows.
+struct Seen {
+    bool read = false;
+    // The table, from its felt, in the screen's pixels; empty where no felt is seen.
+    QRect table;
+    // Pixels of the bare surface: of its colour, with the pixels right of it and below it (a text
+    // box's rounded corner may have a pixel or two of that colour at a scale).
+    int bare = 0;
+    // Pixels outside the table, a few pixels' margin left out, that are not the dark green
+    // around it.
+    int stray = 0;
+};
+
+Seen look(const XServer& x, const QRect& area)
+{
+    const QImage shown = x.grab(area);
+    Seen seen;
+    if (shown.isNull())
+        return seen;
+    seen.read = true;
+    const auto bare = [&shown](int x, int y) {
+        return x < shown.width() && y < shown.height() &&
+               (shown.pixel(x, y) & 0xFFFFFF) == kBareSurface;
+    };
+    int left = shown.width(), top = shown.height(), right = -1, bottom = -1;
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            seen.bare += bare(x, y) && bare(x + 1, y) && bare(x, y + 1) && bare(x + 1, y + 1);
+            if (isFelt(row[x])) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return seen;
+    seen.table = QRect(QPoint(left, top), QPoint(right, bottom)).translated(area.topLeft());
+    const QRect margin = seen.table.adjusted(-3, -3, 3, 3).translated(-area.topLeft());
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            seen.stray += !margin.contains(x, y) && (row[x] & 0xFFFFFF) != kAroundTable ? 1 : 0;
+    }
+    return seen;
+}
+
+std::string describe(const Seen& seen)
+{
+    if (!seen.read)
+        return "the screen could not be read";
+    return "the table seen at " + QDebug::toString(seen.table).toStdString() + ", " +
+           std::to_string(seen.bare) + " pixels of the bare surface, " +
+           std::to_string(seen.stray) + " pixels around the table not dark green";
+}
+
+// Whether each edge of the table as seen lies within kEdge of where it is expected.
+bool sameEdges(const QRect& seen, const QRectF& expected)
+{
+    const QRectF edges(seen.topLeft(), seen.size());
+    return std::abs(edges.left() - expected.left()) <= kEdge &&
+           std::abs(edges.top() - expected.top()) <= kEdge &&
+           std::abs(edges.right() - expected.right()) <= kEdge &&
+           std::abs(edges.bottom() - expected.bottom()) <= kEdge;
+}
 
 class TableScreens : public RealTable {
 protected:
-    // A point or an area of the table's windows (in the desktop's scaled pixels, as the scene
-    // dump has them) in the screen's own pixels.
-    QPoint onScreen(QPointF p) const
+    // The desktop's opener, first in the client's PATH, writes down the environment it was started
+    // with, renaming it into place last; the web links open on a server named in the program
+    // folder's configuration.
+    void prepareClient() override
     {
-        const double s = GetParam().scale;
-        return {static_cast<int>(std::lround(p.x() * s)), static_cast<int>(std::lround(p.y() * s))};
-    }
-    QRect onScreen(const QRect& r) const
-    {
-        return {onScreen(QPointF(r.topLeft())),
-                onScreen(QPointF(r.topLeft() + QPoint(r.width(), r.height()))) - QPoint(1, 1)};
+        ASSERT_TRUE(opener_.isValid());
+        QFile opener(opener_.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+        const QByteArray folder = opener_.path().toUtf8();
+        opener.write("#!/bin/sh\nenv -0 > '" + folder + "/environment.part'\nmv '" + folder +
+                     "/environment.part' '" + folder + "/environment'\n");
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        loop_->environment.insert(QStringLiteral("PATH"),
+                                  opener_.path() + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+        QFile config(QDir(loop_->programDir()).filePath(QStringLiteral("config.ini")));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write("[web]\nbase=http://127.0.0.1:9\n");
     }
 
-    QString describe(quint32 window) const
+    // The environment the opener was started with, once it has written it down.
+    std::optional<QProcessEnvironment> openersEnvironment() const
+    {
+        const QString path = opener_.filePath(QStringLiteral("environment"));
+        QFile file(path);
+        if (!waitFor([&] { return QFile::exists(path); }, kSettles) ||
+            !file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        QProcessEnvironment environment;
+        for (const QByteArray& entry : file.readAll().split('\0')) {
+            const qsizetype equals = entry.indexOf('=');
+            if (equals > 0)
+                environment.insert(QString::fromLocal8Bit(entry.left(equals)),
+                                   QString::fromLocal8Bit(entry.mid(equals + 1)));
+        }
+        return environment;
+    }
+
+    // The table on the whole screen as the rule places it, in the screen's pixels: at full size
+    // (1024 x 768 times the desktop's scale) where the screen at that scale holds it, otherwise at
+    // the small scale (800 x 600 times the desktop's scale) where the screen holds that, otherwise
+    // the small table as large as the screen holds it; in the screen's middle.
+    QRectF expectedTable() const
+    {
+        const QSizeF screen(GetParam().screen);
+        const double scale = GetParam().scale;
+        const QSizeF scaled = screen / scale;
+        QSizeF table(800, 600);
+        if (scaled.width() >= 1024 && scaled.height() >= 768)
+            table = QSizeF(1024, 768) * scale;
+        else if (scaled.width() >= 800 && scaled.height() >= 600)
+            table *= scale;
+        else
+            table *= std::min(screen.width() / 800, screen.height() / 600);
+        return {
+            QPointF((screen.width() - table.width()) / 2, (screen.height() - table.height()) / 2),
+            table};
+    }
+
+    // A point of the table surface (in its own pixels, as the scene dump has them) where the
+    // screen shows it, the table seen at `seen`.
+    QPoint onScreen(QPointF p, const QRect& seen) const
+    {
+        return seen.topLeft() +
+               QPoint(static_cast<int>(std::lround(p.x() * seen.width() / table_.width())),
+                      static_cast<int>(std::lround(p.y() * seen.height() / table_.height())));
+    }
+    // The middle of a control of the table surface where the screen shows it.
+    QPoint controlOnScreen(const QString& name, int index, const QRect& seen) const
+    {
+        return onScreen(QPointF(controlCentre(name, index) - table_.topLeft()), seen);
+    }
+
+    QString describeWindow(quint32 window) const
     {
         return QDebug::toString(x_->geometry(window))
             .append(QLatin1Char(' '))
             .append(x_->netWmState(window).join(QLatin1Char(',')));
     }
 
-    // Pixels of the bare surface colour in the area of the screen.
-    int barePixels(const QRect& area) const
-    {
-        const QImage shown = x_->grab(area);
-        int count = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
-                count += (shown.pixel(x, y) & 0xFFFFFF) == kBareSurface ? 1 : 0;
-        return shown.isNull() ? -1 : count;
-    }
+    QTemporaryDir opener_;
 };
 
 } // namespace
@@ -67,28 +223,61 @@ TEST_P(TableScreens, TheWholeTableOnTheWholeScreen)
             return window != 0 && x_->geometry(window) == screen &&
                    x_->netWmState(window).contains(kFullScreen);
         },
-        15000))
-        << "the table window: " << describe(tableWindow()).toStdString();
+        kSettles))
+        << "the table window: " << describeWindow(tableWindow()).toStdString();
     ASSERT_NE(window, 0U);
 
-    pointAt(onScreen(QPointF(table_.center())));
-    EXPECT_TRUE(waitFor([&] { return x_->othersAbove(window, screen).isEmpty(); }, 15000))
+    pointAt(screen.center());
+    EXPECT_TRUE(waitFor([&] { return x_->othersAbove(window, screen).isEmpty(); }, kSettles))
         << "windows of other programs over the table: "
         << QDebug::toString(x_->othersAbove(window, screen)).toStdString();
 
-    const QRect chat = windowedControl(QStringLiteral("texts"), QStringLiteral("Chat"))
-                           .translated(table_.topLeft());
+    const QRectF expected = expectedTable();
+    Seen seen;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            seen = look(*x_, screen);
+            return seen.read && sameEdges(seen.table, expected) && seen.bare == 0 &&
+                   seen.stray == 0;
+        },
+        kSettles))
+        << describe(seen) << "; expected the table at " << QDebug::toString(expected).toStdString();
+    ASSERT_FALSE(seen.table.isEmpty()) << describe(seen);
+
+    const QRect chat = windowedControl(QStringLiteral("texts"), QStringLiteral("Chat"));
     ASSERT_FALSE(chat.isEmpty());
-    EXPECT_TRUE(screen.contains(onScreen(chat)))
-        << "the chat box " << QDebug::toString(chat).toStdString();
-    const QPoint exit = onScreen(QPointF(controlCentre(QStringLiteral("AnNiu"), kExitButton)));
+    const QRect chatSeen(onScreen(QPointF(chat.topLeft()), seen.table),
+                         onScreen(QPointF(chat.bottomRight()), seen.table));
+    EXPECT_TRUE(screen.contains(chatSeen))
+        << "the chat box at " << QDebug::toString(chatSeen).toStdString();
+    const QPoint exit = controlOnScreen(QStringLiteral("AnNiu"), kExitButton, seen.table);
     EXPECT_TRUE(screen.contains(exit)) << "退出 at " << QDebug::toString(exit).toStdString();
 
-    EXPECT_TRUE(waitFor([&] { return barePixels(screen) == 0; }, 15000))
-        << barePixels(screen) << " pixels of the bare surface on the screen";
+    // The member page, from the member's badge: the browser gets the scale the client was started
+    // with, or none, and no mark of the client's own.
+    click(controlOnScreen(QStringLiteral("img_vip"), kMemberSeat, seen.table));
+    ASSERT_TRUE(waitFor([&] {
+        return loop_->control(QStringLiteral("img_buyvip"))[QStringLiteral("visible")].toBool();
+    })) << "a click on the member's badge opened nothing";
+    click(controlOnScreen(QStringLiteral("img_buyvip"), -1, seen.table));
+    const std::optional<QProcessEnvironment> browser = openersEnvironment();
+    ASSERT_TRUE(browser.has_value()) << "the member page was not handed to the browser";
+    const QString scale = QStringLiteral("QT_SCALE_FACTOR");
+    const QProcessEnvironment test = QProcessEnvironment::systemEnvironment();
+    const std::string given = loop_->environment.contains(scale)
+                                  ? loop_->environment[scale].toStdString()
+                              : test.contains(scale) ? test.value(scale).toStdString()
+                                                     : "none";
+    EXPECT_EQ(browser->contains(scale) ? browser->value(scale).toStdString() : "none", given);
+    EXPECT_FALSE(browser->contains(QStringLiteral("MJTABLE_SCREEN_FIT")));
+    click(controlOnScreen(QStringLiteral("img_vipclose"), -1, seen.table));
+    EXPECT_TRUE(waitFor([&] {
+        return !loop_->control(QStringLiteral("img_buyvip"))[QStringLiteral("visible")].toBool();
+    }));
 
     click(exit);
-    EXPECT_TRUE(waitShown(QStringLiteral("frmExit"), true)) << "a click on 退出 opened nothing";
+    EXPECT_TRUE(waitShown(QStringLiteral("frmExit"), true))
+        << "a click on 退出 at " << QDebug::toString(exit).toStdString() << " opened nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableScreens,
@@ -98,5 +287,71 @@ INSTANTIATE_TEST_SUITE_P(Screens, TableScreens,
                                            TableScreen{WindowManager::Openbox, {1280, 720}},
                                            TableScreen{WindowManager::None, {1024, 600}},
                                            TableScreen{WindowManager::None, {2560, 1440}, 2.0},
-                                           TableScreen{WindowManager::IceWM, {1920, 1080}, 1.5}),
+                                           TableScreen{WindowManager::IceWM, {1920, 1080}, 1.5},
+                                           TableScreen{WindowManager::None, {1366, 768}, 1.5},
+                                           TableScreen{WindowManager::Xfwm4, {1920, 1080}, 2.0},
+                                           TableScreen{WindowManager::None, {640, 480}}),
+                         tableScreenName);
+
+namespace {
+
+// The framed window, grown by the window manager.
+class TableScreensMaximised : public TableScreens {};
+
+} // namespace
+
+TEST_P(TableScreensMaximised, TheGrownWindowShowsTheWholeTableAndNoBareSurface)
+{
+    const QString wmctrl = QStandardPaths::findExecutable(QStringLiteral("wmctrl"));
+    if (wmctrl.isEmpty())
+        GTEST_SKIP() << "needs wmctrl";
+    const double scale = GetParam().scale;
+    const QSize framed(static_cast<int>(std::lround(1040 * scale)),
+                       static_cast<int>(std::lround(796 * scale)));
+    quint32 window = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            window = tableWindow();
+            return window != 0 && x_->geometry(window).size() == framed;
+        },
+        kSettles))
+        << "the framed window: " << describeWindow(tableWindow()).toStdString();
+
+    // What the window has not drawn yet shows as the bare surface too.
+    x_->paintBackground(kBareSurface);
+    x_->run(wmctrl, {QStringLiteral("-F"), QStringLiteral("-r"), loop_->ownCaption,
+                     QStringLiteral("-b"), QStringLiteral("add,maximized_vert,maximized_horz")});
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const QStringList state = x_->netWmState(window);
+            const QSize size = x_->geometry(window).size();
+            return state.contains(kMaximisedAcross) && state.contains(kMaximisedDown) &&
+                   size.width() > framed.width() && size.height() > framed.height();
+        },
+        kSettles))
+        << "the maximised window: " << describeWindow(window).toStdString();
+
+    const QSizeF full = QSizeF(1024, 768) * scale;
+    Seen seen;
+    QRect area;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            area = x_->geometry(window);
+            seen = look(*x_, area);
+            return seen.read && seen.bare == 0 && !seen.table.isEmpty() &&
+                   std::abs(seen.table.width() - full.width()) <= kEdge &&
+                   std::abs(seen.table.height() - full.height()) <= kEdge;
+        },
+        kSettles))
+        << "in the window at " << QDebug::toString(area).toStdString() << ": " << describe(seen);
+    ASSERT_FALSE(seen.table.isEmpty()) << describe(seen);
+
+    const QPoint exit = controlOnScreen(QStringLiteral("AnNiu"), kExitButton, seen.table);
+    click(exit);
+    EXPECT_TRUE(waitShown(QStringLiteral("frmExit"), true))
+        << "a click on 退出 at " << QDebug::toString(exit).toStdString() << " opened nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Framed, TableScreensMaximised,
+                         ::testing::Values(TableScreen{WindowManager::Openbox, {1440, 900}}),
                          tableScreenName);

@@ -512,6 +512,20 @@ QImage XServer::grab(const QRect& area) const
         .copy();
 }
 
+void XServer::paintBackground(QRgb colour) const
+{
+    xcb_connection_t* const x = connection();
+    if (!x)
+        return;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    // On a screen of 24 bits a pixel's value is its colour.
+    const quint32 pixel = colour & 0xFFFFFF;
+    xcb_change_window_attributes(x, root, XCB_CW_BACK_PIXEL, &pixel);
+    xcb_clear_area(x, false, root, 0, 0, 0, 0);
+    // Done once the server answers the next request.
+    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+}
+
 QRect XServer::geometry(quint32 window) const
 {
     xcb_connection_t* const x = connection();

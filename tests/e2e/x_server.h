@@ -68,6 +68,9 @@ public:
     QList<quint32> windowsNamed(const QString& caption, bool viewable) const;
     // What the screen shows in that rectangle (a null image when it cannot be read).
     QImage grab(const QRect& area) const;
+    // Paints the screen behind every window (the root window's background) in a colour of 24 bits
+    // (0xRRGGBB): what a window has not drawn yet shows it.
+    void paintBackground(QRgb colour) const;
     // Where a window stands on the screen, frame left out (empty when there is no such window).
     QRect geometry(quint32 window) const;
     // The states a window manager gives the window (_NET_WM_STATE), by their atoms' names:
