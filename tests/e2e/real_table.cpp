@@ -7,12 +7,13 @@
 #include <QJsonArray>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 const QString kExitDialog = QStringLiteral("frmExit");
-const QString kExitCaption = QStringLiteral("退出");
-// How long a window shown may take to be stacked and drawn.
-constexpr int kStacked = 15000;
+// How long a window shown may take to be drawn.
+constexpr int kDrawn = 15000;
 
 const char* managerName(WindowManager manager)
 {
@@ -126,15 +127,20 @@ QString RealTable::xdo(const QStringList& arguments) const
     return x_->run(xdotool_, arguments);
 }
 
-bool RealTable::hasKeyboard(const QString& caption) const
+bool RealTable::hasKeyboard(const QString& name) const
+{
+    return sceneWindow(loop_->sceneDump(), name)[QStringLiteral("keyboard")].toBool();
+}
+
+bool RealTable::waitForKeyboard(const QString& name) const
+{
+    return waitFor([&] { return hasKeyboard(name); });
+}
+
+bool RealTable::otherHasKeyboard(const QString& caption) const
 {
     const QString focused = xdo({QStringLiteral("getwindowfocus"), QStringLiteral("-f")});
     return !focused.trimmed().isEmpty() && windowsNamed(caption, false).contains(focused.trimmed());
-}
-
-bool RealTable::waitForKeyboard(const QString& caption) const
-{
-    return waitFor([&] { return hasKeyboard(caption); });
 }
 
 QStringList RealTable::windowsNamed(const QString& caption, bool viewable) const
@@ -151,19 +157,32 @@ quint32 RealTable::tableWindow() const
     return windows.size() == 1 ? windows[0].toUInt() : 0;
 }
 
-bool RealTable::stackedAbove(const QString& upper, const QString& lower) const
+QImage RealTable::screenShot() const
 {
-    const QList<quint32> order = x_->stackingOrder();
-    // The highest of the upper windows, and the highest of the lower ones.
-    const auto highest = [&order](const QStringList& windows) {
-        qsizetype top = -1;
-        for (const QString& w : windows)
-            top = std::max(top, order.indexOf(w.toUInt()));
-        return top;
-    };
-    const qsizetype up = highest(windowsNamed(upper, true));
-    const qsizetype down = highest(windowsNamed(lower, true));
-    return up >= 0 && down >= 0 && up > down;
+    return x_->grab(QRect(QPoint(0, 0), GetParam().screen));
+}
+
+bool RealTable::seen(const QString& name, const QImage& before, const QList<QRect>& over) const
+{
+    if (!shown(name) || before.isNull())
+        return false;
+    const QRect area = windowRect(name) & before.rect();
+    const QImage now = x_->grab(area);
+    if (now.isNull() || now.size() != area.size())
+        return false;
+    int looked = 0;
+    int differ = 0;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            const QPoint p = area.topLeft() + QPoint(x, y);
+            if (std::any_of(over.begin(), over.end(),
+                            [&](const QRect& r) { return r.contains(p); }))
+                continue;
+            ++looked;
+            differ += (now.pixel(x, y) & 0xFFFFFF) != (before.pixel(p) & 0xFFFFFF) ? 1 : 0;
+        }
+    }
+    return looked > 0 && differ * 2 > looked;
 }
 
 void RealTable::pointAt(const QPoint& p) const
@@ -210,6 +229,16 @@ QRect RealTable::windowedControl(const QString& list, const QString& name) const
     return {};
 }
 
+QString RealTable::boxText(const QString& name) const
+{
+    const QJsonObject main = sceneWindow(loop_->sceneDump(), QStringLiteral("MainForm"));
+    for (const QJsonValue& box : main[QStringLiteral("texts")].toArray()) {
+        if (box[QStringLiteral("name")].toString() == name)
+            return box[QStringLiteral("text")].toString();
+    }
+    return {};
+}
+
 QPoint RealTable::controlCentre(const QString& name, int index) const
 {
     const QJsonObject c = loop_->control(name, index);
@@ -239,9 +268,7 @@ void RealTable::expectExitDialogSeen(const char* how) const
         return count;
     };
     ASSERT_TRUE(waitShown(kExitDialog, true)) << how;
-    EXPECT_TRUE(waitFor([&] { return stackedAbove(kExitCaption, loop_->ownCaption); }, kStacked))
-        << how << ": the exit dialog is stacked below the table";
-    EXPECT_TRUE(waitFor([&] { return questionPixels() > 100; }, kStacked))
+    EXPECT_TRUE(waitFor([&] { return questionPixels() > 100; }, kDrawn))
         << how << ": the exit dialog's question is not on the screen";
 }
 

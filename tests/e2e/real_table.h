@@ -1,16 +1,19 @@
 #pragma once
 // The demo table in a real window: the client on an X server of its own (Xvfb) at a given screen
-// size, without a window manager, where nothing but the program itself stacks the windows and
-// gives them the keyboard, or under one (Openbox, IceWM, JWM, Mutter, Metacity). The test's
-// parameter picks both. The mouse and the keys come from xdotool; where a window stands comes from
-// the scene dump, how the windows are stacked and what the screen shows from the X server. Skipped
+// size, without a window manager, where nothing but the program itself places its window and
+// gives it the keyboard, or under one (Openbox, IceWM, JWM, Mutter, Metacity, KWin, xfwm4). The
+// test's parameter picks both. The mouse and the keys come from xdotool; where the client's windows
+// stand and which of them has the keyboard come from the scene dump (they are drawn inside the
+// table window), how the X windows are stacked and what the screen shows from the X server. Skipped
 // where Xvfb or xdotool (or, for the runs under a window manager, that window manager) is not
 // installed.
 
 #include "loopback_run.h"
 #include "x_server.h"
 
+#include <QImage>
 #include <QJsonObject>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -60,15 +63,22 @@ protected:
 
     // The seen table window's X id; 0 while there is none.
     quint32 tableWindow() const;
-    // Whether a window of that caption has the X server's keyboard focus.
-    bool hasKeyboard(const QString& caption) const;
-    bool waitForKeyboard(const QString& caption) const;
+    // Whether the keys typed now go to the client's window of that name ("MainForm", "rule"), as
+    // the scene dump tells: the program is the active one and the control with the keyboard lies
+    // in that window, not in a window drawn inside it.
+    bool hasKeyboard(const QString& name) const;
+    bool waitForKeyboard(const QString& name) const;
+    // Whether a window of another program, of that caption, has the X server's keyboard focus.
+    bool otherHasKeyboard(const QString& caption) const;
     // The X windows of that caption (the whole name, as plain text), those that can be seen only if
     // asked; by their ids, as xdotool prints them.
     QStringList windowsNamed(const QString& caption, bool viewable) const;
-    // Whether a window of the first caption is stacked above every window of the second: in the
-    // window manager's stacking list where one runs, otherwise among the root window's children.
-    bool stackedAbove(const QString& upper, const QString& lower) const;
+
+    // The whole screen as it shows now (at a scale of 1, in the pixels of the scene dump).
+    QImage screenShot() const;
+    // The client's window of that name is shown and seen on the screen: in most of its area, the
+    // parts under the areas of `over` left out, the screen differs from what `before` shows.
+    bool seen(const QString& name, const QImage& before, const QList<QRect>& over = {}) const;
 
     void pointAt(const QPoint& p) const;
     void click(const QPoint& p) const;
@@ -82,6 +92,8 @@ protected:
     // A windowed control of the main window, in its parent, from the dump's list "boxes" (surfaces,
     // panels) or "texts" (text boxes); empty when there is none.
     QRect windowedControl(const QString& list, const QString& name) const;
+    // The text of a text box of the main window ("Chat"), as the scene dump has it.
+    QString boxText(const QString& name) const;
     // The middle of a control of the table surface, on the screen.
     QPoint controlCentre(const QString& name, int index) const;
 
@@ -89,8 +101,7 @@ protected:
     // the table surface has the keyboard then.
     void clickTheTable() const;
 
-    // The exit dialog is shown, stacked above the table, with its question on the screen; `how`
-    // names what opened it.
+    // The exit dialog is shown, with its question on the screen; `how` names what opened it.
     void expectExitDialogSeen(const char* how) const;
     // A click on the exit dialog's leave button.
     void clickLeave() const;

@@ -5,18 +5,24 @@
 // the task bar, after a speech bubble has shown and faded, and after the rules window was opened
 // and closed, and after the score sheet and the settings, opened after a click on the table, took
 // the keyboard and were closed, the table window is in the window manager's full-screen state,
-// covers the whole screen, and no window of another program (a task bar, a tray, a panel) is over
-// it: neither in the X server's stacking nor on the screen, where 退出 shows as it did at first.
+// covers the whole screen, has the keyboard, and no window of another program (a task bar, a
+// tray, a panel) is over it: neither in the X server's stacking nor on the screen, where 退出 shows
+// as it did at first. The table's own windows are drawn inside it: each is seen on the screen when
+// it opens, and those still open stay so while others open over them. No panel comes over the
+// table while it is the window in front, watched all the while: while each of its windows is open,
+// and while other programs' windows show.
 // Other programs' windows come over it as over any full-screen window: one that another program
 // opens while the rules window or the table has the keyboard, the page that the table's member
 // button opens in the browser (a stand-in xdg-open that opens a window), and a program the player
 // turns to, three times in a row, from the task bar and by Alt+Tab, which takes the keyboard; the
-// table comes back whole from each. A line typed into the chat box while another program maps a
-// window (one whose last user action came before the typing, one that asks for no keyboard, one
-// that names no time, a background program's dialog, one that takes no keyboard at all) goes where
-// the same window manager sends it over a plain full-screen window of another program, measured
-// before the table starts; no panel comes over the table meanwhile. 退出 on its tool bar opens the
-// exit dialog on the screen, and its leave button takes the player off the table.
+// table comes back whole from each, and a click on it where the rules window shows brings it back
+// in front with the rules window still open in it. A line typed into the chat box while another
+// program maps a window (one whose last user action came before the typing, one that asks for no
+// keyboard, one that names no time, a background program's dialog, one that takes no keyboard at
+// all) goes where the same window manager sends it over a plain full-screen window of another
+// program, measured before the table starts: to the full-screen window, to the arriving window,
+// or nowhere. 退出 on its tool bar opens the exit dialog on the screen, and its leave button takes
+// the player off the table.
 
 #include "golden_scene.h"
 #include "real_table.h"
@@ -30,6 +36,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QProcess>
+#include <QRegion>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -56,6 +64,10 @@ constexpr int kExitButton = 8;
 // The seat across, whose player is a member (the demo's seat 2), and the page's window.
 constexpr int kMemberSeat = 2;
 const QString kPage = QStringLiteral("the member page");
+// The table's windows, by name.
+const QString kMainForm = QStringLiteral("MainForm");
+const QString kRules = QStringLiteral("rule");
+const QString kBubble = QStringLiteral("frmSpeakBox");
 
 // A window that another program maps while the player types, as a test's own client opens it; the
 // time of the player's last action before the typing is given.
@@ -92,6 +104,37 @@ constexpr std::size_t kArrivalCount = std::size(kArrivals);
 const QString kFirstHalf = QStringLiteral("abcdefghij");
 const QString kSecondHalf = QStringLiteral("klmnopqrst");
 
+// Where the second half of a line went: letters that reached the full-screen window's line, and
+// key presses that reached the arriving window.
+struct Typed {
+    int toWindow = 0;
+    int toArrival = 0;
+    // What the full-screen window's line held when it did not end in a part of the second half.
+    QString otherLine;
+
+    QString where() const
+    {
+        const int all = static_cast<int>(kSecondHalf.size());
+        if (!otherLine.isNull())
+            return QStringLiteral("a line of \"%1\"").arg(otherLine);
+        if (toWindow == all && toArrival == 0)
+            return QStringLiteral("the full-screen window");
+        if (toArrival == all && toWindow == 0)
+            return QStringLiteral("the arriving window");
+        if (toWindow == 0 && toArrival == 0)
+            return QStringLiteral("nowhere");
+        return QStringLiteral(
+                   "%1 letters to the full-screen window, %2 keys to the arriving window")
+            .arg(toWindow)
+            .arg(toArrival);
+    }
+};
+
+// A panel that stays over the table in front this long is one.
+constexpr int kPanelStays = 1000;
+// How long the table is watched with each of its windows open, once the window shows.
+constexpr int kWatched = 2000;
+
 class SmallTable : public RealTable {
 protected:
     QString scenario() const override
@@ -127,7 +170,7 @@ expect close timeout 30000
     }
 
     // What the window manager does over a plain full-screen window of another program: for each
-    // arrival, whether the window keeps the keyboard and the whole line typed into it.
+    // arrival, where the second half of the line typed into the window goes.
     void measurePlainWindow()
     {
         const QString caption = QStringLiteral("a plain full-screen window");
@@ -152,85 +195,134 @@ expect close timeout 30000
             return shown;
         };
         ASSERT_TRUE(waitFor([&] {
-            return windowsNamed(caption, true).size() == 1 && hasKeyboard(caption);
+            return windowsNamed(caption, true).size() == 1 && otherHasKeyboard(caption);
         })) << "the plain window is not up";
         const quint32 window = windowsNamed(caption, true).value(0).toUInt();
         for (std::size_t i = 0; i < kArrivalCount; ++i) {
-            plainKeeps_[i] = keepsTheLine(kArrivals[i], x_->geometry(window).center(), window, text,
-                                          [&] { return hasKeyboard(caption); }, {});
+            plainTyped_[i] = typeWhileArriving(kArrivals[i], x_->geometry(window).center(), window,
+                                               text, [&] { return otherHasKeyboard(caption); });
         }
         plain.terminate();
         plain.waitForFinished();
     }
 
     // Types the first half of a line into a full-screen window that has the keyboard, after a
-    // click at `into`, then another program maps the arrival and the second half is typed: whether
-    // the window kept the keyboard and the whole line. `text` reads the window's line, `focused`
-    // tells whether it has the keyboard; `meanwhile`, where given, looks at the screen all along,
-    // also for two seconds after, while the arrival still shows.
-    bool keepsTheLine(const Arrival& arrival, const QPoint& into, quint32 window,
-                      const std::function<QString()>& text, const std::function<bool()>& focused,
-                      const std::function<void()>& meanwhile)
+    // click at `into`, then another program maps the arrival and the second half is typed: where
+    // the second half went. `text` reads the window's line, `focused` tells whether it has the
+    // keyboard. Panels are watched for all along, also for two seconds after, while the arrival
+    // still shows.
+    Typed typeWhileArriving(const Arrival& arrival, const QPoint& into, quint32 window,
+                            const std::function<QString()>& text,
+                            const std::function<bool()>& focused)
     {
-        const auto watching = [&](const std::function<bool()>& condition) {
-            return [&] {
-                if (meanwhile)
-                    meanwhile();
-                return condition();
-            };
-        };
         click(into);
-        EXPECT_TRUE(waitFor(focused)) << arrival.what << ": no keyboard before the typing";
+        EXPECT_TRUE(waitWatching(focused)) << arrival.what << ": no keyboard before the typing";
         xdo({QStringLiteral("key"), QStringLiteral("--repeat"), QStringLiteral("25"),
              QStringLiteral("BackSpace")});
-        EXPECT_TRUE(waitFor([&] { return text().isEmpty(); }))
+        EXPECT_TRUE(waitWatching([&] { return text().isEmpty(); }))
             << arrival.what << ": the line not cleared: " << text().toStdString();
         std::optional<quint32> clicked;
-        EXPECT_TRUE(waitFor([&] { return (clicked = x_->userTime(window)).has_value(); }))
+        EXPECT_TRUE(waitWatching([&] { return (clicked = x_->userTime(window)).has_value(); }))
             << arrival.what << ": the window names no time of the player's last action";
         xdo({QStringLiteral("type"), kFirstHalf});
-        EXPECT_TRUE(waitFor([&] { return text() == kFirstHalf; }))
+        EXPECT_TRUE(waitWatching([&] { return text() == kFirstHalf; }))
             << arrival.what << ": the first half not typed: " << text().toStdString();
         const QString name = QString::fromUtf8(arrival.what);
+        Typed typed;
         const quint32 other = arrival.open(*x_, clicked.value_or(0));
         EXPECT_NE(other, 0U) << arrival.what;
-        EXPECT_TRUE(waitFor(watching([&] { return mapped(other, name); }), 15000))
+        EXPECT_TRUE(waitWatching([&] { return mapped(other, name); }))
             << arrival.what << ": not mapped";
+        allowOver(name);
+        allowOver(name + QStringLiteral(" (main)"));
+        // Only the key presses of the second half are counted.
+        x_->keyPressesToOwnWindows();
         xdo({QStringLiteral("type"), kSecondHalf});
-        const QString whole = kFirstHalf + kSecondHalf;
-        waitFor(watching([&] { return text() == whole || !focused(); }), 15000);
-        const bool kept = focused() && text() == whole;
-        QElapsedTimer shows;
-        shows.start();
-        while (meanwhile && shows.elapsed() < 2000)
-            meanwhile();
+        const auto reached = [&] {
+            typed.toArrival += x_->keyPressesToOwnWindows();
+            const QString line = text();
+            typed.otherLine = QString();
+            typed.toWindow = 0;
+            if (line.startsWith(kFirstHalf) && kSecondHalf.startsWith(line.mid(kFirstHalf.size())))
+                typed.toWindow = static_cast<int>(line.size() - kFirstHalf.size());
+            else
+                typed.otherLine = line;
+            return typed.toWindow + typed.toArrival >= kSecondHalf.size();
+        };
+        waitWatching(reached);
+        watchFor(kWatched);
+        reached();
         x_->killClient(other);
-        EXPECT_TRUE(waitFor([&] { return windowsNamed(name, true).isEmpty(); }, 15000))
+        EXPECT_TRUE(waitWatching([&] { return windowsNamed(name, true).isEmpty(); }))
             << arrival.what << ": still shown";
-        return kept;
+        return typed;
     }
 
-    // The windows of other programs over the table but those of an arrival: the panels.
-    QList<quint32> panelsOverTable(const char* arrival) const
+    // Waits (generously) for the condition, watching for panels over the table at each look.
+    bool waitWatching(const std::function<bool()>& condition, int ms = 15000)
+    {
+        return waitFor(
+            [&] {
+                lookForPanels();
+                return condition();
+            },
+            ms);
+    }
+
+    // Watches for panels over the table for that long.
+    void watchFor(int ms)
+    {
+        QElapsedTimer watched;
+        watched.start();
+        while (watched.elapsed() < ms)
+            waitWatching([] { return false; }, 50);
+    }
+
+    // The windows of other programs that may lie over the table (another program's, the member
+    // page, an arrival, a background program's main window): those of that caption now.
+    void allowOver(const QString& caption)
+    {
+        for (const QString& w : windowsNamed(caption, false))
+            allowedOver_ << x_->topLevel(w.toUInt());
+    }
+
+    // The windows of other programs over the table but those allowed there: the panels.
+    QList<quint32> panelsOverTable() const
     {
         QList<quint32> over = othersOverTable();
-        const QString name = QString::fromUtf8(arrival);
-        for (const QString& caption : {name, name + QStringLiteral(" (main)")}) {
-            for (const QString& w : windowsNamed(caption, false))
-                over.removeAll(x_->topLevel(w.toUInt()));
-        }
+        over.removeIf([this](quint32 w) { return allowedOver_.contains(w); });
         return over;
     }
 
-    // What the chat box holds, as the last scene dump has it.
-    QString chatText() const
+    // Whether the table is the window in front: the active window under a window manager; without
+    // one, always.
+    bool tableInFront() const
     {
-        const QJsonObject main = sceneWindow(loop_->sceneDump(), QStringLiteral("MainForm"));
-        for (const QJsonValue& box : main[QStringLiteral("texts")].toArray()) {
-            if (box[QStringLiteral("name")].toString() == QStringLiteral("Chat"))
-                return box[QStringLiteral("text")].toString();
+        return !GetParam().managed() || x_->activeWindow() == tableWindow();
+    }
+
+    // One look for panels over the table while it is the window in front: one that stays so for a
+    // second (a window manager restacks a moment after it names the active window) is noted.
+    void lookForPanels()
+    {
+        const bool inFront = tableInFront();
+        const QList<quint32> panels = inFront ? panelsOverTable() : QList<quint32>{};
+        if (panels.isEmpty() || !tableInFront()) {
+            panelSince_.invalidate();
+            return;
         }
-        return {};
+        if (!panelSince_.isValid())
+            panelSince_.start();
+        else if (panelSince_.elapsed() >= kPanelStays && panelsSeen_.isEmpty())
+            panelsSeen_ = QDebug::toString(panels);
+    }
+
+    // No panel stayed over the table in front since the last time asked.
+    void expectNoPanel(const char* when)
+    {
+        EXPECT_TRUE(panelsSeen_.isEmpty())
+            << when << ": panels over the table in front: " << panelsSeen_.toStdString();
+        panelsSeen_.clear();
     }
 
     // A window of that name can be seen, and the window manager has taken it in.
@@ -273,26 +365,28 @@ expect close timeout 30000
     }
 
     // The table window whole on the screen, with the keyboard (a restored table takes it), and
-    // nothing of another program over it, as 退出 shows.
+    // nothing of another program over it, as 退出 shows; no panel came over it in front since
+    // the last look.
     void expectWhole(const char* when)
     {
-        EXPECT_TRUE(waitFor([&] { return whole(); }, 15000))
+        EXPECT_TRUE(waitWatching([&] { return whole(); }))
             << when << ": " << tableWindows().toStdString();
-        EXPECT_TRUE(waitForKeyboard(loop_->ownCaption)) << when;
+        EXPECT_TRUE(waitWatching([&] { return hasKeyboard(kMainForm); })) << when;
         pointAt(table_.center());
-        EXPECT_TRUE(waitFor([&] { return othersOverTable().isEmpty(); }, 15000))
+        EXPECT_TRUE(waitWatching([&] { return othersOverTable().isEmpty(); }))
             << when << ": windows of other programs over the table: "
             << QDebug::toString(othersOverTable()).toStdString();
         if (exitButton_.isNull()) {
             exitButton_ = exitButton();
             ASSERT_FALSE(exitButton_.isNull());
         }
-        EXPECT_TRUE(waitFor([&] { return exitButton() == exitButton_; }, 15000))
+        EXPECT_TRUE(waitWatching([&] { return exitButton() == exitButton_; }))
             << when << ": 退出 is not on the screen as it was";
+        expectNoPanel(when);
     }
 
     // 隐藏: under a window manager the table goes from the screen.
-    void hide(const char* when) const
+    void hide(const char* when)
     {
         // The boss key that 隐藏 presses minimises the lobby too.
         const QString lobbyMinimised = QStringLiteral("MSG 274 61472 0 minimise");
@@ -304,7 +398,7 @@ expect close timeout 30000
         ASSERT_TRUE(loop_->waitForLobbyLine(lobbyMinimised, 30000, times + 1));
         if (GetParam().managed()) {
             // Mutter keeps a minimised window mapped, hidden, and draws the desktop instead.
-            ASSERT_TRUE(waitFor([&] {
+            ASSERT_TRUE(waitWatching([&] {
                 const QStringList seen = windowsNamed(loop_->ownCaption, true);
                 return seen.isEmpty() ||
                        (GetParam().windowManager == WindowManager::Mutter && seen.size() == 1 &&
@@ -314,36 +408,53 @@ expect close timeout 30000
         }
     }
 
-    // A window of another program is seen over the table, within its area.
-    bool seenOver(quint32 window) const
+    // A window of another program is over the table, within its area, in the X server's stacking.
+    bool over(quint32 window) const
     {
         return window != 0 && othersOverTable().contains(x_->topLevel(window));
     }
 
-    // Another program opens a window: it comes over the table and over the table's own windows.
-    // It is closed again.
+    // A window that this test's own client opened (white) is over the table and seen on the
+    // screen: white where it stands.
+    bool seenOver(quint32 window) const
+    {
+        if (!over(window))
+            return false;
+        const QImage shown = x_->grab(x_->geometry(window));
+        int white = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                white += (shown.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
+        return !shown.isNull() && white == shown.width() * shown.height();
+    }
+
+    // Another program opens a window: it comes over the table (and so over the table's own windows
+    // drawn in it), and is seen on the screen. It is closed again.
     void expectOpenedOver(const char* when)
     {
         const quint32 other = x_->openOtherWindow(QStringLiteral("another program"));
         ASSERT_NE(other, 0U);
-        EXPECT_TRUE(waitFor([&] { return seenOver(other); }, 15000))
-            << when << ": a window another program opened stayed under the table";
-        // Nor does a window of the table's (the rules) cover it.
-        EXPECT_TRUE(
-            waitFor([&] { return x_->othersAbove(other, x_->geometry(other)).isEmpty(); }, 15000))
-            << when << ": a window another program opened is covered by "
-            << QDebug::toString(x_->othersAbove(other, x_->geometry(other))).toStdString()
-            << "; the table's " << x_->topLevel(tableWindow()) << ", the rules' "
-            << x_->topLevel(windowsNamed(QStringLiteral("规则"), false).value(0).toUInt());
+        allowOver(QStringLiteral("another program"));
+        EXPECT_TRUE(waitWatching([&] {
+            allowOver(QStringLiteral("another program"));
+            return seenOver(other);
+        })) << when
+            << ": a window another program opened is not seen over the table";
         x_->killClient(other);
-        EXPECT_TRUE(waitFor([&] { return !seenOver(other); }, 15000));
+        EXPECT_TRUE(waitWatching([&] { return !over(other); }));
     }
 
     QTemporaryDir opener_;
     // 退出 as the table shows it when nothing covers it.
     QImage exitButton_;
-    // Whether a plain full-screen window kept the keyboard and the line, for each arrival.
-    std::array<bool, kArrivalCount> plainKeeps_{};
+    // Where the second half of the line went over a plain full-screen window, for each arrival.
+    std::array<Typed, kArrivalCount> plainTyped_{};
+    // The windows of other programs allowed over the table (by their top-level windows).
+    QSet<quint32> allowedOver_;
+    // Since when a panel has been over the table in front, at every look.
+    QElapsedTimer panelSince_;
+    // The panels that stayed over the table in front, since the last time asked.
+    QString panelsSeen_;
 };
 
 } // namespace
@@ -370,26 +481,38 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
     ASSERT_FALSE(chat.isEmpty());
     click(table_.topLeft() + chat.center());
     xdo({QStringLiteral("type"), QStringLiteral("hello")});
+    const QImage beforeBubble = screenShot();
     press({QStringLiteral("Return")});
-    ASSERT_TRUE(waitShown(QStringLiteral("frmSpeakBox"), true)) << "no speech bubble";
-    ASSERT_TRUE(waitShown(QStringLiteral("frmSpeakBox"), false)) << "the bubble did not fade";
+    ASSERT_TRUE(waitWatching([&] { return shown(kBubble); })) << "no speech bubble";
+    EXPECT_TRUE(waitWatching([&] { return seen(kBubble, beforeBubble); }))
+        << "the speech bubble is not seen on the screen";
+    ASSERT_TRUE(waitWatching([&] { return !shown(kBubble); }, 60000)) << "the bubble did not fade";
+    expectNoPanel("a speech bubble shown");
     clickTheTable();
     expectWhole("a speech bubble faded");
 
-    // The rules window, which takes the keyboard, opened and closed by a click on the bare table
-    // left of it (at 200, 560 of the table's 1024 x 768 design). Meanwhile another program opens
-    // a window.
+    // The rules window, which takes the keyboard, is seen over the table. Meanwhile another program
+    // opens a window, which comes over the table.
+    const QImage beforeRules = screenShot();
     click(controlCentre(QStringLiteral("AnNiu"), kRulesButton));
-    ASSERT_TRUE(waitShown(QStringLiteral("rule"), true)) << "no rules window";
-    EXPECT_TRUE(waitFor([&] { return othersOverTable().isEmpty(); }, 15000))
-        << "the rules window shown: windows of other programs over the table";
-    expectOpenedOver("the rules window shown");
+    ASSERT_TRUE(waitWatching([&] { return shown(kRules); })) << "no rules window";
+    EXPECT_TRUE(waitWatching([&] { return seen(kRules, beforeRules); }))
+        << "the rules window is not seen on the screen";
+    EXPECT_TRUE(waitWatching([&] { return hasKeyboard(kRules); })) << "the rules window's keyboard";
+    watchFor(kWatched);
+    expectNoPanel("the rules window open");
+    expectOpenedOver("the rules window open");
     if (GetParam().managed()) {
-        // The player turns back to the rules window from another program's.
+        // The player clicks the table window where the rules window shows beside another
+        // program's window: the table comes back in front, with the rules window open in it and
+        // the keyboard.
         const quint32 other = x_->openOtherWindow(QStringLiteral("another program"));
         ASSERT_NE(other, 0U);
-        EXPECT_TRUE(waitFor([&] { return seenOver(other); }, 15000));
-        const QRect rules = windowRect(QStringLiteral("rule"));
+        EXPECT_TRUE(waitWatching([&] {
+            allowOver(QStringLiteral("another program"));
+            return seenOver(other);
+        }));
+        const QRect rules = windowRect(kRules);
         const QRect otherArea = x_->geometry(other);
         QPoint uncovered;
         for (const QPoint& corner :
@@ -401,59 +524,76 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
         }
         ASSERT_FALSE(uncovered.isNull()) << "the rules window is all under the other window";
         click(uncovered);
-        // The other program's window stays over the table or goes under it, and the rules window
-        // takes the keyboard or not (Metacity leaves it with the other program), as the window
-        // manager has it over any full-screen window; no panel comes over the table.
-        EXPECT_TRUE(waitFor([&] { return panelsOverTable("another program").isEmpty(); }, 15000))
-            << "back to the rules window: panels over the table: "
-            << QDebug::toString(panelsOverTable("another program")).toStdString();
+        // The other program's window stays over the table or goes under it, and the table takes
+        // the keyboard or not (Metacity leaves it with the other program), as the window manager
+        // has it over any full-screen window; the rules window stays open in the table, and no
+        // panel comes over the table.
+        EXPECT_TRUE(waitWatching([&] { return seen(kRules, beforeRules) || over(other); }))
+            << "the rules window is not seen on the screen after the click";
+        watchFor(kWatched);
+        expectNoPanel("back to the rules window");
         x_->killClient(other);
-        EXPECT_TRUE(waitFor([&] { return !seenOver(other); }, 15000));
+        EXPECT_TRUE(waitWatching([&] { return !over(other); }));
     }
     click(table_.topLeft() + QPoint(table_.width() * 200 / 1024, table_.height() * 560 / 768));
-    ASSERT_TRUE(waitShown(QStringLiteral("rule"), false));
+    ASSERT_TRUE(waitWatching([&] { return !shown(kRules); }));
     expectWhole("the rules window closed");
 
     // The player clicks the table, then opens the score sheet, the chat history, the hand history
     // (which takes the score sheet's place) and the settings from the tool bar, each taking the
-    // keyboard: with any of them in front, no panel comes over the table, and those still open
-    // stay over it. They are closed again, the settings by their OK button.
+    // keyboard and seen on the screen over the bare table, those still open staying so where the
+    // later ones leave them; with any of them in front, no panel comes over the table. They are
+    // closed again, the settings by their OK button.
     struct OwnWindow {
         int button;
         QString name;
-        QString caption;
     };
     const OwnWindow ownWindows[] = {
-        {kRecordButton, QStringLiteral("Score"), QStringLiteral("战绩板")},
-        {kChatHistoryButton, QStringLiteral("Talk"), QStringLiteral("聊天")},
-        {kHistoryButton, QStringLiteral("Hero"), QStringLiteral("英雄榜")},
-        {kSettingsButton, QStringLiteral("VosSet"), QStringLiteral("音效设置")},
+        {kRecordButton, QStringLiteral("Score")},
+        {kChatHistoryButton, QStringLiteral("Talk")},
+        {kHistoryButton, QStringLiteral("Hero")},
+        {kSettingsButton, QStringLiteral("VosSet")},
     };
     clickTheTable();
+    const QImage bareTable = screenShot();
+    // The windows open, from the first opened to the last.
+    QStringList open;
     for (const OwnWindow& own : ownWindows) {
+        const std::string name = own.name.toStdString();
         click(controlCentre(QStringLiteral("AnNiu"), own.button));
-        ASSERT_TRUE(waitShown(own.name, true)) << own.name.toStdString() << " not shown";
-        EXPECT_TRUE(waitForKeyboard(own.caption)) << own.name.toStdString() << " has no keyboard";
-        EXPECT_TRUE(waitFor([&] { return othersOverTable().isEmpty(); }, 15000))
-            << own.name.toStdString() << " in front: windows of other programs over the table: "
-            << QDebug::toString(othersOverTable()).toStdString();
-        for (const OwnWindow& open : ownWindows) {
-            if (shown(open.name)) {
-                EXPECT_TRUE(waitFor([&] { return stackedAbove(open.caption, loop_->ownCaption); }))
-                    << own.name.toStdString() << " in front: " << open.name.toStdString()
-                    << " under the table";
+        ASSERT_TRUE(waitWatching([&] { return shown(own.name); })) << name << " not shown";
+        EXPECT_TRUE(waitWatching([&] { return seen(own.name, bareTable); }))
+            << name << " is not seen on the screen";
+        EXPECT_TRUE(waitWatching([&] { return hasKeyboard(own.name); }))
+            << name << " has no keyboard";
+        open.removeAll(own.name);
+        open << own.name;
+        open.removeIf([this](const QString& w) { return !shown(w); });
+        watchFor(kWatched);
+        for (qsizetype i = 0; i < open.size(); ++i) {
+            QList<QRect> later;
+            QRegion uncovered(windowRect(open[i]));
+            for (qsizetype j = i + 1; j < open.size(); ++j) {
+                later << windowRect(open[j]);
+                uncovered -= later.back();
             }
+            if (uncovered.isEmpty())
+                continue;
+            EXPECT_TRUE(seen(open[i], bareTable, later))
+                << name << " in front: " << open[i].toStdString() << " not seen on the screen";
         }
+        expectNoPanel((name + " in front").c_str());
     }
-    const QJsonObject sound = sceneWindow(loop_->sceneDump(), QStringLiteral("VosSet"));
-    click(QPoint(sound[QStringLiteral("left")].toInt() + 50,
-                 sound[QStringLiteral("top")].toInt() + 275));
-    ASSERT_TRUE(waitShown(QStringLiteral("VosSet"), false))
+    const QRect sound = windowRect(QStringLiteral("VosSet"));
+    click(sound.topLeft() + QPoint(50, 275));
+    ASSERT_TRUE(waitWatching([&] { return !shown(QStringLiteral("VosSet")); }))
         << "the settings' OK did not close them";
     for (const int button : {kHistoryButton, kChatHistoryButton})
         click(controlCentre(QStringLiteral("AnNiu"), button));
-    ASSERT_TRUE(waitShown(QStringLiteral("Hero"), false)) << "the hand history not closed";
-    ASSERT_TRUE(waitShown(QStringLiteral("Talk"), false)) << "the chat history not closed";
+    ASSERT_TRUE(waitWatching([&] { return !shown(QStringLiteral("Hero")); }))
+        << "the hand history not closed";
+    ASSERT_TRUE(waitWatching([&] { return !shown(QStringLiteral("Talk")); }))
+        << "the chat history not closed";
     ASSERT_FALSE(shown(QStringLiteral("Score"))) << "the score sheet still shown";
     expectWhole("the score sheet, the histories and the settings closed");
 
@@ -462,57 +602,46 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
     clickTheTable();
     expectWhole("back from a window another program opened");
 
-    // The player types a line into the chat box while another program maps a window: the line
-    // goes where it went over the plain full-screen window, and no panel comes over the table
-    // while the table is the active window.
+    // The player types a line into the chat box while another program maps a window: the second
+    // half of the line goes where it went over the plain full-screen window, and no panel comes
+    // over the table while the table is the window in front.
     // Without a window manager nothing judges them: the keyboard follows the pointer.
     for (std::size_t i = 0; i < kArrivalCount && GetParam().managed(); ++i) {
         const Arrival& arrival = kArrivals[i];
-        QList<quint32> panelsSeen;
-        const bool kept = keepsTheLine(
-            arrival, table_.topLeft() + chat.center(), tableWindow(), [&] { return chatText(); },
-            [&] { return hasKeyboard(loop_->ownCaption); },
-            [&] {
-                // While the table is the active window: a panel over another program's window
-                // in front is the window manager's to place.
-                const quint32 table = tableWindow();
-                if (!panelsSeen.isEmpty() || x_->activeWindow() != table)
-                    return;
-                const QList<quint32> panels = panelsOverTable(arrival.what);
-                if (x_->activeWindow() == table)
-                    panelsSeen = panels;
-            });
-        EXPECT_EQ(kept, plainKeeps_[i])
-            << arrival.what << ": the table " << (kept ? "kept" : "lost")
-            << " the keyboard and the whole line; the plain window "
-            << (plainKeeps_[i] ? "kept" : "lost") << " them; the chat box holds \""
-            << chatText().toStdString() << "\"";
-        EXPECT_TRUE(panelsSeen.isEmpty())
-            << arrival.what
-            << ": panels over the table: " << QDebug::toString(panelsSeen).toStdString();
+        const Typed typed = typeWhileArriving(
+            arrival, table_.topLeft() + chat.center(), tableWindow(),
+            [&] { return boxText(QStringLiteral("Chat")); },
+            [&] { return hasKeyboard(kMainForm); });
+        EXPECT_EQ(typed.where(), plainTyped_[i].where())
+            << arrival.what << ": over the table the second half of the line went to "
+            << typed.where().toStdString() << ", over the plain window to "
+            << plainTyped_[i].where().toStdString() << "; the chat box holds \""
+            << boxText(QStringLiteral("Chat")).toStdString() << "\"";
+        expectNoPanel(arrival.what);
         // The line is taken back, letter by letter.
         click(table_.topLeft() + chat.center());
         xdo({QStringLiteral("key"), QStringLiteral("--repeat"), QStringLiteral("25"),
              QStringLiteral("BackSpace")});
-        EXPECT_TRUE(waitFor([&] { return chatText().isEmpty(); }));
+        EXPECT_TRUE(waitWatching([&] { return boxText(QStringLiteral("Chat")).isEmpty(); }));
         expectWhole(arrival.what);
     }
 
     // The member button of a member's badge opens the member page in the browser.
     {
         click(controlCentre(QStringLiteral("img_vip"), kMemberSeat));
-        ASSERT_TRUE(waitFor([&] {
+        ASSERT_TRUE(waitWatching([&] {
             return loop_->control(QStringLiteral("img_buyvip"))[QStringLiteral("visible")].toBool();
         }));
         click(controlCentre(QStringLiteral("img_buyvip"), -1));
         quint32 page = 0;
-        EXPECT_TRUE(waitFor([&] {
+        EXPECT_TRUE(waitWatching([&] {
+            allowOver(kPage);
             page = windowsNamed(kPage, true).value(0).toUInt();
-            return seenOver(page);
+            return over(page);
         })) << "the member page is not seen over the table";
         if (page != 0)
             x_->killClient(page);
-        EXPECT_TRUE(waitFor([&] { return windowsNamed(kPage, true).isEmpty(); }));
+        EXPECT_TRUE(waitWatching([&] { return windowsNamed(kPage, true).isEmpty(); }));
         click(controlCentre(QStringLiteral("img_vipclose"), -1));
         clickTheTable();
         expectWhole("back from the member page");
@@ -523,29 +652,30 @@ TEST_P(SmallTable, FillsTheScreenWhenCompleteAndAfterEachRestore)
         // keyboard, and the table comes back whole from it.
         const quint32 other = x_->openOtherWindow(QStringLiteral("another program"));
         ASSERT_NE(other, 0U);
-        EXPECT_TRUE(waitFor([&] { return seenOver(other); }, 15000));
+        EXPECT_TRUE(waitWatching([&] {
+            allowOver(QStringLiteral("another program"));
+            return seenOver(other);
+        }));
         clickTheTable();
         expectWhole("the other program opened");
         for (int turn = 1; turn <= 3; ++turn) {
             xdo({QStringLiteral("windowactivate"), QString::number(other)});
-            EXPECT_TRUE(waitFor([&] { return seenOver(other); }, 15000))
-                << "turn " << turn << ": another program's window stayed under the table";
-            EXPECT_TRUE(waitFor(
-                [&] {
-                    return xdo({QStringLiteral("getwindowfocus"), QStringLiteral("-f")}).toUInt() ==
-                           other;
-                },
-                15000))
-                << "turn " << turn << ": another program has no keyboard";
+            EXPECT_TRUE(waitWatching([&] { return seenOver(other); }))
+                << "turn " << turn << ": another program's window is not seen over the table";
+            EXPECT_TRUE(waitWatching([&] {
+                return xdo({QStringLiteral("getwindowfocus"), QStringLiteral("-f")}).toUInt() ==
+                       other;
+            })) << "turn "
+                << turn << ": another program has no keyboard";
             xdo({QStringLiteral("windowactivate"), QString::number(tableWindow())});
             expectWhole("back from another program");
         }
         // And by Alt+Tab.
         for (int turn = 1; turn <= 3; ++turn) {
             press({QStringLiteral("alt+Tab")});
-            EXPECT_TRUE(waitFor([&] { return seenOver(other); }, 15000))
-                << "Alt+Tab " << turn << ": another program's window stayed under the table";
-            EXPECT_TRUE(waitFor([&] { return x_->activeWindow() == other; }, 15000))
+            EXPECT_TRUE(waitWatching([&] { return seenOver(other); }))
+                << "Alt+Tab " << turn << ": another program's window is not seen over the table";
+            EXPECT_TRUE(waitWatching([&] { return x_->activeWindow() == other; }))
                 << "Alt+Tab " << turn << ": another program is not the active window";
             press({QStringLiteral("alt+Tab")});
             expectWhole("back by Alt+Tab");

@@ -1,17 +1,17 @@
-// The windows over the table are seen above it, at both screen sizes, without a window manager
-// and under one: on the small screen the table window fills the screen without a frame, and a
-// window manager stacks such a window above every ordinary one while it has the keyboard. The
-// exit dialog (opened by Esc and by the tool bar's exit button) does not take the keyboard; a
-// speech bubble never does; the player card does. Each is stacked above the table, and the exit
-// dialog's question is on the screen, where its leave button takes the player off the table.
+// The windows over the table are seen on the screen, at both screen sizes, without a window
+// manager and under one: they are drawn inside the table window, which on the small screen fills
+// the screen without a frame. The exit dialog (opened by Esc and by the tool bar's exit button)
+// does not take the keyboard; a speech bubble never does; the player card does. Each shows on the
+// screen where it stands, over the table, and the exit dialog's question is on the screen, where
+// its leave button takes the player off the table.
 
 #include "real_table.h"
 
 namespace {
 
 const QString kExitDialog = QStringLiteral("frmExit");
-// How long a window shown may take to be stacked.
-constexpr int kStacked = 15000;
+// How long a window shown may take to be drawn.
+constexpr int kDrawn = 15000;
 
 // The demo table; a chat line from the player brings a quick phrase from the seat across, and the
 // player leaves.
@@ -37,23 +37,23 @@ TEST_P(WindowsOverTable, TheExitDialogABubbleAndThePlayerCardAreSeenAboveTheTabl
     ASSERT_FALSE(chat.isEmpty());
     click(table_.topLeft() + chat.center());
     xdo({QStringLiteral("type"), QStringLiteral("hello")});
+    const QImage beforeBubble = screenShot();
     press({QStringLiteral("Return")});
     ASSERT_TRUE(waitShown(QStringLiteral("frmSpeakBox"), true)) << "no speech bubble";
-    EXPECT_TRUE(waitFor([&] { return stackedAbove(QStringLiteral("speakbox"), loop_->ownCaption); },
-                        kStacked))
-        << "the speech bubble is stacked below the table";
+    EXPECT_TRUE(waitFor([&] { return seen(QStringLiteral("frmSpeakBox"), beforeBubble); }, kDrawn))
+        << "the speech bubble is not seen on the screen";
 
     // The player card, shown while the table has the keyboard, then hidden by the bare table.
     clickTheTable();
-    ASSERT_TRUE(waitForKeyboard(loop_->ownCaption));
+    ASSERT_TRUE(waitForKeyboard(QStringLiteral("MainForm")));
+    const QImage beforeCard = screenShot();
     pointAt(controlCentre(QStringLiteral("Tou"), 1));
     ASSERT_TRUE(waitShown(QStringLiteral("Information"), true)) << "no player card";
-    EXPECT_TRUE(
-        waitFor([&] { return stackedAbove(QStringLiteral("Form1"), loop_->ownCaption); }, kStacked))
-        << "the player card is stacked below the table";
+    EXPECT_TRUE(waitFor([&] { return seen(QStringLiteral("Information"), beforeCard); }, kDrawn))
+        << "the player card is not seen on the screen";
     clickTheTable();
     ASSERT_TRUE(waitShown(QStringLiteral("Information"), false));
-    ASSERT_TRUE(waitForKeyboard(loop_->ownCaption));
+    ASSERT_TRUE(waitForKeyboard(QStringLiteral("MainForm")));
 
     // The exit dialog by Esc, hidden again by Esc, then by the tool bar's exit button.
     press({QStringLiteral("Escape")});

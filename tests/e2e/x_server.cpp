@@ -640,12 +640,13 @@ quint32 XServer::makeOtherWindow(const QString& name, std::optional<quint32> use
         return 0;
     const xcb_screen_t* const screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
     const xcb_window_t window = xcb_generate_id(x);
-    const quint32 values[] = {screen->white_pixel};
+    // White, and told of the keys pressed in it.
+    const quint32 values[] = {screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS};
     xcb_create_window(x, XCB_COPY_FROM_PARENT, window, screen->root,
                       static_cast<qint16>((screen_.width() - 300) / 2),
                       static_cast<qint16>((screen_.height() - 200) / 2), 300, 200, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL,
-                      values);
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
     const QByteArray title = name.toUtf8();
     xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         static_cast<quint32>(title.size()), title.constData());
@@ -750,4 +751,58 @@ void XServer::killClient(quint32 window)
     // Done once the server answers the next request; where it has ended this very connection (the
     // test's own windows), no answer comes, and the next request is made on a new one.
     std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+}
+
+QList<quint32> XServer::clientWindows(quint32 window) const
+{
+    xcb_connection_t* const x = connection();
+    if (!x)
+        return {};
+    // A window's id carries the id base of the client that made it.
+    const quint32 mask = xcb_get_setup(x)->resource_id_mask;
+    const auto ofClient = [&](quint32 w) { return (w & ~mask) == (window & ~mask); };
+    const quint32 windowType = atom("_NET_WM_WINDOW_TYPE");
+    const quint32 toolTip = atom("_NET_WM_WINDOW_TYPE_TOOLTIP");
+    QList<quint32> found;
+    // The client's windows in the tree; what lies inside one of them is part of it.
+    const std::function<void(quint32)> look = [&](quint32 parent) {
+        const auto tree = owned(xcb_query_tree_reply(x, xcb_query_tree(x, parent), nullptr));
+        if (!tree)
+            return;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            const quint32 child = children[i];
+            if (!ofClient(child)) {
+                look(child);
+                continue;
+            }
+            const auto attributes = owned(
+                xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, child), nullptr));
+            if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE ||
+                attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
+                continue;
+            if (toolTip != XCB_ATOM_NONE && windowType != XCB_ATOM_NONE &&
+                property32(child, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM).contains(toolTip))
+                continue;
+            found << child;
+        }
+    };
+    look(xcb_setup_roots_iterator(xcb_get_setup(x)).data->root);
+    return found;
+}
+
+int XServer::keyPressesToOwnWindows()
+{
+    xcb_connection_t* const x = connection();
+    if (!x)
+        return 0;
+    // Whatever the server has sent so far is read first.
+    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    int presses = 0;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
+        if ((event->response_type & 0x7F) == XCB_KEY_PRESS)
+            ++presses;
+        std::free(event);
+    }
+    return presses;
 }

@@ -107,6 +107,16 @@ public:
     // the server has ended it on return.
     void killClient(quint32 window);
 
+    // What one program shows and what reaches the test's own windows.
+    //
+    // The windows that the client which made `window` shows as windows of their own: its viewable
+    // windows that lie in no window of its own (the root window's children, or inside a window
+    // manager's frame), tool tips left out; by their X ids.
+    QList<quint32> clientWindows(quint32 window) const;
+    // The key presses that reached the windows this test's own client made (openOtherWindow,
+    // openBackgroundDialog) since last asked, or since they were made.
+    int keyPressesToOwnWindows();
+
 private:
     xcb_connection_t* connection() const;
     // An unmapped window of another program, 300 x 200 in the middle of the screen.
