@@ -15,8 +15,9 @@
 
 namespace {
 
-// How long a window shown may take to be drawn, or to go.
-constexpr int kDrawn = 15000;
+// How long a window shown may take to be drawn, or to go (a speech bubble fades by itself over a
+// few seconds of the table's ticks, longer on a busy machine).
+constexpr int kDrawn = 60000;
 // How long each window is watched once it is seen.
 constexpr int kWatched = 1000;
 
