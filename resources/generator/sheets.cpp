@@ -474,7 +474,7 @@ QList<Job> jobs()
                          [=] { return chrome(c.close, c.state); }));
     }
     list.append(make("FORM", QStringLiteral("vosset_back"), Format::Png,
-                     [=] { return panel(220, 330, QStringLiteral("音效设置")); }));
+                     [=] { return panel(221, 331, QStringLiteral("音效设置")); }));
     const char* rows[] = {"背景音乐", "系统声音", "功能声音", "方言选择"};
     for (int i = 0; i < 4; ++i) {
         list.append(make("FORM", QStringLiteral("vosset_row%1").arg(i), Format::Png,

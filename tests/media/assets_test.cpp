@@ -120,7 +120,7 @@ TEST(Assets, WindowPicturesAreStoredByName)
     } pictures[] = {
         {"skin", {46, 220}},         {"close_normal", {16, 16}},  {"close_hover", {16, 16}},
         {"close_pressed", {16, 16}}, {"min_normal", {16, 16}},    {"min_hover", {16, 16}},
-        {"min_pressed", {16, 16}},   {"vosset_back", {220, 330}}, {"vosset_row0", {91, 35}},
+        {"min_pressed", {16, 16}},   {"vosset_back", {221, 331}}, {"vosset_row0", {91, 35}},
         {"vosset_row1", {91, 35}},   {"vosset_row2", {91, 35}},   {"vosset_row3", {91, 35}},
         {"rule_back", {337, 534}},   {"huifu_back", {320, 180}},  {"talk_back", {320, 180}},
         {"info_back", {220, 330}},   {"score_back", {647, 471}},  {"hero_back", {655, 454}},

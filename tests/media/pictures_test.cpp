@@ -174,7 +174,7 @@ TEST_F(MediaTest, SpriteSheetsAndWindowPictures)
         EXPECT_TRUE(sheet.hasAlphaChannel()) << id;
         EXPECT_TRUE(media::PictureStore::bytes(QStringLiteral("custom"), id).startsWith("\x89PNG"));
     }
-    EXPECT_EQ(m().pictures.form(QStringLiteral("vosset_back")).size(), QSize(220, 330));
+    EXPECT_EQ(m().pictures.form(QStringLiteral("vosset_back")).size(), QSize(221, 331));
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(m().pictures.form(QStringLiteral("vosset_row%1").arg(row)).size(), QSize(91, 35));
     EXPECT_TRUE(m().pictures.form(QStringLiteral("nothing")).isNull());

@@ -31,7 +31,7 @@ TEST_F(SoundSettingsTest, Layout)
     VosSet& win = w();
     EXPECT_EQ(win.Caption(), QStringLiteral("音效设置"));
     EXPECT_EQ(win.size(), QSize(221, 331));
-    EXPECT_EQ(win.Surface.picture().pixmap.size(), QSize(220, 330));
+    EXPECT_EQ(win.Surface.picture().pixmap.size(), win.size()) << "the picture covers the window";
     EXPECT_FALSE(win.isVisible()) << "created hidden";
 
     const double tops[] = {40, 96, 152, 208};
