@@ -96,10 +96,10 @@ TEST_P(OneWindow, EachOfTheTablesWindowsIsDrawnInsideIt)
     table_window_ = tableWindow();
     ASSERT_NE(table_window_, 0U);
     const auto button = [this](int index) {
-        return [this, index] { click(controlCentre(QStringLiteral("AnNiu"), index)); };
+        return [this, index] { click(onScreen(controlCentre(QStringLiteral("AnNiu"), index))); };
     };
     const auto chatButton = [this](const char* name) {
-        return [this, name] { click(controlCentre(QString::fromLatin1(name), -1)); };
+        return [this, name] { click(onScreen(controlCentre(QString::fromLatin1(name), -1))); };
     };
     const OwnWindow windows[] = {
         {"the rules", QStringLiteral("rule"), button(7)},
@@ -111,12 +111,12 @@ TEST_P(OneWindow, EachOfTheTablesWindowsIsDrawnInsideIt)
         {"the settings", QStringLiteral("VosSet"), button(3)},
         {"the exit dialog", QStringLiteral("frmExit"), button(8)},
         {"the player card", QStringLiteral("Information"),
-         [this] { pointAt(controlCentre(QStringLiteral("Tou"), 1)); }},
+         [this] { pointAt(onScreen(controlCentre(QStringLiteral("Tou"), 1))); }},
         // The player's line is sent from the chat box, and the seat across answers.
         {"a speech bubble", QStringLiteral("frmSpeakBox"),
          [this] {
              const QRect chat = windowedControl(QStringLiteral("texts"), QStringLiteral("Chat"));
-             click(table_.topLeft() + chat.center());
+             click(onScreen(table_.topLeft() + chat.center()));
              xdo({QStringLiteral("type"), QStringLiteral("hello")});
              press({QStringLiteral("Return")});
          }},
@@ -139,7 +139,7 @@ TEST_P(OneWindow, EachOfTheTablesWindowsIsDrawnInsideIt)
         // The bare table beside the window closes each of them; the speech bubble fades by
         // itself.
         if (own.name != QStringLiteral("frmSpeakBox"))
-            click(bareTableBeside(windowRect(own.name)));
+            click(onScreen(bareTableBeside(windowRect(own.name))));
         EXPECT_TRUE(waitCounting([&] { return !shown(own.name); })) << own.what << " not closed";
         EXPECT_TRUE(tooMany_.isEmpty())
             << own.what << " closed: the client's windows: " << windowsSeen().toStdString();
@@ -151,5 +151,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, OneWindow,
                          ::testing::Values(TableScreen{WindowManager::None, {800, 600}},
                                            TableScreen{WindowManager::None, {1366, 768}},
                                            TableScreen{WindowManager::Openbox, {800, 600}},
-                                           TableScreen{WindowManager::Xfwm4, {1366, 768}}),
+                                           TableScreen{WindowManager::Xfwm4, {1366, 768}},
+                                           TableScreen{WindowManager::IceWM, {1366, 768}},
+                                           TableScreen{WindowManager::XfceDesktop, {800, 600}},
+                                           TableScreen{WindowManager::Xfwm4, {800, 600}},
+                                           TableScreen{WindowManager::Mutter, {1920, 1080}, 1.5},
+                                           TableScreen{WindowManager::KWin, {2560, 1440}, 2.0}),
                          tableScreenName);

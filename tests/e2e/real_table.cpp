@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QPointF>
+#include <QRectF>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -32,6 +34,8 @@ const char* managerName(WindowManager manager)
         return "KWin";
     case WindowManager::Xfwm4:
         return "Xfwm4";
+    case WindowManager::XfceDesktop:
+        return "XfceDesktop";
     case WindowManager::None:
         break;
     }
@@ -162,11 +166,25 @@ QImage RealTable::screenShot() const
     return x_->grab(QRect(QPoint(0, 0), GetParam().screen));
 }
 
-bool RealTable::seen(const QString& name, const QImage& before, const QList<QRect>& over) const
+QPoint RealTable::onScreen(const QPoint& p) const
+{
+    return (QPointF(p) * GetParam().scale).toPoint();
+}
+
+QRect RealTable::onScreen(const QRect& area) const
+{
+    const double scale = GetParam().scale;
+    return QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale).toRect();
+}
+
+bool RealTable::seen(const QString& name, const QImage& before, const QList<QRect>& dumpOver) const
 {
     if (!shown(name) || before.isNull())
         return false;
-    const QRect area = windowRect(name) & before.rect();
+    QList<QRect> over;
+    for (const QRect& r : dumpOver)
+        over << onScreen(r);
+    const QRect area = onScreen(windowRect(name)) & before.rect();
     const QImage now = x_->grab(area);
     if (now.isNull() || now.size() != area.size())
         return false;
@@ -182,7 +200,25 @@ bool RealTable::seen(const QString& name, const QImage& before, const QList<QRec
             differ += (now.pixel(x, y) & 0xFFFFFF) != (before.pixel(p) & 0xFFFFFF) ? 1 : 0;
         }
     }
-    return looked > 0 && differ * 2 > looked;
+    const bool isSeen = looked > 0 && differ * 2 > looked;
+    if (isSeen)
+        keepScreenShot(name);
+    return isSeen;
+}
+
+void RealTable::keepScreenShot(const QString& what) const
+{
+    // For a look at what the tests saw: MJ_E2E_SHOTS names a folder for the screen at each window
+    // seen, one picture per test and window.
+    const QString folder = qEnvironmentVariable("MJ_E2E_SHOTS");
+    if (folder.isEmpty())
+        return;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QString file = QStringLiteral("%1.%2-%3.png")
+                       .arg(QString::fromLatin1(test->test_suite_name()),
+                            QString::fromLatin1(test->name()), what);
+    file.replace(QLatin1Char('/'), QLatin1Char('_'));
+    screenShot().save(folder + QLatin1Char('/') + file);
 }
 
 void RealTable::pointAt(const QPoint& p) const
@@ -251,7 +287,8 @@ QPoint RealTable::controlCentre(const QString& name, int index) const
 void RealTable::clickTheTable() const
 {
     // At (640, 560) of the table's 1024 x 768 design, scaled to the table's size.
-    click(table_.topLeft() + QPoint(table_.width() * 640 / 1024, table_.height() * 560 / 768));
+    click(onScreen(table_.topLeft() +
+                   QPoint(table_.width() * 640 / 1024, table_.height() * 560 / 768)));
 }
 
 void RealTable::expectExitDialogSeen(const char* how) const
@@ -259,7 +296,7 @@ void RealTable::expectExitDialogSeen(const char* how) const
     // Pixels of the question's colour (red 255, green 255, blue 192) where the dialog stands; the
     // question takes a few hundred, and none of the table has that colour.
     const auto questionPixels = [this] {
-        const QImage screen = x_->grab(windowRect(kExitDialog));
+        const QImage screen = x_->grab(onScreen(windowRect(kExitDialog)));
         const QRgb question = qRgb(255, 255, 192) & 0xFFFFFF;
         int count = 0;
         for (int y = 0; y < screen.height(); ++y)

@@ -74,10 +74,16 @@ protected:
     // asked; by their ids, as xdotool prints them.
     QStringList windowsNamed(const QString& caption, bool viewable) const;
 
-    // The whole screen as it shows now (at a scale of 1, in the pixels of the scene dump).
+    // The whole screen as it shows now, in the screen's pixels.
     QImage screenShot() const;
+    // A point or an area of the scene dump (at the desktop's scale) in the screen's pixels.
+    QPoint onScreen(const QPoint& p) const;
+    QRect onScreen(const QRect& area) const;
+    // Keeps the screen as it is now where MJ_E2E_SHOTS names a folder (nothing otherwise).
+    void keepScreenShot(const QString& what) const;
     // The client's window of that name is shown and seen on the screen: in most of its area, the
-    // parts under the areas of `over` left out, the screen differs from what `before` shows.
+    // parts under the areas of `over` left out, the screen differs from what `before` (a
+    // screenShot()) shows. The areas are the scene dump's.
     bool seen(const QString& name, const QImage& before, const QList<QRect>& over = {}) const;
 
     void pointAt(const QPoint& p) const;

@@ -697,5 +697,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, SmallTable,
                                            TableScreen{WindowManager::Mutter, {800, 600}},
                                            TableScreen{WindowManager::Metacity, {800, 600}},
                                            TableScreen{WindowManager::KWin, {800, 600}},
-                                           TableScreen{WindowManager::Xfwm4, {800, 600}}),
+                                           TableScreen{WindowManager::Xfwm4, {800, 600}},
+                                           TableScreen{WindowManager::XfceDesktop, {800, 600}}),
                          tableScreenName);

@@ -73,6 +73,7 @@ QString program(WindowManager manager)
     case WindowManager::KWin:
         return QStandardPaths::findExecutable(QStringLiteral("kwin_x11"));
     case WindowManager::Xfwm4:
+    case WindowManager::XfceDesktop:
         // With its panel.
         if (QStandardPaths::findExecutable(QStringLiteral("xfce4-panel")).isEmpty())
             return {};
@@ -111,7 +112,8 @@ bool runs(const QProcess& process)
 bool needsBus(WindowManager manager)
 {
     return manager == WindowManager::Mutter || manager == WindowManager::Metacity ||
-           manager == WindowManager::KWin || manager == WindowManager::Xfwm4;
+           manager == WindowManager::KWin || manager == WindowManager::Xfwm4 ||
+           manager == WindowManager::XfceDesktop;
 }
 
 } // namespace
@@ -177,14 +179,16 @@ bool XServer::startWindowManager(WindowManager manager)
             windowManager_.start(program(manager), {QStringLiteral("--replace")});
         else if (manager == WindowManager::KWin)
             windowManager_.start(program(manager), {});
-        else if (!writeXfcePanel())
+        else if (manager == WindowManager::Xfwm4 && !writeXfcePanel())
             return false;
         else
             windowManager_.start(
                 QStringLiteral("/bin/sh"),
                 {QStringLiteral("-c"),
                  QStringLiteral("'%1' & xfce4-panel & wait").arg(program(manager))});
-        return waitForManager() && (manager != WindowManager::Xfwm4 || waitForTaskBar());
+        return waitForManager() &&
+               ((manager != WindowManager::Xfwm4 && manager != WindowManager::XfceDesktop) ||
+                waitForTaskBar());
     }
     // Openbox runs its start-up command once it manages the screen.
     const QTemporaryDir dir;

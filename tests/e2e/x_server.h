@@ -27,7 +27,9 @@
 
 struct xcb_connection_t;
 
-enum class WindowManager { None, Openbox, IceWM, JWM, Mutter, Metacity, KWin, Xfwm4 };
+// Xfwm4 runs with the project's panel (one task bar at the bottom), XfceDesktop is xfwm4 with the
+// panels a new Xfce desktop has (a top panel and a dock at the bottom).
+enum class WindowManager { None, Openbox, IceWM, JWM, Mutter, Metacity, KWin, Xfwm4, XfceDesktop };
 
 class XServer {
 public:
