@@ -132,6 +132,7 @@ TEST_P(OneWindow, EachOfTheTablesWindowsIsDrawnInsideIt)
         watched.start();
         while (watched.elapsed() < kWatched)
             count();
+        keepScreenShot(own.name + QStringLiteral("-watched"));
         EXPECT_TRUE(tooMany_.isEmpty())
             << own.what
             << " open: the client's windows on the X server: " << windowsSeen().toStdString();
