@@ -1,7 +1,10 @@
 // Dragging a frameless window by its body: a click moves nothing, a drag moves the window with the
 // pointer. The test platform has no system move, so the window follows the pointer by hand, unless
-// a test stands in for the window system's move.
+// a test stands in for the window system's move. A window drawn inside another follows by hand and
+// stays inside it.
 #include "ui/window_drag.h"
+
+#include "ui/form.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -37,14 +40,14 @@ protected:
     // A mouse event on the window's body at a point of the screen.
     void send(QEvent::Type type, QPoint onScreen, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        const QPointF local = body_.mapFromGlobal(QPointF(onScreen));
+        const QPointF local = target_->mapFromGlobal(QPointF(onScreen));
         QMouseEvent event(type, local, QPointF(onScreen), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(&body_, &event);
+        QCoreApplication::sendEvent(target_, &event);
     }
     void press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
         send(QEvent::MouseButtonPress, at, button, button);
-        ui::dragWindowOnMotion(body_, at, button);
+        ui::dragWindowOnMotion(*target_, at, button);
     }
     void moveHeld(QPoint to, Qt::MouseButtons held = Qt::LeftButton)
     {
@@ -55,8 +58,12 @@ protected:
         send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
     }
 
+    // A window that has windows drawn inside it.
+    QWidget owner_;
     QWidget window_;
     QWidget body_{&window_};
+    // Where the mouse events go.
+    QWidget* target_ = &body_;
     QPoint start_;
     std::vector<QWindow*> systemMoves_;
 };
@@ -141,6 +148,32 @@ TEST_F(WindowDrag, AnyButtonDragsUntilItsOwnRelease)
         EXPECT_EQ(window_.pos(), start_ + QPoint(40, 25)) << "moved after the release";
     }
     EXPECT_TRUE(systemMoves_.empty());
+}
+
+TEST_F(WindowDrag, AWindowDrawnInsideAnotherFollowsByHandAndStaysInsideIt)
+{
+    systemMoveTakes();
+    owner_.setGeometry(100, 80, 400, 300);
+    ui::Form inside(QStringLiteral("Inside"), Qt::Tool | Qt::FramelessWindowHint, &owner_);
+    QWidget insideBody(&inside);
+    inside.setGeometry(50, 40, 200, 150);
+    insideBody.setGeometry(0, 0, 200, 150);
+    owner_.show();
+    inside.show();
+    ASSERT_FALSE(inside.isWindow());
+    target_ = &insideBody;
+    const QPoint inOwner(50, 40);
+    const QPoint at = owner_.mapToGlobal(inOwner + QPoint(20, 30));
+    press(at);
+    moveHeld(at + QPoint(30, 20));
+    EXPECT_EQ(inside.pos(), inOwner + QPoint(30, 20));
+    // Past the owner's right and bottom, then past its left and top: at its edges.
+    moveHeld(at + QPoint(500, 500));
+    EXPECT_EQ(inside.pos(), QPoint(400 - 200, 300 - 150));
+    moveHeld(at - QPoint(500, 500));
+    EXPECT_EQ(inside.pos(), QPoint(0, 0));
+    release(at - QPoint(500, 500));
+    EXPECT_TRUE(systemMoves_.empty()) << "the window system was asked to move a window inside";
 }
 
 } // namespace
