@@ -2,8 +2,9 @@
 // screen, and with the table in the middle of a larger one), without a window manager and under
 // one. The rules, the score sheet, the hand history, the chat history, the quick phrases, the
 // emoticons, the settings, the exit dialog, the player card and a speech bubble are opened one
-// after another, each seen on the screen where it stands, and closed again; all the while the
-// client shows one window of its own on the X server (Qt's tool tips left out).
+// after another, each seen where it stands in the table window's pixels, and closed again, gone
+// from them too; all the while the client shows one window of its own on the X server (Qt's tool
+// tips left out).
 
 #include "golden_scene.h"
 #include "real_table.h"
@@ -95,6 +96,11 @@ TEST_P(OneWindow, EachOfTheTablesWindowsIsDrawnInsideIt)
 {
     table_window_ = tableWindow();
     ASSERT_NE(table_window_, 0U);
+    // Each window is looked for in the table window's own pixels, where the client draws it. A
+    // compositing window manager on a busy machine may put them on the screen late: Mutter at a
+    // load of 40 on 8 cores showed a window closed a minute before, while the table window held
+    // the table without it.
+    readsTableWindow_ = true;
     const auto button = [this](int index) {
         return [this, index] { click(onScreen(controlCentre(QStringLiteral("AnNiu"), index))); };
     };
@@ -122,12 +128,15 @@ TEST_P(OneWindow, EachOfTheTablesWindowsIsDrawnInsideIt)
          }},
     };
 
+    // Each window is seen over the table as it shows with none of them open.
+    clickTheTable();
+    const QImage bareTable = screenShot();
     for (const OwnWindow& own : windows) {
         clickTheTable();
-        const QImage before = screenShot();
         own.open();
-        EXPECT_TRUE(waitCounting([&] { return seen(own.name, before); }))
-            << own.what << " is not seen on the screen";
+        EXPECT_TRUE(waitCounting([&] { return seen(own.name, bareTable); }))
+            << own.what << " is not seen on the screen (shown: " << shown(own.name) << ")";
+        const QRect area = windowRect(own.name);
         QElapsedTimer watched;
         watched.start();
         while (watched.elapsed() < kWatched)
@@ -142,6 +151,10 @@ TEST_P(OneWindow, EachOfTheTablesWindowsIsDrawnInsideIt)
         if (own.name != QStringLiteral("frmSpeakBox"))
             click(onScreen(bareTableBeside(windowRect(own.name))));
         EXPECT_TRUE(waitCounting([&] { return !shown(own.name); })) << own.what << " not closed";
+        if (!waitCounting([&] { return !differs(area, bareTable); })) {
+            ADD_FAILURE() << own.what << " closed: still on the screen";
+            keepScreenShot(own.name + QStringLiteral("-closed"));
+        }
         EXPECT_TRUE(tooMany_.isEmpty())
             << own.what << " closed: the client's windows: " << windowsSeen().toStdString();
         tooMany_.clear();

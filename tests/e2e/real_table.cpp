@@ -163,7 +163,17 @@ quint32 RealTable::tableWindow() const
 
 QImage RealTable::screenShot() const
 {
-    return x_->grab(QRect(QPoint(0, 0), GetParam().screen));
+    return grab(QRect(QPoint(0, 0), GetParam().screen));
+}
+
+QImage RealTable::grab(const QRect& area) const
+{
+    if (!readsTableWindow_)
+        return x_->grab(area);
+    // The full-screen window's pixels are the screen's.
+    const quint32 window = tableWindow();
+    return window ? x_->grabWindow(window, area & QRect(QPoint(0, 0), GetParam().screen))
+                  : QImage();
 }
 
 QPoint RealTable::onScreen(const QPoint& p) const
@@ -177,15 +187,24 @@ QRect RealTable::onScreen(const QRect& area) const
     return QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale).toRect();
 }
 
-bool RealTable::seen(const QString& name, const QImage& before, const QList<QRect>& dumpOver) const
+bool RealTable::seen(const QString& name, const QImage& before, const QList<QRect>& over) const
 {
-    if (!shown(name) || before.isNull())
+    if (!shown(name) || !differs(windowRect(name), before, over))
+        return false;
+    keepScreenShot(name);
+    return true;
+}
+
+bool RealTable::differs(const QRect& dumpArea, const QImage& before,
+                        const QList<QRect>& dumpOver) const
+{
+    if (before.isNull())
         return false;
     QList<QRect> over;
     for (const QRect& r : dumpOver)
         over << onScreen(r);
-    const QRect area = onScreen(windowRect(name)) & before.rect();
-    const QImage now = x_->grab(area);
+    const QRect area = onScreen(dumpArea) & before.rect();
+    const QImage now = grab(area);
     if (now.isNull() || now.size() != area.size())
         return false;
     int looked = 0;
@@ -200,10 +219,7 @@ bool RealTable::seen(const QString& name, const QImage& before, const QList<QRec
             differ += (now.pixel(x, y) & 0xFFFFFF) != (before.pixel(p) & 0xFFFFFF) ? 1 : 0;
         }
     }
-    const bool isSeen = looked > 0 && differ * 2 > looked;
-    if (isSeen)
-        keepScreenShot(name);
-    return isSeen;
+    return looked > 0 && differ * 2 > looked;
 }
 
 void RealTable::keepScreenShot(const QString& what) const

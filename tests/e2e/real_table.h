@@ -54,6 +54,11 @@ class RealTable : public ::testing::TestWithParam<TableScreen> {
 protected:
     void SetUp() override;
 
+    // Reads what the full-screen table window itself holds in place of the screen (seen(),
+    // differs(), screenShot()): what the client drew, whenever a compositing window manager shows
+    // it.
+    bool readsTableWindow_ = false;
+
     // The scenario the stand-in server plays; the demo table unless a test gives its own.
     virtual QString scenario() const { return demoScenario(); }
     // A test's own preparation of the client's run (its environment), before it starts.
@@ -76,6 +81,9 @@ protected:
 
     // The whole screen as it shows now, in the screen's pixels.
     QImage screenShot() const;
+    // What the screen shows in that area (in the screen's pixels), or, where the test reads the
+    // table window's own pixels, what the full-screen table window holds there.
+    QImage grab(const QRect& area) const;
     // A point or an area of the scene dump (at the desktop's scale) in the screen's pixels.
     QPoint onScreen(const QPoint& p) const;
     QRect onScreen(const QRect& area) const;
@@ -85,6 +93,9 @@ protected:
     // parts under the areas of `over` left out, the screen differs from what `before` (a
     // screenShot()) shows. The areas are the scene dump's.
     bool seen(const QString& name, const QImage& before, const QList<QRect>& over = {}) const;
+    // In most of the area (the scene dump's), the parts under the areas of `over` left out, the
+    // screen differs from what `before` shows.
+    bool differs(const QRect& area, const QImage& before, const QList<QRect>& over = {}) const;
 
     void pointAt(const QPoint& p) const;
     void click(const QPoint& p) const;

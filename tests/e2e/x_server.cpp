@@ -497,21 +497,28 @@ QList<quint32> XServer::windowsNamed(const QString& caption, bool viewable) cons
 QImage XServer::grab(const QRect& area) const
 {
     xcb_connection_t* const x = connection();
-    const QRect onScreen = area & QRect(QPoint(0, 0), screen_);
-    if (!x || onScreen.isEmpty())
+    if (!x)
         return {};
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    return grabWindow(xcb_setup_roots_iterator(xcb_get_setup(x)).data->root,
+                      area & QRect(QPoint(0, 0), screen_));
+}
+
+QImage XServer::grabWindow(quint32 window, const QRect& area) const
+{
+    xcb_connection_t* const x = connection();
+    if (!x || area.isEmpty())
+        return {};
     const auto image = owned(xcb_get_image_reply(
         x,
-        xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<qint16>(onScreen.x()),
-                      static_cast<qint16>(onScreen.y()), static_cast<quint16>(onScreen.width()),
-                      static_cast<quint16>(onScreen.height()), ~0U),
+        xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<qint16>(area.x()),
+                      static_cast<qint16>(area.y()), static_cast<quint16>(area.width()),
+                      static_cast<quint16>(area.height()), ~0U),
         nullptr));
-    // A 24-bit screen keeps its pixels in 32-bit words, as QImage's RGB32 does.
-    const int bytes = onScreen.width() * onScreen.height() * 4;
+    // A 24-bit window keeps its pixels in 32-bit words, as QImage's RGB32 does.
+    const int bytes = area.width() * area.height() * 4;
     if (!image || image->depth != 24 || xcb_get_image_data_length(image.get()) < bytes)
         return {};
-    return QImage(xcb_get_image_data(image.get()), onScreen.width(), onScreen.height(),
+    return QImage(xcb_get_image_data(image.get()), area.width(), area.height(),
                   QImage::Format_RGB32)
         .copy();
 }

@@ -70,6 +70,10 @@ public:
     QList<quint32> windowsNamed(const QString& caption, bool viewable) const;
     // What the screen shows in that rectangle (a null image when it cannot be read).
     QImage grab(const QRect& area) const;
+    // What the window itself holds in that rectangle of its own (a null image when it cannot be
+    // read): under a compositing window manager, what its client drew, whenever the manager shows
+    // it on the screen.
+    QImage grabWindow(quint32 window, const QRect& area) const;
     // Paints the screen behind every window (the root window's background) in a colour of 24 bits
     // (0xRRGGBB): what a window has not drawn yet shows it.
     void paintBackground(QRgb colour) const;
