@@ -57,6 +57,10 @@ bool lockDisplay(int display)
                   QFile::encodeName(lockFile(display)).constData()) == 0;
 }
 
+// How long a window manager's session may take to come up (its bus, the manager, its task bar): on
+// a busy machine, KWin took longer than half a minute.
+constexpr int kSessionStarts = 120000;
+
 QString program(WindowManager manager)
 {
     switch (manager) {
@@ -197,7 +201,7 @@ bool XServer::startWindowManager(WindowManager manager)
                          {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
                           QStringLiteral("touch ") + ready});
     waitFor([&] { return QFile::exists(ready) || windowManager_.state() == QProcess::NotRunning; },
-            30000);
+            kSessionStarts);
     return QFile::exists(ready);
 }
 
@@ -213,7 +217,7 @@ bool XServer::startBus(QProcessEnvironment& environment)
     bus_.start(QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")),
                {QStringLiteral("--session"), QStringLiteral("--nofork"),
                 QStringLiteral("--address=unix:path=") + socket});
-    if (!waitFor([&] { return QFileInfo::exists(socket) || !runs(bus_); }, 30000) ||
+    if (!waitFor([&] { return QFileInfo::exists(socket) || !runs(bus_); }, kSessionStarts) ||
         !QFileInfo::exists(socket))
         return false;
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
@@ -264,7 +268,7 @@ bool XServer::waitForTaskBar()
                    return (height > 0 && height < screen_.height()) ||
                           windowManager_.state() == QProcess::NotRunning;
                },
-               30000) &&
+               kSessionStarts) &&
            windowManager_.state() != QProcess::NotRunning;
 }
 
@@ -281,7 +285,7 @@ bool XServer::waitForManager()
                property32(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).size() == 1;
     };
     return waitFor([&] { return managed() || windowManager_.state() == QProcess::NotRunning; },
-                   30000) &&
+                   kSessionStarts) &&
            windowManager_.state() != QProcess::NotRunning;
 }
 
@@ -299,7 +303,10 @@ XServer::XServer(QSize screen) : screen_(screen)
     const auto startOn = [&](int display) {
         process_.start(xvfb(), {QStringLiteral(":%1").arg(display), QStringLiteral("-displayfd"),
                                 QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                size, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                                size, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                // No auto-repeat: a key that xdotool holds a long while on a busy
+                                // machine types one letter.
+                                QStringLiteral("-r")});
         QByteArray out;
         while (!deadline.hasExpired() && process_.state() != QProcess::NotRunning) {
             process_.waitForReadyRead(100);
