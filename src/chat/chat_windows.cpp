@@ -35,6 +35,7 @@ void makePopup(ui::Form& form, ui::Surface& body, Client& c, const QString& back
     body.setPictureSource(&c.media.pictures);
     body.setClock(&c.clock());
     body.setPicture(ui::Picture{0, c.media.pictures.form(back)});
+    body.setBackAroundPictureOnly(true);
     body.events().MouseDown = [&form](int, const ui::MouseEvent&) {
         ui::dragWindowOnMotion(form, QCursor::pos());
     };

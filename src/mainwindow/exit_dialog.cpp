@@ -53,6 +53,7 @@ frmExit::frmExit(Client& c)
     Surface.setPictureSource(&c.media.pictures);
     Surface.setBackColor(kPlainBack);
     Surface.setPicture(ui::Picture{0, c.media.pictures.form(QStringLiteral("exit_back"))});
+    Surface.setBackAroundPictureOnly(true);
     styleLabel(Label1, 48, 64, 233, 22, kQuestion);
     styleLabel(Label2, 32, 32, 265, 22, kHandWarning);
     styleLabel(Label3, 32, 48, 256, 43, kStartWarning);

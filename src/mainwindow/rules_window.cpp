@@ -24,6 +24,7 @@ rule::rule(Client& c)
     setFixedSize(kClientWidth, kClientHeight);
     Surface.setGeometry(0, 0, kClientWidth, kClientHeight);
     Surface.setPicture(ui::Picture{0, c.media.pictures.form(QStringLiteral("rule_back"))});
+    Surface.setBackAroundPictureOnly(true);
     Label1.Move(16, 32, 305, 17);
     Label1.setBackStyle(ui::Label::Transparent);
     Label1.setAlignment(ui::Label::AlignCenter);

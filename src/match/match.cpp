@@ -396,6 +396,9 @@ void Match::InitMatchPanels()
         t.Pic_matchDetail->setPicture(form("match_list_back"));
         t.Pic_sortDetail->setPicture(form("match_ranking_back"));
         m.LMatchShow->setPicture(form("match_popup_back"));
+        for (ui::Surface* panel :
+             {t.Pic_matchDetail.get(), t.Pic_sortDetail.get(), m.LMatchShow.get()})
+            panel->setBackAroundPictureOnly(true);
         ui::applyPlacements(match::kListPanelLayout, *t.Pic_matchDetail, c.scale.ScaleY,
                             c.scale.ScaleY);
         ui::applyPlacements(match::kRankingPanelLayout, *t.Pic_sortDetail, c.scale.ScaleY,

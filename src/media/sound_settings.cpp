@@ -46,6 +46,7 @@ VosSet::VosSet(Client& c)
     Surface.setGeometry(0, 0, kClientWidth, kClientHeight);
     Surface.setPictureSource(&c.media.pictures);
     Surface.setPicture(ui::Picture{0, c.media.pictures.form(QStringLiteral("vosset_back"))});
+    Surface.setBackAroundPictureOnly(true);
 
     // The controls as the window was designed: four row labels, the first toggle, OK and Cancel.
     for (int i = 0; i < 4; ++i) {

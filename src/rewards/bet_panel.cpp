@@ -213,6 +213,8 @@ BetControls& Bets::controls()
         };
         t.Pic_prize->setPictureWhenNeeded(form("bet_strip"));
         t.Pic_buy->setPictureWhenNeeded(form("buy_panel"));
+        t.Pic_prize->setBackAroundPictureOnly(true);
+        t.Pic_buy->setBackAroundPictureOnly(true);
         t.Pic_prize->setBackColor(RGB(0, 0, 0));
         t.Pic_buy->setBackColor(RGB(0, 0, 0));
         t.Pic_chipinfo->setBackColor(RGB(0, 0, 0));

@@ -80,6 +80,7 @@ exchangeFrm::exchangeFrm(Client& c)
     Surface.setClock(&c.clock());
     Surface.setBackColor(ui::RGB(20, 60, 40));
     Surface.setPicture(ui::Picture{0, c.media.pictures.form(QStringLiteral("exchange_back"))});
+    Surface.setBackAroundPictureOnly(true);
 
     // The design-time templates.
     placeTwips(imglist[0], 0, 0, kCellTwips, kCellTwips);

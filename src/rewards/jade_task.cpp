@@ -102,6 +102,7 @@ JadeControls& JadeTaskPanel::controls()
         panel.setPictureWhenNeeded([&pictures = c.media.pictures] {
             return ui::Picture{0, pictures.form(QStringLiteral("jade_task"))};
         });
+        panel.setBackAroundPictureOnly(true);
         ui::applyDefinitions(kJadePanelLayout, panel);
         controls_->panel.laJadetaskname.setCaption(QStringLiteral("翡翠任务"));
         controls_->panel.LbJadedesk.setCaption(QStringLiteral("完成本局任务可获得翡翠"));

@@ -156,6 +156,7 @@ PopupForm::PopupForm(Client& c, const QString& name, const QString& caption, int
     Body.setPictureWhenNeeded([&pictures = c.media.pictures, background] {
         return ui::Picture{0, pictures.form(background)};
     });
+    Body.setBackAroundPictureOnly(true);
     if (draggable) {
         // Any button drags, for as long as it is held.
         Body.events().MouseDown = [this](int, const ui::MouseEvent& e) {

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QToolTip>
 #include <algorithm>
 
@@ -75,7 +76,14 @@ void Surface::setBackColor(VbColor color)
 void Surface::setTransparentBack(bool transparent)
 {
     transparentBack_ = transparent;
-    setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparentBack_ && !backAroundPictureOnly_);
+    update();
+}
+
+void Surface::setBackAroundPictureOnly(bool aroundOnly)
+{
+    backAroundPictureOnly_ = aroundOnly;
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparentBack_ && !backAroundPictureOnly_);
     update();
 }
 
@@ -196,8 +204,13 @@ void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect dirty = event->rect();
-    if (!transparentBack_)
-        painter.fillRect(dirty, toQColor(backColor_));
+    if (!transparentBack_) {
+        QRegion back(dirty);
+        if (backAroundPictureOnly_ && !picture().isNull())
+            back -= QRect(QPoint(), picture_.pixmap.deviceIndependentSize().toSize());
+        for (const QRect& rect : back)
+            painter.fillRect(rect, toQColor(backColor_));
+    }
     if (!picture().isNull()) {
         // A picture of other pixels than the screen's is scaled smoothly.
         painter.setRenderHint(QPainter::SmoothPixmapTransform,

@@ -68,6 +68,9 @@ public:
     // Without a back colour, what lies under the surface shows where its picture and controls
     // leave it (a speech bubble's shape over the table).
     void setTransparentBack(bool transparent);
+    // The back colour only around the picture: through the picture's own transparent pixels (a
+    // panel's rounded corners) shows what lies under the surface, not the back colour.
+    void setBackAroundPictureOnly(bool aroundOnly);
     const Picture& picture() const;
     void setPicture(const Picture& picture);
     // A picture made the first time it is needed, drawn or asked for: a panel that waits hidden
@@ -143,6 +146,7 @@ private:
     ControlEvents events_;
     VbColor backColor_ = kButtonFace;
     bool transparentBack_ = false;
+    bool backAroundPictureOnly_ = false;
     mutable Picture picture_;
     mutable std::function<Picture()> makePicture_; // the picture still to be made
     QPixmap piecesSource_;

@@ -444,4 +444,29 @@ TEST(SurfacePicture, APictureWhenNeededIsMadeOnceOnFirstDrawingOrAsking)
     EXPECT_EQ(made, 2);
 }
 
+TEST(SurfacePicture, BackAroundPictureOnlyShowsWhatLiesUnderThroughThePicture)
+{
+    // A panel whose picture has a see-through corner, on a red table.
+    ui::Surface table(QStringLiteral("Pic1"));
+    table.resize(40, 40);
+    table.setBackColor(ui::RGB(255, 0, 0));
+    ui::Surface panel(QStringLiteral("Panel"), &table);
+    panel.setGeometry(10, 10, 20, 20);
+    panel.setBackColor(ui::RGB(0, 0, 255));
+    QImage art(16, 16, QImage::Format_ARGB32);
+    art.fill(Qt::green);
+    art.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    panel.setPicture(ui::Picture{0, QPixmap::fromImage(art)});
+
+    const auto at = [&](int x, int y) {
+        return QColor(table.grab().toImage().pixel(x, y)).name().toStdString();
+    };
+    EXPECT_EQ(at(10, 10), "#0000ff") << "by default the back colour shows";
+
+    panel.setBackAroundPictureOnly(true);
+    EXPECT_EQ(at(10, 10), "#ff0000") << "the table through the picture's corner";
+    EXPECT_EQ(at(15, 15), "#00ff00") << "the picture";
+    EXPECT_EQ(at(28, 28), "#0000ff") << "the back colour around the picture";
+}
+
 } // namespace
