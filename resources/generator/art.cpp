@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 namespace art {
 
@@ -204,7 +205,8 @@ void drawCloud(QPainter& p, QPointF c, double s, QColor colour)
     p.restore();
 }
 
-void drawPanel(QPainter& p, const QRectF& rect, QColor ground, QColor frame, const QString& title)
+void drawPanel(QPainter& p, const QRectF& rect, QColor ground, QColor frame, const QString& title,
+               bool topRightOrnament)
 {
     p.save();
     const QRectF r = rect.adjusted(0.5, 0.5, -0.5, -0.5);
@@ -220,10 +222,12 @@ void drawPanel(QPainter& p, const QRectF& rect, QColor ground, QColor frame, con
     p.setPen(QPen(frame.lighter(140), 1));
     p.drawRoundedRect(r.adjusted(8, 8, -8, -8), 4, 4);
     const double corner = std::min(r.width(), r.height()) / 14;
-    for (QPointF c : {r.topLeft() + QPointF(16, 16), r.topRight() + QPointF(-16, 16),
-                      r.bottomLeft() + QPointF(16, -16), r.bottomRight() + QPointF(-16, -16)}) {
+    std::vector<QPointF> ornaments{r.topLeft() + QPointF(16, 16), r.bottomLeft() + QPointF(16, -16),
+                                   r.bottomRight() + QPointF(-16, -16)};
+    if (topRightOrnament)
+        ornaments.push_back(r.topRight() + QPointF(-16, 16));
+    for (QPointF c : ornaments)
         drawCloud(p, c, std::clamp(corner, 4.0, 10.0), frame.lighter(130));
-    }
     if (!title.isEmpty()) {
         const double bandHeight = std::clamp(r.height() * 0.1, 18.0, 34.0);
         QRectF band(r.left() + r.width() * 0.25, r.top() + 2, r.width() * 0.5, bandHeight);

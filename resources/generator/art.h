@@ -61,8 +61,10 @@ void drawPlate(QPainter& p, const QRectF& rect, QColor base, State state, double
 void drawButton(QPainter& p, const QRectF& rect, QColor base, State state, const QString& label,
                 TextStyle style);
 
-// A panel with a carved double frame and a title band (empty title: no band).
-void drawPanel(QPainter& p, const QRectF& rect, QColor ground, QColor frame, const QString& title);
+// A panel with a carved double frame, an ornament in each corner and a title band (empty title: no
+// band). Without the top right ornament the corner is left for a window's minimise and close marks.
+void drawPanel(QPainter& p, const QRectF& rect, QColor ground, QColor frame, const QString& title,
+               bool topRightOrnament = true);
 
 // A small ornament: a stylised cloud scroll, used on panels and frames.
 void drawCloud(QPainter& p, QPointF centre, double size, QColor colour);

@@ -280,7 +280,7 @@ QImage speechBubble(int w, int h, int seat, int scale = 1)
 QImage columns(int w, int h, int count, const QString& title)
 {
     return art::picture(QSize(w, h), [&](QPainter& p) {
-        art::drawPanel(p, QRectF(0, 0, w, h), QColor(60, 34, 20), kFrameGold, title);
+        art::drawPanel(p, QRectF(0, 0, w, h), QColor(60, 34, 20), kFrameGold, title, false);
         const double left = 18;
         const double gap = 8;
         const double colW = (w - 2 * left - gap * (count - 1)) / count;
@@ -309,7 +309,7 @@ QImage scoreSheet()
     constexpr int h = 471;
     constexpr double columnEdges[4][2] = {{4, 158}, {162, 322}, {326, 482}, {486, 643}};
     return art::picture(QSize(w, h), [&](QPainter& p) {
-        art::drawPanel(p, QRectF(0, 0, w, h), QColor(60, 34, 20), kFrameGold, QString());
+        art::drawPanel(p, QRectF(0, 0, w, h), QColor(60, 34, 20), kFrameGold, QString(), false);
         for (const auto& edge : columnEdges) {
             const QRectF col(edge[0], 24, edge[1] - edge[0], h - 28);
             p.setPen(QPen(kFrameGold.darker(130), 1));
