@@ -213,12 +213,12 @@ BetControls& Bets::controls()
         };
         t.Pic_prize->setPictureWhenNeeded(form("bet_strip"));
         t.Pic_buy->setPictureWhenNeeded(form("buy_panel"));
-        t.Pic_prize->setBackAroundPictureOnly(true);
-        t.Pic_buy->setBackAroundPictureOnly(true);
-        t.Pic_prize->setBackColor(RGB(0, 0, 0));
-        t.Pic_buy->setBackColor(RGB(0, 0, 0));
-        t.Pic_chipinfo->setBackColor(RGB(0, 0, 0));
-        t.Pic_prizesort->setBackColor(RGB(0, 0, 0));
+        // Black around the art; the table shows through the art's rounded corners.
+        for (ui::Surface* panel :
+             {t.Pic_prize.get(), t.Pic_buy.get(), t.Pic_chipinfo.get(), t.Pic_prizesort.get()}) {
+            panel->setBackColor(RGB(0, 0, 0));
+            panel->setBackAroundPictureOnly(true);
+        }
         wireBetControls(*controls_);
     }
     return *controls_;
