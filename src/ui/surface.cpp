@@ -76,13 +76,18 @@ void Surface::setBackColor(VbColor color)
 void Surface::setTransparentBack(bool transparent)
 {
     transparentBack_ = transparent;
-    setAttribute(Qt::WA_OpaquePaintEvent, !transparentBack_ && !backAroundPictureOnly_);
-    update();
+    backChanged();
 }
 
 void Surface::setBackAroundPictureOnly(bool aroundOnly)
 {
     backAroundPictureOnly_ = aroundOnly;
+    backChanged();
+}
+
+void Surface::backChanged()
+{
+    // Qt paints what lies under the surface first only where the surface may leave it showing.
     setAttribute(Qt::WA_OpaquePaintEvent, !transparentBack_ && !backAroundPictureOnly_);
     update();
 }

@@ -119,6 +119,7 @@ private:
     // Who receives the events of a press until its buttons are released.
     enum class Grab { None, Surface, Control, Lost };
 
+    void backChanged();
     void add(Control* control);
     void remove(Control* control);
     void moveToFront(Control* control);
