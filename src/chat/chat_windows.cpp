@@ -330,14 +330,15 @@ void frmSpeakBox::ParkAtStart()
 
 void frmSpeakBox::Park()
 {
+    // The faded bubble is hidden as well, first: a window that shows is kept inside the table's
+    // window. The next phrase shows it again.
+    hide();
     if (BubbleSeat >= 0 && BubbleSeat <= 3) {
         if (chat::kBubblePlaces[static_cast<std::size_t>(BubbleSeat)].parkLeftOfScreen)
             move(-2 * width(), y());
         else
             move(x(), -2 * height());
     }
-    // The faded bubble is hidden as well; the next phrase shows it again.
-    hide();
 }
 
 void frmSpeakBox::SetWindowAlpha(int alpha)

@@ -1,5 +1,7 @@
 #include "platform/message_box.h"
 
+#include "ui/form.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -61,68 +63,52 @@ QString effectiveTitle(const QString& title)
     return title.isEmpty() ? QCoreApplication::applicationName() : title;
 }
 
-// A box drawn inside a window: a cover over the whole window that takes every click beside the
-// box, and a frame in the window's middle, the box's title over the box.
+// A box drawn inside a window: a modal window of the window's own, the box's title over the box,
+// in the window's middle; the window's other windows and the table take no click or key until it
+// is answered.
 class BoxInside {
 public:
     BoxInside(QWidget& window, QMessageBox& box, const QString& title)
-        : keyboardBefore_(window.focusWidget()), cover_(new QWidget(&window)),
-          frame_(new Frame(window))
+        : frame_(new ui::Form(QStringLiteral("MsgBox"), {}, &window))
     {
-        cover_->setGeometry(window.rect());
-        cover_->show();
-        cover_->raise();
-        frame_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        frame_->setAutoFillBackground(true);
-        auto* layout = new QVBoxLayout(frame_);
+        frame_->setCaption(title);
+        frame_->setWindowModality(Qt::ApplicationModal);
+        auto* outline = new QFrame(frame_);
+        outline->setFrameStyle(QFrame::Box | QFrame::Plain);
+        outline->setAutoFillBackground(true);
+        auto* around = new QVBoxLayout(frame_);
+        around->setContentsMargins(0, 0, 0, 0);
+        around->setSizeConstraint(QLayout::SetFixedSize);
+        around->addWidget(outline);
+        auto* layout = new QVBoxLayout(outline);
         layout->setContentsMargins(1, 1, 1, 1);
         layout->setSpacing(0);
-        layout->setSizeConstraint(QLayout::SetFixedSize);
-        auto* caption = new QLabel(title, frame_);
+        auto* caption = new QLabel(title, outline);
         caption->setContentsMargins(8, 4, 8, 4);
         caption->setAutoFillBackground(true);
         caption->setBackgroundRole(QPalette::Highlight);
         caption->setForegroundRole(QPalette::HighlightedText);
         layout->addWidget(caption);
-        box.setParent(frame_, Qt::Widget);
+        box.setParent(outline, Qt::Widget);
         box.setAutoFillBackground(true);
         layout->addWidget(&box);
-        frame_->show();
-        frame_->raise();
         box.show();
+        frame_->show();
         if (QPushButton* button = box.defaultButton())
             button->setFocus(Qt::ActiveWindowFocusReason);
-        else
-            box.setFocus(Qt::ActiveWindowFocusReason);
     }
     ~BoxInside()
     {
+        // Hidden first, so that the keyboard goes back to where it was.
+        if (frame_)
+            frame_->hide();
         delete frame_;
-        delete cover_;
-        if (keyboardBefore_)
-            keyboardBefore_->setFocus(Qt::OtherFocusReason);
     }
     BoxInside(const BoxInside&) = delete;
     BoxInside& operator=(const BoxInside&) = delete;
 
 private:
-    // Stays in the middle of the window as the box takes its size.
-    class Frame final : public QFrame {
-    public:
-        explicit Frame(QWidget& window) : QFrame(&window) {}
-
-    protected:
-        void resizeEvent(QResizeEvent* event) override
-        {
-            QFrame::resizeEvent(event);
-            const QWidget* window = parentWidget();
-            move((window->width() - width()) / 2, (window->height() - height()) / 2);
-        }
-    };
-
-    QPointer<QWidget> keyboardBefore_;
-    QPointer<QWidget> cover_;
-    QPointer<QFrame> frame_;
+    QPointer<ui::Form> frame_;
 };
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -25,27 +27,65 @@ Form* drawnInsideHolding(QWidget* widget)
     return nullptr;
 }
 
+// The windows drawn inside the owner, from the back to the front.
+QList<Form*> formsInside(const QWidget* owner)
+{
+    QList<Form*> forms;
+    for (QObject* child : owner->children()) {
+        auto* form = qobject_cast<Form*>(child);
+        if (form && !form->isWindow())
+            forms << form;
+    }
+    return forms;
+}
+
+bool isMouseInput(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+           type == QEvent::MouseButtonRelease || type == QEvent::Wheel;
+}
+
 } // namespace
 
-// A press anywhere on a window drawn inside another brings it to the front and gives it the
-// keyboard where it has none, as a click on a window of its own does. One for the program.
+// Watches the whole program for what a window manager does for the windows drawn inside: a
+// press anywhere on one brings it to the front and gives it the keyboard where it has none; while
+// a modal window shows, the mouse and the keys reach nothing else of its owner's window, and
+// whatever is raised there goes under it. One for the program.
 class WindowsInside final : public QObject {
 public:
     static void watch()
     {
-        static WindowsInside* const watcher = new WindowsInside(qApp);
+        static WindowsInside* const watcher = [] {
+            auto* w = new WindowsInside(qApp);
+            qApp->installEventFilter(w);
+            return w;
+        }();
         static_cast<void>(watcher);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType())
+        const QEvent::Type type = event->type();
+        const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+        if (!watched->isWidgetType() ||
+            (!key && !isMouseInput(type) && type != QEvent::ZOrderChange))
             return false;
-        Form* form = drawnInsideHolding(static_cast<QWidget*>(watched));
+        auto* widget = static_cast<QWidget*>(watched);
+        if (type == QEvent::ZOrderChange) {
+            // Whatever is raised beside the windows drawn inside stays under those in front.
+            if (!widget->isWindow() && widget->parentWidget())
+                Form::restack(widget->parentWidget());
+            return false;
+        }
+        if (Form* modal = Form::modalInside(widget->window()); modal && !inside(widget, modal))
+            return toModal(*modal, event, key);
+        if (type != QEvent::MouseButtonPress)
+            return false;
+        Form* form = drawnInsideHolding(widget);
         if (!form)
             return false;
-        form->comeToFront();
+        form->bringToFront();
         if (form->acceptsKeyboard() && !form->hasKeyboard()) {
             const QPointer<QWidget> before = form->window()->focusWidget();
             form->takeKeyboard();
@@ -57,6 +97,21 @@ protected:
 
 private:
     using QObject::QObject;
+
+    // A key or a click meant for something behind a modal window: a key goes to the modal
+    // window, a click goes nowhere. A key the modal window's control leaves passes on to the
+    // windows around it, and stops there.
+    static bool toModal(Form& modal, QEvent* event, bool key)
+    {
+        if (modal.hasKeyboard())
+            return true;
+        modal.takeKeyboard();
+        if (key) {
+            if (QWidget* target = modal.window()->focusWidget(); inside(target, &modal))
+                QCoreApplication::sendEvent(target, event);
+        }
+        return true;
+    }
 };
 
 Form::Form(const QString& name, Qt::WindowFlags flags, QWidget* owner)
@@ -64,9 +119,11 @@ Form::Form(const QString& name, Qt::WindowFlags flags, QWidget* owner)
 {
     setObjectName(name);
     if (owner) {
-        // Hidden until shown, also where the owner shows first.
+        // Hidden until shown, also where the owner shows first. A press on the window gives the
+        // keyboard to its control that had it last (see WindowsInside), not to the window.
         QWidget::setVisible(false);
-        setFocusPolicy(Qt::ClickFocus);
+        setFocusPolicy(Qt::NoFocus);
+        owner->installEventFilter(this);
         WindowsInside::watch();
     }
 }
@@ -75,6 +132,7 @@ Form::~Form()
 {
     if (!isWindow() && !isHidden() && hasKeyboard())
         handBackKeyboard();
+    delete cover_;
     // The windows drawn inside this one belong to whoever made them: they are let go, not deleted
     // with it.
     for (QObject* child : children()) {
@@ -83,6 +141,23 @@ Form::~Form()
             form->setParent(nullptr);
         }
     }
+}
+
+bool Form::isModalInside() const
+{
+    return !isWindow() && windowModality() != Qt::NonModal;
+}
+
+Form* Form::modalInside(const QWidget* window)
+{
+    // The modal windows stand in front of the others in the order they came: the last is in
+    // front.
+    Form* front = nullptr;
+    for (Form* form : window ? window->findChildren<Form*>() : QList<Form*>()) {
+        if (form->isModalInside() && form->isVisible())
+            front = form;
+    }
+    return front;
 }
 
 bool Form::acceptsKeyboard() const
@@ -119,6 +194,7 @@ void Form::setVisible(bool visible)
     if (!visible) {
         const bool keyboard = wasShown && hasKeyboard();
         QWidget::setVisible(false);
+        delete cover_;
         if (keyboard)
             handBackKeyboard();
         return;
@@ -130,6 +206,13 @@ void Form::setVisible(bool visible)
             child->setFocusPolicy(Qt::NoFocus);
         setFocusPolicy(Qt::NoFocus);
     }
+    if (isModalInside() && !cover_) {
+        // Takes every click beside the window; drawn nothing, so that the owner shows through.
+        cover_ = new QWidget(parentWidget());
+        cover_->setObjectName(objectName() + QStringLiteral("Cover"));
+        cover_->setGeometry(parentWidget()->rect());
+        cover_->show();
+    }
     QWidget::setVisible(true);
     // Also a window shown without taking the keyboard notes where it is: a click may give it the
     // keyboard later, and it goes back when the window goes.
@@ -137,9 +220,15 @@ void Form::setVisible(bool visible)
         keyboardBefore_ = before;
     const bool keyboard = takesKeyboard();
     if (keyboard || !wasShown)
-        comeToFront();
-    if (keyboard)
-        takeKeyboard();
+        bringToFront();
+    if (!keyboard)
+        return;
+    // Under a modal window, the keyboard comes to it once the modal window is answered.
+    if (Form* modal = modalInside(window()); modal && !inside(this, modal) && modal != this) {
+        modal->keyboardBefore_ = this;
+        return;
+    }
+    takeKeyboard();
 }
 
 void Form::takeKeyboard()
@@ -163,6 +252,15 @@ void Form::handBackKeyboard()
 {
     QWidget* before = keyboardBefore_;
     keyboardBefore_ = nullptr;
+    // Another modal window still showing keeps it.
+    if (Form* modal = modalInside(window()); modal && modal != this) {
+        modal->takeKeyboard();
+        return;
+    }
+    if (auto* form = qobject_cast<Form*>(before); form && form->isVisible() && form != this) {
+        form->takeKeyboard();
+        return;
+    }
     if (before && before->isVisible()) {
         before->setFocus(Qt::OtherFocusReason);
         return;
@@ -172,22 +270,93 @@ void Form::handBackKeyboard()
         owner->setFocus(Qt::OtherFocusReason);
 }
 
-void Form::comeToFront()
+bool Form::focusNextPrevChild(bool next)
 {
-    raise();
+    // Round the window's own controls: never out of it, nor into a window drawn inside it.
+    Form* const own = drawnInside() ? this : nullptr;
+    QWidget* from = window()->focusWidget();
+    if (!inside(from, this))
+        from = this;
+    QWidget* at = from;
+    do {
+        at = next ? at->nextInFocusChain() : at->previousInFocusChain();
+        if (at != this && isAncestorOf(at) && drawnInsideHolding(at) == own &&
+            at->isVisibleTo(this) && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus)) {
+            at->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (at && at != from);
+    // The control that had it went (the window's contents hidden): the window keeps it.
+    if (from != this && !from->isVisibleTo(this))
+        setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void Form::keepInside()
+{
+    const QWidget* owner = parentWidget();
+    if (isWindow() || !owner || isHidden())
+        return;
+    const int room = std::max(0, owner->width() - width());
+    const int roomDown = std::max(0, owner->height() - height());
+    const QPoint at = isModalInside()
+                          ? QPoint(room / 2, roomDown / 2)
+                          : QPoint(std::clamp(x(), 0, room), std::clamp(y(), 0, roomDown));
+    if (at != pos())
+        move(at);
+}
+
+void Form::restack(QWidget* owner)
+{
+    // Raising one raises the others in turn: once is enough.
+    static bool restacking = false;
+    if (restacking)
+        return;
+    restacking = true;
+    const QList<Form*> forms = formsInside(owner);
+    for (Form* form : forms) {
+        if (!form->isHidden() && form->staysOnTop() && !form->isModalInside())
+            form->raise();
+    }
+    for (Form* form : forms) {
+        if (!form->isHidden() && form->isModalInside()) {
+            if (form->cover_)
+                form->cover_->raise();
+            form->raise();
+        }
+    }
+    restacking = false;
 }
 
 bool Form::event(QEvent* event)
 {
-    // Raised by anyone, a window drawn inside stays under the shown ones that stay on top.
-    if (event->type() == QEvent::ZOrderChange && !isWindow() && !staysOnTop() && parentWidget()) {
-        for (QObject* sibling : parentWidget()->children()) {
-            auto* form = qobject_cast<Form*>(sibling);
-            if (form && form != this && !form->isHidden() && form->staysOnTop())
-                form->raise();
-        }
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+        keepInside();
+        break;
+    case QEvent::ParentChange:
+        if (QWidget* owner = parentWidget(); owner && !isWindow())
+            owner->installEventFilter(this);
+        break;
+    default:
+        break;
     }
-    return QWidget::event(event);
+    return handled;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    // The owner's new size: the cover covers it at once; the window keeps inside it once the
+    // owner has laid out what it holds (the main window moves the windows with its table).
+    if (event->type() == QEvent::Resize && watched == parentWidget() && !isHidden()) {
+        if (cover_)
+            cover_->setGeometry(parentWidget()->rect());
+        QTimer::singleShot(0, this, &Form::keepInside);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::bringToFront()

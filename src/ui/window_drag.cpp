@@ -7,8 +7,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace ui {
 
 namespace {
@@ -94,18 +92,12 @@ private:
         window_.grabMouse();
     }
 
-    // Moves the window's top-left corner to that point of the screen. A window drawn inside
-    // another stays inside it.
+    // Moves the window's top-left corner to that point of the screen; a window drawn inside
+    // another, to that point of its owner (which keeps it inside).
     void moveTo(QPoint onScreen)
     {
         const QWidget* owner = window_.parentWidget();
-        if (window_.isWindow() || !owner) {
-            window_.move(onScreen);
-            return;
-        }
-        const QPoint at = owner->mapFromGlobal(onScreen);
-        window_.move(std::clamp(at.x(), 0, std::max(0, owner->width() - window_.width())),
-                     std::clamp(at.y(), 0, std::max(0, owner->height() - window_.height())));
+        window_.move(window_.isWindow() || !owner ? onScreen : owner->mapFromGlobal(onScreen));
     }
 
     void finish()

@@ -1,10 +1,19 @@
-// Message boxes: the default answers, the line on standard error, closing by themselves.
+// Message boxes: the default answers, the line on standard error, closing by themselves, and a
+// box drawn inside the table's window answered with the keys.
 
 #include "platform/message_box.h"
 #include "support/recording_message_boxes.h"
+#include "ui/form.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -66,6 +75,88 @@ TEST(MessageBox, RecordingBoxesAnswerQueuedThenDefault)
     EXPECT_EQ(boxes.shown[1].prompt, QStringLiteral("b"));
     EXPECT_EQ(boxes.shown[1].buttons, vbmsg::OKCancel);
     EXPECT_EQ(boxes.shown[1].title, QStringLiteral("t"));
+}
+
+// A box shown inside a window with a window of its own open, answered by keys typed once it
+// shows. While it shows, the window is resized.
+TEST(MessageBox, ABoxInsideTheWindowIsAnsweredByItsKeysAlone)
+{
+    const QByteArray autoclose = qgetenv("MJTABLE_AUTOCLOSE_DIALOGS");
+    qunsetenv("MJTABLE_AUTOCLOSE_DIALOGS");
+    using namespace vbmsg;
+    struct Case {
+        int buttons;
+        std::vector<Qt::Key> keys;
+        int answer;
+    };
+    const Case cases[] = {
+        {OKOnly, {Qt::Key_Return}, OK},
+        {OKOnly, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, OK},
+        {OKOnly, {Qt::Key_Escape}, OK},
+        {OKCancel, {Qt::Key_Escape}, Cancel},
+        {OKCancel, {Qt::Key_Tab, Qt::Key_Return}, Cancel},
+        {OKCancel, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, OK},
+        {OKCancel, {Qt::Key_Backtab, Qt::Key_Return}, Cancel},
+        {YesNo | DefaultButton2, {Qt::Key_A, Qt::Key_F1, Qt::Key_Return}, No},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buttons);
+        ui::Form window(QStringLiteral("Table"));
+        window.resize(640, 480);
+        ui::Form open(QStringLiteral("Open"), Qt::Tool, &window);
+        QLineEdit typed(&open);
+        open.setGeometry(10, 10, 200, 100);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        open.show();
+        QtMessageBoxes boxes;
+        boxes.showInside(&window);
+
+        // Types the keys once the box shows, one a turn of the event loop; gives up after a long
+        // while, closing the box.
+        std::size_t typedKeys = 0;
+        bool covered = true;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer typist;
+        QObject::connect(&typist, &QTimer::timeout, [&] {
+            ui::Form* box = ui::Form::modalInside(&window);
+            if (!box) {
+                if (waited.elapsed() > 30000) {
+                    if (auto* m = window.findChild<QMessageBox*>())
+                        m->done(0);
+                }
+                return;
+            }
+            if (typedKeys == 0) {
+                // The window grows and shrinks under it: the box stays covering and in front.
+                window.resize(800, 600);
+                window.resize(500, 400);
+                covered = window.childAt(2, 2) != nullptr && window.childAt(498, 398) != nullptr &&
+                          !open.isAncestorOf(window.childAt(20, 20)) &&
+                          window.childAt(20, 20) != &open;
+            }
+            if (typedKeys < c.keys.size()) {
+                const Qt::Key k = c.keys[typedKeys++];
+                QTest::keyClick(window.windowHandle(), k,
+                                k == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            }
+        });
+        typist.start(20);
+        testing::internal::CaptureStderr();
+        const int answer =
+            boxes.show(QStringLiteral("确定吗？"), c.buttons, QStringLiteral("提示"));
+        testing::internal::GetCapturedStderr();
+        typist.stop();
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(typedKeys, c.keys.size()) << "answered before its last key";
+        EXPECT_TRUE(covered);
+        EXPECT_TRUE(typed.text().isEmpty()) << "a key reached the window behind the box";
+        EXPECT_EQ(ui::Form::modalInside(&window), nullptr);
+        EXPECT_EQ(window.focusWidget(), &typed) << "the keyboard went back";
+    }
+    qputenv("MJTABLE_AUTOCLOSE_DIALOGS", autoclose);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/ini_file.h"
 #include "rewards/jade_exchange.h"
 
+#include <utility>
+
 namespace {
 
 class Links : public RewardsTest {
@@ -169,6 +171,22 @@ TEST_F(Links, TheExchangeButtonsOpenTheirPagesAndTheBodyDrags)
     w.Form_MouseUp();
     w.Form_MouseMove(900, 900);
     EXPECT_EQ(w.pos(), start + QPoint(10, 20));
+
+    // Shown and dragged far past the table's window on either side, it stays inside it.
+    w.show();
+    const QWidget* owner = w.parentWidget();
+    ASSERT_NE(owner, nullptr);
+    const QPoint farthest(owner->width() - w.width(), owner->height() - w.height());
+    for (const auto& [by, kept] : {std::pair{QPoint(5000, 5000), farthest},
+                                   std::pair{QPoint(-5000, 5000), QPoint(0, farthest.y())},
+                                   std::pair{QPoint(5000, -5000), QPoint(farthest.x(), 0)}}) {
+        w.move(300, 300);
+        w.Form_MouseDown(300, 300);
+        w.Form_MouseMove(300 + by.x() * 15, 300 + by.y() * 15);
+        w.Form_MouseUp();
+        EXPECT_EQ(w.pos(), kept) << by.x() << "," << by.y();
+    }
+    w.hide();
 }
 
 TEST_F(Links, TheJadeExchangeButtonHovers)

@@ -16,6 +16,8 @@
 #include <QDebug>
 #include <QImage>
 
+#include <algorithm>
+
 TEST_F(StartupTest, WindowAndScaleFollowTheScreen)
 {
     struct Case {
@@ -67,7 +69,8 @@ TEST_F(StartupTest, WindowAndScaleFollowTheScreen)
 
 // On a screen larger than the table, the screen around the table is dark (no pixel of the bare
 // light surface), and the windows placed over the table keep their place relative to it: as on
-// the screen that the table fills, shifted to where the table lies.
+// the screen that the table fills, shifted to where the table lies; there, where one would stick
+// out of the screen, it is kept inside.
 TEST_F(StartupTest, WindowsOverTheTableKeepTheirPlaceWhereTheScreenIsLarger)
 {
     struct Case {
@@ -108,17 +111,18 @@ TEST_F(StartupTest, WindowsOverTheTableKeepTheirPlaceWhereTheScreenIsLarger)
             EXPECT_EQ(around.size(), 1) << "the screen around the table is not one colour";
             EXPECT_LT(qGray(around.value(0)), 64) << "the screen around the table is not dark";
         }
-        std::vector<QPoint> at;
+        std::vector<QRect> at;
+        const auto place = [&](const QWidget& w) { at.emplace_back(w.pos() - table, w.size()); };
         fresh.mainwindow.ToggleExitDialog();
-        at.push_back(fresh.mainwindow.ExitDialog().pos() - table);
-        at.push_back(fresh.mainwindow.RulesWindow().pos() - table);
+        place(fresh.mainwindow.ExitDialog());
+        place(fresh.mainwindow.RulesWindow());
         fresh.settlement.ShowScoreWindowOverMain();
-        at.push_back(fresh.settlement.Score().pos() - table);
+        place(fresh.settlement.Score());
         for (int seat = 0; seat < 4; ++seat) {
             fresh.chat.ShowSpeakBox(seat);
             frmSpeakBox* bubble = fresh.chat.speakBox(seat);
             bubble->showMe(seat, QStringLiteral("快点吧"), 210, 8, 4, 2000);
-            at.push_back(bubble->pos() - table);
+            place(*bubble);
         }
         fresh.session.UnhookLobbyMessages();
         return at;
@@ -126,8 +130,12 @@ TEST_F(StartupTest, WindowsOverTheTableKeepTheirPlaceWhereTheScreenIsLarger)
     for (const Case& c : cases) {
         SCOPED_TRACE(QDebug::toString(c.larger).toStdString());
         bool bare = true;
-        const std::vector<QPoint> fitting = places(c.fitting, {}, &bare);
-        const std::vector<QPoint> larger = places(c.larger, c.workArea, &bare);
+        const std::vector<QRect> fitting = places(c.fitting, {}, &bare);
+        std::vector<QRect> larger = places(c.larger, c.workArea, &bare);
+        for (QRect& r : larger) {
+            r.moveTo(std::clamp(r.x(), 0, c.fitting.width() - r.width()),
+                     std::clamp(r.y(), 0, c.fitting.height() - r.height()));
+        }
         EXPECT_EQ(larger, fitting);
         EXPECT_FALSE(bare) << "the bare light surface shows";
     }
