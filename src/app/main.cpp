@@ -24,8 +24,10 @@ int main(int argc, char** argv)
     int count = static_cast<int>(arguments.size()) - 1;
     QApplication app(count, arguments.data());
     // A screen smaller than the small table: the program starts again at a scale that fits it,
-    // before it takes its lock, connects or shows a window.
+    // before it takes its lock, connects or shows a window; Qt draws a scale under 1 only with
+    // the program's help.
     fitScreen(QSize(MainForm::kSmallWidth, MainForm::kSmallHeight), argv, own);
+    drawWindowsAtScale();
     Client client(Platform::real(started));
     // Asked to end from outside: as closing the window, after the leave frame.
     TerminationSignals termination;

@@ -1,9 +1,16 @@
 #include "platform/window_system.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
-#include <QGuiApplication>
+#include <QGraphicsEffect>
 #include <QLoggingCategory>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegion>
 #include <QScreen>
+#include <QWidget>
 #include <QtGlobal>
 
 #include <unistd.h>
@@ -43,6 +50,123 @@ double scaleOf(const QProcessEnvironment& environment)
     const double scale = environment.value(kScaleVariable).toDouble(&ok);
     return ok && scale > 0 ? scale : 1.0;
 }
+
+// A region of the screen's pixels, each part grown by `by` pixels on every side.
+QRegion grown(const QRegion& region, int by)
+{
+    QRegion result;
+    for (const QRect& part : region)
+        result += part.adjusted(-by, -by, by, by);
+    return result;
+}
+
+// The window's own pixels that a region of the screen's pixels shows, at the scale.
+QRegion ownPixels(const QRegion& onScreen, qreal scale)
+{
+    QRegion own;
+    for (const QRect& part : onScreen)
+        own +=
+            QRectF(part.x() / scale, part.y() / scale, part.width() / scale, part.height() / scale)
+                .toAlignedRect();
+    return own;
+}
+
+// A window drawn whole at its own pixels into a picture, and the picture onto the screen at the
+// scale: Qt's painter draws a widget's children one pixel for one at a scale under 1, but draws a
+// picture at any scale.
+//
+// A pixel of the screen takes its colour from the two or three pixels of the window that it
+// covers. Qt asks for the pixels of the screen that a change covers, each edge rounded to the
+// nearest, so that a pixel along the edge of a change, which shows a part of it, may be left as it
+// was: each change is followed by the pixels around it.
+class DrawnAtScale final : public QGraphicsEffect {
+public:
+    explicit DrawnAtScale(QWidget& window) : QGraphicsEffect(&window), window_(window) {}
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        const qreal scale = painter->device()->devicePixelRatio();
+        if (scale >= 1) {
+            drawSource(painter);
+            return;
+        }
+        const QRect whole = window_.rect();
+        QRegion asked = painter->paintEngine()->systemClip();
+        if (picture_.size() != whole.size() || asked.isEmpty()) {
+            picture_ = QPixmap(whole.size());
+            asked = QRectF(QPointF(), QSizeF(whole.size()) * scale).toAlignedRect();
+        }
+        // The part of the window that the pixels asked for show, and the pixels that their colour
+        // comes from beside it.
+        const QRegion changed = ownPixels(grown(asked, kAround), scale) & whole;
+        if (window_.testAttribute(Qt::WA_TranslucentBackground)) {
+            QPainter clear(&picture_);
+            clear.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const QRect& part : changed)
+                clear.fillRect(part, Qt::transparent);
+        }
+        window_.render(&picture_, changed.boundingRect().topLeft(), changed,
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        // The whole picture, each pixel of the screen from the same pixels of the picture however
+        // much was asked for; Qt keeps the drawing to what it asked for.
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->scale(scale, scale);
+        painter->drawPixmap(QPoint(), picture_);
+        painter->restore();
+        followUp(asked, scale);
+    }
+
+private:
+    // Screen pixels around a change that may show a part of it: one pixel of rounding on each
+    // edge, and one that takes its colour from the change's edge.
+    static constexpr int kAround = 2;
+
+    // Asks for the pixels around what was asked for, unless that was all around an earlier change.
+    void followUp(const QRegion& asked, qreal scale)
+    {
+        const QRegion changes = asked - following_;
+        following_ = QRegion();
+        if (changes.isEmpty())
+            return;
+        // Asked for in the window's pixels, rounded again; what that asks for, with its rounding,
+        // is not followed up.
+        const QRegion around = grown(changes, kAround + 1);
+        following_ = grown(around, 1);
+        QMetaObject::invokeMethod(
+            this, [this, own = ownPixels(around, scale)] { window_.update(own); },
+            Qt::QueuedConnection);
+    }
+
+    QWidget& window_;
+    QPixmap picture_;
+    // The screen pixels of the follow-up asked for last.
+    QRegion following_;
+};
+
+// Gives every window that shows a DrawnAtScale, unless it has an effect of its own.
+class WindowsAtScale final : public QObject {
+public:
+    using QObject::QObject;
+
+    static void drawAtScale(QWidget& window)
+    {
+        if (!window.graphicsEffect())
+            window.setGraphicsEffect(new DrawnAtScale(window));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow())
+                drawAtScale(*widget);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -139,4 +263,22 @@ void fitScreen(QSize least, char** argv, const QProcessEnvironment& own)
     ::execve("/proc/self/exe", argv, environment.data());
     qCWarning(lcWindowSystem) << "could not start again at a scale that fits the screen:"
                               << std::strerror(errno);
+}
+
+void drawWindowsAtScale()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (std::none_of(screens.begin(), screens.end(),
+                     [](const QScreen* screen) { return screen->devicePixelRatio() < 1; }))
+        return;
+    static WindowsAtScale* const watcher = [] {
+        auto* windows = new WindowsAtScale(qApp);
+        qApp->installEventFilter(windows);
+        return windows;
+    }();
+    static_cast<void>(watcher);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            WindowsAtScale::drawAtScale(*window);
+    }
 }

@@ -8,6 +8,8 @@
 // The screen, in the desktop's scaled pixels (QT_SCALE_FACTOR, Xft.dpi), may be smaller than the
 // smallest table: the program then runs at a lower scale of its own, so that the whole table fits.
 // Qt reads its scale only as the application starts, so the program starts itself again with it.
+// Qt lays the windows out and reads the mouse at a scale under 1, but does not draw them so
+// (drawWindowsAtScale).
 
 #include <QProcessEnvironment>
 #include <QSize>
@@ -39,3 +41,11 @@ QProcessEnvironment startedEnvironment(const QProcessEnvironment& own);
 // as it was started (the programs it starts, a web engine's, inherit it). `own` is the program's
 // environment as the process began.
 void fitScreen(QSize least, char** argv, const QProcessEnvironment& own);
+
+// Qt places the windows and their widgets and reads the mouse at any scale, but its painter never
+// draws smaller than one pixel for one: at a scale under 1 each widget paints at its full size
+// from a place scaled down, so that a window's child widgets land in the wrong places, cut or
+// not at all. Where a screen's scale is under 1, every window of the program shown from then on
+// draws itself whole at its own pixels into a picture, and that picture at the scale onto the
+// screen; only what changed is drawn again. Nothing where every scale is 1 or more.
+void drawWindowsAtScale();

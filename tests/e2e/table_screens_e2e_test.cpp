@@ -9,8 +9,10 @@
 // inside it; the member page, opened from a member's badge where the screen shows it, is handed
 // to the browser with the environment the client was started with (its scale, not the one the
 // client may have taken to fit the screen); and a click on 退出 where the screen shows it opens
-// the exit dialog. The framed window, maximised by the window manager, shows the whole table and
-// no bare light surface.
+// the exit dialog. On a screen smaller than the small table at the desktop's scale (640 x 480,
+// 800 x 480, 1024 x 600 at 1.25) every control is drawn where it answers a click: the tool bar,
+// the exit dialog with its buttons, the chat box with what is typed into it. The framed window,
+// maximised by the window manager, shows the whole table and no bare light surface.
 
 #include "golden_scene.h"
 #include "real_table.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -26,6 +29,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -291,6 +296,189 @@ INSTANTIATE_TEST_SUITE_P(Screens, TableScreens,
                                            TableScreen{WindowManager::None, {1366, 768}, 1.5},
                                            TableScreen{WindowManager::Xfwm4, {1920, 1080}, 2.0},
                                            TableScreen{WindowManager::None, {640, 480}}),
+                         tableScreenName);
+
+namespace {
+
+// A screen smaller than the small table at the desktop's scale, where the client runs at a scale
+// of its own under 1.
+class TableScreensSmallerThanTheTable : public TableScreens {
+protected:
+    // The client's own scale: the screen's pixels for one of its window's.
+    double clientScale() const
+    {
+        return double(GetParam().screen.width()) /
+               sceneWindow(loop_->sceneDump(), QStringLiteral("MainForm"))[QStringLiteral("width")]
+                   .toDouble();
+    }
+    // An area of the table surface (in its own pixels) where the screen shows it.
+    QRect areaOnScreen(const QRect& area, const QRect& seen) const
+    {
+        return {onScreen(QPointF(area.topLeft()), seen),
+                onScreen(QPointF(area.topLeft() + QPoint(area.width(), area.height())), seen) -
+                    QPoint(1, 1)};
+    }
+    // A control of the exit dialog (in the dialog's pixels), where the screen shows it.
+    QRect exitDialogControl(const QString& name) const
+    {
+        const QRect dialog = windowRect(QStringLiteral("frmExit"));
+        for (const QJsonValue& c :
+             sceneWindow(loop_->sceneDump(), QStringLiteral("frmExit"))[QStringLiteral("controls")]
+                 .toArray()) {
+            if (c[QStringLiteral("name")].toString() != name)
+                continue;
+            const QRectF area(dialog.left() + c[QStringLiteral("left")].toDouble(),
+                              dialog.top() + c[QStringLiteral("top")].toDouble(),
+                              c[QStringLiteral("width")].toDouble(),
+                              c[QStringLiteral("height")].toDouble());
+            const double scale = clientScale();
+            return QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect();
+        }
+        return {};
+    }
+};
+
+// How much of an area of the screen is of a kind of colour, from 0 to 1.
+double share(const XServer& x, const QRect& area, const std::function<bool(QRgb)>& kind)
+{
+    const QImage shown = x.grab(area);
+    if (shown.isNull() || shown.width() * shown.height() == 0)
+        return 0;
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            count += kind(shown.pixel(x, y)) ? 1 : 0;
+    return double(count) / (shown.width() * shown.height());
+}
+
+// The tool bar's red buttons, the exit dialog's blue ones, a text box's white, text's dark grey.
+bool isRedFace(QRgb p)
+{
+    return qRed(p) >= 90 && qRed(p) >= qGreen(p) + 40 && qRed(p) >= qBlue(p) + 40;
+}
+bool isBlueFace(QRgb p)
+{
+    return qBlue(p) >= 100 && qBlue(p) >= qRed(p) + 50;
+}
+bool isBlack(QRgb p)
+{
+    return qRed(p) < 24 && qGreen(p) < 24 && qBlue(p) < 24;
+}
+bool isWhite(QRgb p)
+{
+    return qGray(p) >= 230;
+}
+bool isText(QRgb p)
+{
+    return qGray(p) < 128;
+}
+// The exit dialog's question: red 255, green 255, blue 192, a little mixed at the scale.
+bool isQuestion(QRgb p)
+{
+    return qRed(p) >= 235 && qGreen(p) >= 235 && std::abs(qBlue(p) - 192) <= 24;
+}
+
+std::string describeArea(const char* what, const QRect& area, double found)
+{
+    return std::string(what) + " at " + QDebug::toString(area).toStdString() + ": " +
+           std::to_string(found);
+}
+
+} // namespace
+
+// The small table as large as the screen holds it, and every control of it drawn where it answers
+// a click, as the screen's pixels show it: the tool bar's buttons where the scene dump puts them,
+// the exit dialog opened by a click on 退出 where the screen shows it, whole with its question and
+// both buttons, its stay button closing it, and the chat box taking typed text where it shows.
+TEST_P(TableScreensSmallerThanTheTable, EveryControlIsDrawnWhereItAnswersAClick)
+{
+    const QRect screen(QPoint(0, 0), GetParam().screen);
+    const QRectF expected = expectedTable();
+    Seen seen;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            seen = look(*x_, screen);
+            return seen.read && sameEdges(seen.table, expected) && seen.bare == 0;
+        },
+        kSettles))
+        << describe(seen) << "; expected the table at " << QDebug::toString(expected).toStdString();
+    ASSERT_FALSE(seen.table.isEmpty()) << describe(seen);
+    keepScreenShot(QStringLiteral("table"));
+
+    // Each button shows its red face, not black.
+    for (int i = 0; i <= kExitButton; ++i) {
+        SCOPED_TRACE(i);
+        const QJsonObject c = loop_->control(QStringLiteral("AnNiu"), i);
+        ASSERT_TRUE(c[QStringLiteral("visible")].toBool());
+        const QRect button = areaOnScreen(
+            QRectF(c[QStringLiteral("left")].toDouble(), c[QStringLiteral("top")].toDouble(),
+                   c[QStringLiteral("width")].toDouble(), c[QStringLiteral("height")].toDouble())
+                .toAlignedRect(),
+            seen.table);
+        ASSERT_TRUE(screen.contains(button)) << QDebug::toString(button).toStdString();
+        double red = 0;
+        EXPECT_TRUE(waitFor([&] { return (red = share(*x_, button, isRedFace)) > 0.3; }, kSettles))
+            << describeArea("the red of the tool-bar button", button, red);
+        EXPECT_LT(share(*x_, button, isBlack), 0.1);
+    }
+
+    const QPoint exit = controlOnScreen(QStringLiteral("AnNiu"), kExitButton, seen.table);
+    click(exit);
+    ASSERT_TRUE(waitShown(QStringLiteral("frmExit"), true))
+        << "a click on 退出 at " << QDebug::toString(exit).toStdString() << " opened nothing";
+    const double scale = clientScale();
+    const QRect dialog = QRectF(QPointF(windowRect(QStringLiteral("frmExit")).topLeft()) * scale,
+                                QSizeF(windowRect(QStringLiteral("frmExit")).size()) * scale)
+                             .toAlignedRect();
+    EXPECT_TRUE(screen.contains(dialog))
+        << "the exit dialog at " << QDebug::toString(dialog).toStdString();
+    const QRect question = exitDialogControl(QStringLiteral("Label1"));
+    double questionShare = 0;
+    EXPECT_TRUE(waitFor([&] { return (questionShare = share(*x_, question, isQuestion)) > 0.01; },
+                        kSettles))
+        << describeArea("the question's colour", question, questionShare);
+    for (const QString& name : {QStringLiteral("pbCloseMe"), QStringLiteral("pbCancel")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QRect button = exitDialogControl(name);
+        ASSERT_FALSE(button.isEmpty());
+        EXPECT_TRUE(screen.contains(button)) << QDebug::toString(button).toStdString();
+        double blue = 0;
+        EXPECT_TRUE(
+            waitFor([&] { return (blue = share(*x_, button, isBlueFace)) > 0.4; }, kSettles))
+            << describeArea("the blue of the exit dialog's button", button, blue);
+    }
+    keepScreenShot(QStringLiteral("frmExit"));
+    click(exitDialogControl(QStringLiteral("pbCancel")).center());
+    EXPECT_TRUE(waitShown(QStringLiteral("frmExit"), false))
+        << "a click on the stay button where the screen shows it left the exit dialog open";
+
+    const QRect chat =
+        areaOnScreen(windowedControl(QStringLiteral("texts"), QStringLiteral("Chat")), seen.table)
+            .adjusted(2, 2, -2, -2);
+    ASSERT_TRUE(screen.contains(chat)) << QDebug::toString(chat).toStdString();
+    double white = 0;
+    EXPECT_TRUE(waitFor([&] { return (white = share(*x_, chat, isWhite)) > 0.8; }, kSettles))
+        << describeArea("the white of the empty chat box", chat, white);
+    const double textBefore = share(*x_, chat, isText);
+    click(chat.center());
+    xdo({QStringLiteral("type"), QStringLiteral("hello mahjong")});
+    EXPECT_TRUE(waitFor([&] {
+        return boxText(QStringLiteral("Chat")) == QStringLiteral("hello mahjong");
+    })) << "the chat box holds \""
+        << boxText(QStringLiteral("Chat")).toStdString() << "\"";
+    // The text takes a little of the box.
+    double text = 0;
+    EXPECT_TRUE(
+        waitFor([&] { return (text = share(*x_, chat, isText)) > textBefore + 0.008; }, kSettles))
+        << describeArea("the typed text in the chat box", chat, text) << ", before " << textBefore;
+    EXPECT_GT(share(*x_, chat, isWhite), 0.5);
+    keepScreenShot(QStringLiteral("Chat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TableScreensSmallerThanTheTable,
+                         ::testing::Values(TableScreen{WindowManager::IceWM, {640, 480}},
+                                           TableScreen{WindowManager::None, {800, 480}},
+                                           TableScreen{WindowManager::None, {1024, 600}, 1.25}),
                          tableScreenName);
 
 namespace {

@@ -1,19 +1,27 @@
 // The window system the program asks Qt for: X11 unless the user chose a platform, also where the
 // session is a Wayland one. A screen smaller than the small table: the scale the program starts
-// itself again with, and the environment that the programs it starts get back.
+// itself again with, the environment that the programs it starts get back, and a window with child
+// widgets drawn at a scale under 1 as it is laid out.
 #include "platform/window_system.h"
+#include "scaled_window_layout.h"
 #include "support/scoped_variable.h"
 
 #include <QByteArray>
+#include <QImage>
+#include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <QProcessEnvironment>
 #include <QSize>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -140,6 +148,120 @@ TEST(WindowSystem, AScreenSmallerThanTheSmallTableGetsAScaleThatFitsIt)
         EXPECT_EQ(lines(startedEnvironment(*fitted)), lines(own));
         EXPECT_FALSE(fittingEnvironment(*fitted, c.screen, least).has_value());
         EXPECT_FALSE(fittingEnvironment(*fitted, {320, 240}, least).has_value());
+    }
+}
+
+// What the peer's window shows at a point of its own pixels: the colour of the topmost block there,
+// or nothing in the text box.
+struct Shown {
+    bool text = false;
+    QRgb colour = scaledwindow::kBack;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shownAt(QPointF p, QPoint moving)
+{
+    using namespace scaledwindow;
+    Shown shown;
+    const QRectF inner(QRectF(kInner.place).translated(kOuter.place.topLeft()));
+    for (const auto& [area, colour] :
+         {std::pair{QRectF(QRect(moving, kMoving.place.size())), kMoving.colour},
+          std::pair{QRectF(kOuter.place), kOuter.colour}, std::pair{inner, kInner.colour}}) {
+        if (area.contains(p))
+            shown.colour = colour;
+    }
+    shown.text = QRectF(kText).contains(p);
+    return shown;
+}
+
+// Every pixel of the screen that shows a single block's colour, well inside it, shows that colour;
+// the pixels along the edges of the blocks, which mix two, and the text box are left out. Returns
+// the pixels that differ, with the first few described.
+int wrongPixels(const QImage& screen, double scale, QPoint moving, std::string& described)
+{
+    // How far from an edge a pixel of the screen takes nothing of the other side, in the window's
+    // pixels.
+    constexpr double kMargin = 2;
+    int wrong = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            const QPointF p((x + 0.5) / scale, (y + 0.5) / scale);
+            const Shown middle = shownAt(p, moving);
+            bool single = !middle.text;
+            for (const QPointF corner : {QPointF(-kMargin, -kMargin), QPointF(kMargin, -kMargin),
+                                         QPointF(-kMargin, kMargin), QPointF(kMargin, kMargin)})
+                single = single && shownAt(p + corner, moving) == middle;
+            if (!single)
+                continue;
+            const QRgb seen = screen.pixel(x, y);
+            const bool same = std::abs(qRed(seen) - qRed(middle.colour)) <= 4 &&
+                              std::abs(qGreen(seen) - qGreen(middle.colour)) <= 4 &&
+                              std::abs(qBlue(seen) - qBlue(middle.colour)) <= 4;
+            if (!same && ++wrong <= 3)
+                described += QStringLiteral(" (%1, %2) shows %3 for %4;")
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(seen & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                                 .arg(middle.colour & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                                 .toStdString();
+        }
+    }
+    return wrong;
+}
+
+// The text box on the screen, a little inside its edges.
+QRect textOnScreen(double scale)
+{
+    const QRectF box(scaledwindow::kText);
+    return QRectF(box.topLeft() * scale, box.size() * scale).toRect().adjusted(3, 3, -3, -3);
+}
+
+// Dark pixels of the text in the text box.
+int textPixels(const QImage& screen, double scale)
+{
+    const QRect box = textOnScreen(scale) & screen.rect();
+    int dark = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            dark += qGray(screen.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
+TEST(WindowSystem, AWindowAtAScaleUnderOneShowsEachChildWidgetWhereItLies)
+{
+    // Qt's scale, as the program that fits a screen smaller than the small table takes it; and 1,
+    // where the program draws nothing itself.
+    for (const double scale : {0.7983, 0.625, 1.0}) {
+        SCOPED_TRACE(scale);
+        const QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        QProcess peer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+        peer.setProcessEnvironment(environment);
+        peer.start(QStringLiteral(SCALED_WINDOW_PEER_PATH),
+                   {folder.path(), QStringLiteral("draw")});
+        ASSERT_TRUE(peer.waitForFinished(60000));
+        ASSERT_EQ(peer.exitCode(), 0) << peer.readAll().toStdString();
+
+        const QImage first(folder.filePath(QStringLiteral("first.png")));
+        const QImage changed(folder.filePath(QStringLiteral("changed.png")));
+        const QSize onScreen = (QSizeF(scaledwindow::kWindow) * scale).toSize();
+        ASSERT_LE(std::abs(first.width() - onScreen.width()), 1);
+        ASSERT_LE(std::abs(first.height() - onScreen.height()), 1);
+        ASSERT_EQ(changed.size(), first.size());
+
+        for (const auto& [what, screen, moving] :
+             {std::tuple{"first drawn", &first, scaledwindow::kMoving.place.topLeft()},
+              std::tuple{"a block moved and a text changed", &changed, scaledwindow::kMoved}}) {
+            SCOPED_TRACE(what);
+            std::string described;
+            EXPECT_EQ(wrongPixels(*screen, scale, moving, described), 0) << described;
+            EXPECT_GT(textPixels(*screen, scale), 20) << "no text in the text box";
+        }
+        const QRect text = textOnScreen(scale);
+        EXPECT_NE(first.copy(text), changed.copy(text)) << "the text box shows its first text";
     }
 }
 
