@@ -5,16 +5,20 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QRegion>
 #include <QToolTip>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
 
 constexpr double kTwipsPerPixel = 15;
+// The title bar's height: the frame's top band.
+constexpr double kTitleBarTwips = 300;
 
 // Around the table on a screen larger than it: the dark green of the table's own corners.
 constexpr ui::VbColor kAroundTable = ui::RGB(6, 34, 20);
@@ -34,6 +38,8 @@ struct SkinPiece {
     double height;    // 0: the window's height minus 420
 };
 
+// The first three are the title bar, the band across the top.
+constexpr std::size_t kTitleBarPieces = 3;
 constexpr SkinPiece kSkinPieces[] = {
     {{0, 0, 120, 300}, 0, 0, 120, 300},            // top-left corner
     {{120, 0, 120, 300}, 120, 0, 0, 300},          // title bar
@@ -100,6 +106,9 @@ MainForm::MainForm(Client& c)
     lcaption.setBackStyle(ui::Label::Transparent);
     lcaption.setAutoSize(true);
     lcaption.setCaption(QString::fromUtf16(kCaption));
+    // A double click on the title bar of the framed window made larger gives it back its size.
+    LbMove.events().DblClick = [this](int) { restoreFramedSize(); };
+    lcaption.events().DblClick = [this](int) { restoreFramedSize(); };
     // A click on the form's own surface (the surround, the frame, the title bar) leaves the keys
     // going to the table surface, as does a window over the table that goes and had them.
     FormArea.setFocusProxy(&Pic1);
@@ -129,17 +138,23 @@ void MainForm::DrawWindowSkin()
         framedTableAt_ = Pic1.pos();
         framedBackColor_ = FormArea.BackColor();
     }
+    drawFrame(std::size(kSkinPieces));
+}
+
+void MainForm::drawFrame(std::size_t pieceCount)
+{
     const double w = width() * kTwipsPerPixel;
     const double h = height() * kTwipsPerPixel;
     const double scaleWidth = w; // no border: the inner width is the window's
 
-    // The eight pieces over what the background already holds; the inner area stays. They are
-    // drawn where they show, never as one picture of the whole window: Pic1 covers its middle.
+    // The pieces over what the background already holds; the inner area stays. They are drawn
+    // where they show, never as one picture of the whole window: Pic1 covers its middle.
     std::vector<ui::Surface::PicturePiece> pieces;
     const QPixmap& skin = Skin.picture().pixmap;
     if (!skin.isNull()) {
-        for (const SkinPiece& piece : kSkinPieces)
-            pieces.push_back({inPixels(piece.source), inPixels(destination(piece, w, h))});
+        for (std::size_t i = 0; i < pieceCount && i < std::size(kSkinPieces); ++i)
+            pieces.push_back(
+                {inPixels(kSkinPieces[i].source), inPixels(destination(kSkinPieces[i], w, h))});
     }
     FormArea.setPicturePieces(skin, std::move(pieces));
 
@@ -213,37 +228,54 @@ bool MainForm::tableInMiddle() const
     return fillsScreen_ || !framedSize_.isValid() || size() != framedSize_;
 }
 
+bool MainForm::hasTitleBar() const
+{
+    return !fillsScreen_ && framedSize_.isValid();
+}
+
 void MainForm::layOut()
 {
     FormArea.setGeometry(rect());
     const QPoint tableWas = Pic1.pos();
     const bool middle = tableInMiddle();
-    // No title bar around the table in the middle: the surround shows none of its controls, nor
-    // drags the window.
-    ui::Control* const titleBar[] = {&ImgIcon, &ImgClose[0], &ImgMin[0], &LbMove, &lcaption};
-    if (middle && !titleBarHidden_) {
-        for (std::size_t i = 0; i < std::size(titleBar); ++i)
-            titleBarShown_[i] = titleBar[i]->Visible();
-        for (ui::Control* control : titleBar)
+    const bool titleBar = hasTitleBar();
+    // The window that fills the screen has no title bar: the surround shows none of its controls,
+    // nor drags the window.
+    ui::Control* const titleBarControls[] = {&ImgIcon, &ImgClose[0], &ImgMin[0], &LbMove,
+                                             &lcaption};
+    if (!titleBar && !titleBarHidden_) {
+        for (std::size_t i = 0; i < std::size(titleBarControls); ++i)
+            titleBarShown_[i] = titleBarControls[i]->Visible();
+        for (ui::Control* control : titleBarControls)
             control->setVisible(false);
         titleBarHidden_ = true;
-    } else if (!middle && titleBarHidden_) {
-        for (std::size_t i = 0; i < std::size(titleBar); ++i)
-            titleBar[i]->setVisible(titleBarShown_[i]);
+    } else if (titleBar && titleBarHidden_) {
+        for (std::size_t i = 0; i < std::size(titleBarControls); ++i)
+            titleBarControls[i]->setVisible(titleBarShown_[i]);
         titleBarHidden_ = false;
     }
     if (middle) {
-        if (framedSize_.isValid())
-            FormArea.setPicturePieces(QPixmap(), {});
         if (Pic1.size() != size())
             FormArea.setBackColor(kAroundTable);
         Pic1.move(std::max(0, (width() - Pic1.width()) / 2),
                   std::max(0, (height() - Pic1.height()) / 2));
+        // The framed window made larger keeps its title bar across its top, with the marks that
+        // minimise and close it, and a double click on it that gives it back its framed size.
+        if (titleBar)
+            drawFrame(kTitleBarPieces);
+        else
+            FormArea.setPicturePieces(QPixmap(), {});
     } else {
         FormArea.setBackColor(framedBackColor_);
         Pic1.move(framedTableAt_);
         DrawWindowSkin();
     }
+    // Where the window leaves the title bar no room above the table, it lies over the table's top.
+    const int covered = titleBar ? static_cast<int>(std::lround(px(kTitleBarTwips))) - Pic1.y() : 0;
+    if (covered > 0)
+        Pic1.setMask(QRegion(Pic1.rect()) - QRect(0, 0, Pic1.width(), covered));
+    else if (!Pic1.mask().isEmpty())
+        Pic1.clearMask();
     // The windows over the table keep their places against it.
     const QPoint moved = Pic1.pos() - tableWas;
     if (moved.isNull())
@@ -252,6 +284,14 @@ void MainForm::layOut()
         if (auto* form = qobject_cast<ui::Form*>(child))
             form->move(form->pos() + moved);
     }
+}
+
+void MainForm::restoreFramedSize()
+{
+    if (!hasTitleBar() || !tableInMiddle())
+        return;
+    showNormal();
+    resize(framedSize_);
 }
 
 QRect MainForm::designArea() const

@@ -13,7 +13,9 @@
 // full-screen window like any other, which the window manager keeps above its panels while it is
 // in front, and a window manager that takes a frameless window of the screen's size for a
 // maximised one does not shrink it when it is restored. That is the window's normal state there.
-// The framed window made larger by the window manager (maximised) lays the table out the same way.
+// The framed window made larger by the window manager (maximised) lays the table out the same way,
+// and keeps its title bar across its top (over the table's top where there is no room above it):
+// its marks minimise and close it, and a double click on it gives the window its framed size back.
 //
 // The table's own windows (the rules, the exit dialog, the score sheet...) are drawn inside this
 // window (ui::Form), so that the desktop sees one window. A click anywhere on it that lands on no
@@ -70,6 +72,9 @@ public:
     // Paints the nine-slice frame for the window's current size from Skin's picture and places
     // the title-bar controls.
     void DrawWindowSkin();
+    // Gives the framed window made larger (maximised) its framed size back, the table in its
+    // frame; the title bar's double click.
+    void restoreFramedSize();
     // Keeps the form's own surface under everything else (after a windowed control was sent to the
     // back).
     void keepFormAreaAtBack();
@@ -125,6 +130,11 @@ private:
     void layOut();
     // Whether the table lies in the middle of a dark window (no frame).
     bool tableInMiddle() const;
+    // Whether the window has the title bar: it is the framed window, at its size or made larger.
+    bool hasTitleBar() const;
+    // Paints the first pieces of the frame (all, or the title bar's) for the window's current size
+    // and places the title-bar controls.
+    void drawFrame(std::size_t pieceCount);
 
     ui::Picture pic2_;
     bool fillsScreen_ = false;
@@ -132,7 +142,7 @@ private:
     QSize framedSize_;
     QPoint framedTableAt_;
     ui::VbColor framedBackColor_ = 0;
-    // The title bar's controls hidden while the table lies in the middle, and which showed before.
+    // The title bar's controls hidden while the window fills the screen, and which showed before.
     bool titleBarHidden_ = false;
     std::array<bool, 5> titleBarShown_{};
 };

@@ -15,6 +15,7 @@ using ui::Units;
 constexpr ui::VbColor kWhite = 0xFFFFFF;
 constexpr ui::VbColor kDarkBlue = 0x602000;
 constexpr ui::VbColor kGold = 0x40D0FF;
+constexpr ui::VbColor kLightCyan = ui::RGB(192, 255, 255);
 
 // clang-format off
 constexpr ui::Placement kTalk[] = {
@@ -35,13 +36,14 @@ constexpr ui::Placement kPhrases[] = {
     {.control = "Label1", .at = At::Definition, .units = Units::Pixels, .left = 262, .top = 10,
      .width = 36, .height = 18, .fontName = "宋体", .fontSize = 9, .foreColor = kWhite,
      .backStyle = ui::Label::Transparent, .visible = true},
-    // Both lists at 120, 480, 4575 x 2055 twips, one above the other; 宋体 14.25 points.
+    // Both lists at 120, 480, 4575 x 2055 twips, one above the other, on light cyan; 宋体 14.25
+    // points.
     {.control = "List1", .at = At::Definition, .units = Units::Pixels, .left = 8, .top = 32,
      .width = 305, .height = 137, .fontName = "宋体", .fontSize = 14.25, .foreColor = kDarkBlue,
-     .visible = false},
+     .visible = false, .backColor = kLightCyan},
     {.control = "List2", .at = At::Definition, .units = Units::Pixels, .left = 8, .top = 32,
      .width = 305, .height = 137, .fontName = "宋体", .fontSize = 14.25, .foreColor = kDarkBlue,
-     .visible = true},
+     .visible = true, .backColor = kLightCyan},
 };
 
 constexpr ui::Placement kPicker[] = {

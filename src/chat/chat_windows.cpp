@@ -7,6 +7,7 @@
 #include "core/vb.h"
 #include "platform/ini_file.h"
 #include "ui/placement.h"
+#include "ui/translucent.h"
 #include "ui/window_drag.h"
 
 #include <QCursor>
@@ -26,11 +27,10 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15;
 
-// Makes a pop-up translucent and lets a press on its body drag it.
+// Gives a pop-up its size and background, and lets a press on its body drag it.
 void makePopup(ui::Form& form, ui::Surface& body, Client& c, const QString& back, int w, int h)
 {
     form.setFixedSize(w, h);
-    form.setOpacity(chat::kPopupAlpha / 255.0);
     body.setGeometry(0, 0, w, h);
     body.setPictureSource(&c.media.pictures);
     body.setClock(&c.clock());
@@ -58,6 +58,7 @@ Talk::Talk(Client& c)
     // The history's keys are the list's: shown, the window gives the list the keyboard, so that
     // Alt then C closes it at once; a press on the body leaves the keyboard there.
     Body.setFocusProxy(Text1);
+    ui::setGroundAlpha(*this, ui::kPopupAlpha);
 }
 
 // ---- huifu ------------------------------------------------------------------------------------
@@ -72,8 +73,6 @@ huifu::huifu(Client& c)
     makePopup(*this, Body, c, QStringLiteral("huifu_back"), kWidth, kHeight);
     ui::applyDefinitions(chat::kPhraseLayout, Body);
     Label1.setCaption(QStringLiteral("关闭"));
-    for (QListWidget* list : {List1.get(), List2.get()})
-        list->setStyleSheet(QStringLiteral("QListWidget { background: rgb(192, 255, 255); }"));
     List2->setToolTip(QStringLiteral("双击后发送你想说的话"));
     Picture1.events().Click = [this](int) { Picture1_Click(); };
     Picture2.events().Click = [this](int) { Picture2_Click(); };
@@ -89,6 +88,7 @@ huifu::huifu(Client& c)
     QObject::connect(List2.get(), &QListWidget::itemDoubleClicked, this,
                      [this] { this->c.chat.SendPhrase(2, List2->currentRow()); });
     Form_Load();
+    ui::setGroundAlpha(*this, ui::kPopupAlpha);
 }
 
 int huifu::PhraseCount(const QString& num)
@@ -167,6 +167,7 @@ frmBiaoqing::frmBiaoqing(Client& c)
     };
     ucAni_DBQ.events().Click = [this](int index) { this->c.chat.SendEmoticon(index); };
     Form_Load();
+    ui::setGroundAlpha(*this, ui::kPopupAlpha);
 }
 
 void frmBiaoqing::Form_Load()

@@ -2,7 +2,7 @@
 // The chat's pop-up windows: the history Talk ("聊天"), the quick phrases huifu, the emoticon
 // picker frmBiaoqing ("FormBQ") and the speech bubble frmSpeakBox ("speakbox", one per seat).
 // Each is a frameless top-level window created on first use and owned by Chat; the three pop-ups
-// are translucent (opacity 200 of 255) and dragged by a press on their body. Their controls are
+// are drawn translucent (ui/translucent.h) and dragged by a press on their body. Their controls are
 // placed by the placement tables in chat_layout.cpp.
 
 #include "media/anigif/uc_ani_gif.h"
@@ -22,8 +22,6 @@ class Client;
 
 namespace chat {
 
-// The pop-ups' opacity where the platform can make windows translucent.
-inline constexpr int kPopupAlpha = 200;
 // The window flags of the chat pop-ups: frameless tool windows.
 Qt::WindowFlags popupFlags();
 

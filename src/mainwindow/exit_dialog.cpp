@@ -6,6 +6,7 @@
 #include "net/socket.h"
 #include "platform/window_bus.h"
 #include "session/session.h"
+#include "ui/translucent.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ frmExit::frmExit(Client& c)
     pbCloseMe.events().Click = [this](int) { pbCloseMe_Click(); };
     pbCancel.events().Click = [this](int) { pbCancel_Click(); };
     Form_Load();
+    ui::setGroundAlpha(*this, ui::kPopupAlpha);
 }
 
 void frmExit::Form_Load()

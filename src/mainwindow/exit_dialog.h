@@ -3,7 +3,8 @@
 // and the tool bar's exit button show and hide it (MainWindow::ToggleExitDialog); its leave button
 // tells the server, resets the table and hands the screen back to the lobby; its stay button
 // closes it. Made on first use by MainWindow, unloaded (deleted) by stay, leave and the boss key.
-// It opens without taking the keyboard, and whatever keys reach it act at the table.
+// It opens without taking the keyboard, and whatever keys reach it act at the table. It is drawn
+// translucent over the table (ui/translucent.h).
 
 #include "ui/form.h"
 #include "ui/image.h"

@@ -8,6 +8,7 @@
 #include "settlement/settlement.h"
 #include "ui/fonts.h"
 #include "ui/keys.h"
+#include "ui/translucent.h"
 #include "ui/window_drag.h"
 
 #include <QCursor>
@@ -190,6 +191,7 @@ Score::Score(Client& c)
         StyleName(i == 0 ? ID[0] : ID.Load(i), kScoreID[i], QStringLiteral("玩家%1").arg(i));
     }
     MakeCloseAreas(Image1, {kScoreClose[0], kScoreClose[1]}, *this);
+    ui::setGroundAlpha(*this, ui::kPopupAlpha);
 }
 
 void Score::ShowSheet(const ScoreSheet& sheet)
@@ -273,6 +275,7 @@ Hero::Hero(Client& c)
                                  RowDoubleClicked(list->currentRow());
                          });
     }
+    ui::setGroundAlpha(*this, ui::kPopupAlpha);
 }
 
 void Hero::FollowList(QListWidget* clicked)
@@ -340,6 +343,7 @@ Information::Information(Client& c)
         value.setBackStyle(ui::Label::Transparent);
         value.setVisible(true);
     }
+    ui::setGroundAlpha(*this, ui::kPopupAlpha);
 }
 
 } // namespace settlement

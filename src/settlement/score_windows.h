@@ -1,8 +1,9 @@
 #pragma once
 // The three pop-up windows of the settlement: Score (战绩板, the score sheet), Hero (英雄榜, the
 // hand history) and Information (the player card). Borderless, each with its background picture,
-// dragged by a press on the body (Information has no drag), hidden by its close areas. They show
-// what the settlement keeps (settlement.h); they hold no state of their own beyond the widgets.
+// drawn translucent over the table (ui/translucent.h), dragged by a press on the body (Information
+// has no drag), hidden by its close areas. They show what the settlement keeps (settlement.h); they
+// hold no state of their own beyond the widgets.
 
 #include "ui/control_array.h"
 #include "ui/form.h"

@@ -3,8 +3,10 @@
 #include "ui/keys.h"
 #include "ui/pointers.h"
 
+#include <QAbstractScrollArea>
 #include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -85,10 +87,17 @@ void Surface::setBackAroundPictureOnly(bool aroundOnly)
     backChanged();
 }
 
+void Surface::setGroundOpacity(double opacity)
+{
+    groundOpacity_ = std::clamp(opacity, 0.0, 1.0);
+    backChanged();
+}
+
 void Surface::backChanged()
 {
     // Qt paints what lies under the surface first only where the surface may leave it showing.
-    setAttribute(Qt::WA_OpaquePaintEvent, !transparentBack_ && !backAroundPictureOnly_);
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 !transparentBack_ && !backAroundPictureOnly_ && groundOpacity_ >= 1);
     update();
 }
 
@@ -205,10 +214,8 @@ void Surface::Cls()
     update();
 }
 
-void Surface::paintEvent(QPaintEvent* event)
+void Surface::paintGround(QPainter& painter, const QRect& dirty) const
 {
-    QPainter painter(this);
-    const QRect dirty = event->rect();
     if (!transparentBack_) {
         QRegion back(dirty);
         if (backAroundPictureOnly_ && !picture().isNull())
@@ -226,6 +233,53 @@ void Surface::paintEvent(QPaintEvent* event)
     for (const PicturePiece& piece : pieces_) {
         if (piece.target.toAlignedRect().intersects(dirty))
             painter.drawPixmap(piece.target, piecesSource_, piece.source);
+    }
+}
+
+QRect Surface::ownGround(const QWidget& widget)
+{
+    if (const auto* surface = qobject_cast<const Surface*>(&widget))
+        return surface->transparentBack_ || surface->backAroundPictureOnly_ ? QRect()
+                                                                            : surface->geometry();
+    // A list box's ground is its viewport's background.
+    if (const auto* list = qobject_cast<const QAbstractScrollArea*>(&widget)) {
+        const QWidget* viewport = list->viewport();
+        if (viewport && !viewport->isHidden() && viewport->autoFillBackground())
+            return viewport->geometry().translated(list->pos());
+    }
+    return {};
+}
+
+void Surface::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    if (groundOpacity_ >= 1) {
+        paintGround(painter, dirty);
+    } else if (groundOpacity_ > 0) {
+        // The ground is drawn whole first and then laid over what lies under the surface, so that
+        // the back colour does not show through the picture over it. Under a windowed control that
+        // draws a ground of its own over its whole area (a list box, a panel) there is none: that
+        // ground lies over what lies under the surface, as this one does.
+        QRegion region(dirty);
+        for (const QObject* child : children()) {
+            const auto* widget = qobject_cast<const QWidget*>(child);
+            if (widget && !widget->isHidden())
+                region -= ownGround(*widget);
+        }
+        const qreal ratio = devicePixelRatioF();
+        QImage ground((QSizeF(dirty.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        ground.setDevicePixelRatio(ratio);
+        ground.fill(Qt::transparent);
+        QPainter groundPainter(&ground);
+        groundPainter.translate(-dirty.topLeft());
+        paintGround(groundPainter, dirty);
+        groundPainter.end();
+        painter.save();
+        painter.setClipRegion(region, Qt::IntersectClip);
+        painter.setOpacity(groundOpacity_);
+        painter.drawImage(dirty.topLeft(), ground);
+        painter.restore();
     }
     for (const PrintedText& line : printed_) {
         painter.setFont(toQFont(line.font));

@@ -71,6 +71,12 @@ public:
     // The back colour only around the picture: through the picture's own transparent pixels (a
     // panel's rounded corners) shows what lies under the surface, not the back colour.
     void setBackAroundPictureOnly(bool aroundOnly);
+    // How opaque the surface's ground (its back colour, picture and picture pieces) is drawn over
+    // what lies under it, 0 to 1; its printed text and controls are drawn opaque over that (a
+    // translucent pop-up whose text stays readable over the table). Under its list boxes and
+    // panels, which draw a ground of their own, it draws none.
+    void setGroundOpacity(double opacity);
+    double groundOpacity() const { return groundOpacity_; }
     const Picture& picture() const;
     void setPicture(const Picture& picture);
     // A picture made the first time it is needed, drawn or asked for: a panel that waits hidden
@@ -120,6 +126,10 @@ private:
     enum class Grab { None, Surface, Control, Lost };
 
     void backChanged();
+    // Draws the ground (back colour, picture, pieces) where it meets the dirty area.
+    void paintGround(QPainter& painter, const QRect& dirty) const;
+    // Where a windowed control on the surface draws a ground of its own (in surface pixels).
+    static QRect ownGround(const QWidget& widget);
     void add(Control* control);
     void remove(Control* control);
     void moveToFront(Control* control);
@@ -148,6 +158,7 @@ private:
     VbColor backColor_ = kButtonFace;
     bool transparentBack_ = false;
     bool backAroundPictureOnly_ = false;
+    double groundOpacity_ = 1.0;
     mutable Picture picture_;
     mutable std::function<Picture()> makePicture_; // the picture still to be made
     QPixmap piecesSource_;

@@ -12,7 +12,8 @@
 // the exit dialog. On a screen smaller than the small table at the desktop's scale (640 x 480,
 // 800 x 480, 1024 x 600 at 1.25) every control is drawn where it answers a click: the tool bar,
 // the exit dialog with its buttons, the chat box with what is typed into it. The framed window,
-// maximised by the window manager, shows the whole table and no bare light surface.
+// maximised by the window manager, shows the whole table in its middle and no bare light surface,
+// keeps its title bar, and is given its framed size back by a double click on it.
 
 #include "golden_scene.h"
 #include "real_table.h"
@@ -484,10 +485,47 @@ INSTANTIATE_TEST_SUITE_P(Screens, TableScreensSmallerThanTheTable,
 namespace {
 
 // The framed window, grown by the window manager.
-class TableScreensMaximised : public TableScreens {};
+class TableScreensMaximised : public TableScreens {
+protected:
+    // A control of the main window's own surface (its title bar), where the screen shows it in
+    // the window at `window`.
+    QRect titleBarControl(const QString& name, int index, const QRect& window) const
+    {
+        const QJsonObject c = loop_->control(name, index);
+        const double scale = GetParam().scale;
+        const QRectF rect(c[QStringLiteral("left")].toDouble(), c[QStringLiteral("top")].toDouble(),
+                          c[QStringLiteral("width")].toDouble(),
+                          c[QStringLiteral("height")].toDouble());
+        return QRectF(rect.topLeft() * scale, rect.size() * scale)
+            .toAlignedRect()
+            .translated(window.topLeft());
+    }
+};
+
+// Whether two pictures of a mark look the same: nearly all of their pixels of nearly the same
+// colour (the title bar under a mark's rounded corners is stretched over another width).
+bool sameMark(const QImage& a, const QImage& b)
+{
+    if (a.isNull() || a.size() != b.size())
+        return false;
+    int same = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            same += std::abs(qRed(p) - qRed(q)) <= 8 && std::abs(qGreen(p) - qGreen(q)) <= 8 &&
+                            std::abs(qBlue(p) - qBlue(q)) <= 8
+                        ? 1
+                        : 0;
+        }
+    return same * 10 >= a.width() * a.height() * 9;
+}
 
 } // namespace
 
+// Maximised, the window shows the whole table in its middle, no bare surface, and its title bar
+// at its top with the minimise and close marks as the framed window shows them; 退出 where the
+// screen shows it opens the exit dialog; a double click on the title bar gives the window its
+// framed size back, with the table in its frame.
 TEST_P(TableScreensMaximised, TheGrownWindowShowsTheWholeTableAndNoBareSurface)
 {
     const QString wmctrl = QStandardPaths::findExecutable(QStringLiteral("wmctrl"));
@@ -505,6 +543,12 @@ TEST_P(TableScreensMaximised, TheGrownWindowShowsTheWholeTableAndNoBareSurface)
         kSettles))
         << "the framed window: " << describeWindow(tableWindow()).toStdString();
 
+    // The marks as the framed window shows them.
+    const QStringList marks = {QStringLiteral("ImgMin"), QStringLiteral("ImgClose")};
+    QList<QImage> framedMarks;
+    for (const QString& mark : marks)
+        framedMarks << x_->grab(titleBarControl(mark, 0, x_->geometry(window)));
+
     // What the window has not drawn yet shows as the bare surface too.
     x_->paintBackground(kBareSurface);
     x_->run(wmctrl, {QStringLiteral("-F"), QStringLiteral("-r"), loop_->ownCaption,
@@ -519,25 +563,66 @@ TEST_P(TableScreensMaximised, TheGrownWindowShowsTheWholeTableAndNoBareSurface)
         kSettles))
         << "the maximised window: " << describeWindow(window).toStdString();
 
+    // The table at full size in the window's middle.
     const QSizeF full = QSizeF(1024, 768) * scale;
     Seen seen;
     QRect area;
+    QRectF middle;
     EXPECT_TRUE(waitFor(
         [&] {
             area = x_->geometry(window);
+            middle = QRectF(QPointF(area.x() + (area.width() - full.width()) / 2,
+                                    area.y() + (area.height() - full.height()) / 2),
+                            full);
             seen = look(*x_, area);
-            return seen.read && seen.bare == 0 && !seen.table.isEmpty() &&
-                   std::abs(seen.table.width() - full.width()) <= kEdge &&
-                   std::abs(seen.table.height() - full.height()) <= kEdge;
+            return seen.read && seen.bare == 0 && sameEdges(seen.table, middle);
         },
         kSettles))
-        << "in the window at " << QDebug::toString(area).toStdString() << ": " << describe(seen);
+        << "in the window at " << QDebug::toString(area).toStdString() << ": " << describe(seen)
+        << "; expected the table at " << QDebug::toString(middle).toStdString();
     ASSERT_FALSE(seen.table.isEmpty()) << describe(seen);
+
+    // The title bar's marks at the window's top right, as the framed window shows them.
+    for (int i = 0; i < marks.size(); ++i) {
+        QRect at;
+        EXPECT_TRUE(waitFor(
+            [&] {
+                at = titleBarControl(marks[i], 0, area);
+                return loop_->control(marks[i], 0)[QStringLiteral("visible")].toBool() &&
+                       at.top() < area.top() + 20 * scale &&
+                       at.right() > area.right() - 60 * scale &&
+                       sameMark(x_->grab(at), framedMarks[i]);
+            },
+            kSettles))
+            << marks[i].toStdString() << " at " << QDebug::toString(at).toStdString()
+            << " in the window at " << QDebug::toString(area).toStdString();
+    }
+    keepScreenShot(QStringLiteral("maximised"));
 
     const QPoint exit = controlOnScreen(QStringLiteral("AnNiu"), kExitButton, seen.table);
     click(exit);
     EXPECT_TRUE(waitShown(QStringLiteral("frmExit"), true))
         << "a click on 退出 at " << QDebug::toString(exit).toStdString() << " opened nothing";
+
+    // A double click on the title bar, beside its caption.
+    const QPoint bar = titleBarControl(QStringLiteral("LbMove"), -1, area).center();
+    pointAt(bar);
+    xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+         QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    QRectF inFrame;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            area = x_->geometry(window);
+            inFrame = QRectF(QPointF(area.topLeft()) + QPointF(8, 20) * scale, full);
+            seen = look(*x_, area);
+            return area.size() == framed && !x_->netWmState(window).contains(kMaximisedDown) &&
+                   seen.read && seen.bare == 0 && sameEdges(seen.table, inFrame);
+        },
+        kSettles))
+        << "after a double click on the title bar at " << QDebug::toString(bar).toStdString()
+        << ": the window " << describeWindow(window).toStdString() << ", " << describe(seen)
+        << "; expected the table at " << QDebug::toString(inFrame).toStdString();
+    keepScreenShot(QStringLiteral("restored"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Framed, TableScreensMaximised,
