@@ -63,14 +63,16 @@ expect close timeout 600000
         rulesOver_ = screenShot();
     }
 
-    // Whether, in that area of the screen, most pixels are nearer to what `front` shows there
-    // than to what `behind` shows.
-    bool looksLike(const QRect& area, const QImage& front, const QImage& behind) const
+    // The share of the pixels of that area of the screen, among those where `front` and `behind`
+    // differ, that are nearer to what `front` shows there than to what `behind` shows; 0 where the
+    // screen could not be read. A window in front draws its own pixels there; a translucent one
+    // (the score sheet) lays its ground over what lies under it, its text and lines opaque.
+    double nearer(const QRect& area, const QImage& front, const QImage& behind) const
     {
         const QImage now = grab(area);
         if (now.isNull() || now.size() != area.size())
-            return false;
-        int nearer = 0;
+            return 0;
+        int near = 0;
         int looked = 0;
         for (int y = 0; y < area.height(); ++y) {
             for (int x = 0; x < area.width(); ++x) {
@@ -80,10 +82,16 @@ expect close timeout 600000
                 if (distance(toFront, toBehind) < 24)
                     continue;
                 ++looked;
-                nearer += distance(now.pixel(x, y), toFront) < distance(now.pixel(x, y), toBehind);
+                near += distance(now.pixel(x, y), toFront) < distance(now.pixel(x, y), toBehind);
             }
         }
-        return looked > 50 && nearer * 10 > looked * 9;
+        return looked > 50 ? double(near) / looked : 0;
+    }
+    // Most of the overlap as that window in front shows it, the other behind.
+    bool inFront(const QRect& overlap, const QImage& front, const QImage& behind, double* share)
+    {
+        *share = nearer(overlap, front, behind);
+        return *share > 2.0 / 3;
     }
 
     // A point of the window (the scene dump's) well away from the other window and from its own
@@ -127,20 +135,25 @@ TEST_P(WindowsInside, AClickOnAWindowBehindAnotherBringsItInFront)
     const QRect rules = windowRect(kRules);
     const QRect overlap = onScreen(score & rules) & rulesOver.rect();
     ASSERT_FALSE(overlap.isEmpty()) << "the rules and the score sheet do not overlap";
-    ASSERT_TRUE(looksLike(overlap, rulesOver, scoreAlone)) << "the rules are not in front";
+    double share = 0;
+    ASSERT_TRUE(inFront(overlap, rulesOver, scoreAlone, &share))
+        << "the rules are not in front: " << share;
 
     const std::optional<QPoint> onScore = pointOnlyOn(score, rules);
     const std::optional<QPoint> onRules = pointOnlyOn(rules, score);
     ASSERT_TRUE(onScore && onRules) << "no part of one window lies beside the other";
     for (int round = 0; round < 2; ++round) {
         click(onScreen(*onScore));
-        EXPECT_TRUE(waitFor([&] { return looksLike(overlap, scoreAlone, rulesOver); }, kDrawn))
-            << "round " << round << ": the score sheet clicked is not in front";
+        EXPECT_TRUE(
+            waitFor([&] { return inFront(overlap, scoreAlone, rulesOver, &share); }, kDrawn))
+            << "round " << round << ": the score sheet clicked is not in front: " << share;
+        RecordProperty("score_in_front_share", QString::number(share).toStdString());
         keepScreenShot(QStringLiteral("score-in-front"));
         EXPECT_TRUE(waitForKeyboard(kScore)) << "round " << round;
         click(onScreen(*onRules));
-        EXPECT_TRUE(waitFor([&] { return looksLike(overlap, rulesOver, scoreAlone); }, kDrawn))
-            << "round " << round << ": the rules clicked are not in front";
+        EXPECT_TRUE(
+            waitFor([&] { return inFront(overlap, rulesOver, scoreAlone, &share); }, kDrawn))
+            << "round " << round << ": the rules clicked are not in front: " << share;
         keepScreenShot(QStringLiteral("rules-in-front"));
         EXPECT_TRUE(waitForKeyboard(kRules)) << "round " << round;
         EXPECT_TRUE(shown(kScore) && shown(kRules));
