@@ -94,8 +94,8 @@ struct OwnWindow {
 
 TEST_P(OneWindow, EachOfTheTablesWindowsIsDrawnInsideIt)
 {
-    table_window_ = tableWindow();
-    ASSERT_NE(table_window_, 0U);
+    // Looked for until it is seen: a busy window manager may be a while mapping it.
+    ASSERT_TRUE(waitFor([&] { return (table_window_ = tableWindow()) != 0; }, kDrawn));
     // Each window is looked for in the table window's own pixels, where the client draws it. A
     // compositing window manager on a busy machine may put them on the screen late: Mutter at a
     // load of 40 on 8 cores showed a window closed a minute before, while the table window held
