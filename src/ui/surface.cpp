@@ -267,7 +267,10 @@ void Surface::paintEvent(QPaintEvent* event)
             if (widget && !widget->isHidden())
                 region -= ownGround(*widget);
         }
-        const qreal ratio = devicePixelRatioF();
+        // At the pixels of what the surface is drawn on, which is the screen or a picture of the
+        // window (a window drawn at its own pixels and put on the screen at a scale under 1, where
+        // Qt's painter never draws less than one pixel for one).
+        const qreal ratio = std::max<qreal>(1, painter.device()->devicePixelRatioF());
         QImage ground((QSizeF(dirty.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         ground.setDevicePixelRatio(ratio);
         ground.fill(Qt::transparent);

@@ -1,7 +1,8 @@
 // The windows over the table are drawn translucent, as the screen's pixels show them: the score
 // sheet's ground lets the table show through it, so that the same pixel of the sheet differs as
 // the sheet is dragged over another part of the table, by a share of what differs there; while
-// its names stay the colour they are drawn in: the table never shows through them.
+// its names stay the colour they are drawn in: the table never shows through them. The exit
+// dialog is drawn whole, also where the client draws its window at a scale under 1.
 
 #include "real_table.h"
 
@@ -13,7 +14,9 @@
 namespace {
 
 constexpr int kScoreButton = 5;
+constexpr int kExitButton = 8;
 const QString kScore = QStringLiteral("Score");
+const QString kExitDialog = QStringLiteral("frmExit");
 // The colour of the score sheet's names: red 255, green 255, blue 128.
 constexpr QRgb kNameColour = 0xFFFF80;
 // How long a window shown or moved may take to be drawn.
@@ -25,7 +28,23 @@ int difference(QRgb a, QRgb b)
            std::abs(qBlue(a) - qBlue(b));
 }
 
-class TranslucentWindows : public RealTable {};
+class TranslucentWindows : public RealTable {
+protected:
+    // How many of the screen's pixels make one of the scene dump's: the desktop's scale, or on a
+    // screen smaller than the small table the scale the client took to fill it with its window.
+    double dumpScale() const
+    {
+        const QRect main = windowRect(QStringLiteral("MainForm"));
+        const int screen = GetParam().screen.width();
+        return main.width() * GetParam().scale > screen + 1 ? double(screen) / main.width()
+                                                            : GetParam().scale;
+    }
+    QRect toScreen(const QRect& area) const
+    {
+        const double scale = dumpScale();
+        return QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale).toRect();
+    }
+};
 
 } // namespace
 
@@ -103,4 +122,46 @@ TEST_P(TranslucentWindows, TheTableShowsThroughTheScoreSheetsGroundAndNotThrough
 INSTANTIATE_TEST_SUITE_P(Screens, TranslucentWindows,
                          ::testing::Values(TableScreen{WindowManager::Openbox, {1280, 1024}},
                                            TableScreen{WindowManager::None, {800, 600}}),
+                         tableScreenName);
+
+namespace {
+
+// Also on a screen smaller than the small table, where the client draws its window at its own
+// pixels and puts it on the screen at a scale under 1.
+class TranslucentWindowsWhole : public TranslucentWindows {};
+
+} // namespace
+
+// The exit dialog, opened by 退出 where the screen shows it, is drawn whole over the table: in
+// all of its area the screen shows something else than the table did before.
+TEST_P(TranslucentWindowsWhole, TheExitDialogIsDrawnWholeOverTheTable)
+{
+    const QImage table = screenShot();
+    const QRect button =
+        toScreen(QRect(controlCentre(QStringLiteral("AnNiu"), kExitButton), QSize(1, 1)));
+    click(button.topLeft());
+    ASSERT_TRUE(waitShown(kExitDialog, true));
+    QRect area;
+    int same = 0;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            // Inside the dialog's edges, which may take a pixel of the table at a scale.
+            area = toScreen(windowRect(kExitDialog)).adjusted(3, 3, -3, -3);
+            const QImage shown = grab(area);
+            const QImage under = table.copy(area);
+            same = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    same += shown.pixel(x, y) == under.pixel(x, y) ? 1 : 0;
+            return !area.isEmpty() && same * 100 <= area.width() * area.height();
+        },
+        kDrawn))
+        << same << " pixels of the exit dialog at " << QDebug::toString(area).toStdString()
+        << " show the table as it was";
+    keepScreenShot(QStringLiteral("exit dialog"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TranslucentWindowsWhole,
+                         ::testing::Values(TableScreen{WindowManager::Openbox, {1280, 1024}},
+                                           TableScreen{WindowManager::None, {640, 480}}),
                          tableScreenName);
