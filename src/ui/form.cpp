@@ -337,10 +337,6 @@ bool Form::event(QEvent* event)
     case QEvent::Show:
         keepInside();
         break;
-    case QEvent::ParentChange:
-        if (QWidget* owner = parentWidget(); owner && !isWindow())
-            owner->installEventFilter(this);
-        break;
     default:
         break;
     }
